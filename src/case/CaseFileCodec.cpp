@@ -529,19 +529,86 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
     return r;
 }
 
-CaseFileReadResult ReadCaseFileAt(const QString& path)
+DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArray& bytes)
 {
+    bytes.clear();
+#ifdef Q_OS_UNIX
+    // Opened without waiting, then asked what it is: the answer is about the
+    // file actually opened, so nothing can swap it in between.
+    int fd = -1;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return DiskFileRead::CannotOpen;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return DiskFileRead::CannotOpen;
+    if (st.st_size > maxBytes)
+        return DiskFileRead::TooLarge;
+    // A regular file never waits anyway; reads go on as usual without the flag.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Read one byte past the limit so that a file that grows meanwhile is
+    // still caught.
+    bytes.resize(qsizetype(st.st_size) + 1);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > maxBytes)
+                break;
+            bytes.resize(std::min(done * 2, maxBytes + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            bytes.clear();
+            return DiskFileRead::CannotOpen;
+        }
+        if (n == 0)
+            break;
+        done += qsizetype(n);
+    }
+    bytes.resize(done);
+#else
+    if (!QFileInfo(path).isFile())
+        return DiskFileRead::CannotOpen;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure(CaseFileError::CannotOpen, 0, -1);
-    if (file.size() > MaxCaseFileBytes)
+        return DiskFileRead::CannotOpen;
+    if (file.size() > maxBytes)
+        return DiskFileRead::TooLarge;
+    bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
+        return DiskFileRead::CannotOpen;
+    }
+#endif
+    if (bytes.size() > maxBytes) {
+        bytes.clear();
+        return DiskFileRead::TooLarge;
+    }
+    return DiskFileRead::Ok;
+}
+
+CaseFileReadResult ReadCaseFileAt(const QString& path)
+{
+    QByteArray bytes;
+    switch (ReadRegularFileAt(path, MaxCaseFileBytes, bytes)) {
+    case DiskFileRead::Ok:
+        return ReadCaseFile(bytes);
+    case DiskFileRead::TooLarge:
         return Failure(CaseFileError::TooLarge, 0, -1);
-    // Read one byte past the limit so that a file that grows meanwhile, or a
-    // device without a size, is still caught.
-    const QByteArray bytes = file.read(MaxCaseFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Failure(CaseFileError::CannotOpen, 0, -1);
-    return ReadCaseFile(bytes);
+    case DiskFileRead::CannotOpen:
+        break;
+    }
+    return Failure(CaseFileError::CannotOpen, 0, -1);
 }
 
 namespace {

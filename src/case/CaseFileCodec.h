@@ -148,8 +148,21 @@ private:
 // not at its end. Values after the 601st are not read.
 CaseFileReadResult ReadCaseFile(QByteArrayView bytes);
 // The same for a file on disk; a file larger than MaxCaseFileBytes is refused
-// before it is read.
+// before it is read, and so is anything that is not a regular file.
 CaseFileReadResult ReadCaseFileAt(const QString& path);
+
+enum class DiskFileRead : uint8_t {
+    Ok,
+    CannotOpen,  // missing, unreadable, or not a regular file
+    TooLarge,    // more than the bytes asked for
+};
+
+// Reads the whole of a small file on disk into `bytes`. Only a regular file
+// (or a link to one) is read: a named pipe, a socket, a device or a folder
+// cannot be opened, and opening never waits for one (a pipe without a writer
+// would otherwise hold the program for ever). A file larger than maxBytes is
+// refused before it is read; one that grows past it while being read, too.
+DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArray& bytes);
 
 // Puts `bytes` in the file at `path`, replacing an earlier file whole or not
 // at all: they go to a temporary file beside it, which takes the file's place

@@ -96,7 +96,8 @@ struct FinDecReadResult {
 
 FinDecReadResult ReadFinDecFile(QByteArrayView bytes);
 // The same for a file on disk; a file larger than MaxFinDecFileBytes is
-// refused before it is read.
+// refused before it is read, and so is anything that is not a regular file
+// (ReadRegularFileAt).
 FinDecReadResult ReadFinDecFileAt(const QString& path);
 // Puts the bytes in the file, replacing an earlier file whole or not at all
 // (through a temporary file beside it). Empty when written, else why not.

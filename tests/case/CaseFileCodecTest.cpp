@@ -17,6 +17,8 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+
+#include "SpecialFiles.h"
 #endif
 
 namespace {
@@ -567,6 +569,40 @@ TEST(CaseFileRecordIo, WritingAFileReplacesItWholeAndKeepsWhatItIs)
     EXPECT_NE(WriteCaseFileAt(dir.filePath(QStringLiteral("none/x.ZPK")), record), QString());
     // Nothing but the files themselves is left in the folder.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+}
+
+// Only a regular file is read; anything else cannot be opened, and a named
+// pipe without a writer is refused at once rather than waited on for ever.
+TEST(CaseFileRecordIo, WhatIsNotARegularFileCannotBeOpened)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("x.ZPK"));
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString socket = dir.filePath(QStringLiteral("s.ZPK"));
+    const int s = MakeBoundSocket(socket);
+    ASSERT_GE(s, 0);
+    const QString fifoLink = dir.filePath(QStringLiteral("link.ZPK"));
+    ASSERT_TRUE(QFile::link(fifo, fifoLink));
+    const QString good = dir.filePath(QStringLiteral("good.ZPK"));
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(FullRecordBytes());
+    }
+    const QString goodLink = dir.filePath(QStringLiteral("good-link.ZPK"));
+    ASSERT_TRUE(QFile::link(good, goodLink));
+
+    for (const QString& path : {fifo, fifoLink, socket, QStringLiteral("/dev/null"), QStringLiteral("/dev/zero"),
+                                dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        const PipeRelease release(fifo, std::chrono::seconds(3));
+        EXPECT_EQ(ReadCaseFileAt(path).error, CaseFileError::CannotOpen);
+        EXPECT_FALSE(release.released()) << "the reader waited for a writer";
+    }
+    // A link to a case file is that case file.
+    EXPECT_TRUE(ReadCaseFileAt(goodLink).ok());
+    ::close(s);
 }
 
 TEST(CaseFileRecordIo, AReadOnlyFileIsRefusedForEveryUser)

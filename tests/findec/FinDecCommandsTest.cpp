@@ -8,6 +8,7 @@
 
 #include "CaseEntry.h"
 #include "FinDecFixture.h"
+#include "SpecialFiles.h"
 #include "case/Form1.h"
 #include "findec/FinDecFile.h"
 #include "findec/PrintFinDec.h"
@@ -298,6 +299,24 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
   EXPECT_FALSE(fd->OpenFinDec(Path("missing.FIN")));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].text.contains("Could Not Be Opened"));
+}
+
+// A named pipe is not waited on: opening one says it could not be opened.
+TEST_F(FinDecCommandsTest, ANamedPipeCannotBeOpenedAndIsNotWaitedOn) {
+  Put("County", "King");
+  const auto before = Sheet();
+  const QString fifo = Path("x.FIN");
+  ASSERT_TRUE(MakeFifo(fifo));
+  bool opened = true;
+  {
+    const PipeRelease release(fifo, std::chrono::seconds(3));
+    opened = fd->OpenFinDec(fifo);
+    EXPECT_FALSE(release.released()) << "the open waited for a writer";
+  }
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("Could Not Be Opened")) << messages[0].text.toStdString();
+  EXPECT_EQ(Sheet(), before);
 }
 
 TEST_F(FinDecCommandsTest, AFailedSaveSaysSoAndKeepsTheEarlierFile) {
