@@ -675,11 +675,21 @@ QString WriteCaseFileAt(const QString& path, QByteArrayView bytes)
             return n < 0 ? ErrorText(errno) : QStringLiteral("Nothing More Could Be Written");
         done += qsizetype(n);
     }
-    // The permissions of the file replaced, or those of a new file.
+    // The owner, group and permissions of the file replaced, or those of a
+    // new file. A file of another user (saved over by the superuser, or
+    // through a group's write permission) stays that user's: were it
+    // replaced by one of ours, its owner could no longer open it. The owner
+    // goes first, since changing it may clear the set-id bits.
     mode_t mode = 0;
     struct stat existing {};
     if (::stat(QFile::encodeName(finalPath).constData(), &existing) == 0) {
         mode = existing.st_mode & 07777;
+        struct stat made {};
+        if (::fstat(fd, &made) != 0)
+            return ErrorText(errno);
+        if ((made.st_uid != existing.st_uid || made.st_gid != existing.st_gid) &&
+            ::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+            return QStringLiteral("The File's Owner And Group Could Not Be Kept");
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);

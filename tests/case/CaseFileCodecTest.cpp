@@ -16,7 +16,10 @@
 #include <string>
 
 #ifdef Q_OS_UNIX
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "SpecialFiles.h"
 #endif
@@ -603,6 +606,63 @@ TEST(CaseFileRecordIo, WhatIsNotARegularFileCannotBeOpened)
     // A link to a case file is that case file.
     EXPECT_TRUE(ReadCaseFileAt(goodLink).ok());
     ::close(s);
+}
+
+// A file of another user stays that user's when the superuser saves over it
+// (its owner could not open one of the superuser's); a user who may write
+// another's file but cannot give a new file to its owner is refused, and the
+// earlier file stays as it was.
+TEST(CaseFileRecordIo, AFileReplacedKeepsItsOwnerOrIsNotReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs the superuser";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    auto make = [&](const char* name, uid_t owner, mode_t mode) {
+        const QString p = dir.filePath(QLatin1String(name));
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+        f.close();
+        EXPECT_EQ(::chown(QFile::encodeName(p).constData(), owner, owner), 0);
+        EXPECT_EQ(::chmod(QFile::encodeName(p).constData(), mode), 0);
+        return p;
+    };
+    auto info = [](const QString& p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0);
+        return st;
+    };
+    auto contents = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    const QString theirs = make("theirs.ZPK", 65534, 0640);
+    ASSERT_EQ(WriteCaseFileAt(theirs, FullRecordBytes()), QString());
+    EXPECT_EQ(contents(theirs), FullRecordBytes());
+    EXPECT_EQ(info(theirs).st_uid, 65534u);
+    EXPECT_EQ(info(theirs).st_gid, 65534u);
+    EXPECT_EQ(info(theirs).st_mode & 07777, 0640u);
+
+    // User 65534 saving over a file of user 65533 that everyone may write.
+    const QString shared = make("shared.ZPK", 65533, 0666);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        ::_exit(WriteCaseFileAt(shared, FullRecordBytes()).isEmpty() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not say it failed";
+    EXPECT_EQ(contents(shared), QByteArray("earlier"));
+    EXPECT_EQ(info(shared).st_uid, 65533u);
+    // Nothing but the two files is left in the folder.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
 }
 
 TEST(CaseFileRecordIo, AReadOnlyFileIsRefusedForEveryUser)

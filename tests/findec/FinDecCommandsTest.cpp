@@ -336,6 +336,24 @@ TEST_F(FinDecCommandsTest, AFailedSaveSaysSoAndKeepsTheEarlierFile) {
   EXPECT_EQ(T("County"), "Second");
 }
 
+// Saved over by the superuser, another user's declaration stays theirs.
+TEST_F(FinDecCommandsTest, SavingOverAnotherUsersFileLeavesItTheirs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs the superuser";
+  const QString path = Path("Theirs.FIN");
+  Write(path, "earlier");
+  const QByteArray name = QFile::encodeName(path);
+  ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(name.constData(), 0600), 0);
+  Put("County", "King");
+  ASSERT_TRUE(fd->SaveFinDec(path));
+  struct stat st {};
+  ASSERT_EQ(::stat(name.constData(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(ReadFinDecFileAt(path).data.texts[0], "King");
+}
+
 TEST_F(FinDecCommandsTest, OpeningWhileReducedReturnsToFullSizeInTheFilesFont) {
   ASSERT_TRUE(fd->SaveFinDec(Path("a.FIN")));
   const float width = W("a31p").Width();
