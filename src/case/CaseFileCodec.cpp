@@ -1,6 +1,7 @@
 #include "case/CaseFileCodec.h"
 
 #include "case/CaseFileAnsi.h"
+#include "platform/Convert.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -361,6 +362,15 @@ bool CaseFileValueFits(CaseFieldKind kind, const CaseFileValue& value)
         return value.toNumber().has_value();
     }
     return false;
+}
+
+bool StoredAmountUnfit(const CaseFileValue& value)
+{
+    const QString text = value.toText();
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() >= 2 && trimmed.front() == u'#' && trimmed.back() == u'#')
+        return true;
+    return AmountOutOfRange(text);
 }
 
 // ---- Writing

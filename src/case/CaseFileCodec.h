@@ -82,6 +82,15 @@ QByteArray FormatCaseFileNumber(double value, int significantDigits = 15);
 // number. Empty positions are never used and take anything.
 bool CaseFileValueFits(CaseFieldKind kind, const CaseFileValue& value);
 
+// Whether a value read from a file for an amount box is one that no amount
+// can be: NaN, an infinity or a number beyond a 4-byte float, bare or as a
+// text ("$ 1e39", "-Infinity"; see AmountOutOfRange), or a text in the #...#
+// form that files use for nulls, errors and dates ("#NULL#"). Both file
+// readers refuse a file holding one as damaged: opened, such a figure would
+// show where no total can carry it and then count as 0 or as the largest
+// amount.
+bool StoredAmountUnfit(const CaseFileValue& value);
+
 // ---- Writing
 
 // One `Write #` line of any values: each value in its form, commas between,

@@ -166,9 +166,12 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
     const FinDecItem& it = FinDecFileRecord::Item(i);
     const CaseFileValue& v = values[size_t(i - 1)];
     switch (it.kind) {
-      case K::Text:
       case K::Amount:
       case K::Total:
+        if (StoredAmountUnfit(v)) return Failure(FinDecFileError::BadAmount, i);
+        d.texts[size_t(i - 1)] = WithoutQuotes(v.toText());
+        break;
+      case K::Text:
         d.texts[size_t(i - 1)] = WithoutQuotes(v.toText());
         break;
       case K::Check: {

@@ -255,6 +255,8 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
   FDPrintFontSize = 9;
   ASSERT_TRUE(fd->SaveFinDec(Path("good.FIN")));
   const QByteArray whole = Bytes(Path("good.FIN"));
+  const QByteArray a31p = '"' + T("a31p").toLatin1() + '"';
+  ASSERT_TRUE(whole.contains(a31p));
   Put("County", "On the screen");
   const auto before = Sheet();
   QByteArray nul = whole;
@@ -268,6 +270,8 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
       whole.left(whole.indexOf(",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",") + 6),  // ends inside a segment
       QByteArray(whole).replace(",\"Verdana\",", ",\"\","),                    // no font face
       QByteArray(whole).replace(",9,\"Verdana\",", ",96,\"Verdana\","),        // an impossible font size
+      QByteArray(whole).replace(a31p, "\"$ 1e39\""),                           // no amount can be that
+      QByteArray(whole).replace(a31p, "NaN"),
   };
   int k = 0;
   for (const QByteArray& bytes : hostile) {
