@@ -629,13 +629,14 @@ QString ErrorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// A save that was killed part-way leaves its temporary file (".NAME.ZPK.XXXXXX")
-// behind. Such leftovers of ours in the folder are removed at the next save
-// there; one younger than a few minutes may belong to a save still running in
+// A save that was killed part-way leaves its temporary file (".NAME.ZPK.XXXXXX"
+// for a case, ".NAME.FIN.XXXXXX" for a declaration) behind. Such leftovers of
+// ours in the folder are removed at the next save there, whichever kind it
+// saves; one younger than a few minutes may belong to a save still running in
 // another copy of the program and is left alone.
 void RemoveLeftoverTemporaries(const QString& folder)
 {
-    static const QRegularExpression ours(QStringLiteral("^\\..+\\.zpk\\.[A-Za-z0-9]{6}$"),
+    static const QRegularExpression ours(QStringLiteral("^\\..+\\.(zpk|fin)\\.[A-Za-z0-9]{6}$"),
                                          QRegularExpression::CaseInsensitiveOption);
     const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSeconds);
     const QFileInfoList entries =

@@ -178,7 +178,7 @@ DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArr
 // only once every byte is on the disk. A file that replaces an earlier one
 // keeps its owner, group and permissions, and is not written when its owner
 // and group cannot be kept; a read-only file (one that no one may write) is
-// not replaced, whoever runs the program. Temporary files that killed saves
-// left in the folder are removed. Returns an empty text when the file is
-// written, otherwise why it is not.
+// not replaced, whoever runs the program. Temporary files that killed saves of
+// case or declaration files left in the folder are removed. Returns an empty
+// text when the file is written, otherwise why it is not.
 QString WriteCaseFileAt(const QString& path, QByteArrayView bytes);

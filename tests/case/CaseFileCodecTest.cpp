@@ -702,11 +702,22 @@ TEST(CaseFileRecordIo, ASaveRemovesTheTemporaryFilesThatKilledSavesLeftInItsFold
     const QString notOurs = make(".notes.txt.a1b2c3", 3600);
     const QString nearMiss = make(".case.ZPK.a1b2c", 3600);      // five characters, not six
     const QString visible = make("case.ZPK.a1b2c3", 3600);
+    // The declaration file's saves leave the same kind of file, by the same rule.
+    const QString declaration = make(".Smith.FIN.x9Y8z7", 3600);
+    const QString declarationRunning = make(".Smith.fin.k3L4m5", 0);
+    QStringList kept = {running, notOurs, nearMiss, visible, declarationRunning};
+    if (::geteuid() == 0) {
+        // Another user's is theirs to clear.
+        const QString theirs = make(".theirs.FIN.a1b2c3", 3600);
+        ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+        kept << theirs;
+    }
 
     ASSERT_EQ(WriteCaseFileAt(dir.filePath(QStringLiteral("new.ZPK")), FullRecordBytes()), QString());
     EXPECT_FALSE(QFileInfo::exists(leftOver));
     EXPECT_FALSE(QFileInfo::exists(otherCase));
-    for (const QString& kept : {running, notOurs, nearMiss, visible})
-        EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(declaration));
+    for (const QString& k : kept)
+        EXPECT_TRUE(QFileInfo::exists(k)) << k.toStdString();
 }
 #endif
