@@ -425,6 +425,19 @@ CaseFileWriteResult WriteCaseFile(std::span<const CaseFileValue> record)
 
 // ---- Reading
 
+CaseFileInput::CaseFileInput(QByteArrayView data) : data_(data)
+{
+    if (data_.startsWith(QByteArrayView("\xEF\xBB\xBF"))) {
+        pos_ = 3;
+        utf8_ = true;
+    }
+}
+
+QString CaseFileInput::decode(QByteArrayView bytes) const
+{
+    return utf8_ ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes);
+}
+
 CaseFileError CaseFileInput::read(CaseFileValue& out)
 {
     const qsizetype n = data_.size();
@@ -460,7 +473,7 @@ CaseFileError CaseFileInput::read(CaseFileValue& out)
         }
         if (close >= n)
             return CaseFileError::UnterminatedQuote;
-        out = CaseFileValue::Text(DecodeWindows1252(data_.sliced(start, close - start)));
+        out = CaseFileValue::Text(decode(data_.sliced(start, close - start)));
         pos_ = close + 1;
         while (pos_ < n && IsBlank(data_[pos_]))
             ++pos_;
@@ -500,7 +513,7 @@ CaseFileError CaseFileInput::read(CaseFileValue& out)
     } else if (ParseNumber(raw, number)) {
         out = CaseFileValue::Number(number);
     } else {
-        out = CaseFileValue::Text(DecodeWindows1252(raw));
+        out = CaseFileValue::Text(decode(raw));
         out.quoted_ = false;
     }
     return CaseFileError::None;

@@ -6,7 +6,8 @@
 // bare in their shortest form with a point as decimal separator whatever the
 // locale, a never-assigned value as nothing between two commas, a comma
 // between values and CR LF after the last. It is read back by the rules of
-// sequential `Input #`. Text is 8-bit Windows-1252.
+// sequential `Input #`. Text is 8-bit Windows-1252 (read as UTF-8 after a
+// UTF-8 byte-order mark, which the reader skips).
 //
 // The format has no escape for a double quote inside a text, so the writer
 // turns every double quote of a text into an apostrophe (the entry windows do
@@ -138,10 +139,12 @@ struct CaseFileReadResult {
 };
 
 // Sequential input over the bytes of a file: values separated by commas or
-// line ends (CR LF, CR or LF).
+// line ends (CR LF, CR or LF). A UTF-8 byte-order mark at the start, which
+// some editors put before what they save, is no value: it is skipped, and the
+// texts after it are read as the UTF-8 it announces.
 class CaseFileInput {
 public:
-    explicit CaseFileInput(QByteArrayView data) : data_(data) {}
+    explicit CaseFileInput(QByteArrayView data);
     // True when no byte is left: the file's end-of-file test.
     bool atEnd() const { return pos_ >= data_.size(); }
     qsizetype offset() const { return pos_; }
@@ -149,8 +152,11 @@ public:
     CaseFileError read(CaseFileValue& out);
 
 private:
+    QString decode(QByteArrayView bytes) const;
+
     QByteArrayView data_;
     qsizetype pos_ = 0;
+    bool utf8_ = false;
 };
 
 // Reads a case record: block 1, then each further block only while the file is

@@ -1,5 +1,7 @@
 #include "case/CaseFileCodec.h"
 
+#include "case/CaseFileAnsi.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -525,6 +527,26 @@ TEST(CaseFileRecordIo, FilesOnDisk)
         ASSERT_TRUE(f.resize(qint64(MaxCaseFileBytes) + 1));
     }
     EXPECT_EQ(ReadCaseFileAt(huge).error, CaseFileError::TooLarge);
+}
+
+// A UTF-8 byte-order mark before the record is no part of the first value,
+// and the texts after it are UTF-8.
+TEST(CaseFileRecordIo, AByteOrderMarkIsSkippedAndAnnouncesUtf8)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const auto plain = ReadCaseFile(FullRecordBytes());
+    ASSERT_TRUE(plain.ok());
+    const auto marked = ReadCaseFile(bom + DecodeWindows1252(FullRecordBytes()).toUtf8());
+    ASSERT_TRUE(marked.ok()) << int(marked.error) << " at " << marked.position;
+    EXPECT_EQ(marked.values, plain.values);
+
+    const std::vector<V> read = ReadAll(bom + "\"Caf\xC3\xA9 \xE2\x82\xAC\",King,5\r\n");
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].toText(), QStringLiteral("Caf\u00E9 \u20AC"));
+    EXPECT_EQ(read[1].toText(), QStringLiteral("King"));
+    EXPECT_EQ(read[2].toNumber(), 5.0);
+    // Only at the start: elsewhere the same bytes are Windows-1252 text.
+    EXPECT_EQ(ReadAll("x," + bom)[1].toText(), QStringLiteral("\u00EF\u00BB\u00BF"));
 }
 
 #ifdef Q_OS_UNIX

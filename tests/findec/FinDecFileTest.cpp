@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <clocale>
 
+#include "case/CaseFileAnsi.h"
 #include "findec/FinDecFile.h"
 
 namespace {
@@ -204,6 +205,17 @@ TEST(FinDecFileTest, DamagedFilesAreRefused) {
   EXPECT_TRUE(ReadFinDecFile(withItem(29, "\"$ 3.4E+38\"")).ok());
   EXPECT_TRUE(ReadFinDecFile(withItem(10, "\"-$ 340,000,000,000,000,000,000,000,000,000,000,000,000\"")).ok());
   EXPECT_EQ(ReadFinDecFile(withItem(1, "\"#NULL#\"")).data.texts[0], "#NULL#");
+}
+
+// A UTF-8 byte-order mark is not part of the county, and the texts after it
+// are UTF-8.
+TEST(FinDecFileTest, AByteOrderMarkIsSkipped) {
+  const QByteArray utf8 = "\xEF\xBB\xBF" + DecodeWindows1252(WriteFinDecFile(Sample())).toUtf8();
+  const FinDecReadResult r = ReadFinDecFile(utf8);
+  ASSERT_TRUE(r.ok()) << int(r.error) << " at " << r.item;
+  EXPECT_EQ(r.data.texts[0], QStringLiteral("Caf\u00E9, County 1"));
+  EXPECT_EQ(r.data.texts, Sample().texts);
+  EXPECT_EQ(r.data.fontName, "Arial");
 }
 
 TEST(FinDecFileTest, WritingReplacesTheFileWholeAndReadingGoesThroughTheDisk) {
