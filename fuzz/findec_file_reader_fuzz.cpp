@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "case/CaseFileCodec.h"
 #include "findec/FinDecFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,6 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!d.texts[size_t(i - 1)].isEmpty()) std::abort();
   for (const QString& t : d.texts)
     if (t.contains(QLatin1Char('"'))) std::abort();
+  for (int i = 1; i <= d.itemCount; ++i) {
+    const FinDecItemKind kind = FinDecFileRecord::Item(i).kind;
+    if ((kind == FinDecItemKind::Amount || kind == FinDecItemKind::Total) &&
+        StoredAmountUnfit(CaseFileValue::Text(d.texts[size_t(i - 1)])))
+      std::abort();
+  }
   // What was read writes again, reads back whole and writes the same bytes.
   const QByteArray written = WriteFinDecFile(d);
   const FinDecReadResult again = ReadFinDecFile(written);

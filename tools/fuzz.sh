@@ -35,7 +35,8 @@ case "$seconds" in
 esac
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-case_codec=("$root/src/case/CaseFileCodec.cpp" "$root/src/case/CaseFileRecord.cpp" "$root/src/case/CaseFileAnsi.cpp")
+case_codec=("$root/src/case/CaseFileCodec.cpp" "$root/src/case/CaseFileRecord.cpp" "$root/src/case/CaseFileAnsi.cpp"
+            "$root/src/platform/Convert.cpp")
 qt_modules=(Qt6Core)
 case "$target" in
   case)

@@ -1,6 +1,7 @@
 #include "case/CaseFileCodec.h"
 
 #include "case/CaseFileAnsi.h"
+#include "platform/Convert.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -363,6 +364,15 @@ bool CaseFileValueFits(CaseFieldKind kind, const CaseFileValue& value)
     return false;
 }
 
+bool StoredAmountUnfit(const CaseFileValue& value)
+{
+    const QString text = value.toText();
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() >= 2 && trimmed.front() == u'#' && trimmed.back() == u'#')
+        return true;
+    return AmountOutOfRange(text);
+}
+
 // ---- Writing
 
 std::optional<QByteArray> WriteCaseFileLine(std::span<const CaseFileValue> values)
@@ -415,6 +425,19 @@ CaseFileWriteResult WriteCaseFile(std::span<const CaseFileValue> record)
 
 // ---- Reading
 
+CaseFileInput::CaseFileInput(QByteArrayView data) : data_(data)
+{
+    if (data_.startsWith(QByteArrayView("\xEF\xBB\xBF"))) {
+        pos_ = 3;
+        utf8_ = true;
+    }
+}
+
+QString CaseFileInput::decode(QByteArrayView bytes) const
+{
+    return utf8_ ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes);
+}
+
 CaseFileError CaseFileInput::read(CaseFileValue& out)
 {
     const qsizetype n = data_.size();
@@ -450,7 +473,7 @@ CaseFileError CaseFileInput::read(CaseFileValue& out)
         }
         if (close >= n)
             return CaseFileError::UnterminatedQuote;
-        out = CaseFileValue::Text(DecodeWindows1252(data_.sliced(start, close - start)));
+        out = CaseFileValue::Text(decode(data_.sliced(start, close - start)));
         pos_ = close + 1;
         while (pos_ < n && IsBlank(data_[pos_]))
             ++pos_;
@@ -490,7 +513,7 @@ CaseFileError CaseFileInput::read(CaseFileValue& out)
     } else if (ParseNumber(raw, number)) {
         out = CaseFileValue::Number(number);
     } else {
-        out = CaseFileValue::Text(DecodeWindows1252(raw));
+        out = CaseFileValue::Text(decode(raw));
         out.quoted_ = false;
     }
     return CaseFileError::None;
@@ -529,19 +552,86 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
     return r;
 }
 
-CaseFileReadResult ReadCaseFileAt(const QString& path)
+DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArray& bytes)
 {
+    bytes.clear();
+#ifdef Q_OS_UNIX
+    // Opened without waiting, then asked what it is: the answer is about the
+    // file actually opened, so nothing can swap it in between.
+    int fd = -1;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return DiskFileRead::CannotOpen;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return DiskFileRead::CannotOpen;
+    if (st.st_size > maxBytes)
+        return DiskFileRead::TooLarge;
+    // A regular file never waits anyway; reads go on as usual without the flag.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Read one byte past the limit so that a file that grows meanwhile is
+    // still caught.
+    bytes.resize(qsizetype(st.st_size) + 1);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > maxBytes)
+                break;
+            bytes.resize(std::min(done * 2, maxBytes + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            bytes.clear();
+            return DiskFileRead::CannotOpen;
+        }
+        if (n == 0)
+            break;
+        done += qsizetype(n);
+    }
+    bytes.resize(done);
+#else
+    if (!QFileInfo(path).isFile())
+        return DiskFileRead::CannotOpen;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure(CaseFileError::CannotOpen, 0, -1);
-    if (file.size() > MaxCaseFileBytes)
+        return DiskFileRead::CannotOpen;
+    if (file.size() > maxBytes)
+        return DiskFileRead::TooLarge;
+    bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
+        return DiskFileRead::CannotOpen;
+    }
+#endif
+    if (bytes.size() > maxBytes) {
+        bytes.clear();
+        return DiskFileRead::TooLarge;
+    }
+    return DiskFileRead::Ok;
+}
+
+CaseFileReadResult ReadCaseFileAt(const QString& path)
+{
+    QByteArray bytes;
+    switch (ReadRegularFileAt(path, MaxCaseFileBytes, bytes)) {
+    case DiskFileRead::Ok:
+        return ReadCaseFile(bytes);
+    case DiskFileRead::TooLarge:
         return Failure(CaseFileError::TooLarge, 0, -1);
-    // Read one byte past the limit so that a file that grows meanwhile, or a
-    // device without a size, is still caught.
-    const QByteArray bytes = file.read(MaxCaseFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Failure(CaseFileError::CannotOpen, 0, -1);
-    return ReadCaseFile(bytes);
+    case DiskFileRead::CannotOpen:
+        break;
+    }
+    return Failure(CaseFileError::CannotOpen, 0, -1);
 }
 
 namespace {
@@ -552,13 +642,14 @@ QString ErrorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// A save that was killed part-way leaves its temporary file (".NAME.ZPK.XXXXXX")
-// behind. Such leftovers of ours in the folder are removed at the next save
-// there; one younger than a few minutes may belong to a save still running in
+// A save that was killed part-way leaves its temporary file (".NAME.ZPK.XXXXXX"
+// for a case, ".NAME.FIN.XXXXXX" for a declaration) behind. Such leftovers of
+// ours in the folder are removed at the next save there, whichever kind it
+// saves; one younger than a few minutes may belong to a save still running in
 // another copy of the program and is left alone.
 void RemoveLeftoverTemporaries(const QString& folder)
 {
-    static const QRegularExpression ours(QStringLiteral("^\\..+\\.zpk\\.[A-Za-z0-9]{6}$"),
+    static const QRegularExpression ours(QStringLiteral("^\\..+\\.(zpk|fin)\\.[A-Za-z0-9]{6}$"),
                                          QRegularExpression::CaseInsensitiveOption);
     const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSeconds);
     const QFileInfoList entries =
@@ -608,11 +699,21 @@ QString WriteCaseFileAt(const QString& path, QByteArrayView bytes)
             return n < 0 ? ErrorText(errno) : QStringLiteral("Nothing More Could Be Written");
         done += qsizetype(n);
     }
-    // The permissions of the file replaced, or those of a new file.
+    // The owner, group and permissions of the file replaced, or those of a
+    // new file. A file of another user (saved over by the superuser, or
+    // through a group's write permission) stays that user's: were it
+    // replaced by one of ours, its owner could no longer open it. The owner
+    // goes first, since changing it may clear the set-id bits.
     mode_t mode = 0;
     struct stat existing {};
     if (::stat(QFile::encodeName(finalPath).constData(), &existing) == 0) {
         mode = existing.st_mode & 07777;
+        struct stat made {};
+        if (::fstat(fd, &made) != 0)
+            return ErrorText(errno);
+        if ((made.st_uid != existing.st_uid || made.st_gid != existing.st_gid) &&
+            ::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+            return QStringLiteral("The File's Owner And Group Could Not Be Kept");
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);

@@ -6,7 +6,8 @@
 // bare in their shortest form with a point as decimal separator whatever the
 // locale, a never-assigned value as nothing between two commas, a comma
 // between values and CR LF after the last. It is read back by the rules of
-// sequential `Input #`. Text is 8-bit Windows-1252.
+// sequential `Input #`. Text is 8-bit Windows-1252 (read as UTF-8 after a
+// UTF-8 byte-order mark, which the reader skips).
 //
 // The format has no escape for a double quote inside a text, so the writer
 // turns every double quote of a text into an apostrophe (the entry windows do
@@ -82,6 +83,15 @@ QByteArray FormatCaseFileNumber(double value, int significantDigits = 15);
 // number. Empty positions are never used and take anything.
 bool CaseFileValueFits(CaseFieldKind kind, const CaseFileValue& value);
 
+// Whether a value read from a file for an amount box is one that no amount
+// can be: NaN, an infinity or a number beyond a 4-byte float, bare or as a
+// text ("$ 1e39", "-Infinity"; see AmountOutOfRange), or a text in the #...#
+// form that files use for nulls, errors and dates ("#NULL#"). Both file
+// readers refuse a file holding one as damaged: opened, such a figure would
+// show where no total can carry it and then count as 0 or as the largest
+// amount.
+bool StoredAmountUnfit(const CaseFileValue& value);
+
 // ---- Writing
 
 // One `Write #` line of any values: each value in its form, commas between,
@@ -129,10 +139,12 @@ struct CaseFileReadResult {
 };
 
 // Sequential input over the bytes of a file: values separated by commas or
-// line ends (CR LF, CR or LF).
+// line ends (CR LF, CR or LF). A UTF-8 byte-order mark at the start, which
+// some editors put before what they save, is no value: it is skipped, and the
+// texts after it are read as the UTF-8 it announces.
 class CaseFileInput {
 public:
-    explicit CaseFileInput(QByteArrayView data) : data_(data) {}
+    explicit CaseFileInput(QByteArrayView data);
     // True when no byte is left: the file's end-of-file test.
     bool atEnd() const { return pos_ >= data_.size(); }
     qsizetype offset() const { return pos_; }
@@ -140,22 +152,39 @@ public:
     CaseFileError read(CaseFileValue& out);
 
 private:
+    QString decode(QByteArrayView bytes) const;
+
     QByteArrayView data_;
     qsizetype pos_ = 0;
+    bool utf8_ = false;
 };
 
 // Reads a case record: block 1, then each further block only while the file is
 // not at its end. Values after the 601st are not read.
 CaseFileReadResult ReadCaseFile(QByteArrayView bytes);
 // The same for a file on disk; a file larger than MaxCaseFileBytes is refused
-// before it is read.
+// before it is read, and so is anything that is not a regular file.
 CaseFileReadResult ReadCaseFileAt(const QString& path);
+
+enum class DiskFileRead : uint8_t {
+    Ok,
+    CannotOpen,  // missing, unreadable, or not a regular file
+    TooLarge,    // more than the bytes asked for
+};
+
+// Reads the whole of a small file on disk into `bytes`. Only a regular file
+// (or a link to one) is read: a named pipe, a socket, a device or a folder
+// cannot be opened, and opening never waits for one (a pipe without a writer
+// would otherwise hold the program for ever). A file larger than maxBytes is
+// refused before it is read; one that grows past it while being read, too.
+DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArray& bytes);
 
 // Puts `bytes` in the file at `path`, replacing an earlier file whole or not
 // at all: they go to a temporary file beside it, which takes the file's place
 // only once every byte is on the disk. A file that replaces an earlier one
-// keeps its permissions; a read-only file (one that no one may write) is not
-// replaced, whoever runs the program. Temporary files that killed saves left
-// in the folder are removed. Returns an empty text when the file is written,
-// otherwise why it is not.
+// keeps its owner, group and permissions, and is not written when its owner
+// and group cannot be kept; a read-only file (one that no one may write) is
+// not replaced, whoever runs the program. Temporary files that killed saves of
+// case or declaration files left in the folder are removed. Returns an empty
+// text when the file is written, otherwise why it is not.
 QString WriteCaseFileAt(const QString& path, QByteArrayView bytes);

@@ -218,16 +218,17 @@ bool IsNumberPosition(const CaseField& f) {
 
 // The plan for a record, or nothing when a value cannot go where the record
 // puts it: a font size that is no font size, an old record's income that
-// is not an amount, or a number that no amount can be (NaN, an infinity, one
-// beyond a 4-byte float), which would otherwise open as an empty box counted
-// as 0 or as the largest amount and silently change the case.
+// is not an amount, or a value that no amount can be (StoredAmountUnfit: NaN,
+// an infinity, one beyond a 4-byte float, a #NULL#), which would otherwise
+// open as an empty box counted as 0 or as the largest amount and silently
+// change the case.
 std::optional<LoadPlan> PlanLoad(const CaseFileReadResult& read) {
   LoadPlan plan;
   plan.values = &read.values;
   plan.count = read.valueCount;
   const auto& v = read.values;
   for (const CaseField& f : CaseFileRecord::Fields())
-    if (IsNumberPosition(f) && AmountOutOfRange(v[size_t(f.position - 1)].toText())) return std::nullopt;
+    if (IsNumberPosition(f) && StoredAmountUnfit(v[size_t(f.position - 1)])) return std::nullopt;
   plan.fontName = v[276].toText();
   const std::optional<double> size = FontSize(v[277]);
   if (!size) return std::nullopt;

@@ -1,7 +1,5 @@
 #include "findec/FinDecFile.h"
 
-#include <QFile>
-
 #include <cmath>
 #include <vector>
 
@@ -168,9 +166,12 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
     const FinDecItem& it = FinDecFileRecord::Item(i);
     const CaseFileValue& v = values[size_t(i - 1)];
     switch (it.kind) {
-      case K::Text:
       case K::Amount:
       case K::Total:
+        if (StoredAmountUnfit(v)) return Failure(FinDecFileError::BadAmount, i);
+        d.texts[size_t(i - 1)] = WithoutQuotes(v.toText());
+        break;
+      case K::Text:
         d.texts[size_t(i - 1)] = WithoutQuotes(v.toText());
         break;
       case K::Check: {
@@ -203,13 +204,13 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
 }
 
 FinDecReadResult ReadFinDecFileAt(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Failure(FinDecFileError::CannotOpen, 0);
-  if (file.size() > MaxFinDecFileBytes) return Failure(FinDecFileError::TooLarge, 0);
-  // One byte past the limit, so that a file without a size is caught too.
-  const QByteArray bytes = file.read(MaxFinDecFileBytes + 1);
-  if (file.error() != QFileDevice::NoError) return Failure(FinDecFileError::CannotOpen, 0);
-  return ReadFinDecFile(bytes);
+  QByteArray bytes;
+  switch (ReadRegularFileAt(path, MaxFinDecFileBytes, bytes)) {
+    case DiskFileRead::Ok: return ReadFinDecFile(bytes);
+    case DiskFileRead::TooLarge: return Failure(FinDecFileError::TooLarge, 0);
+    case DiskFileRead::CannotOpen: break;
+  }
+  return Failure(FinDecFileError::CannotOpen, 0);
 }
 
 QString WriteFinDecFileAt(const QString& path, QByteArrayView bytes) { return WriteCaseFileAt(path, bytes); }

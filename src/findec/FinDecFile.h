@@ -12,7 +12,8 @@
 // valid lengths are 197, 211, 212, 213, 215, 234, 235 and 239 (items after
 // the 239th are not read). A damaged file is refused as a whole: the reader
 // gives either every item of a valid record, each fit for its place, or an
-// error.
+// error. An amount or total item fits unless no amount can be what it holds
+// (StoredAmountUnfit, the rule of the case file's amounts).
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -79,6 +80,7 @@ enum class FinDecFileError : uint8_t {
   TooLarge,           // larger than any declaration file can be
   Damaged,            // not a line of values: binary data, a quote never closed, text after a quote
   EndInsideSegment,   // the file ends inside a segment (or before item 197)
+  BadAmount,          // an amount or total no amount can be: NaN, infinite, beyond a 4-byte float, #NULL#
   BadCheck,           // a check box item other than 0 or 1
   BadFontSize,        // a font size that is not a number from 9 to 10
   BadFontName,        // no font face
@@ -96,7 +98,8 @@ struct FinDecReadResult {
 
 FinDecReadResult ReadFinDecFile(QByteArrayView bytes);
 // The same for a file on disk; a file larger than MaxFinDecFileBytes is
-// refused before it is read.
+// refused before it is read, and so is anything that is not a regular file
+// (ReadRegularFileAt).
 FinDecReadResult ReadFinDecFileAt(const QString& path);
 // Puts the bytes in the file, replacing an earlier file whole or not at all
 // (through a temporary file beside it). Empty when written, else why not.

@@ -1,5 +1,7 @@
 #include "case/CaseFileCodec.h"
 
+#include "case/CaseFileAnsi.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,7 +18,12 @@
 #include <string>
 
 #ifdef Q_OS_UNIX
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "SpecialFiles.h"
 #endif
 
 namespace {
@@ -522,6 +529,26 @@ TEST(CaseFileRecordIo, FilesOnDisk)
     EXPECT_EQ(ReadCaseFileAt(huge).error, CaseFileError::TooLarge);
 }
 
+// A UTF-8 byte-order mark before the record is no part of the first value,
+// and the texts after it are UTF-8.
+TEST(CaseFileRecordIo, AByteOrderMarkIsSkippedAndAnnouncesUtf8)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const auto plain = ReadCaseFile(FullRecordBytes());
+    ASSERT_TRUE(plain.ok());
+    const auto marked = ReadCaseFile(bom + DecodeWindows1252(FullRecordBytes()).toUtf8());
+    ASSERT_TRUE(marked.ok()) << int(marked.error) << " at " << marked.position;
+    EXPECT_EQ(marked.values, plain.values);
+
+    const std::vector<V> read = ReadAll(bom + "\"Caf\xC3\xA9 \xE2\x82\xAC\",King,5\r\n");
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].toText(), QStringLiteral("Caf\u00E9 \u20AC"));
+    EXPECT_EQ(read[1].toText(), QStringLiteral("King"));
+    EXPECT_EQ(read[2].toNumber(), 5.0);
+    // Only at the start: elsewhere the same bytes are Windows-1252 text.
+    EXPECT_EQ(ReadAll("x," + bom)[1].toText(), QStringLiteral("\u00EF\u00BB\u00BF"));
+}
+
 #ifdef Q_OS_UNIX
 TEST(CaseFileRecordIo, WritingAFileReplacesItWholeAndKeepsWhatItIs)
 {
@@ -569,6 +596,97 @@ TEST(CaseFileRecordIo, WritingAFileReplacesItWholeAndKeepsWhatItIs)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
 }
 
+// Only a regular file is read; anything else cannot be opened, and a named
+// pipe without a writer is refused at once rather than waited on for ever.
+TEST(CaseFileRecordIo, WhatIsNotARegularFileCannotBeOpened)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("x.ZPK"));
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString socket = dir.filePath(QStringLiteral("s.ZPK"));
+    const int s = MakeBoundSocket(socket);
+    ASSERT_GE(s, 0);
+    const QString fifoLink = dir.filePath(QStringLiteral("link.ZPK"));
+    ASSERT_TRUE(QFile::link(fifo, fifoLink));
+    const QString good = dir.filePath(QStringLiteral("good.ZPK"));
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(FullRecordBytes());
+    }
+    const QString goodLink = dir.filePath(QStringLiteral("good-link.ZPK"));
+    ASSERT_TRUE(QFile::link(good, goodLink));
+
+    for (const QString& path : {fifo, fifoLink, socket, QStringLiteral("/dev/null"), QStringLiteral("/dev/zero"),
+                                dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        const PipeRelease release(fifo, std::chrono::seconds(3));
+        EXPECT_EQ(ReadCaseFileAt(path).error, CaseFileError::CannotOpen);
+        EXPECT_FALSE(release.released()) << "the reader waited for a writer";
+    }
+    // A link to a case file is that case file.
+    EXPECT_TRUE(ReadCaseFileAt(goodLink).ok());
+    ::close(s);
+}
+
+// A file of another user stays that user's when the superuser saves over it
+// (its owner could not open one of the superuser's); a user who may write
+// another's file but cannot give a new file to its owner is refused, and the
+// earlier file stays as it was.
+TEST(CaseFileRecordIo, AFileReplacedKeepsItsOwnerOrIsNotReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs the superuser";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    auto make = [&](const char* name, uid_t owner, mode_t mode) {
+        const QString p = dir.filePath(QLatin1String(name));
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+        f.close();
+        EXPECT_EQ(::chown(QFile::encodeName(p).constData(), owner, owner), 0);
+        EXPECT_EQ(::chmod(QFile::encodeName(p).constData(), mode), 0);
+        return p;
+    };
+    auto info = [](const QString& p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0);
+        return st;
+    };
+    auto contents = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    const QString theirs = make("theirs.ZPK", 65534, 0640);
+    ASSERT_EQ(WriteCaseFileAt(theirs, FullRecordBytes()), QString());
+    EXPECT_EQ(contents(theirs), FullRecordBytes());
+    EXPECT_EQ(info(theirs).st_uid, 65534u);
+    EXPECT_EQ(info(theirs).st_gid, 65534u);
+    EXPECT_EQ(info(theirs).st_mode & 07777, 0640u);
+
+    // User 65534 saving over a file of user 65533 that everyone may write.
+    const QString shared = make("shared.ZPK", 65533, 0666);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        ::_exit(WriteCaseFileAt(shared, FullRecordBytes()).isEmpty() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not say it failed";
+    EXPECT_EQ(contents(shared), QByteArray("earlier"));
+    EXPECT_EQ(info(shared).st_uid, 65533u);
+    // Nothing but the two files is left in the folder.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
 TEST(CaseFileRecordIo, AReadOnlyFileIsRefusedForEveryUser)
 {
     // Run as the superuser, the system itself would let the file be replaced.
@@ -606,11 +724,22 @@ TEST(CaseFileRecordIo, ASaveRemovesTheTemporaryFilesThatKilledSavesLeftInItsFold
     const QString notOurs = make(".notes.txt.a1b2c3", 3600);
     const QString nearMiss = make(".case.ZPK.a1b2c", 3600);      // five characters, not six
     const QString visible = make("case.ZPK.a1b2c3", 3600);
+    // The declaration file's saves leave the same kind of file, by the same rule.
+    const QString declaration = make(".Smith.FIN.x9Y8z7", 3600);
+    const QString declarationRunning = make(".Smith.fin.k3L4m5", 0);
+    QStringList kept = {running, notOurs, nearMiss, visible, declarationRunning};
+    if (::geteuid() == 0) {
+        // Another user's is theirs to clear.
+        const QString theirs = make(".theirs.FIN.a1b2c3", 3600);
+        ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+        kept << theirs;
+    }
 
     ASSERT_EQ(WriteCaseFileAt(dir.filePath(QStringLiteral("new.ZPK")), FullRecordBytes()), QString());
     EXPECT_FALSE(QFileInfo::exists(leftOver));
     EXPECT_FALSE(QFileInfo::exists(otherCase));
-    for (const QString& kept : {running, notOurs, nearMiss, visible})
-        EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(declaration));
+    for (const QString& k : kept)
+        EXPECT_TRUE(QFileInfo::exists(k)) << k.toStdString();
 }
 #endif

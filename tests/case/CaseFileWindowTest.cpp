@@ -564,6 +564,7 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
       {"option as word", withValue(7, "yes")},
       {"a null name", withValue(1, "#NULL#")},
       {"null wages", withValue(283, "#NULL#")},
+      {"null wages as a text", withValue(283, "\"#NULL#\"")},
       {"wages that are no number", withValue(283, "NaN")},
       {"infinite wages", withValue(283, "\"-inf\"")},
       {"wages beyond a double", withValue(283, "\"$ 1e400\"")},

@@ -8,6 +8,7 @@
 
 #include "CaseEntry.h"
 #include "FinDecFixture.h"
+#include "SpecialFiles.h"
 #include "case/Form1.h"
 #include "findec/FinDecFile.h"
 #include "findec/PrintFinDec.h"
@@ -254,6 +255,8 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
   FDPrintFontSize = 9;
   ASSERT_TRUE(fd->SaveFinDec(Path("good.FIN")));
   const QByteArray whole = Bytes(Path("good.FIN"));
+  const QByteArray a31p = '"' + T("a31p").toLatin1() + '"';
+  ASSERT_TRUE(whole.contains(a31p));
   Put("County", "On the screen");
   const auto before = Sheet();
   QByteArray nul = whole;
@@ -267,6 +270,8 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
       whole.left(whole.indexOf(",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",") + 6),  // ends inside a segment
       QByteArray(whole).replace(",\"Verdana\",", ",\"\","),                    // no font face
       QByteArray(whole).replace(",9,\"Verdana\",", ",96,\"Verdana\","),        // an impossible font size
+      QByteArray(whole).replace(a31p, "\"$ 1e39\""),                           // no amount can be that
+      QByteArray(whole).replace(a31p, "NaN"),
   };
   int k = 0;
   for (const QByteArray& bytes : hostile) {
@@ -300,6 +305,24 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
   EXPECT_TRUE(messages[0].text.contains("Could Not Be Opened"));
 }
 
+// A named pipe is not waited on: opening one says it could not be opened.
+TEST_F(FinDecCommandsTest, ANamedPipeCannotBeOpenedAndIsNotWaitedOn) {
+  Put("County", "King");
+  const auto before = Sheet();
+  const QString fifo = Path("x.FIN");
+  ASSERT_TRUE(MakeFifo(fifo));
+  bool opened = true;
+  {
+    const PipeRelease release(fifo, std::chrono::seconds(3));
+    opened = fd->OpenFinDec(fifo);
+    EXPECT_FALSE(release.released()) << "the open waited for a writer";
+  }
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("Could Not Be Opened")) << messages[0].text.toStdString();
+  EXPECT_EQ(Sheet(), before);
+}
+
 TEST_F(FinDecCommandsTest, AFailedSaveSaysSoAndKeepsTheEarlierFile) {
   Put("County", "First");
   ASSERT_TRUE(fd->SaveFinDec(Path("Smith.FIN")));
@@ -315,6 +338,24 @@ TEST_F(FinDecCommandsTest, AFailedSaveSaysSoAndKeepsTheEarlierFile) {
   EXPECT_EQ(messages.size(), 2u);
   EXPECT_EQ(Bytes(Path("Smith.FIN")), first);
   EXPECT_EQ(T("County"), "Second");
+}
+
+// Saved over by the superuser, another user's declaration stays theirs.
+TEST_F(FinDecCommandsTest, SavingOverAnotherUsersFileLeavesItTheirs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs the superuser";
+  const QString path = Path("Theirs.FIN");
+  Write(path, "earlier");
+  const QByteArray name = QFile::encodeName(path);
+  ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(name.constData(), 0600), 0);
+  Put("County", "King");
+  ASSERT_TRUE(fd->SaveFinDec(path));
+  struct stat st {};
+  ASSERT_EQ(::stat(name.constData(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(ReadFinDecFileAt(path).data.texts[0], "King");
 }
 
 TEST_F(FinDecCommandsTest, OpeningWhileReducedReturnsToFullSizeInTheFilesFont) {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <clocale>
 
+#include "case/CaseFileAnsi.h"
 #include "findec/FinDecFile.h"
 
 namespace {
@@ -179,6 +180,19 @@ TEST(FinDecFileTest, DamagedFilesAreRefused) {
       {"a font size of 72", withItem(196, "72"), FinDecFileError::BadFontSize},
       {"a print size of 0", withItem(213, "0"), FinDecFileError::BadFontSize},
       {"no font name", withItem(197, "\"\""), FinDecFileError::BadFontName},
+      // Amounts no amount can be, in amount boxes (26 d23, 29 a31p, 239
+      // f32rCurrent) and a total (10 a1), as a text or bare.
+      {"1e39 as a text", withItem(29, "\"1e39\""), FinDecFileError::BadAmount},
+      {"$ 1e39", withItem(29, "\"$ 1e39\""), FinDecFileError::BadAmount},
+      {"a bare 1e39", withItem(26, "1e39"), FinDecFileError::BadAmount},
+      {"a total of -1e39", withItem(10, "\"-1e39\""), FinDecFileError::BadAmount},
+      {"NaN as a text", withItem(29, "\"NaN\""), FinDecFileError::BadAmount},
+      {"inf", withItem(29, "\"inf\""), FinDecFileError::BadAmount},
+      {"-Infinity", withItem(239, "\"-Infinity\""), FinDecFileError::BadAmount},
+      {"a bare NaN", withItem(29, "NaN"), FinDecFileError::BadAmount},
+      {"1e400", withItem(29, "1e400"), FinDecFileError::BadAmount},
+      {"600 digits", withItem(29, QByteArray(600, '9')), FinDecFileError::BadAmount},
+      {"#NULL# as a text", withItem(10, "\"#NULL#\""), FinDecFileError::BadAmount},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -187,6 +201,21 @@ TEST(FinDecFileTest, DamagedFilesAreRefused) {
   }
   // 240 items are a whole record and one more.
   EXPECT_TRUE(ReadFinDecFile(withItem(239, "\"\",\"x\"")).ok());
+  // The largest amounts a 4-byte float holds open; a text box takes any text.
+  EXPECT_TRUE(ReadFinDecFile(withItem(29, "\"$ 3.4E+38\"")).ok());
+  EXPECT_TRUE(ReadFinDecFile(withItem(10, "\"-$ 340,000,000,000,000,000,000,000,000,000,000,000,000\"")).ok());
+  EXPECT_EQ(ReadFinDecFile(withItem(1, "\"#NULL#\"")).data.texts[0], "#NULL#");
+}
+
+// A UTF-8 byte-order mark is not part of the county, and the texts after it
+// are UTF-8.
+TEST(FinDecFileTest, AByteOrderMarkIsSkipped) {
+  const QByteArray utf8 = "\xEF\xBB\xBF" + DecodeWindows1252(WriteFinDecFile(Sample())).toUtf8();
+  const FinDecReadResult r = ReadFinDecFile(utf8);
+  ASSERT_TRUE(r.ok()) << int(r.error) << " at " << r.item;
+  EXPECT_EQ(r.data.texts[0], QStringLiteral("Caf\u00E9, County 1"));
+  EXPECT_EQ(r.data.texts, Sample().texts);
+  EXPECT_EQ(r.data.fontName, "Arial");
 }
 
 TEST(FinDecFileTest, WritingReplacesTheFileWholeAndReadingGoesThroughTheDisk) {
