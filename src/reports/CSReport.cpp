@@ -268,7 +268,7 @@ void Report::CaseColumn() {
   // value that reaches into the right margin stays beside its label.
   auto line = [&](const QString& s) {
     vs_.CurrentX = kThirdColumnX;
-    T(s);
+    vs_.PrintTextFitted(s, print::kPageWidth - vs_.MarginRight, 8);
     P();
   };
   auto value = [&](const QString& label, const QString& v) {
