@@ -408,7 +408,7 @@ void Page1(Pen& p) {
     if (perChild.isEmpty()) {
       p.text(QStringLiteral("$          "));
     } else {
-      p.fit(perChild, kCol1X - 227 + kCellPad - vs.TextWidth(QStringLiteral("  per child")));
+      p.fit(perChild, kCol1X - 227 - vs.TextWidth(QStringLiteral("  per child")));
       p.text(QStringLiteral(" "));
     }
     p.underline(false);

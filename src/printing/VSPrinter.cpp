@@ -191,7 +191,7 @@ void VSPrinter::ParagraphTextFitted(const QString& text, double right, double mi
 
 void VSPrinter::PrintAmountFitted(const QString& text, double leftmost, double right, double minSize) {
   const CanvasFont base = CurrentFont();
-  if (text.isEmpty() || TextWidthTwips(base, text) <= right - CurrentX) {
+  if (text.isEmpty() || (CurrentX >= leftmost && TextWidthTwips(base, text) <= right - CurrentX)) {
     PrintText(text);
     return;
   }

@@ -62,8 +62,9 @@ class VSPrinter {
   // As PrintTextFitted, then the line ends as ParagraphText ends it: one line
   // of the font in force lower, at the left margin.
   void ParagraphTextFitted(const QString& text, double right, double minSize);
-  // An amount is never cut: it steps down to `minSize`, and when it is still
-  // too wide it moves left of the position, but not before `leftmost`.
+  // An amount is never cut: one that does not fit between `leftmost` and
+  // `right` from the position moves left as far as `leftmost` and steps down
+  // to `minSize`.
   void PrintAmountFitted(const QString& text, double leftmost, double right, double minSize);
 
   double TextWidth(const QString& text) const;
