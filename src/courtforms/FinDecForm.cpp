@@ -18,6 +18,14 @@ constexpr double LeftMargin = 1440;
 constexpr double RightEdge = LeftMargin + 9360;
 constexpr double ThinPen = 4;
 constexpr double HeavyPen = 26;
+// What is typed or read from a file is fitted to its cell: it steps down to
+// the form's footer size, then it is cut; an amount steps down further and
+// is never cut. A cell's text stands a tenth of an inch right of the rule
+// before it and keeps clear of the rule after it.
+constexpr double SmallestSize = 8;
+constexpr double SmallestAmountSize = 6;
+constexpr double CellInset = 144;
+constexpr double CellPad = 72;
 
 // One drawing run on the control: the declaration window's boxes, the
 // document font and the steps every page is built from.
@@ -38,6 +46,17 @@ struct Run {
     }
     if (!v || !v->has_value()) return {};
     return FormatFinDecAmount(**v);
+  }
+
+  // A typed text from the position, ending before the rule at `right`.
+  void Fit(const QString& s, double right) { vs.PrintTextFitted(s, right - CellPad, SmallestSize); }
+  void FitPara(const QString& s, double right) { vs.ParagraphTextFitted(s, right - CellPad, SmallestSize); }
+  // The amount of a box in the cell between the rules at `border` and `right`.
+  void AmountCell(double border, double right, const char* box, bool endLine) {
+    const QString a = Amount(box);
+    At(border + CellInset);
+    vs.PrintAmountFitted(a, border + CellPad, right - CellPad, SmallestAmountSize);
+    if (endLine) Para();
   }
 
   void At(double x) { vs.CurrentX = x; }
@@ -61,7 +80,7 @@ struct Run {
   // under it from the end of the label.
   void EntryTail(const char* box, double ruleEnd = RightEdge) {
     const double x = vs.CurrentX;
-    Para(T(box));
+    FitPara(T(box), ruleEnd);
     Rule(x, ruleEnd);
   }
 
@@ -147,10 +166,10 @@ void Page1(Run& r) {
   r.Text(QStringLiteral("No. "));
   r.EntryTail("No");
   r.At(L + 360);
-  r.Para(r.T("Petit"));
+  r.FitPara(r.T("Petit"), 6192);
   r.Rule(L + 360, 6192);
   r.At(L + 360);
-  r.Text(r.T("petit2"));
+  r.Fit(r.T("petit2"), 6192);
   r.At(6480);
   r.Para(QStringLiteral("Financial Declaration of"));
   r.Rule(L + 360, 6192);
@@ -162,10 +181,10 @@ void Page1(Run& r) {
   r.ItalicText(QStringLiteral("(name): "));
   r.EntryTail("Name1");
   r.At(L + 360);
-  r.Para(r.T("Respond"));
+  r.FitPara(r.T("Respond"), 6192);
   r.Rule(L + 360, 6192);
   r.At(L + 360);
-  r.Text(r.T("Respond2"));
+  r.Fit(r.T("Respond2"), 6192);
   r.At(6480);
   r.Para(QStringLiteral("(FNDCLR)"));
   r.Rule(L + 360, 6192);
@@ -220,7 +239,8 @@ void Page1(Run& r) {
   r.Text(QStringLiteral("taxes? "));
   {
     const double x = vs.CurrentX;
-    r.Para(r.Amount("d23"));
+    vs.PrintAmountFitted(r.Amount("d23"), x, RightEdge - CellPad, SmallestAmountSize);
+    r.Para();
     r.Rule(x, RightEdge);
   }
   r.Half();
@@ -228,10 +248,10 @@ void Page1(Run& r) {
   r.Para(QStringLiteral("Why are you not working now?"));
   r.At(notWorking);
   r.Half();
-  r.Para(r.T("e23"));
+  r.FitPara(r.T("e23"), RightEdge);
   r.Rule(notWorking, RightEdge);
   r.At(notWorking);
-  r.Para(r.T("f23"));
+  r.FitPara(r.T("f23"), RightEdge);
   r.Rule(notWorking, RightEdge);
   r.Para();
 
@@ -269,8 +289,7 @@ void Page1(Run& r) {
     r.Half();
     r.At(L + 504);
     pieces(ps);
-    r.At(L + 7371);
-    r.Para(r.Amount(box));
+    r.AmountCell(L + 7371, RightEdge, box, true);
     r.Rule(L + 360, RightEdge);
   };
   summaryRow({{0, QStringLiteral("1. Total Monthly Net Income ")},
@@ -305,8 +324,7 @@ void Page1(Run& r) {
           {1, QStringLiteral("(copy from section")},
           {2, QStringLiteral(" 3. A.")},
           {1, QStringLiteral(")")}});
-  r.At(L + 7371);
-  r.Para(r.Amount("e1"));
+  r.AmountCell(L + 7371, RightEdge, "e1", true);
   r.Rule(L + 360, RightEdge);
   const double box2Bottom = r.Y();
   for (const auto& [top, bottom] : {std::pair{box1Top, box1Bottom}, std::pair{box2Top, box2Bottom}})
@@ -334,12 +352,8 @@ constexpr double OtherX = LeftMargin + 7938;
 // A row of a two-party table: label (already printed by `label`), the
 // declarant's cell as text, the other party's cell ending the line, the rule.
 void PartyCells(Run& r, const char* you, const char* other) {
-  const QString a = r.Amount(you);
-  r.At(YouX);
-  r.Text(a);
-  const QString b = r.Amount(other);
-  r.At(OtherX);
-  r.Para(b);
+  r.AmountCell(YouX, OtherX, you, false);
+  r.AmountCell(OtherX, RightEdge, other, true);
 }
 
 void PartyRow(Run& r, const std::function<void()>& label, const char* you, const char* other) {
@@ -414,7 +428,7 @@ void Page2(Run& r) {
   if (payer.isEmpty()) {
     r.Para(QString(56, QLatin1Char(' ')) + QLatin1Char(')'));
   } else {
-    r.Text(payer);
+    r.Fit(payer, YouX - vs.TextWidth(QStringLiteral(" )")));
     r.Para(QStringLiteral(" )"));
   }
   r.At(L + 504);
@@ -554,7 +568,7 @@ void Page3(Run& r) {
         r,
         [&] {
           r.Text(QStringLiteral("Other income (From: "));
-          r.Text(r.T(row[0]));
+          r.Fit(r.T(row[0]), YouX - r.vs.TextWidth(QStringLiteral(" )")));
           r.Text(QStringLiteral(" )"));
         },
         row[1], row[2]);
@@ -591,7 +605,7 @@ void Page3(Run& r) {
     r.At(L + 504);
     r.Italic(true);
     r.Text(QStringLiteral("(Name: "));
-    r.Text(r.T(row[0]));
+    r.Fit(r.T(row[0]), YouX - vs.TextWidth(QStringLiteral(" )")));
     r.Text(QStringLiteral(" )"));
     r.Italic(false);
     PartyCells(r, row[1], row[2]);
@@ -618,7 +632,7 @@ void Page3(Run& r) {
   r.Half();
   for (const char* box : {"a36", "b36", "c36", "d36", "e36"}) {
     r.At(L + 504);
-    r.Para(r.T(box));
+    r.FitPara(r.T(box), RightEdge);
     r.Rule(L + 360, RightEdge);
   }
   r.Para();
@@ -638,9 +652,7 @@ void Page3(Run& r) {
     r.Half();
     r.At(x);
     label();
-    const QString a = r.Amount(box);
-    r.At(L + 7371);
-    r.Para(a);
+    r.AmountCell(L + 7371, RightEdge, box, true);
     r.Rule(L + 360, RightEdge);
   };
   const std::pair<const char*, QString> assets[] = {
@@ -651,7 +663,7 @@ void Page3(Run& r) {
   };
   for (const auto& [box, label] : assets) assetRow(L + 504, [&] { r.Text(label); }, box);
   assetRow(
-      L + 360,
+      L + 504,
       [&] {
         r.BoldText(QStringLiteral("Total Available Assets"));
         r.Text(QStringLiteral(" (add all lines above)"));
@@ -676,11 +688,12 @@ constexpr double RightAmountX = 9936;
 using Label = std::vector<std::pair<int, QString>>;
 Label Plain(const QString& s) { return {{0, s}}; }
 
-void PrintLabel(Run& r, const Label& label) {
+// The label ends before the rule at `right`; a typed part in it is fitted.
+void PrintLabel(Run& r, const Label& label, double right) {
   for (const auto& [style, s] : label) {
     r.Bold(style == 3);
     r.Italic(style == 1);
-    r.Text(s);
+    r.Fit(s, right);
   }
   r.Bold(false);
   r.Italic(false);
@@ -696,15 +709,11 @@ struct ExpenseRow {
 
 void ExpenseCells(Run& r, const Label& left, const char* leftBox, const Label& right, const char* rightBox) {
   r.At(LeftMargin + 504);
-  PrintLabel(r, left);
-  const QString a = r.Amount(leftBox);
-  r.At(LeftAmountX);
-  r.Text(a);
+  PrintLabel(r, left, LeftAmountX);
+  r.AmountCell(LeftAmountX, DividerX, leftBox, false);
   r.At(RightLabelX);
-  PrintLabel(r, right);
-  const QString b = r.Amount(rightBox);
-  r.At(RightAmountX);
-  r.Para(b);
+  PrintLabel(r, right, RightAmountX);
+  r.AmountCell(RightAmountX, RightEdge, rightBox, true);
 }
 
 void ExpenseBlock(Run& r, const QString& leftHeading, const std::function<void()>& rightHeading,
@@ -845,22 +854,14 @@ void Page4(Run& r) {
   r.Rule(L + 360, RightEdge);
   r.At(RightLabelX);
   r.Text(QStringLiteral("F. Total Transportation Expenses"));
-  {
-    const QString f = r.Amount("f55");
-    r.At(RightAmountX);
-    r.Para(f);
-  }
+  r.AmountCell(RightAmountX, RightEdge, "f55", true);
   r.Rule(L + 360, RightEdge);
   const double eTop = r.Y();
   r.At(L + 504);
   r.BoldText(QStringLiteral("E. Health Care Expenses"));
   r.At(RightLabelX);
   r.Text(QStringLiteral("G. Total Personal Expenses"));
-  {
-    const QString g = r.Amount("h57");
-    r.At(RightAmountX);
-    r.Para(g);
-  }
+  r.AmountCell(RightAmountX, RightEdge, "h57", true);
   r.Rule(L + 360, RightEdge);
   const double eRowsTop = r.Y();
   ExpenseCells(r, Plain(QStringLiteral("Insurance premium (health, vision, dental)")), "a56",
@@ -885,11 +886,7 @@ void Page4(Run& r) {
   r.Italic(false);
   r.At(L + 504);
   r.Text(QStringLiteral("by insurance"));
-  {
-    const QString c = r.Amount("c56");
-    r.At(LeftAmountX);
-    r.Text(c);
-  }
+  r.AmountCell(LeftAmountX, DividerX, "c56", false);
   r.At(RightLabelX);
   r.Italic(true);
   r.Para(QStringLiteral("expenses, or attach additional pages"));
@@ -898,11 +895,7 @@ void Page4(Run& r) {
   r.At(L + 504);
   r.Quarter();
   r.Text(QStringLiteral("        Total Health Care Expenses"));
-  {
-    const QString d = r.Amount("d56");
-    r.At(LeftAmountX);
-    r.Para(d);
-  }
+  r.AmountCell(LeftAmountX, DividerX, "d56", true);
   r.Quarter();
   r.Rule(L + 360, RightEdge);
   const double blockBottom = r.Y();
@@ -950,14 +943,12 @@ void Page4(Run& r) {
     const QByteArray d = QByteArray(1, row) + "510d", c = QByteArray(1, row) + "510c",
                      b = QByteArray(1, row) + "510b", l = QByteArray(1, row) + "510l";
     r.At(L + 504);
-    r.Text(r.T(d.constData()));
+    r.Fit(r.T(d.constData()), Col2Border);
     r.At(Col2X);
-    r.Text(r.T(c.constData()));
-    const QString owed = r.Amount(b.constData());
-    r.At(Col3X);
-    r.Text(owed);
+    r.Fit(r.T(c.constData()), Col3Border);
+    r.AmountCell(Col3Border, Col4Border, b.constData(), false);
     r.At(Col4X);
-    r.Para(r.T(l.constData()));
+    r.FitPara(r.T(l.constData()), RightEdge);
     r.Rule(L + 360, RightEdge);
   }
   const double debtsBottom = r.Y();
@@ -1014,28 +1005,20 @@ void Page5(Run& r) {
   for (const char row : std::string_view("abcdefg")) {
     const auto box = [row](const char* suffix) { return QByteArray(1, row) + suffix; };
     r.At(Col1X);
-    r.Text(r.T(box("511d").constData()));
+    r.Fit(r.T(box("511d").constData()), Line12);
     r.At(Col2X);
-    r.Text(r.T(box("511c").constData()));
-    const QString owed = r.Amount(box("511b").constData());
-    r.At(Col3X);
-    r.Text(owed);
+    r.Fit(r.T(box("511c").constData()), Line23);
+    r.AmountCell(Line23, Line34, box("511b").constData(), false);
     r.At(Col4X);
-    r.Text(r.T(box("511l").constData()));
-    const QString paid = r.Amount(box("511m").constData());
-    r.At(Col5X);
-    r.Para(paid);
+    r.Fit(r.T(box("511l").constData()), Line45);
+    r.AmountCell(Line45, RightEdge, box("511m").constData(), true);
     r.Rule(Border, RightEdge);
   }
   const double lastRowBottom = r.Y();
   r.At(Col1X);
   r.Quarter();
   r.Text(QStringLiteral("Total Monthly Payments for Debts"));
-  {
-    const QString total = r.Amount("h511");
-    r.At(Col5X);
-    r.Para(total);
-  }
+  r.AmountCell(Line45, RightEdge, "h511", true);
   r.Quarter();
   r.Rule(Border, RightEdge);
   const double tableBottom = r.Y();
@@ -1057,7 +1040,7 @@ void Page5(Run& r) {
   r.Para();
   for (const char* box : {"a65", "Other2", "Other3", "Other4", "Other5", "Other6"}) {
     r.At(Col1X);
-    r.Para(r.T(box));
+    r.FitPara(r.T(box), RightEdge);
     r.Rule(Border, RightEdge);
   }
   r.Para();
@@ -1077,43 +1060,31 @@ void Page5(Run& r) {
   r.Rule(Border, RightEdge);
   r.At(LabelX);
   r.Text(QStringLiteral("Amount paid"));
-  {
-    const QString paid = r.Amount("a61");
-    r.At(AmountX);
-    r.Text(paid);
-  }
+  r.AmountCell(AmountLine, DescLine, "a61", false);
   r.At(DescX);
   r.BoldText(QStringLiteral("Source "));
   r.Para(QStringLiteral("of the money used to pay for these fees and costs:"));
   r.At(DescX);
   r.Quarter();
-  r.Para(r.T("a62"));
+  r.FitPara(r.T("a62"), RightEdge);
   r.Rule(Border, RightEdge);
   r.At(LabelX);
   r.Text(QStringLiteral("Amount still owed"));
-  {
-    const QString owed = r.Amount("a63");
-    r.At(AmountX);
-    r.Text(owed);
-  }
+  r.AmountCell(AmountLine, DescLine, "a63", false);
   r.At(DescX);
   r.Para(QStringLiteral("Describe agreement with lawyer to pay your fees and costs:"));
   r.At(DescX);
   r.Quarter();
-  r.Para(r.T("a64"));
+  r.FitPara(r.T("a64"), RightEdge);
   r.At(DescX);
-  r.Text(r.T("a66"));
+  r.Fit(r.T("a66"), RightEdge);
   r.Rule(Border, DescLine);
   r.At(LabelX);
   r.Bold(true);
   r.Quarter();
   r.Text(QStringLiteral("Total Fees/Costs"));
   r.Bold(false);
-  {
-    const QString total = r.Amount("b63");
-    r.At(AmountX);
-    r.Para(total);
-  }
+  r.AmountCell(AmountLine, DescLine, "b63", true);
   r.Quarter();
   r.Rule(Border, RightEdge);
   const double feeBottom = r.Y();
@@ -1130,7 +1101,11 @@ void Page5(Run& r) {
   r.At(L);
   r.Text(QStringLiteral("Signed at "));
   r.ItalicText(QStringLiteral("(city and state):"));
-  r.Para(QString(44, QLatin1Char('_')) + QStringLiteral("  Date:") + QString(23, QLatin1Char('_')));
+  // The date's blank runs to the form's right edge, not past it.
+  const QString place = QString(44, QLatin1Char('_')) + QStringLiteral("  Date:");
+  int blank = 23;
+  while (blank > 8 && vs.CurrentX + vs.TextWidth(place + QString(blank, QLatin1Char('_'))) > RightEdge) --blank;
+  r.Para(place + QString(blank, QLatin1Char('_')));
   r.Para();
   r.Para();
   r.Para();

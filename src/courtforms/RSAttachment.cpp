@@ -128,9 +128,10 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
     for (const RSChildRow& r : rows) {
       textAt(kTextIndent, QStringLiteral("Child #%1 (name, age):   ").arg(r.number));
       vs.FontUnderline = true;
-      vs.PrintText(r.name);
-      vs.PrintText(r.number == 1 ? QStringLiteral(", ") : QStringLiteral(",  "));
-      vs.PrintText(r.age);
+      // The name steps down and is cut where it would reach the amount.
+      const QString age = QStringLiteral(", ") + r.age;
+      vs.PrintTextFitted(r.name, kLeftMargin + 5040 - vs.TextWidth(age + QStringLiteral("  ")) - 72, 8);
+      vs.PrintText(age);
       vs.FontUnderline = false;
       vs.PrintText(QStringLiteral("  "));
       vs.FontUnderline = true;

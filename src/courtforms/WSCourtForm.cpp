@@ -130,6 +130,25 @@ WSField Pen::sum(std::initializer_list<BoxName> boxes) {
   return any ? WSField{total} : WSField{};
 }
 
+QString Pen::money(const WSField& v, const char* box, int index) const {
+  if (!v) return {};
+  const QString shown = Format(v, QStringLiteral("$ ###,##0"));
+  if (box && shown == QLatin1String("$ 0") && run.src.T(box, index).trimmed().startsWith(QLatin1Char('-')))
+    return QStringLiteral("-$ 0");
+  return shown;
+}
+
+void Pen::amount(double x, const WSField& v, const char* box, int index) {
+  if (!v) return;
+  // The cell a column's amounts stand in: the first column ends at the
+  // second's rule, the combined amounts at the second column's shading.
+  double right = kRightEdge;
+  if (x < kCol2X - 227) right = x == kMidColX ? kCol2X + 623 : kCol2X - 227;
+  vs.CurrentX = x;
+  const double left = x == kMidColX ? kCol1X + 510 : (x < kCol2X - 227 ? kCol1X - 227 : kCol2X - 227);
+  vs.PrintAmountFitted(money(v, box, index), left + kCellPad, right - kCellPad, kSmallestAmountSize);
+}
+
 void Pen::footer(int page, bool emptyParagraph) {
   vs.CurrentY = kFooterY;
   if (emptyParagraph) row();
@@ -169,7 +188,8 @@ void Page1(Pen& p) {
     p.text(QStringLiteral("[X] "));
     p.underline(true);
     const QString name = src.T("SText", 4);
-    p.text(name.isEmpty() ? spaces70 : name);
+    if (name.isEmpty()) p.text(spaces70);
+    else p.fit(name, kRightEdge - stateChoiceWidth);
     p.underline(false);
     p.text(QStringLiteral("  "));
     p.textAt(kRightEdge - stateChoiceWidth, QStringLiteral("[ ] State of WA (CSWP)"));
@@ -209,14 +229,15 @@ void Page1(Pen& p) {
   const double countyX = vs.CurrentX;
   p.bold(false);
   vs.FontSize = p.body;
-  p.text(src.T("County"));
+  p.fit(src.T("County"), kLeftEdge + 5000);
   p.bold(true);
   vs.FontSize = 10;
   p.textAt(kLeftEdge + 5000, QStringLiteral("Case No.  "));
   const double caseNoX = vs.CurrentX;
   p.bold(false);
   vs.FontSize = p.body;
-  p.para(src.T("CaseNumber"));
+  p.fit(src.T("CaseNumber"), kRightEdge);
+  p.row();
   p.bold(true);
   vs.DrawLine(countyX, vs.CurrentY, 6000, vs.CurrentY);
   vs.DrawLine(caseNoX, vs.CurrentY, kRightEdge, vs.CurrentY);
@@ -226,17 +247,22 @@ void Page1(Pen& p) {
   p.textAt(kLabelX, QStringLiteral("Child/ren and Age/s: "));
   const double childrenX = vs.CurrentX;
   p.bold(false);
-  auto child = [&](int i, double x) {
-    p.textAt(x, src.T("ChildText", i) + QStringLiteral("  ") + src.T("Age", i));
+  // Each child has a cell up to the next child's; a long name steps down and
+  // is cut so that its age stays beside it.
+  auto child = [&](int i, double x, double right) {
+    const QString age = QStringLiteral("  ") + src.T("Age", i);
+    p.at(x);
+    p.fit(src.T("ChildText", i), right - vs.TextWidth(age));
+    p.text(age);
   };
-  child(0, childrenX);
-  child(1, kLeftEdge + 4536);
-  child(2, kLeftEdge + 6804);
+  child(0, childrenX, kLeftEdge + 4536);
+  child(1, kLeftEdge + 4536, kLeftEdge + 6804);
+  child(2, kLeftEdge + 6804, kRightEdge);
   p.row();
   vs.DrawLine(childrenX, vs.CurrentY, kRightEdge, vs.CurrentY);
   p.down(0.5);
-  child(3, childrenX);
-  child(4, kLeftEdge + 4536);
+  child(3, childrenX, kLeftEdge + 4536);
+  child(4, kLeftEdge + 4536, kRightEdge);
   p.row();
   vs.DrawLine(childrenX, vs.CurrentY, kRightEdge, vs.CurrentY);
   p.down(0.25);
@@ -247,8 +273,9 @@ void Page1(Pen& p) {
   const double namesX = vs.CurrentX;
   p.bold(false);
   vs.FontSize = p.body;
-  p.text(src.T("NameFather"));
-  p.textAt(6984, src.T("NameMother"));
+  p.fit(src.T("NameFather"), 6840 + kCellPad);
+  p.at(6984);
+  p.fit(src.T("NameMother"), kRightEdge);
   p.row();
   vs.DrawLine(namesX, vs.CurrentY, 6840, vs.CurrentY);
   vs.DrawLine(6984, vs.CurrentY, kRightEdge, vs.CurrentY);
@@ -370,12 +397,20 @@ void Page1(Pen& p) {
   } else {
     p.textAt(kSubLabelX, QStringLiteral("Number of children: "));
     p.underline(true);
-    p.text(QStringLiteral("  ") + Format(src.T("NewNumKids"), QStringLiteral("##")) + QStringLiteral("  "));
+    p.text(QStringLiteral("  "));
+    p.fit(Format(src.T("NewNumKids"), QStringLiteral("##")), vs.CurrentX + 1000);
+    p.text(QStringLiteral("  "));
     p.underline(false);
     p.text(QStringLiteral(" X "));
     p.underline(true);
     const QString perChild = src.T("CSupport", 0);
-    p.text(QStringLiteral(" ") + perChild + (perChild.isEmpty() ? QStringLiteral("$          ") : QStringLiteral(" ")));
+    p.text(QStringLiteral(" "));
+    if (perChild.isEmpty()) {
+      p.text(QStringLiteral("$          "));
+    } else {
+      p.fit(perChild, kCol1X - 227 - vs.TextWidth(QStringLiteral("  per child")));
+      p.text(QStringLiteral(" "));
+    }
     p.underline(false);
     p.para(QStringLiteral(" per child"));
     p.textAt(kSubLabelX, QStringLiteral("(enter total amount in box -->)"));
@@ -594,7 +629,7 @@ void Page2(Pen& p) {
   const char* descM[] = {"d9m", "e9m", "f9m"};
   for (int i = 0; i < 3; ++i) {
     p.textAt(kSubLabelX, i == 0 ? QStringLiteral("d. Other Special Expenses (describe)  ") : QStringLiteral("   "));
-    p.italicText(src.T("SText", i + 1));
+    p.italicFit(src.T("SText", i + 1), kCol1X - 227);
     p.pair(descF[i], descM[i]);
     p.rule();
     p.row();

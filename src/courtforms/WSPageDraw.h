@@ -17,6 +17,11 @@ constexpr double kThickPen = 26;
 constexpr double kFrameBottomY = 14400;  // 10 inches
 constexpr double kFooterY = 1440 * 10.25;
 constexpr QRgb kShade = 0xffece9d8;  // red 236, green 233, blue 216
+// Texts typed or read from a file step down to this size before they are
+// cut to their cell, and keep this far from the rule that ends the cell.
+constexpr double kSmallestSize = 8;
+constexpr double kSmallestAmountSize = 6;
+constexpr double kCellPad = 72;
 constexpr const char* kFooter = "WSCSS-Worksheets-Mandatory (CSW/CSWP) 01/2019 ";
 
 // One page being drawn: the printing control, the run and the line height.
@@ -61,23 +66,27 @@ struct Pen {
   };
   WSField sum(std::initializer_list<BoxName> boxes);
 
-  void amount(double x, const WSField& v) {
-    if (!v) return;
-    vs.CurrentX = x;
-    vs.PrintText(Format(v, QStringLiteral("$ ###,##0")));
-  }
+  // An amount as its box shows it: a negative fraction of a dollar reads
+  // "-$ 0" in the box, and so it prints.
+  QString money(const WSField& v, const char* box = nullptr, int index = -1) const;
+  // An amount in the column starting at `x`, fitted between the column's
+  // rules: a wide one moves left and steps down, it is never cut.
+  void amount(double x, const WSField& v, const char* box = nullptr, int index = -1);
   // The last amount of a row: a blank one still ends the row.
-  void amountPara(double x, const WSField& v) {
-    if (!v) {
-      vs.ParagraphText(QString());
-      return;
-    }
-    vs.CurrentX = x;
-    vs.ParagraphText(Format(v, QStringLiteral("$ ###,##0")));
+  void amountPara(double x, const WSField& v, const char* box = nullptr, int index = -1) {
+    amount(x, v, box, index);
+    vs.ParagraphText(QString());
   }
   void pair(const char* f, const char* m, bool test = true) {
-    amount(kCol1X, test ? tested(f) : field(f));
-    amount(kCol2X, test ? tested(m) : field(m));
+    amount(kCol1X, test ? tested(f) : field(f), f);
+    amount(kCol2X, test ? tested(m) : field(m), m);
+  }
+  // A typed text from the position, ending before the rule at `right`.
+  void fit(const QString& t, double right) { vs.PrintTextFitted(t, right - kCellPad, kSmallestSize); }
+  void italicFit(const QString& t, double right) {
+    vs.FontItalic = true;
+    fit(t, right);
+    vs.FontItalic = false;
   }
   void footer(int page, bool emptyParagraph);
   static QString check(int value) { return value == 1 ? QStringLiteral("[X] ") : QStringLiteral("[ ] "); }

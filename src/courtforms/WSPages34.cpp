@@ -74,13 +74,13 @@ double Page3(Pen& p) {
   p.row();
   p.textAt(kSubLabelX, QStringLiteral("  "));
   p.italic(true);
-  p.text(src.T("OEText"));
+  p.fit(src.T("OEText"), kCol1X - 227);
   p.row();
   p.textAt(kSubLabelX, QStringLiteral("  "));
-  p.text(src.T("OE1Text"));
+  p.fit(src.T("OE1Text"), kCol1X - 227);
   p.row();
   p.textAt(kSubLabelX, QStringLiteral("  "));
-  p.text(src.T("OE2Text"));
+  p.fit(src.T("OE2Text"), kCol1X - 227);
   p.italic(false);
   p.pair("c14f", "c14m");
   p.row();
@@ -151,7 +151,7 @@ double Page3(Pen& p) {
   p.row();
   p.textAt(kSubLabelX, QStringLiteral("f. Other (describe)"));
   p.at(kLeftEdge + 2551);
-  p.italicText(src.T("OText", 1));
+  p.italicFit(src.T("OText", 1), kCol1X - 227);
   p.pair("h16f", "h16m", false);
   p.rule();
   auto used = [&](const QString& desc, const char* f, const char* m) {
@@ -163,7 +163,7 @@ double Page3(Pen& p) {
   for (int i = 0; i < otherRows; ++i) {
     p.row();
     p.textAt(kSubLabelX, QStringLiteral("   "));
-    p.italicText(src.T("OText", i + 2));
+    p.italicFit(src.T("OText", i + 2), kCol1X - 227);
     p.pair(otherF[i], otherM[i], false);
     p.rule();
   }
@@ -186,7 +186,7 @@ double Page3(Pen& p) {
     p.row();
     if (i == 0) firstDebtTopY = vs.CurrentY;
     p.at(kSubLabelX);
-    p.italicText(src.T("DText", i + 1));
+    p.italicFit(src.T("DText", i + 1), kCol1X - 227);
     p.pair(debtF[i], debtM[i], false);
     p.rule();
   }
@@ -208,9 +208,9 @@ double Page3(Pen& p) {
   auto nameRow = [&](int nameBox, const char* f, int fi, const char* m, int mi) {
     p.row();
     p.textAt(kSubLabelX + 286, QStringLiteral("Name   "));
-    p.italicText(src.T("NText", nameBox));
-    p.amount(kCol1X, p.field(f, fi));
-    p.amount(kCol2X, p.field(m, mi));
+    p.italicFit(src.T("NText", nameBox), kCol1X - 227);
+    p.amount(kCol1X, p.field(f, fi), f, fi);
+    p.amount(kCol2X, p.field(m, mi), m, mi);
   };
   nameRow(1, "a18f", -1, "a18m", -1);
   nameRow(2, "a18f2", -1, "a18m2", -1);
@@ -230,9 +230,9 @@ double Page3(Pen& p) {
   p.para(QStringLiteral("asking the court to exclude per Instructions, page 8"));
   p.down(0.25);
   p.at(kSubLabelX + 286);
-  p.italicText(src.T("NText", 0));
-  p.amount(kCol1X, p.field("c18f", 1));
-  p.amount(kCol2X, p.field("c18m", 1));
+  p.italicFit(src.T("NText", 0), kCol1X - 227);
+  p.amount(kCol1X, p.field("c18f", 1), "c18f", 1);
+  p.amount(kCol2X, p.field("c18m", 1), "c18m", 1);
   p.row();
   p.down(0.5);
   p.textAt(kSubLabelX, QStringLiteral("d. Income Of Child(ren) (if considered extraordinary)"));
@@ -296,7 +296,7 @@ double Page4(Pen& p) {
     p.row();
     if (first) p.down(0.25);
     p.textAt(label.isEmpty() ? kSubLabelX : kSubLabelX + 286, label);
-    p.italicText(src.T("NText", nameBox));
+    p.italicFit(src.T("NText", nameBox), kCol1X - 227);
     p.pair(f, m, false);
   };
   const QString name = QStringLiteral("Name   ");
@@ -345,7 +345,7 @@ double Page4(Pen& p) {
       p.down(0.5);
     }
     p.textAt(kSubLabelX, QStringLiteral("Name/age:   "));
-    p.italicText(src.T("NAText", i));
+    p.italicFit(src.T("NAText", i), kLeftEdge + 4320);
     p.textAt(kLeftEdge + 4320, QStringLiteral("Paid "));
     p.text(Pen::check(src.V("DeviationCheck", 8 + i)));
     p.text(QStringLiteral("Yes  "));
@@ -370,8 +370,10 @@ double Page4(Pen& p) {
   const char* kidsM[] = {"a21m", "b21m", "c21m", "d21m", "e21m"};
   for (int i = 0; i < 5; ++i) {
     if (i == 0) p.textAt(kSubLabelX, QStringLiteral("(First name(s) and age(s))"));
-    p.textAt(kCol1X - 170, src.T(kidsF[i]));
-    p.textAt(kCol2X - 170, src.T(kidsM[i]));
+    p.at(kCol1X - 170);
+    p.fit(src.T(kidsF[i]), kCol2X - 227);
+    p.at(kCol2X - 170);
+    p.fit(src.T(kidsM[i]), kRightEdge);
     vs.DrawLine(kCol1X - 227, vs.CurrentY, kRightEdge, vs.CurrentY);
     if (i == 4) p.pen(kThickPen);
     p.row();

@@ -139,7 +139,7 @@ struct Report {
     };
     auto line = [&](const QString& text) {
       At(kRightColumn);
-      Para(text);
+      vs.ParagraphTextFitted(text, print::kPageWidth - vs.MarginRight, 8);
     };
     row(QStringLiteral(" Years Of Marriage"), Short(MarriageYears));
     row(QStringLiteral(" Age Of Claimant"), Short(ClaimAgeYears));

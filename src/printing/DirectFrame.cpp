@@ -80,7 +80,20 @@ void PrintPreparerHeader(double titleSize, double lineSize) {
   if (name != QLatin1String(" ") && !name.isEmpty()) {
     p.CurrentX = DirectLeftEdge;
     p.Print(QStringLiteral("Case Name:  "), false);
-    p.Print(name);
+    // A long case name steps down to 8 points, then is cut with an
+    // ellipsis, before the frame's right edge; the next line keeps its place.
+    const double next = p.CurrentY + p.TextHeight(QStringLiteral("N"));
+    const double room = DirectRightEdge - p.CurrentX;
+    QString shown = name;
+    while (p.TextWidth(shown) > room && p.FontSize - 0.25 >= 8) p.FontSize -= 0.25;
+    if (p.TextWidth(shown) > room) {
+      const QString mark(QChar(0x2026));
+      while (!shown.isEmpty() && p.TextWidth(shown + mark) > room) shown.chop(1);
+      shown = shown.trimmed() + mark;
+    }
+    p.Print(shown);
+    p.CurrentY = next;
+    p.FontSize = titleSize;
   }
   const QString preparer = GetSetting(kWaApp, kPrefs, QStringLiteral("PreparerName"));
   const QString office = GetSetting(kWaApp, kPrefs, QStringLiteral("PreparerOffice"));

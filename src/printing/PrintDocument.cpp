@@ -71,6 +71,8 @@ double LineHeightTwips(const CanvasFont& f) {
   return v.ascent + v.descent;
 }
 
+double AscentTwips(const CanvasFont& f) { return verticalMetrics(f).ascent; }
+
 std::vector<const TextRun*> Document::Texts(int page) const {
   std::vector<const TextRun*> out;
   if (page < 1 || page > PageCount()) return out;

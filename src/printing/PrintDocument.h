@@ -67,6 +67,7 @@ QFont TwipFont(const CanvasFont& f);
 // Extent of a text in a font, twips, measured device-independently.
 double TextWidthTwips(const CanvasFont& f, const QString& text);
 double LineHeightTwips(const CanvasFont& f);  // height of one line of text
+double AscentTwips(const CanvasFont& f);      // from a line's top to its base line
 
 // Paints one page (1-based) onto a painter whose coordinates are twips; the
 // caller scales the painter to its device. Overlays are painted last.

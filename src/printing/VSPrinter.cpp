@@ -140,6 +140,72 @@ void VSPrinter::ParagraphText(const QString& text) {
   }
 }
 
+namespace {
+// The largest size from `size` down to `minSize`, in quarter points, at which
+// the text is no wider than `room`; `minSize` when none is.
+double FittingSize(CanvasFont f, const QString& text, double room, double minSize) {
+  while (f.size - 0.25 >= minSize - 1e-9 && TextWidthTwips(f, text) > room) f.size -= 0.25;
+  return f.size;
+}
+}  // namespace
+
+void VSPrinter::PrintTextFitted(const QString& text, double right, double minSize) {
+  QString t = text;
+  t.remove(QLatin1Char('\r'));
+  t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const CanvasFont base = CurrentFont();
+  const double room = right - CurrentX;
+  if (t.isEmpty() || TextWidthTwips(base, t) <= room) {
+    PrintText(t);
+    return;
+  }
+  CanvasFont f = base;
+  f.size = FittingSize(base, t, room, std::min(minSize, base.size));
+  if (TextWidthTwips(f, t) > room) {
+    // The longest head that fits with its ellipsis.
+    const QString mark(QChar(0x2026));
+    int lo = 0, hi = static_cast<int>(t.size()), fit = 0;
+    while (lo <= hi) {
+      const int mid = (lo + hi) / 2;
+      if (TextWidthTwips(f, t.left(mid) + mark) <= room) {
+        fit = mid;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    t = fit > 0 ? t.left(fit).trimmed() + mark : QString();
+  }
+  if (t.isEmpty()) return;
+  const double baseLine = CurrentY + AscentTwips(base) - AscentTwips(f);
+  const double w = TextWidthTwips(f, t);
+  target().push_back(TextRun{CurrentX, baseLine, t, f, TextColor, w, LineHeightTwips(f)});
+  CurrentX += w;
+}
+
+void VSPrinter::ParagraphTextFitted(const QString& text, double right, double minSize) {
+  PrintTextFitted(text, right, minSize);
+  CurrentX = MarginLeft;
+  CurrentY += LineHeightTwips(CurrentFont());
+}
+
+void VSPrinter::PrintAmountFitted(const QString& text, double leftmost, double right, double minSize) {
+  const CanvasFont base = CurrentFont();
+  if (text.isEmpty() || (CurrentX >= leftmost && TextWidthTwips(base, text) <= right - CurrentX)) {
+    PrintText(text);
+    return;
+  }
+  // Left as far as the cell allows, then smaller.
+  const double x = std::max(leftmost, right - TextWidthTwips(base, text));
+  CanvasFont f = base;
+  f.size = FittingSize(base, text, right - x, std::min(minSize, base.size));
+  const double w = TextWidthTwips(f, text);
+  const double at = std::max(leftmost, right - w);
+  const double baseLine = CurrentY + AscentTwips(base) - AscentTwips(f);
+  target().push_back(TextRun{at, baseLine, text, f, TextColor, w, LineHeightTwips(f)});
+  CurrentX = at + w;
+}
+
 double VSPrinter::TextWidth(const QString& text) const {
   const CanvasFont f = CurrentFont();
   double w = 0;

@@ -53,6 +53,20 @@ class VSPrinter {
   // Text that is not rich text is written as it stands.
   void RtfText(const QString& rtf);
 
+  // Draws the text at the position so that it ends before `right`: the font
+  // steps down a quarter point at a time, no lower than `minSize`, and a text
+  // still too wide is cut, its last character replaced by an ellipsis. The
+  // smaller text keeps the base line of the font in force, which stays set;
+  // CurrentX moves to the text's end.
+  void PrintTextFitted(const QString& text, double right, double minSize);
+  // As PrintTextFitted, then the line ends as ParagraphText ends it: one line
+  // of the font in force lower, at the left margin.
+  void ParagraphTextFitted(const QString& text, double right, double minSize);
+  // An amount is never cut: one that does not fit between `leftmost` and
+  // `right` from the position moves left as far as `leftmost` and steps down
+  // to `minSize`.
+  void PrintAmountFitted(const QString& text, double leftmost, double right, double minSize);
+
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text) const;  // each line of the text counts
 

@@ -1,5 +1,6 @@
 #include "reports/CSReport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calculators/ParentingTimeGlobals.h"
@@ -72,10 +73,13 @@ class Report {
   void Size(double pt) { vs_.FontSize = pt; }
   void Bold(bool b) { vs_.FontBold = b; }
   // The text printed so that it ends at `edge`.
+  // An amount ending at `edge`; a wide one steps down rather than run into
+  // its label.
   void AtEdge(double edge, const QString& s, bool paragraph) {
+    const double labelEnd = std::min(vs_.CurrentX, edge - 400);
     vs_.CurrentX = edge - vs_.TextWidth(s);
-    if (paragraph) P(s);
-    else T(s);
+    vs_.PrintAmountFitted(s, labelEnd, edge, 6);
+    if (paragraph) P();
   }
 
   void Heading();
@@ -268,7 +272,7 @@ void Report::CaseColumn() {
   // value that reaches into the right margin stays beside its label.
   auto line = [&](const QString& s) {
     vs_.CurrentX = kThirdColumnX;
-    T(s);
+    vs_.PrintTextFitted(s, print::kPageWidth - vs_.MarginRight, 8);
     P();
   };
   auto value = [&](const QString& label, const QString& v) {

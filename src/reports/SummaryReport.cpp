@@ -32,11 +32,13 @@ class SummaryPage {
   }
   void T(const QString& s) { vs_.PrintText(s); }
   void At(double x) { vs_.CurrentX = x; }
-  // A label followed by a box; returns where the box's text begins.
-  double Labelled(const QString& label, const char* box) {
+  // A label followed by a box, whose text ends before `right` (a long one
+  // steps down, then is cut); returns where the box's text begins.
+  double Labelled(const QString& label, const char* box, double right = kFullRuleEnd, bool amount = false) {
     T(label);
     const double start = vs_.CurrentX;
-    T(Box(box));
+    if (amount) vs_.PrintAmountFitted(Box(box), start, right - 72, 6);
+    else vs_.PrintTextFitted(Box(box), right - 72, 8);
     return start;
   }
   enum class Mark { Narrow, Wide, Bare };
@@ -59,7 +61,7 @@ class SummaryPage {
     At(labelX);
     T(label);
     At(kAmountX);
-    T(Box(box));
+    vs_.PrintAmountFitted(Box(box), kAmountX, kAmountRuleEnd, 6);
     LineEnd({{kAmountX, kAmountRuleEnd}});
   }
 
@@ -88,17 +90,17 @@ void SummaryPage::Draw() {
 
   // Parties, type of order and children.
   At(kLeftEdge);
-  double a = Labelled(QStringLiteral("Father's Name:  "), "FatherName");
+  double a = Labelled(QStringLiteral("Father's Name:  "), "FatherName", kLeftRuleEnd + 72);
   At(kRightLabelX);
   double b = Labelled(QStringLiteral("Mother's Name:  "), "MotherName");
   LineEnd({{a, kLeftRuleEnd}, {b, kFullRuleEnd}});
   At(kLeftEdge);
-  a = Labelled(QStringLiteral("Case Number:  "), "CauseNumber");
+  a = Labelled(QStringLiteral("Case Number:  "), "CauseNumber", kLeftRuleEnd + 72);
   At(kRightLabelX);
   b = Labelled(QStringLiteral("County:  "), "County");
   LineEnd({{a, kLeftRuleEnd}, {b, kFullRuleEnd}});
   At(kLeftEdge);
-  a = Labelled(QStringLiteral("Date of Order:  "), "DateOfOrder");
+  a = Labelled(QStringLiteral("Date of Order:  "), "DateOfOrder", kLeftRuleEnd + 72);
   At(5670);
   T(QStringLiteral("Summary Report Filed By:   "));
   Choice(QStringLiteral("Father ( "), "FatherFiled", Mark::Narrow);
@@ -128,17 +130,18 @@ void SummaryPage::Draw() {
   static const char* const kObs[] = {"ob1", "ob2", "ob3", "ob4", "ob5"};
   // One row of the five children: each label and box at its column, each
   // box underlined with `length`.
-  auto children = [&](const char* labelForm, const char* const* boxes, double length) {
+  auto children = [&](const char* labelForm, const char* const* boxes, double length, bool amounts) {
     std::vector<double> starts;
     for (int k = 0; k < 5; ++k) {
       At(kChildX[k]);
-      starts.push_back(Labelled(QString::fromLatin1(labelForm).arg(k + 1), boxes[k]));
+      starts.push_back(Labelled(QString::fromLatin1(labelForm).arg(k + 1), boxes[k], k < 4 ? kChildX[k + 1] : kFullRuleEnd,
+                                amounts));
     }
     vs_.ParagraphText(QString());
     for (double s : starts) vs_.DrawLine(s, vs_.CurrentY, s + length, vs_.CurrentY);
     vs_.CurrentY += th_ / 2;
   };
-  children("Child %1:  ", kAges, 340);
+  children("Child %1:  ", kAges, 340, false);
 
   // Worksheet amounts, items 5 to 10.
   At(kLeftEdge);
@@ -155,7 +158,7 @@ void SummaryPage::Draw() {
   T(QStringLiteral("7. List the basic child support obligation for each child (from Worksheet page 1, line 5, "
                    "individual amounts)"));
   LineEnd();
-  children("Child %1  ", kObs, 737);
+  children("Child %1  ", kObs, 737, true);
   AmountLine(QStringLiteral("8. Health Care Expenses (Support Worksheet page 2, Line 8f)"), "sum8");
   At(kLeftEdge);
   T(QStringLiteral("9. Day Care and Special Expenses (Support Worksheet page 2, Line 9)"));
@@ -167,9 +170,9 @@ void SummaryPage::Draw() {
   // window holds is on the page.
   auto described = [&](const QString& label, const char* text, const char* amount) {
     At(kSubItemX);
-    const double start = Labelled(label, text);
+    const double start = Labelled(label, text, kAmountX);
     At(kAmountX);
-    T(Box(amount));
+    vs_.PrintAmountFitted(Box(amount), kAmountX, kAmountRuleEnd, 6);
     LineEnd({{start, start + 3969}, {kAmountX, kAmountRuleEnd}});
   };
   described(QStringLiteral("d. Other  "), "sum9dtext", "sum9d");
@@ -212,10 +215,10 @@ void SummaryPage::Draw() {
       "      b. If the Court deviated, what were the reasons stated by the Court for the deviation?  "));
   vs_.CurrentY += th_ / 4;
   At(kLeftEdge);
-  vs_.ParagraphText(Box("ReasonsText"));
+  vs_.ParagraphTextFitted(Box("ReasonsText"), kFullRuleEnd, 8);
   vs_.DrawLine(kLeftEdge, vs_.CurrentY, kFullRuleEnd, vs_.CurrentY);
   At(kLeftEdge);
-  vs_.ParagraphText(Box("ReasonsText2"));
+  vs_.ParagraphTextFitted(Box("ReasonsText2"), kFullRuleEnd, 8);
   vs_.DrawLine(kLeftEdge, vs_.CurrentY, kFullRuleEnd, vs_.CurrentY);
   vs_.CurrentY += th_ / 2;
   auto yesNo = [&](const QString& label, const char* yes, const char* no) {

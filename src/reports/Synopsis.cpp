@@ -187,11 +187,12 @@ void Synopsis::Heading() {
     At(kLabelX);
     T(label1);
     const double u1 = vs_.CurrentX;
-    T(value1);
+    vs_.PrintTextFitted(value1, kUnderlineEnd, 8);
     At(kHeader2X);
     T(label2);
     const double u2 = vs_.CurrentX;
-    P(value2);
+    vs_.PrintTextFitted(value2, kRightEdge - 72, 8);
+    P();
     vs_.DrawLine(u1, vs_.CurrentY, kUnderlineEnd, vs_.CurrentY);
     vs_.DrawLine(u2, vs_.CurrentY, kRightEdge, vs_.CurrentY);
   };
@@ -207,21 +208,22 @@ void Synopsis::Heading() {
   P();
   At(kLabelX);
   T(QStringLiteral("Children and Ages: "));
-  vs_.CurrentY -= 113;
-  const double top = vs_.CurrentY;
-  auto child = [&](int k, double x, bool last) {
+  // The box's top rule stands a little above the row; the names stay on
+  // their label's line, each in its own cell.
+  const double top = vs_.CurrentY - 113;
+  auto child = [&](int k, double x, double right, bool last) {
+    const QString age = QStringLiteral("  ") + W("Age", k).Text();
     At(x);
-    T(W("ChildText", k).Text());
-    T(QStringLiteral("  "));
-    if (last) P(W("Age", k).Text());
-    else T(W("Age", k).Text());
+    vs_.PrintTextFitted(W("ChildText", k).Text(), right - 72 - vs_.TextWidth(age), 8);
+    if (last) P(age);
+    else T(age);
   };
-  for (int k = 0; k < 3; ++k) child(k, kChildX[k], false);
+  for (int k = 0; k < 3; ++k) child(k, kChildX[k], k < 2 ? kChildX[k + 1] : kRightEdge, false);
   vs_.PenWidth = kThickPen;
-  vs_.DrawLine(kLeftEdge, vs_.CurrentY, kRightEdge, vs_.CurrentY);
+  vs_.DrawLine(kLeftEdge, top, kRightEdge, top);
   P();
-  child(3, kChildX[0], false);
-  child(4, kChildX[1], true);
+  child(3, kChildX[0], kChildX[1], false);
+  child(4, kChildX[1], kRightEdge, true);
   CloseBox(top);
   P();
 

@@ -108,15 +108,15 @@ TEST_F(FinDecFormTest, FivePagesWithTheirFootersAndAmountsInTheirCells) {
   // Net income 4250.60 + 500 - 410 - 325.17 = 4015.43 in the summary column.
   const auto* net = Run(d, 1, QStringLiteral("$ 4,015"));
   ASSERT_NE(net, nullptr);
-  EXPECT_DOUBLE_EQ(net->x, 1440 + 7371);
+  EXPECT_DOUBLE_EQ(net->x, 1440 + 7371 + 144);
 
   // Page 2: each party's amount in its own column; cents kept, dollars shown.
   const auto* wage = Run(d, 2, QStringLiteral("$ 4,251"));
   ASSERT_NE(wage, nullptr);
-  EXPECT_DOUBLE_EQ(wage->x, 1440 + 5954);
+  EXPECT_DOUBLE_EQ(wage->x, 1440 + 5954 + 144);
   const auto* otherWage = Run(d, 2, QStringLiteral("$ 6,100"));
   ASSERT_NE(otherWage, nullptr);
-  EXPECT_DOUBLE_EQ(otherWage->x, 1440 + 7938);
+  EXPECT_DOUBLE_EQ(otherWage->x, 1440 + 7938 + 144);
   EXPECT_DOUBLE_EQ(otherWage->y, wage->y);
   EXPECT_NE(Run(d, 2, QStringLiteral("Lee Marsh")), nullptr);
 
@@ -129,11 +129,11 @@ TEST_F(FinDecFormTest, FivePagesWithTheirFootersAndAmountsInTheirCells) {
   EXPECT_EQ(Run(d, 4, QStringLiteral("F. Transportion Expenses")), nullptr);
   const auto* rent = Run(d, 4, QStringLiteral("$ 1,650"));
   ASSERT_NE(rent, nullptr);
-  EXPECT_DOUBLE_EQ(rent->x, 5616);
+  EXPECT_DOUBLE_EQ(rent->x, 5616 + 144);
   EXPECT_EQ(rent->font.size, 9);
   const auto* car = Run(d, 4, QStringLiteral("$ 320"));
   ASSERT_NE(car, nullptr);
-  EXPECT_DOUBLE_EQ(car->x, 9936);
+  EXPECT_DOUBLE_EQ(car->x, 9936 + 144);
   EXPECT_DOUBLE_EQ(car->y, rent->y);
   EXPECT_NE(Run(d, 4, QStringLiteral("$ 210,000")), nullptr);
 
@@ -141,6 +141,56 @@ TEST_F(FinDecFormTest, FivePagesWithTheirFootersAndAmountsInTheirCells) {
   EXPECT_NE(Run(d, 5, QStringLiteral("$ 85")), nullptr);
   EXPECT_NE(Run(d, 5, QStringLiteral("$ 3,500")), nullptr);
   EXPECT_NE(Run(d, 5, QStringLiteral("Savings")), nullptr);
+}
+
+// An amount stands a tenth of an inch right of the rule before its cell, so
+// neither its "$" nor its minus sign meets the rule; a text longer than its
+// cell steps down to 8 points and is cut before the cell's next rule.
+TEST_F(FinDecFormTest, AmountsAndTextsStayInsideTheirCells) {
+  FillDeclaration();
+  Put("b32p", QStringLiteral("-$167"));
+  Put("a511c", QStringLiteral("First Consolidated Savings and Loan Association of Greater Puget Sound"));
+  Put("b511c", QStringLiteral("Credit Union"));
+  Put("a36", QString(200, QLatin1Char('W')));
+  Forms::Get<MDIForm1>().AssignFDVars();
+  const print::Document& d = Draw(1, 6);
+
+  const auto* fica = Run(d, 2, QStringLiteral("-$ 167"));
+  ASSERT_NE(fica, nullptr);
+  EXPECT_DOUBLE_EQ(fica->x, 1440 + 5954 + 144);
+
+  // Section 9's creditor column runs from 4176 to the rule at 6336.
+  const print::TextRun* creditor = nullptr;
+  for (const auto* t : d.Texts(5))
+    if (t->text.startsWith(QLatin1String("First Consolidated"))) creditor = t;
+  ASSERT_NE(creditor, nullptr);
+  EXPECT_DOUBLE_EQ(creditor->x, 4176);
+  EXPECT_EQ(creditor->font.size, 8);
+  EXPECT_TRUE(creditor->text.endsWith(QChar(0x2026)));
+  EXPECT_LE(creditor->x + creditor->width, 6336 - 72);
+  // A short one keeps the document font and its whole text.
+  const auto* union_ = Run(d, 5, QStringLiteral("Credit Union"));
+  ASSERT_NE(union_, nullptr);
+  EXPECT_EQ(union_->font.size, 9.75);
+
+  // The disputed-income line ends before the form's right edge.
+  const print::TextRun* disputed = nullptr;
+  for (const auto* t : d.Texts(3))
+    if (t->text.startsWith(QLatin1String("WWW"))) disputed = t;
+  ASSERT_NE(disputed, nullptr);
+  EXPECT_LE(disputed->x + disputed->width, 10800 - 72);
+
+  // Page 3's total label stands in the table, not on its border; page 5's
+  // date blank ends on the form's right edge.
+  const auto* total = Run(d, 3, QStringLiteral("Total Available Assets"));
+  ASSERT_NE(total, nullptr);
+  EXPECT_DOUBLE_EQ(total->x, 1440 + 504);
+  const print::TextRun* date = nullptr;
+  for (const auto* t : d.Texts(5))
+    if (t->text.contains(QLatin1String("Date:"))) date = t;
+  ASSERT_NE(date, nullptr);
+  EXPECT_LE(date->x + date->width, 10800);
+  EXPECT_GT(date->x + date->width, 10800 - 200);
 }
 
 TEST_F(FinDecFormTest, EmptyAmountsPrintNothingButKeepEveryRow) {
@@ -153,7 +203,7 @@ TEST_F(FinDecFormTest, EmptyAmountsPrintNothingButKeepEveryRow) {
   EXPECT_FALSE(FinDecVars.a31r.has_value());
   const auto* wage = Run(d, 1, QStringLiteral("Monthly wage / salary"));
   ASSERT_NE(wage, nullptr);
-  for (const auto* t : d.Texts(1)) EXPECT_FALSE(t->y == wage->y && t->x == 1440 + 7938) << t->text.toStdString();
+  for (const auto* t : d.Texts(1)) EXPECT_FALSE(t->y == wage->y && t->x == 1440 + 7938 + 144) << t->text.toStdString();
   const auto* before = Run(filled, 2, QStringLiteral("Other income"));
   const auto* after = Run(d, 1, QStringLiteral("Other income"));
   ASSERT_TRUE(before && after);

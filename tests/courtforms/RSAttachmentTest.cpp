@@ -94,7 +94,7 @@ TEST(RSAttachment, PageShowsChildRowsTotalsAndFooter) {
   std::vector<QString> texts;
   for (const print::TextRun* r : doc.Texts(1)) texts.push_back(r->text);
   auto has = [&](const QString& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
-  for (const char* t : {"Child #1 (name, age):   ", "Ann", ", ", "Child #3 (name, age):   ", ",  ", "$401", "$404",
+  for (const char* t : {"Child #1 (name, age):   ", "Ann", ", 3", "Child #3 (name, age):   ", ", 9", "$401", "$404",
                         "$ 805", "$ 807", "$ 1,500", "$ 695", "$ 0", "$ 816", "$ 766", "-$ 220",
                         "This worksheet has been certified by the State of Washington Administrative Office of the Courts.",
                         "WSCSS-Attachment for RSA", "p. 1 of 1"})

@@ -333,3 +333,63 @@ TEST(WSCourtForm, PdfHoldsTheFormTexts) {
     EXPECT_TRUE(text.contains(QLatin1String(t))) << t;
   EXPECT_EQ(text.count(QLatin1Char('\f')), d.doc().PageCount());
 }
+
+// Children's names of 20 to 30 characters, as a case file may hold them, stay
+// in their own cells with their ages beside them; a long description steps
+// down and is cut before the amounts' rule.
+TEST(WSCourtForm, LongNamesAndDescriptionsStayInTheirCells) {
+  WSFormCase c;
+  const char* names[] = {"Annabelle Christina Worthington", "Bartholomew Maximilian Quill",
+                         "Cassandra Evangeline Morrow", "Dominic Alexander Fairweather", "Eleanor Josephine Hartley"};
+  for (int k = 0; k < 5; ++k) {
+    c.Text("ChildText", names[k], k);
+    c.Text("Age", "17", k);
+  }
+  c.Text("SText", QStringLiteral("Orthodontic treatment, tutoring and summer camp fees as agreed"), 1);
+  Drawn d = Draw(c, 1, 1);
+  // The cells of the children's rows: each ends where the next begins, the
+  // last at the form's right border.
+  const double cellEnds[] = {1440 + 4536, 1440 + 6804, 10800, 1440 + 4536, 10800};
+  std::vector<const print::TextRun*> ages;
+  for (const print::TextRun* r : d.doc().Texts(1))
+    if (r->text == QLatin1String("  17")) ages.push_back(r);
+  ASSERT_EQ(ages.size(), 5u);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_LE(ages[k]->x + ages[k]->width, cellEnds[k] - 72 + 0.5) << k;
+    const print::TextRun* name = nullptr;
+    for (const print::TextRun* r : d.doc().Texts(1))
+      if (std::abs(r->y - ages[k]->y) < 60 && r->text.startsWith(QString::fromLatin1(names[k]).left(6))) name = r;
+    ASSERT_NE(name, nullptr) << k;
+    EXPECT_NEAR(name->x + name->width, ages[k]->x, 0.5) << k;
+    EXPECT_GE(name->font.size, 8) << k;
+  }
+
+  Drawn p2 = Draw(c, 2, 2);
+  const print::TextRun* desc = nullptr;
+  for (const print::TextRun* r : p2.doc().Texts(1))
+    if (r->text.startsWith(QLatin1String("Orthodontic"))) desc = r;
+  ASSERT_NE(desc, nullptr);
+  EXPECT_TRUE(desc->font.italic);
+  EXPECT_EQ(desc->font.size, 8);
+  EXPECT_LE(desc->x + desc->width, 7852 - 227 - 72 + 0.5);
+}
+
+// A line whose box shows "-$ 0" (a negative fraction of a dollar) prints as
+// the box shows it; amounts stand clear of their column's rules.
+TEST(WSCourtForm, AmountsPrintAsTheirBoxesShowThem) {
+  WSFormCase c;
+  // The box keeps the sign of what it was given; its field reads back 0.
+  for (const char* box : {"a7f", "a12m"}) {
+    c.Amount(box, 0);
+    c.Text(box, "-$ 0");
+  }
+  c.Amount("a7m", -1234567);
+  Drawn d = Draw(c, 2, 2);
+  QStringList texts;
+  for (const print::TextRun* r : d.doc().Texts(1)) texts << r->text;
+  EXPECT_EQ(texts.count(QStringLiteral("-$ 0")), 2);
+  const print::TextRun* big = d.run(1, QStringLiteral("-$ 1,234,567"));
+  ASSERT_NE(big, nullptr);
+  EXPECT_GE(big->x, 9439 - 227 + 72);
+  EXPECT_LE(big->x + big->width, 10800 - 72 + 0.5);
+}

@@ -119,6 +119,12 @@ TEST_F(CSReport, HeadingNamesTheCaseThePreparerAndTheCustody) {
   }
 }
 
+TEST_F(CSReport, CaseColumnStaysInsideTheRightMargin) {
+  const print::TextRun* r = Draw().FindRun(QStringLiteral(" Children Claimed Under Age 17"));
+  ASSERT_NE(r, nullptr);
+  EXPECT_LE(r->x + r->width, 12240 - 720);
+}
+
 TEST_F(CSReport, CaseDataShowsEachPartysIncomeAndTheCase) {
   MaintenanceMonthly = 500;
   CSResults.ChildSupportAmount = 400.4f;

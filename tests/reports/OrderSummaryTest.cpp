@@ -107,6 +107,22 @@ TEST_F(OrderSummary, ClosingAsksTheQuitQuestionAndKeepsTheWindow) {
   EXPECT_EQ(key, 39);
 }
 
+// Each child's basic obligation on line 7 stays in its own column: a wide
+// amount steps down before it reaches the next child's label.
+TEST_F(OrderSummary, ChildObligationsStayInTheirColumns) {
+  const char* boxes[] = {"ob1", "ob2", "ob3", "ob4", "ob5"};
+  for (const char* b : boxes) S(b).SetText(QStringLiteral("$ 12,345.67"));
+  const print::Document& doc = Report();
+  const double columns[] = {1200 + 360, 3240, 4680, 6120, 7560, 1200 + 9936};
+  for (int k = 0; k < 5; ++k) {
+    const print::TextRun* amount = nullptr;
+    for (const print::TextRun* r : doc.Texts(1))
+      if (r->text == QLatin1String("$ 12,345.67") && r->x >= columns[k] && r->x < columns[k + 1]) amount = r;
+    ASSERT_NE(amount, nullptr) << k;
+    EXPECT_LE(amount->x + amount->width, columns[k + 1] - 72 + 0.5) << k;
+  }
+}
+
 TEST_F(OrderSummary, ReportPrintsEveryEntryAsTyped) {
   S("FatherName").SetText(QStringLiteral("John Smith"));
   S("County").SetText(QStringLiteral("King"));

@@ -92,7 +92,8 @@ TEST_F(Synopsis, CustodialPageHeadingAndWorksheetLines) {
   EXPECT_EQ(LineWith(doc, 1, "County  "), "County  King|Superior Court Case Number  20-3-01234-5");
   EXPECT_TRUE(HasLine(doc, 1, "Bob  4|Ann  9|Cy  12"));
   const print::TextRun* label = doc.FindRun(QStringLiteral("Children and Ages: "));
-  EXPECT_DOUBLE_EQ(doc.FindRun(QStringLiteral("Ann"))->y, label->y - 113);
+  // The names stand on their label's line.
+  EXPECT_DOUBLE_EQ(doc.FindRun(QStringLiteral("Ann"))->y, label->y);
 
   EXPECT_EQ(LineWith(doc, 1, "Monthly Net Incomes"), "Monthly Net Incomes  (Line 3 of CSW)");
   EXPECT_TRUE(HasLine(doc, 1, "USING THE 2019 ECONOMIC TABLE"));

@@ -1,0 +1,137 @@
+#pragma once
+// What keeps a printed page clean, read off the document model: no text runs
+// into another text, no rule runs through a text, no text leaves the
+// printable area of the paper, and on a framed form (a page with vertical
+// rules) no text stands outside the frame. Each fault is one line naming the
+// page, the text and what it meets, so a failing check says where to look.
+#include <QFontMetricsF>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <variant>
+#include <vector>
+
+#include "printing/PrintDocument.h"
+
+namespace pagecheck {
+
+// What a printer can reach on Letter paper: a quarter inch in from each edge.
+constexpr double kUnprintable = 360;
+
+struct Ink {
+  double x0, y0, x1, y1;
+  const print::TextRun* run;
+};
+
+// The part of a run that carries ink: blanks at either end do not (unless
+// underlined), and a line's ink lies between the tops of its capitals and a
+// little below its base line, not across the font's whole line height.
+inline Ink InkOf(const print::TextRun& r) {
+  double x0 = r.x, x1 = r.x + r.width;
+  if (!r.font.underline) {
+    const QString t = r.text;
+    int a = 0, b = static_cast<int>(t.size());
+    while (a < b && t[a].isSpace()) ++a;
+    while (b > a && t[b - 1].isSpace()) --b;
+    x0 = r.x + print::TextWidthTwips(r.font, t.left(a));
+    x1 = x0 + print::TextWidthTwips(r.font, t.mid(a, b - a));
+  }
+  return {x0, r.y + 0.25 * r.height, x1, r.y + 0.85 * r.height, &r};
+}
+
+inline QString Describe(const Ink& k) {
+  return QStringLiteral("\"%1\" (%2..%3, y %4)")
+      .arg(k.run->text.trimmed().left(40))
+      .arg(k.x0, 0, 'f', 0)
+      .arg(k.x1, 0, 'f', 0)
+      .arg(k.run->y, 0, 'f', 0);
+}
+
+struct Segment {
+  double x1, y1, x2, y2, half;  // half the pen's width
+};
+
+inline std::vector<Segment> Rules(const print::Page& page) {
+  std::vector<Segment> out;
+  auto add = [&](double x1, double y1, double x2, double y2, double pen, int style) {
+    if (style == 5) return;
+    out.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), std::max(pen, 2.0) / 2});
+  };
+  for (const print::Item& it : page.items) {
+    if (const auto* l = std::get_if<print::LineItem>(&it)) {
+      add(l->x1, l->y1, l->x2, l->y2, l->penWidth, l->penStyle);
+    } else if (const auto* r = std::get_if<print::RectItem>(&it)) {
+      add(r->x1, r->y1, r->x2, r->y1, r->penWidth, r->penStyle);
+      add(r->x1, r->y2, r->x2, r->y2, r->penWidth, r->penStyle);
+      add(r->x1, r->y1, r->x1, r->y2, r->penWidth, r->penStyle);
+      add(r->x2, r->y1, r->x2, r->y2, r->penWidth, r->penStyle);
+    }
+  }
+  return out;
+}
+
+// Every fault of every page; empty when the document is clean.
+inline QStringList Faults(const print::Document& doc) {
+  QStringList out;
+  for (int p = 1; p <= doc.PageCount(); ++p) {
+    const print::Page& page = doc.pages[p - 1];
+    std::vector<Ink> inks;
+    for (const print::TextRun* r : doc.Texts(p))
+      if (!r->text.trimmed().isEmpty() || r->font.underline) inks.push_back(InkOf(*r));
+    const std::vector<Segment> rules = Rules(page);
+    const QString where = QStringLiteral("page %1: ").arg(p);
+
+    // Text against text.
+    for (size_t i = 0; i < inks.size(); ++i)
+      for (size_t j = i + 1; j < inks.size(); ++j) {
+        const Ink& a = inks[i];
+        const Ink& b = inks[j];
+        // The same text drawn again in the same place (over a shading) is
+        // one text on paper.
+        if (a.run->text == b.run->text && a.run->x == b.run->x && a.run->y == b.run->y) continue;
+        if (std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 1 && std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 1)
+          out << where + Describe(a) + QStringLiteral(" runs into ") + Describe(b);
+      }
+
+    // Rules through a text.
+    for (const Ink& k : inks)
+      for (const Segment& s : rules) {
+        const bool horizontal = s.y2 - s.y1 < 1;
+        const bool vertical = s.x2 - s.x1 < 1;
+        bool crosses = false;
+        if (horizontal)
+          crosses = s.y1 + s.half > k.y0 && s.y1 - s.half < k.y1 && std::min(s.x2, k.x1) - std::max(s.x1, k.x0) > 1;
+        else if (vertical)
+          crosses = s.x1 + s.half > k.x0 + 0.5 && s.x1 - s.half < k.x1 - 0.5 &&
+                    std::min(s.y2, k.y1) - std::max(s.y1, k.y0) > 1;
+        if (crosses)
+          out << where + Describe(k) +
+                     QStringLiteral(" crossed by the rule %1,%2-%3,%4")
+                         .arg(s.x1, 0, 'f', 0)
+                         .arg(s.y1, 0, 'f', 0)
+                         .arg(s.x2, 0, 'f', 0)
+                         .arg(s.y2, 0, 'f', 0);
+      }
+
+    // The paper, and the frame of a framed form.
+    double frameLeft = print::kPageWidth, frameRight = 0;
+    bool framed = false;
+    for (const Segment& s : rules) {
+      frameLeft = std::min(frameLeft, s.x1 - s.half);
+      frameRight = std::max(frameRight, s.x2 + s.half);
+      framed = framed || (s.x2 - s.x1 < 1 && s.y2 - s.y1 > 0);
+    }
+    for (const Ink& k : inks) {
+      const print::TextRun& r = *k.run;
+      if (k.x0 < kUnprintable - 0.5 || k.x1 > print::kPageWidth - kUnprintable + 0.5 || r.y < kUnprintable - 0.5 ||
+          r.y + r.height > print::kPageHeight - kUnprintable + 0.5)
+        out << where + Describe(k) + QStringLiteral(" leaves the printable area");
+      else if (framed && (k.x0 < frameLeft - 0.5 || k.x1 > frameRight + 0.5))
+        out << where + Describe(k) +
+                   QStringLiteral(" stands outside the form's frame %1..%2").arg(frameLeft, 0, 'f', 0).arg(frameRight, 0, 'f', 0);
+    }
+  }
+  return out;
+}
+
+}  // namespace pagecheck
