@@ -62,6 +62,8 @@ TEST_F(PrinterDialogWindowTest, TheDialogOffersPrintToFileEvenWithoutAPrinter) {
     d->accept();
   });
   poll.start(20);
+  // The dialog starts on the printer chosen last, here one no longer installed.
+  Printer().DeviceName = QStringLiteral("Gone Printer");
   PrinterDialogOptions o;
   o.minPage = o.fromPage = 1;
   o.maxPage = o.toPage = 3;
