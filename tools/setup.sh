@@ -9,9 +9,12 @@ build=${PAXWOLD_BUILD:-$here/build}
 
 # What the build, the tests and the fuzz scripts use, and only that: poppler-utils
 # gives pdftotext, with which the tests read printed pages back; pkg-config
-# finds Qt for the fuzz build; fonts-liberation2 stands in for Arial.
+# finds Qt for the fuzz build; fonts-liberation2 stands in for Arial;
+# fonts-dejavu-extra holds DejaVu Sans Condensed Bold, which prints the bold
+# Tahoma text (the wine fonts' Tahoma bold is only its regular letters spaced
+# wider).
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
-          fonts-wine fonts-liberation2 fontconfig poppler-utils)
+          fonts-wine fonts-liberation2 fonts-dejavu-extra fontconfig poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -113,17 +113,24 @@ std::optional<PrinterChoice> ShowPrinterDialog(QWidget* owner, const PrinterDial
     return PrinterChoice{**s, o.fromPage, o.toPage, QString()};
   }
   QPrinter printer;
+  // The dialog starts on the printer chosen last, so a printer set up once
+  // stays the one offered.
+  if (!Printer().DeviceName.isEmpty()) printer.setPrinterName(Printer().DeviceName);
   QPrintDialog d(&printer, owner);
-  QAbstractPrintDialog::PrintDialogOptions opts;
+  // The dialog's own choices stay, "print to file" among them: every
+  // printout can be saved as a PDF file, also where no printer is installed.
+  QAbstractPrintDialog::PrintDialogOptions opts = d.options() | QAbstractPrintDialog::PrintToFile;
+  opts &= ~(QAbstractPrintDialog::PrintSelection | QAbstractPrintDialog::PrintPageRange |
+            QAbstractPrintDialog::PrintCurrentPage);
   if (!o.setupOnly) {
     if (o.allowSelection) opts |= QAbstractPrintDialog::PrintSelection;
-    if (o.maxPage > 0) {
-      opts |= QAbstractPrintDialog::PrintPageRange;
-      d.setMinMax(o.minPage, o.maxPage);
-      d.setFromTo(o.fromPage, o.toPage);
-    }
+    if (o.maxPage > 0) opts |= QAbstractPrintDialog::PrintPageRange;
   }
   d.setOptions(opts);
+  if (opts & QAbstractPrintDialog::PrintPageRange) {
+    d.setMinMax(o.minPage, o.maxPage);
+    d.setFromTo(o.fromPage, o.toPage);
+  }
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   PrinterChoice c{printer.printerName(), printer.fromPage(), printer.toPage(), QString()};
   if (printer.outputFormat() == QPrinter::PdfFormat) c.outputFile = printer.outputFileName();

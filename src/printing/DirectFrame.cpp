@@ -124,7 +124,8 @@ bool ChooseDirectPrinter(QWidget* owner) {
   o.fromPage = o.toPage = o.minPage = o.maxPage = 1;
   const auto choice = ShowPrinterDialog(owner, o);
   if (!choice) return false;
-  Printer().DeviceName = choice->printerName;
+  // The printer or the file chosen here, never the file of an earlier print.
+  FollowPrinterChoice(*choice);
   return true;
 }
 

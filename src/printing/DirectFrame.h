@@ -30,9 +30,9 @@ QString ShortDateToday();
 
 class QWidget;
 
-// The printer dialog of the one-page printouts (one page, no selection, no
-// printing to a file); the printer chosen becomes the one the system printer
-// prints on. False when the user cancels.
+// The printer dialog of the one-page printouts (one page, no selection); the
+// printer, or the PDF file of "print to file", chosen there becomes what the
+// system printer prints on. False when the user cancels.
 bool ChooseDirectPrinter(QWidget* owner);
 
 // One printout on the system printer. What is drawn while the job lives goes

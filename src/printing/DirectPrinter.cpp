@@ -112,7 +112,7 @@ void DirectPrinter::NewPage() {
 bool DirectPrinter::EndDoc() {
   page();
   const Document doc = std::move(doc_);
-  doc_ = Document{};
+  doc_ = emptyDoc();
   CurrentX = 0;
   CurrentY = 0;
   LastError.clear();
@@ -120,7 +120,7 @@ bool DirectPrinter::EndDoc() {
 }
 
 void DirectPrinter::KillDoc() {
-  doc_ = Document{};
+  doc_ = emptyDoc();
   CurrentX = 0;
   CurrentY = 0;
 }

@@ -42,7 +42,14 @@ class DirectPrinter {
  private:
   CanvasFont font() const;
   print::Page& page();
-  print::Document doc_;
+  // Positions count from the printable area's corner, as the classic print
+  // statement's do: x 0 is the left edge of what the printer can print.
+  static print::Document emptyDoc() {
+    print::Document d;
+    d.origin = print::Origin::PrintableArea;
+    return d;
+  }
+  print::Document doc_ = emptyDoc();
 };
 
 // The one system printer of the program.

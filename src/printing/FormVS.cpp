@@ -294,6 +294,7 @@ void FormVS::PrintDocument_Click() {
   const std::optional<PrinterChoice> choice = ShowPrinterDialog(this, o);
   if (!choice) return;
   print::Document part;
+  part.origin = vs.Doc().origin;
   const int first = std::clamp(choice->fromPage > 0 ? choice->fromPage : 1, 1, n);
   const int last = std::clamp(choice->toPage > 0 ? choice->toPage : n, first, n);
   for (int p = first; p <= last; ++p) part.pages.push_back(vs.Doc().pages[p - 1]);

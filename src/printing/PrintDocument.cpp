@@ -1,5 +1,6 @@
 #include "printing/PrintDocument.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
@@ -21,7 +22,42 @@ QFont TwipFont(const CanvasFont& f) {
   q.setUnderline(f.underline);
   q.setHintingPreference(QFont::PreferNoHinting);
   q.setKerning(false);
-  q.setStyleStrategy(QFont::ForceOutline);
+  // No shaping for scripts that do not need it: no "fi" or "ffi" ligature
+  // glyph, which a PDF reader would give back as one foreign character.
+  q.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::PreferNoShaping));
+  return q;
+}
+
+namespace {
+// The bold face that inks bold runs of a face whose installed bold is only
+// its regular letters spaced wider (the Tahoma of the Debian wine fonts):
+// DejaVu Sans Condensed Bold has Tahoma's x-height and cap height and is
+// within a few percent of Tahoma Bold's widths. Empty when the face needs
+// none or the stand-in is not installed.
+QString boldStandIn(const QString& face) {
+  static QHash<QString, QString> cache;
+  const QString key = face.toLower();
+  const auto it = cache.constFind(key);
+  if (it != cache.constEnd()) return *it;
+  QString standIn;
+  if (key == QLatin1String("tahoma")) {
+    const QString candidate = QStringLiteral("DejaVu Sans Condensed");
+    QFont probe(candidate);
+    probe.setBold(true);
+    const QFontInfo info(probe);
+    if (info.family().compare(candidate, Qt::CaseInsensitive) == 0 && info.bold()) standIn = candidate;
+  }
+  cache.insert(key, standIn);
+  return standIn;
+}
+}  // namespace
+
+QFont InkFont(const CanvasFont& f) {
+  QFont q = TwipFont(f);
+  if (f.bold) {
+    const QString standIn = boldStandIn(f.name);
+    if (!standIn.isEmpty()) q.setFamily(standIn);
+  }
   return q;
 }
 
@@ -125,10 +161,25 @@ QPen makePen(double width, QRgb color, int style) {
 
 void paintItem(QPainter& p, const Item& item) {
   if (const auto* t = std::get_if<TextRun>(&item)) {
-    const QFont f = TwipFont(t->font);
-    p.setFont(f);
+    const QFont own = TwipFont(t->font);
+    const QFont ink = InkFont(t->font);
+    p.setFont(ink);
     p.setPen(QColor::fromRgba(t->color));
-    p.drawText(QPointF(t->x, t->y + verticalMetrics(t->font).ascent), t->text);
+    const QPointF baseline(t->x, t->y + verticalMetrics(t->font).ascent);
+    if (ink.family() != own.family()) {
+      // The stand-in fills the extent the run was measured and laid out with.
+      const double laidOut = QFontMetricsF(own).horizontalAdvance(t->text);
+      const double inked = QFontMetricsF(ink).horizontalAdvance(t->text);
+      if (laidOut > 0 && inked > 0) {
+        p.save();
+        p.translate(baseline);
+        p.scale(laidOut / inked, 1);
+        p.drawText(QPointF(0, 0), t->text);
+        p.restore();
+        return;
+      }
+    }
+    p.drawText(baseline, t->text);
   } else if (const auto* l = std::get_if<LineItem>(&item)) {
     p.setPen(makePen(l->penWidth, l->penColor, l->penStyle));
     p.drawLine(QPointF(l->x1, l->y1), QPointF(l->x2, l->y2));
@@ -162,9 +213,13 @@ bool WritePdf(const Document& doc, const QString& path, QString* error) {
     if (error) *error = QStringLiteral("The file \"%1\" cannot be written.").arg(path);
     return false;
   }
+  const double inset = doc.origin == Origin::PrintableArea ? kStandardUnprintableTwips : 0;
   for (int i = 1; i <= std::max(1, doc.PageCount()); ++i) {
     if (i > 1) w.newPage();
+    p.save();
+    p.translate(inset, inset);
     RenderPage(p, doc, i);
+    p.restore();
   }
   if (!p.end()) {
     if (error) *error = QStringLiteral("The file \"%1\" could not be completed.").arg(path);

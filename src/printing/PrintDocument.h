@@ -19,6 +19,10 @@ namespace print {
 constexpr double kPageWidth = 12240;   // Letter, portrait, twips
 constexpr double kPageHeight = 15840;
 constexpr double kTwipsPerMm = 1440.0 / 25.4;
+// The margin that common desktop printers cannot print on, a quarter inch:
+// what a PDF file keeps free around a page drawn from the printable area,
+// so the file looks as the printed sheet does and prints whole.
+constexpr double kStandardUnprintableTwips = 360;
 
 struct TextRun {
   double x, y;  // top-left of the text cell
@@ -48,8 +52,15 @@ struct Page {
   std::vector<Item> overlay;  // drawn over the page; replaced as a whole
 };
 
+// Where a document's x 0, y 0 lies on the sheet.
+enum class Origin {
+  Sheet,          // the paper's corner: the printing control's pages, whose margins are part of the layout
+  PrintableArea,  // the corner of what the printer can print: the system printer's text flow
+};
+
 struct Document {
   std::vector<Page> pages;
+  Origin origin = Origin::Sheet;
 
   int PageCount() const { return static_cast<int>(pages.size()); }
   // Every text run of a page (1-based), in drawing order.
@@ -62,8 +73,13 @@ struct Document {
 };
 
 // The font with its size in twips, so measuring and drawing are the same at
-// every resolution: 1 point is 20 twips.
+// every resolution: 1 point is 20 twips. Letters are never joined into
+// ligatures, so a printed "fi" reads back, searched or copied, as typed.
 QFont TwipFont(const CanvasFont& f);
+// The face that inks a run: the run's own, except a bold run in a face whose
+// installed bold is no real bold (Tahoma), which is inked in a true bold of
+// the same letter heights. Text is still measured in the run's own face.
+QFont InkFont(const CanvasFont& f);
 // Extent of a text in a font, twips, measured device-independently.
 double TextWidthTwips(const CanvasFont& f, const QString& text);
 double LineHeightTwips(const CanvasFont& f);  // height of one line of text
@@ -74,7 +90,8 @@ double AscentTwips(const CanvasFont& f);      // from a line's top to its base l
 void RenderPage(QPainter& p, const Document& doc, int page);
 
 // Writes the document as a PDF file of Letter pages; false with a reason when
-// the file cannot be written. The file is written in place.
+// the file cannot be written. The file is written in place. A document drawn
+// from the printable area keeps the standard unprintable margin.
 bool WritePdf(const Document& doc, const QString& path, QString* error = nullptr);
 
 }  // namespace print

@@ -21,12 +21,14 @@ std::unique_ptr<QPrinter> MakeSystemQPrinter(int orientation, QString* error) {
       if (error) *error = QStringLiteral("No printer is installed on this computer.");
       return nullptr;
     }
+    p->setOutputFormat(QPrinter::NativeFormat);
     if (!sp.DeviceName.isEmpty()) p->setPrinterName(sp.DeviceName);
   }
+  // Size and orientation alone: the printer keeps the margins it reports, so
+  // a printer that cannot print to the edge still takes the Letter sheet.
+  p->setPageSize(QPageSize(QPageSize::Letter));
+  p->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
   p->setFullPage(true);
-  p->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter),
-                               orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
-                               QMarginsF(0, 0, 0, 0)));
   p->setDocName(QStringLiteral("Paxwold 2020"));
   if (!p->isValid()) {
     if (error)
@@ -35,6 +37,17 @@ std::unique_ptr<QPrinter> MakeSystemQPrinter(int orientation, QString* error) {
     return nullptr;
   }
   return p;
+}
+
+QMarginsF UnprintableMarginsTwips(const QPrinter& printer) {
+  const double standard = print::kStandardUnprintableTwips;
+  const QMarginsF none(standard, standard, standard, standard);
+  if (printer.outputFormat() == QPrinter::PdfFormat) return none;
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Point);
+  const QMarginsF m = layout.minimumMargins() * 20.0;
+  if (m.left() <= 0 && m.top() <= 0 && m.right() <= 0 && m.bottom() <= 0) return none;
+  return m;
 }
 
 namespace {
@@ -64,6 +77,11 @@ bool PrintOnSystemPrinter(const print::Document& doc, int fromPage, int toPage, 
     return false;
   }
   const double perTwip = printer->resolution() / 1440.0;
+  // A document drawn from the printable area starts at its corner.
+  const QMarginsF unprintable = UnprintableMarginsTwips(*printer);
+  const QPointF origin = doc.origin == print::Origin::PrintableArea
+                             ? QPointF(unprintable.left(), unprintable.top())
+                             : QPointF(0, 0);
   for (int page = first; page <= last; ++page) {
     if (page > first && !printer->newPage()) {
       printer->abort();
@@ -73,6 +91,7 @@ bool PrintOnSystemPrinter(const print::Document& doc, int fromPage, int toPage, 
     }
     painter.save();
     painter.scale(perTwip, perTwip);
+    painter.translate(origin);
     print::RenderPage(painter, doc, page);
     painter.restore();
   }
@@ -92,17 +111,24 @@ bool PrintImageOnSystemPrinter(const QImage& image, int orientation, QString* er
     if (error) *error = reason;
     return false;
   }
-  // The picture fills the printable area; its proportions follow the sheet.
-  printer->setFullPage(false);
   QPainter painter;
   if (!painter.begin(printer.get())) {
     if (error) *error = failedJob(*printer);
     return false;
   }
-  const QRectF page = printer->pageRect(QPrinter::DevicePixel);
-  const QRectF area(0, 0, page.width(), page.height());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  if (!image.isNull()) painter.drawImage(area, image);
+  // The printable area, in device pixels of the whole sheet.
+  const double perTwip = printer->resolution() / 1440.0;
+  const QMarginsF unprintable = UnprintableMarginsTwips(*printer) * perTwip;
+  const QRectF area = printer->paperRect(QPrinter::DevicePixel).marginsRemoved(unprintable);
+  if (!image.isNull() && area.width() > 0 && area.height() > 0) {
+    // The window as it looks: its proportions kept, as large as the area
+    // allows, in the middle of it.
+    const QSizeF fitted = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatio);
+    const QRectF target(area.left() + (area.width() - fitted.width()) / 2,
+                        area.top() + (area.height() - fitted.height()) / 2, fitted.width(), fitted.height());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(target, image);
+  }
   if (!painter.end() || printer->printerState() == QPrinter::Error) {
     if (error) *error = failedJob(*printer);
     return false;

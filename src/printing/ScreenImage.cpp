@@ -32,19 +32,23 @@ void pause(int ms) {
   while (!deadline.hasExpired()) DoEvents();
 }
 
-// A sample: the picture stretched into a rectangle of its box.
+// A sample: a sheet drawn in a rectangle of its box, with the picture on it
+// as it prints: its proportions kept, as large as the sheet allows, centred.
 class Sample : public QWidget {
  public:
   explicit Sample(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
   QImage image;
-  QRectF target;  // pixels in the box
+  QRectF target;  // the sheet, pixels in the box
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (image.isNull()) return;
+    if (image.isNull() || target.isEmpty()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(target, image);
+    const QSizeF fitted = QSizeF(image.size()).scaled(target.size(), Qt::KeepAspectRatio);
+    p.drawImage(QRectF(target.left() + (target.width() - fitted.width()) / 2,
+                       target.top() + (target.height() - fitted.height()) / 2, fitted.width(), fitted.height()),
+                image);
   }
 };
 

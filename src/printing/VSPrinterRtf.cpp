@@ -54,6 +54,8 @@ void BuildTextDocument(const RtfDocument& rtf, QTextDocument& out) {
       f.setUnderline(r.underline);
       f.setHintingPreference(QFont::PreferNoHinting);
       f.setKerning(false);
+      // Laid out letter by letter, as the runs are then drawn: no ligatures.
+      f.setStyleStrategy(QFont::PreferNoShaping);
       cf.setFont(f);
       cf.setForeground(QColor::fromRgba(r.color));
       cur.insertText(r.text, cf);

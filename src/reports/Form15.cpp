@@ -415,7 +415,7 @@ void Form15::PrSR_Click() {
   PrinterDialogOptions o;  // no selection, no page range
   const auto choice = ShowPrinterDialog(this, o);
   if (!choice) return;
-  Printer().DeviceName = choice->printerName;
+  FollowPrinterChoice(*choice);
   VSPrinter& vs = VS();
   vs.Preview = false;
   vs.StartDoc();

@@ -2,13 +2,23 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "printing/DirectPrinter.h"
 #include "printing/VSPrinter.h"
 
 namespace {
+
+QString pdfToText(const QString& path, const QStringList& options = {}) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), options + QStringList{path, QStringLiteral("-")});
+  if (!p.waitForFinished(20000)) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 class PrintDocumentTest : public ::testing::Test {
  protected:
@@ -191,6 +201,117 @@ TEST_F(PrintDocumentTest, DirectPrinterFlowsInMillimetresAndReachesTheSink) {
   p.Print(QStringLiteral("x"));
   EXPECT_FALSE(p.EndDoc());
   EXPECT_FALSE(p.LastError.isEmpty());
+}
+
+TEST_F(PrintDocumentTest, PdfTextReadsAsTypedInEveryPrintFace) {
+  // "fi", "ffi" and "fl" are ligatures in several of these faces; the PDF's
+  // text must give back the letters typed, as searching and copying need.
+  const QString typed = QStringLiteral("Griffin Fielding of Wolfe Flats, financial affidavit");
+  struct Face {
+    const char* name;
+    bool bold;
+  };
+  const Face faces[] = {{"Tahoma", false}, {"Tahoma", true}, {"Arial", false}, {"Arial", true},
+                        {"Times New Roman", false}, {"Times New Roman", true}, {"DejaVu Sans", false}};
+  vs.StartDoc();
+  vs.CurrentY = 1440;
+  for (const Face& f : faces) {
+    vs.FontName = QString::fromLatin1(f.name);
+    vs.FontBold = f.bold;
+    vs.CurrentX = 1440;
+    vs.PrintText(typed);
+    vs.CurrentY += 400;
+  }
+  // Rich text is laid out by the text document, then drawn run by run.
+  vs.FontBold = false;
+  vs.CurrentX = 1440;
+  vs.RtfText(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Tahoma;}}\\f0\\fs20 ") + typed + QStringLiteral("\\par}"));
+  vs.EndDoc();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("faces.pdf"));
+  ASSERT_TRUE(print::WritePdf(vs.Doc(), path));
+  const QString text = pdfToText(path);
+  EXPECT_EQ(text.count(typed), static_cast<int>(std::size(faces)) + 1) << text.toStdString();
+  EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{FB00}-\\x{FB06}]"))));
+}
+
+TEST_F(PrintDocumentTest, BoldTahomaInksATrueBoldInTheWidthItWasLaidOutWith) {
+  // Two lines of the same text, regular and bold, drawn at 4 twips a pixel.
+  const QString text = QStringLiteral("County  Case No.  Child/ren and Age/s:");
+  vs.FontSize = 12;
+  vs.StartDoc();
+  vs.CurrentX = 400;
+  vs.CurrentY = 400;
+  vs.PrintText(text);
+  const double regularWidth = vs.TextWidth(text);
+  vs.FontBold = true;
+  const double boldWidth = vs.TextWidth(text);
+  vs.CurrentX = 400;
+  vs.CurrentY = 1000;
+  vs.PrintText(text);
+  vs.EndDoc();
+  // Tahoma Bold's own widths lay the line out, wider than the regular's.
+  EXPECT_GT(boldWidth, regularWidth * 1.08);
+
+  QImage page(3000, 400, QImage::Format_Grayscale8);
+  page.fill(Qt::white);
+  {
+    QPainter p(&page);
+    p.scale(0.25, 0.25);
+    print::RenderPage(p, vs.Doc(), 1);
+  }
+  // Ink (darkness) of each line and the right end of its ink, in twips.
+  struct Line {
+    double ink = 0;
+    int right = -1;
+  };
+  const auto measure = [&](int fromRow, int toRow) {
+    Line l;
+    for (int y = fromRow; y < toRow; ++y) {
+      const uchar* row = page.constScanLine(y);
+      for (int x = 0; x < page.width(); ++x)
+        if (row[x] < 250) {
+          l.ink += 255 - row[x];
+          l.right = std::max(l.right, x);
+        }
+    }
+    return l;
+  };
+  const Line regular = measure(100, 200);  // twips 400 to 800
+  const Line bold = measure(250, 350);     // twips 1000 to 1400
+  ASSERT_GT(regular.ink, 0);
+  // A bold face puts far more ink on the page than the same letters in the
+  // regular face; spacing regular letters wider puts the same ink.
+  EXPECT_GT(bold.ink, regular.ink * 1.4) << bold.ink / regular.ink;
+  // The bold run stays in the extent it was laid out with.
+  EXPECT_NEAR(bold.right * 4.0, 400 + boldWidth, 60);
+}
+
+TEST_F(PrintDocumentTest, ADocumentDrawnFromThePrintableAreaKeepsTheStandardMarginInAPdf) {
+  QTemporaryDir dir;
+  QPointF at[2];
+  for (const auto origin : {print::Origin::Sheet, print::Origin::PrintableArea}) {
+    print::Document doc;
+    doc.origin = origin;
+    doc.pages.emplace_back();
+    CanvasFont f;
+    f.name = QStringLiteral("Tahoma");
+    f.size = 10;
+    doc.pages[0].items.push_back(print::TextRun{0, 720, QStringLiteral("Corner"), f, 0xff000000,
+                                                print::TextWidthTwips(f, QStringLiteral("Corner")),
+                                                print::LineHeightTwips(f)});
+    const QString path = dir.filePath(QStringLiteral("corner.pdf"));
+    ASSERT_TRUE(print::WritePdf(doc, path));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Corner<"))
+            .match(pdfToText(path, {QStringLiteral("-bbox")}));
+    ASSERT_TRUE(m.hasMatch());
+    at[origin == print::Origin::PrintableArea] = QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+  }
+  // A quarter inch is 18 points, across and down.
+  EXPECT_NEAR(at[0].x(), 0, 0.5);
+  EXPECT_NEAR(at[1].x(), 18, 0.5);
+  EXPECT_NEAR(at[1].y() - at[0].y(), 18, 0.5);
 }
 
 }  // namespace

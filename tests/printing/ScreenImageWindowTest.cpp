@@ -1,9 +1,12 @@
 // Screen images: the express window's picture look and its way back, the
 // dialog's ways out, the printed picture, and a second picture taken while
 // the dialog holds the first.
+#include <QImage>
+
 #include "PrintingFixture.h"
 #include "case/Form1.h"
 #include "printing/Form6.h"
+#include "printing/PrinterOutput.h"
 #include "printing/ScreenImage.h"
 #include "shell/Display.h"
 #include "worksheet/Form5.h"
@@ -101,6 +104,50 @@ TEST_F(ScreenImageWindowTest, ASecondPictureRestoresTheFirstCaller) {
   EXPECT_TRUE(results.isVisible());
   EXPECT_TRUE(results.C("ApplyDev").Visible());
   EXPECT_FALSE(results.C("TradeMark").Visible());
+}
+
+TEST_F(ScreenImageWindowTest, APictureKeepsItsProportionsAndFitsThePrintableArea) {
+  // A 1366 x 768 window, all ink, on Letter (612 x 792 points) inside the
+  // quarter inch (18 points) a PDF keeps free: the printable area is 576 x
+  // 756 points portrait, 756 x 576 landscape. The picture takes the full
+  // width (1366 : 768 is wider than either area) and its own height, centred.
+  QImage window(1366, 768, QImage::Format_RGB32);
+  window.fill(Qt::black);
+  struct Case {
+    int orientation;
+    QRectF expected;  // points
+  };
+  const double portraitH = 576.0 * 768 / 1366, landscapeH = 756.0 * 768 / 1366;
+  const Case cases[] = {
+      {1, QRectF(18, (792 - portraitH) / 2, 576, portraitH)},
+      {2, QRectF(18, (612 - landscapeH) / 2, 756, landscapeH)},
+  };
+  for (const Case& c : cases) {
+    Printer().OutputFile = Path(QStringLiteral("picture.pdf"));
+    QString why;
+    ASSERT_TRUE(PrintImageOnSystemPrinter(window, c.orientation, &why)) << why.toStdString();
+    // At 72 dots an inch a pixel of the page is a point.
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"), Printer().OutputFile,
+                                              Path(QStringLiteral("picture"))});
+    ASSERT_TRUE(render.waitForFinished(20000));
+    const QImage page(Path(QStringLiteral("picture.png")));
+    ASSERT_FALSE(page.isNull());
+    int left = page.width(), top = page.height(), right = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x)
+        if (qGray(page.pixel(x, y)) < 128) {
+          left = std::min(left, x);
+          right = std::max(right, x + 1);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y + 1);
+        }
+    EXPECT_NEAR(left, c.expected.left(), 1.5) << c.orientation;
+    EXPECT_NEAR(right, c.expected.right(), 1.5) << c.orientation;
+    EXPECT_NEAR(top, c.expected.top(), 1.5) << c.orientation;
+    EXPECT_NEAR(bottom, c.expected.bottom(), 1.5) << c.orientation;
+  }
 }
 
 }  // namespace
