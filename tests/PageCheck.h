@@ -121,10 +121,13 @@ inline QStringList Faults(const print::Document& doc) {
       frameRight = std::max(frameRight, s.x2 + s.half);
       framed = framed || (s.x2 - s.x1 < 1 && s.y2 - s.y1 > 0);
     }
+    // A document laid out from the printable area's corner is shifted by at
+    // least the standard unprintable margin when it is printed.
+    const double shift = doc.origin == print::Origin::PrintableArea ? print::kStandardUnprintableTwips : 0;
     for (const Ink& k : inks) {
       const print::TextRun& r = *k.run;
-      if (k.x0 < kUnprintable - 0.5 || k.x1 > print::kPageWidth - kUnprintable + 0.5 || r.y < kUnprintable - 0.5 ||
-          r.y + r.height > print::kPageHeight - kUnprintable + 0.5)
+      if (k.x0 + shift < kUnprintable - 0.5 || k.x1 + shift > print::kPageWidth - kUnprintable + 0.5 ||
+          r.y + shift < kUnprintable - 0.5 || r.y + r.height + shift > print::kPageHeight - kUnprintable + 0.5)
         out << where + Describe(k) + QStringLiteral(" leaves the printable area");
       else if (framed && (k.x0 < frameLeft - 0.5 || k.x1 > frameRight + 0.5))
         out << where + Describe(k) +

@@ -2,7 +2,6 @@
 // text box and large amounts in every amount box, keeps each text inside its
 // own cell and on the paper: no text over another, no rule through a text,
 // nothing outside the printable area or the form's frame.
-#include <QRegularExpression>
 #include <functional>
 
 #include "../worksheet/WorksheetFixture.h"
@@ -118,10 +117,6 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
   struct Case {
     const char* name;
     std::function<print::Document()> draw;
-    // The tax credits printout still starts at the paper's very edge (x 0);
-    // its frame is being moved inside the printable area on its own, and
-    // until then only its edge is not checked.
-    bool paperEdge = true;
   };
   const std::vector<Case> cases = {
       {"worksheet court form with its continuation pages",
@@ -199,8 +194,7 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
          printed = {};
          PrintTaxCredits();
          return printed;
-       },
-       false},
+       }},
       {"income details",
        [&] {
          printed = {};
@@ -239,7 +233,6 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
       print::WritePdf(doc, qEnvironmentVariable("PAX_KEEP_PDF") + QLatin1Char('/') + QString::fromLatin1(c.name) +
                                QStringLiteral(".pdf"));
     QStringList faults = pagecheck::Faults(doc);
-    if (!c.paperEdge) faults = faults.filter(QRegularExpression(QStringLiteral("^(?!.*leaves the printable area)")));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   }
 }
