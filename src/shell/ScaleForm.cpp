@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
+#include <QTabBar>
 #include <algorithm>
 #include "shell/SettingNames.h"
 
@@ -63,16 +65,19 @@ void fitCaptions(Form& f) {
     if (words.isEmpty()) continue;
     const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
     // Inside a frame the text stays off the frame's border: a label that
-    // reaches it is narrowed until its text ends before the border.
+    // reaches it is narrowed until its text ends before the border. A label
+    // that paints its own background would hide the border wherever it lies
+    // over it, so such a label ends before the border whatever its text.
     if (const auto* frame = qobject_cast<const QGroupBox*>(label->parentWidget())) {
       const int inner = frame->width() - kFrameBorderPx;
+      const bool opaque = label->autoFillBackground();
       auto textRight = [&] {
         return QFontMetrics(label->font())
             .boundingRect(QRect(label->x(), 0, label->width(), 100000), flags, words)
             .right();
       };
       const float twipsPerPixel = CurrentScreen().twipsPerPixelX;
-      while (label->width() > 10 && label->x() + label->width() > inner && textRight() >= inner)
+      while (label->width() > 10 && label->x() + label->width() > inner && (opaque || textRight() >= inner))
         c.SetWidth(c.Width() - twipsPerPixel);
     }
     auto fits = [&] {
@@ -86,6 +91,58 @@ void fitCaptions(Form& f) {
       c.SetFontSize(size);
     }
   }
+}
+
+// A tab control's row of page captions ends above the controls of its pages:
+// the captions' font, grown twice by the fitting, steps down a quarter point
+// at a time until the row (its captions wrapped as the tabs need) fits the
+// room the design leaves above the pages.
+void fitTabCaptions(Form& f) {
+  for (const auto& cp : f.Controls()) {
+    Control& tab = *cp;
+    if (tab.kind() != CtlKind::Tab || !tab.widget()) continue;
+    const QTabBar* bar = tab.widget()->findChild<const QTabBar*>();
+    if (!bar) continue;
+    int room = -1;
+    for (const auto& other : f.Controls()) {
+      const QWidget* w = other->widget();
+      if (!w || w->parentWidget() != tab.widget() || other->TabPage() < 0) continue;
+      room = room < 0 ? w->y() : std::min(room, w->y());
+    }
+    if (room < 0) continue;
+    double size = tab.Font().size;
+    while (size > 6 && bar->height() > room) {
+      size -= 0.25;
+      tab.SetFontSize(size);
+    }
+  }
+}
+
+// A window of its own lies within the screen, its menu bar and the title bar
+// the desktop adds included. A design that a screen of the design's shape
+// cannot hold (a full-height window) is pressed together from top to bottom
+// just enough; the captions that no longer fit then step down. The main
+// window's children are left alone: they scroll inside it.
+constexpr int kTitleBarPx = 30;
+
+void keepWithinScreen(Form& f) {
+  const QString name = f.Name();
+  if (name == QLatin1String("Form9") || name == QLatin1String("Form12") || name == QLatin1String("Form15")) return;
+  const ScreenMetrics m = CurrentScreen();
+  const double screenPx = m.heightTwips / m.twipsPerPixelY;
+  const int menu = f.menuBar() && f.menuBar()->parentWidget() == &f ? f.menuBar()->sizeHint().height() : 0;
+  const double roomPx = screenPx - menu - kTitleBarPx;
+  const double heightPx = TwipsToPixelsY(f.Height());
+  if (roomPx <= 0 || heightPx <= roomPx) return;
+  const double k = roomPx / heightPx;
+  for (const auto& cp : f.Controls()) {
+    Control& c = *cp;
+    if (!c.Has(Prop::Position)) continue;
+    c.SetTop(static_cast<float>(c.Top() * k));
+    c.SetHeight(static_cast<float>(c.Height() * k));
+  }
+  f.SetHeight(static_cast<float>(f.Height() * k));
+  f.SetTop(0);
 }
 
 void applyScheme(Control& c, const QString& scheme) {
@@ -208,6 +265,7 @@ void ScaleForm(Form& f) {
   if (name == QLatin1String("FormVS"))
     if (Control* vs = f.Find(QStringLiteral("VS"))) vs->SetBackColor(0xFFFFFF);
   if (name == QLatin1String("Form16")) f.SetWindowState(2);
+  else keepWithinScreen(f);
   fitCaptions(f);
 }
 
@@ -263,5 +321,6 @@ void ScaleTabbedForm(Form& f) {
     if (ScaleX == 0.64) tab->SetWidth(static_cast<float>(tab->Width() * 0.64));
   }
   if (f.Name() == QLatin1String("Form13") || f.Name() == QLatin1String("Form14")) f.SetWindowState(2);
+  fitTabCaptions(f);
   fitCaptions(f);
 }
