@@ -11,6 +11,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTabBar>
 #include <algorithm>
 #include "shell/SettingNames.h"
@@ -145,6 +149,54 @@ void keepWithinScreen(Form& f) {
   f.SetTop(0);
 }
 
+// The height in pixels a read-only box needs for its whole text, wrapped as
+// it wraps it, at a width that leaves room for a scroll bar.
+int noteHeightNeeded(const QPlainTextEdit& e) {
+  const int margins = 2 * e.frameWidth() + 2 * int(std::ceil(e.document()->documentMargin()));
+  const int scrollBar = e.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &e);
+  const int width = std::max(1, e.width() - margins - scrollBar);
+  double height = 0;
+  for (const QString& paragraph : e.toPlainText().split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, e.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      height += std::ceil(line.height());
+    }
+    layout.endLayout();
+  }
+  // A few pixels more: the box's own count of what it can show is stricter
+  // than its lines' heights, and shows a scroll bar for a text that only
+  // just fits.
+  return int(std::ceil(height)) + margins + 4;
+}
+
+// A note (a read-only box holding a few lines of explanation) shows its
+// whole text: a box that the fitting left a line short steps its font down
+// a quarter point at a time, to four fifths of its size at most. A text that
+// even then would not fit (a help text) keeps its size and scrolls.
+void fitNotes(Form& f) {
+  for (const auto& cp : f.Controls()) {
+    Control& c = *cp;
+    auto* e = qobject_cast<QPlainTextEdit*>(c.widget());
+    if (!e || !e->isReadOnly() || e->toPlainText().isEmpty() || !c.Has(Prop::Font)) continue;
+    if (noteHeightNeeded(*e) <= e->height()) continue;
+    const double size = c.Font().size;
+    c.SetFontSize(size * 0.8);
+    const bool canFit = noteHeightNeeded(*e) <= e->height();
+    c.SetFontSize(size);
+    if (!canFit) continue;
+    double smaller = size;
+    while (noteHeightNeeded(*e) > e->height()) {
+      smaller -= 0.25;
+      c.SetFontSize(smaller);
+    }
+  }
+}
+
 void applyScheme(Control& c, const QString& scheme) {
   if (c.Has(Prop::ForeColor)) c.SetForeColor(MapSchemeForeColor(scheme, c.ForeColor()));
   if (c.Has(Prop::BackColor)) c.SetBackColor(MapSchemeBackColor(scheme, c.BackColor()));
@@ -267,6 +319,7 @@ void ScaleForm(Form& f) {
   if (name == QLatin1String("Form16")) f.SetWindowState(2);
   else keepWithinScreen(f);
   fitCaptions(f);
+  fitNotes(f);
 }
 
 void ScaleTabbedForm(Form& f) {
