@@ -1,6 +1,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/Screen.h"
+#include "platform/WindowPlace.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -8,12 +11,14 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 std::optional<DialogAnswers> g_answers;
@@ -157,15 +162,26 @@ void ShowStandardMessage(QWidget* owner, const QString& text, const QString& tit
                               : icon == 48 ? QMessageBox::Warning
                               : icon == 64 ? QMessageBox::Information
                                            : QMessageBox::NoIcon;
-  QMessageBox box(i, title, text, QMessageBox::Ok, owner);
+  QMessageBox box(i, title, text, QMessageBox::Ok, owner ? owner : AskingWindow());
   box.exec();
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
   if (auto s = scripted(QStringLiteral("input"), title)) return s->value_or(QString());
-  bool ok = false;
-  const QString t = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, defaultText, &ok);
-  return ok ? t : QString();
+  QInputDialog d(AskingWindow());
+  d.setWindowTitle(title);
+  d.setLabelText(prompt);
+  d.setTextValue(defaultText);
+  // The prompt wraps. A prompt of several sentences goes on several lines: on one line it
+  // would make the dialog wider than the screen, its buttons out of reach.
+  for (QLabel* l : d.findChildren<QLabel*>()) l->setWordWrap(true);
+  const ScreenMetrics m = CurrentScreen();
+  const int screenWidth = int(TwipsToPixelsX(m.widthTwips));
+  const int room = std::max(200, screenWidth - 80);
+  const int width = std::min(room, std::max(d.sizeHint().width(), int(TwipsToPixelsX(7200))));
+  d.setMaximumWidth(room);
+  d.resize(width, d.heightForWidth(width) > 0 ? d.heightForWidth(width) : d.sizeHint().height());
+  return d.exec() == QDialog::Accepted ? d.textValue() : QString();
 }
 
 bool BrowserAvailable() {
@@ -188,7 +204,7 @@ void OpenHelpFile(const QString& fileName, int context) {
     (void)g_answers->text(QStringLiteral("message"), msg);
     return;
   }
-  QMessageBox::information(nullptr, QStringLiteral("Help"), msg);
+  QMessageBox::information(AskingWindow(), QStringLiteral("Help"), msg);
 }
 
 void ShowStandardMessageWithHelp(const QString& text, const QString& title, const QString& helpFile,
@@ -198,7 +214,7 @@ void ShowStandardMessageWithHelp(const QString& text, const QString& title, cons
     if (r && *r == QLatin1String("Help")) OpenHelpFile(helpFile, helpContext);
     return;
   }
-  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, AskingWindow());
   QPushButton* help = box.addButton(QStringLiteral("Help"), QMessageBox::HelpRole);
   // Help opens the file and leaves the message up, as the classic box does.
   QObject::disconnect(help, nullptr, &box, nullptr);

@@ -19,12 +19,17 @@
 #include <cmath>
 #include <filesystem>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "case/ExpressGlobals.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
 #include "printing/DirectPrinter.h"
+#include "platform/WindowPlace.h"
 #include "printing/Preview.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
@@ -310,6 +315,31 @@ void FormVS::PrintDocument_Click() {
   if (!ok) ShowMsgBox(QStringLiteral("The document was not printed. ") + why, 0, QStringLiteral("Warning"));
 }
 
+namespace {
+
+// The temporary file is made readable by its owner alone; the saved PDF gets
+// the permissions of the file it replaces, or those any program's new file
+// gets (0666 less the umask), so that it can be shared like the case files.
+void KeepModeOfTarget(const QString& temporary, const QString& target) {
+#ifdef Q_OS_UNIX
+  mode_t mode = 0;
+  struct stat existing {};
+  if (::stat(QFile::encodeName(target).constData(), &existing) == 0) {
+    mode = existing.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::chmod(QFile::encodeName(temporary).constData(), mode);
+#else
+  Q_UNUSED(temporary);
+  Q_UNUSED(target);
+#endif
+}
+
+}  // namespace
+
 void FormVS::SaveAsPDFile_Click() {
   if (busy_) return;
   if (VS().Doc().PageCount() == 0 || VS().Drawing()) return;
@@ -335,6 +365,8 @@ void FormVS::SaveAsPDFile_Click() {
   if (Forms::Loaded<Form17>()) Forms::Unload<Form17>();
   Form17& notice = Forms::Get<Form17>();
   ScaleForm(notice);
+  // Over the preview, not at the corner where a window without a place opens.
+  CentreOnAskingWindow(notice);
   notice.Show();
   notice.C("OK").SetVisible(false);
   notice.C("Label1").SetVisible(true);
@@ -353,6 +385,7 @@ void FormVS::SaveAsPDFile_Click() {
       const QString tmpPath = tmp.fileName();
       tmp.close();
       if (print::WritePdf(VS().Doc(), tmpPath, &why)) {
+        KeepModeOfTarget(tmpPath, path);
         std::error_code ec;
         std::filesystem::rename(tmpPath.toStdString(), path.toStdString(), ec);
         if (ec) why = QStringLiteral("The file cannot be replaced.");
@@ -368,6 +401,7 @@ void FormVS::SaveAsPDFile_Click() {
     if (Forms::Loaded<Form17>()) {
       notice.C("Label1").SetVisible(false);
       notice.C("OK").SetVisible(true);
+      if (QWidget* ok = notice.C("OK").widget()) ok->setFocus();
     }
     return;
   }
@@ -417,6 +451,12 @@ const CtlSpec kNoticeDesign[] = {
 
 Form17::Form17() : Form(QStringLiteral("Form17"), QStringLiteral("SAVING IMAGE"), 6735, 3675, kNoticeDesign) {
   C("OK").Click = [this] { OK_Click(); };
+  // Enter answers OK, which has the focus once the file is written.
+  C("OK").KeyDown = [this](int& keyCode, int shift) {
+    if (shift != 0 || keyCode != Key::Return) return;
+    keyCode = 0;
+    OK_Click();
+  };
 }
 
 void Form17::OK_Click() { Forms::Unload<Form17>(); }

@@ -18,16 +18,26 @@ bool CanWriteIn(const QString& folder) {
   return probe.open();
 }
 
+// Whether the folder holds a file the program saves for a client.
+bool HoldsClientFiles(const QString& folder) {
+  const QStringList files =
+      QDir(folder).entryList({QStringLiteral("*.zpk"), QStringLiteral("*.fin")}, QDir::Files);
+  return !files.isEmpty();
+}
+
 }  // namespace
 
-QString DefaultDataFolder() {
-  const QString program = ProgramFolder();
-  const QFileInfo beside(program + QLatin1Char('/') + kFolderName);
-  if (beside.isDir() ? CanWriteIn(beside.absoluteFilePath()) : CanWriteIn(program))
-    return program + QLatin1Char('/') + kFolderName;
-  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (documents.isEmpty()) documents = QDir::homePath();
+QString DefaultDataFolder(const QString& programFolder, const QString& documentsFolder) {
+  if (!programFolder.isEmpty()) {
+    const QString beside = programFolder + QLatin1Char('/') + kFolderName;
+    if (QFileInfo(beside).isDir() && HoldsClientFiles(beside) && CanWriteIn(beside)) return beside;
+  }
+  const QString documents = documentsFolder.isEmpty() ? QDir::homePath() : documentsFolder;
   return documents + QLatin1Char('/') + kFolderName;
+}
+
+QString DefaultDataFolder() {
+  return DefaultDataFolder(ProgramFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 QString PrepareDataFolder(const QString& folder) {

@@ -1,8 +1,16 @@
 #include "shell/MsgBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+
+#include "platform/WindowPlace.h"
 
 #include "platform/Screen.h"
 
@@ -26,6 +34,58 @@ const CtlSpec kBoxDesign[] = {
 };
 
 std::function<void(Box&)> g_autoAnswer;
+
+// The title bar's buttons and window icon beside the title.
+constexpr int kTitleBarButtonsPx = 110;
+
+struct MsgBoxRoom {
+  float width, height;  // twips, client area
+};
+
+MsgBoxRoom MsgBoxRoomOnScreen() {
+  const ScreenMetrics m = CurrentScreen();
+  const float pxW = m.widthTwips / m.twipsPerPixelX, pxH = m.heightTwips / m.twipsPerPixelY;
+  return {(pxW - kFrameAllowanceX) * TwipsPerPixelOnScreenX(), (pxH - kFrameAllowanceY) * TwipsPerPixelOnScreenY()};
+}
+
+// The width the title bar needs to show the whole title.
+float TitleWidthTwips(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const int px = QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtonsPx;
+  return static_cast<float>(px) * TwipsPerPixelOnScreenX();
+}
+
+// The height the text box needs to show the whole text, wrapped at its
+// width, and a blank line under it.
+float TextBoxHeightTwips(const Control& text1, const QString& text) {
+  const auto* edit = qobject_cast<const QPlainTextEdit*>(text1.widget());
+  if (!edit) return 0;
+  const QFontMetrics fm(edit->font());
+  const int margins = 2 * edit->frameWidth() + 2 * int(std::ceil(edit->document()->documentMargin()));
+  // Counted at the width left beside a scroll bar: a box that shows one for
+  // a moment while it is laid out wraps there, and must not keep it.
+  const int scrollBar = edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, edit);
+  const int wrapWidth = std::max(1, edit->width() - margins - scrollBar - 2);
+  // Each paragraph wrapped as the box wraps it: at blanks, and inside a word
+  // too long for a line.
+  double height = 0;
+  const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+  for (const QString& paragraph : paragraphs) {
+    QTextLayout layout(paragraph, edit->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(wrapWidth);
+      height += std::ceil(line.height());
+    }
+    layout.endLayout();
+  }
+  height = std::max(height, double(fm.lineSpacing()));
+  return static_cast<float>((height + fm.lineSpacing() + margins) * TwipsPerPixelOnScreenY());
+}
 
 }  // namespace
 
@@ -109,33 +169,40 @@ int16_t ShowMsgBox(const QString& text, int16_t buttons, const QString& title) {
   const float w = static_cast<float>(MeasureTextWidthTwips(f, text));
   const float h = static_cast<float>(MeasureTextHeightTwips(f, text));
   const float p = pic.Width();
+  // The text box's margin on the right, as designed, is kept when the box narrows.
+  const float rightMargin = std::max(0.0f, box.Width() - (text1.Left() + text1.Width()));
+  float width = box.Width();
   if (w < p) {
     MsgBoxLines = 2;
-    box.SetWidth(w + 750.0f);
+    width = w + 750.0f;
   } else {
     MsgBoxLines = static_cast<float>(std::floor(w / p)) + 2.0f;
   }
-  text1.SetHeight(h * MsgBoxLines + 100.0f);
+  // Never narrower than its title (with the title bar's buttons) or its
+  // buttons, never wider than the screen.
+  const MsgBoxRoom room = MsgBoxRoomOnScreen();
+  const float buttonsWidth = buttons == 4 ? yes.Width() + no.Width() + 750.0f : yes.Width();
+  width = std::max({width, TitleWidthTwips(title), buttonsWidth + 2.0f * text1.Left()});
+  width = std::min(width, room.width);
+  box.SetWidth(width);
+  text1.SetWidth(std::max(1.0f, width - text1.Left() - rightMargin));
+  text1.SetText(text);
+  // The text box holds every line of the text as it wraps, with a blank line
+  // under it, as far as the screen allows; a longer text scrolls.
+  const float gap = text1.Top();
+  const float fixed = text1.Top() + yes.Height() + gap;
+  const float most = std::max(static_cast<float>(MeasureTextHeightTwips(f, QStringLiteral("X"))), room.height - fixed);
+  text1.SetHeight(std::min(most, std::max(h * MsgBoxLines + 100.0f, TextBoxHeightTwips(text1, text))));
   yes.SetTop(text1.Top() + text1.Height());
   no.SetTop(text1.Top() + text1.Height());
-  box.SetHeight(yes.Top() + yes.Height() + 700.0f);
+  box.SetHeight(yes.Top() + yes.Height() + gap);
   if (buttons == 4) {
     yes.SetLeft((box.Width() - (yes.Width() + no.Width() + 750.0f)) / 2.0f);
     no.SetLeft(yes.Left() + yes.Width() + 750.0f);
   } else {
     yes.SetLeft((box.Width() - yes.Width()) / 2.0f);
   }
-  text1.SetText(text);
-  // Centred over the program's window that asked, within the screen.
-  QWidget* owner = QApplication::activeWindow();
-  if (owner && owner != &box && owner->isVisible()) {
-    const ScreenMetrics m = CurrentScreen();
-    const QRect frame = owner->frameGeometry();
-    const float cx = static_cast<float>(frame.center().x()) * m.twipsPerPixelX;
-    const float cy = static_cast<float>(frame.center().y()) * m.twipsPerPixelY;
-    box.SetLeft(std::clamp(cx - box.Width() / 2.0f, 0.0f, std::max(0.0f, m.widthTwips - box.Width())));
-    box.SetTop(std::clamp(cy - box.Height() / 2.0f, 0.0f, std::max(0.0f, m.heightTwips - box.Height())));
-  }
+  CentreOnAskingWindow(box);
   if (QWidget* first = yes.widget()) first->setFocus();
   QApplication::beep();
   if (g_autoAnswer) {

@@ -10,6 +10,12 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTabBar>
 #include <algorithm>
 #include "shell/SettingNames.h"
 
@@ -63,16 +69,19 @@ void fitCaptions(Form& f) {
     if (words.isEmpty()) continue;
     const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
     // Inside a frame the text stays off the frame's border: a label that
-    // reaches it is narrowed until its text ends before the border.
+    // reaches it is narrowed until its text ends before the border. A label
+    // that paints its own background would hide the border wherever it lies
+    // over it, so such a label ends before the border whatever its text.
     if (const auto* frame = qobject_cast<const QGroupBox*>(label->parentWidget())) {
       const int inner = frame->width() - kFrameBorderPx;
+      const bool opaque = label->autoFillBackground();
       auto textRight = [&] {
         return QFontMetrics(label->font())
             .boundingRect(QRect(label->x(), 0, label->width(), 100000), flags, words)
             .right();
       };
       const float twipsPerPixel = CurrentScreen().twipsPerPixelX;
-      while (label->width() > 10 && label->x() + label->width() > inner && textRight() >= inner)
+      while (label->width() > 10 && label->x() + label->width() > inner && (opaque || textRight() >= inner))
         c.SetWidth(c.Width() - twipsPerPixel);
     }
     auto fits = [&] {
@@ -84,6 +93,106 @@ void fitCaptions(Form& f) {
     while (size > 6 && !fits()) {
       size -= 0.25;
       c.SetFontSize(size);
+    }
+  }
+}
+
+// A tab control's row of page captions ends above the controls of its pages:
+// the captions' font, grown twice by the fitting, steps down a quarter point
+// at a time until the row (its captions wrapped as the tabs need) fits the
+// room the design leaves above the pages.
+void fitTabCaptions(Form& f) {
+  for (const auto& cp : f.Controls()) {
+    Control& tab = *cp;
+    if (tab.kind() != CtlKind::Tab || !tab.widget()) continue;
+    const QTabBar* bar = tab.widget()->findChild<const QTabBar*>();
+    if (!bar) continue;
+    int room = -1;
+    for (const auto& other : f.Controls()) {
+      const QWidget* w = other->widget();
+      if (!w || w->parentWidget() != tab.widget() || other->TabPage() < 0) continue;
+      room = room < 0 ? w->y() : std::min(room, w->y());
+    }
+    if (room < 0) continue;
+    double size = tab.Font().size;
+    while (size > 6 && bar->height() > room) {
+      size -= 0.25;
+      tab.SetFontSize(size);
+    }
+  }
+}
+
+// A window of its own lies within the screen, its menu bar and the title bar
+// the desktop adds included. A design that a screen of the design's shape
+// cannot hold (a full-height window) is pressed together from top to bottom
+// just enough; the captions that no longer fit then step down. The main
+// window's children are left alone: they scroll inside it.
+constexpr int kTitleBarPx = 30;
+
+void keepWithinScreen(Form& f) {
+  const QString name = f.Name();
+  if (name == QLatin1String("Form9") || name == QLatin1String("Form12") || name == QLatin1String("Form15")) return;
+  const ScreenMetrics m = CurrentScreen();
+  const double screenPx = m.heightTwips / m.twipsPerPixelY;
+  const int menu = f.menuBar() && f.menuBar()->parentWidget() == &f ? f.menuBar()->sizeHint().height() : 0;
+  const double roomPx = screenPx - menu - kTitleBarPx;
+  const double heightPx = TwipsToPixelsY(f.Height());
+  if (roomPx <= 0 || heightPx <= roomPx) return;
+  const double k = roomPx / heightPx;
+  for (const auto& cp : f.Controls()) {
+    Control& c = *cp;
+    if (!c.Has(Prop::Position)) continue;
+    c.SetTop(static_cast<float>(c.Top() * k));
+    c.SetHeight(static_cast<float>(c.Height() * k));
+  }
+  f.SetHeight(static_cast<float>(f.Height() * k));
+  f.SetTop(0);
+}
+
+// The height in pixels a read-only box needs for its whole text, wrapped as
+// it wraps it, at a width that leaves room for a scroll bar.
+int noteHeightNeeded(const QPlainTextEdit& e) {
+  const int margins = 2 * e.frameWidth() + 2 * int(std::ceil(e.document()->documentMargin()));
+  const int scrollBar = e.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &e);
+  const int width = std::max(1, e.width() - margins - scrollBar);
+  double height = 0;
+  for (const QString& paragraph : e.toPlainText().split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, e.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      height += std::ceil(line.height());
+    }
+    layout.endLayout();
+  }
+  // A few pixels more: the box's own count of what it can show is stricter
+  // than its lines' heights, and shows a scroll bar for a text that only
+  // just fits.
+  return int(std::ceil(height)) + margins + 4;
+}
+
+// A note (a read-only box holding a few lines of explanation) shows its
+// whole text: a box that the fitting left a line short steps its font down
+// a quarter point at a time, to four fifths of its size at most. A text that
+// even then would not fit (a help text) keeps its size and scrolls.
+void fitNotes(Form& f) {
+  for (const auto& cp : f.Controls()) {
+    Control& c = *cp;
+    auto* e = qobject_cast<QPlainTextEdit*>(c.widget());
+    if (!e || !e->isReadOnly() || e->toPlainText().isEmpty() || !c.Has(Prop::Font)) continue;
+    if (noteHeightNeeded(*e) <= e->height()) continue;
+    const double size = c.Font().size;
+    c.SetFontSize(size * 0.8);
+    const bool canFit = noteHeightNeeded(*e) <= e->height();
+    c.SetFontSize(size);
+    if (!canFit) continue;
+    double smaller = size;
+    while (noteHeightNeeded(*e) > e->height()) {
+      smaller -= 0.25;
+      c.SetFontSize(smaller);
     }
   }
 }
@@ -208,7 +317,9 @@ void ScaleForm(Form& f) {
   if (name == QLatin1String("FormVS"))
     if (Control* vs = f.Find(QStringLiteral("VS"))) vs->SetBackColor(0xFFFFFF);
   if (name == QLatin1String("Form16")) f.SetWindowState(2);
+  else keepWithinScreen(f);
   fitCaptions(f);
+  fitNotes(f);
 }
 
 void ScaleTabbedForm(Form& f) {
@@ -263,5 +374,6 @@ void ScaleTabbedForm(Form& f) {
     if (ScaleX == 0.64) tab->SetWidth(static_cast<float>(tab->Width() * 0.64));
   }
   if (f.Name() == QLatin1String("Form13") || f.Name() == QLatin1String("Form14")) f.SetWindowState(2);
+  fitTabCaptions(f);
   fitCaptions(f);
 }

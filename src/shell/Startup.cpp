@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMdiArea>
+#include <QStyle>
 #include <QPainter>
 #include <QPixmap>
 
@@ -249,6 +251,30 @@ void LayoutFinDecForm() {
   }
 }
 
+namespace {
+
+// The windows shown in the main window's frame scroll down inside it, never
+// sideways: a child whose frame, beside the frame's vertical scroll bar, is
+// wider than the main window narrows to it. The sheets leave room on their
+// right beyond their rules, so nothing of them is lost.
+void KeepChildrenAcrossMainWindow(MDIForm1& m) {
+  QMdiArea* area = m.ClientArea();
+  if (!area) return;
+  const double twipsPerPixel = 1440.0 / TwipsToPixelsX(1440.0);
+  const int across = int(TwipsToPixelsX(m.Width())) - 2 * area->frameWidth() -
+                     area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+  for (Form* child : {static_cast<Form*>(&Forms::Get<Form9>()), static_cast<Form*>(&Forms::Get<Form12>()),
+                      static_cast<Form*>(&Forms::Get<Form15>())}) {
+    const QWidget* frame = child->Host();
+    if (!frame) continue;
+    const int margins = frame->width() - child->width();
+    if (frame->width() > across && across - margins > 0)
+      child->SetWidth(static_cast<float>((across - margins) * twipsPerPixel));
+  }
+}
+
+}  // namespace
+
 void LayoutWorksheetForm() {
   Form9& f = Forms::Get<Form9>();
   WSPrintFont.name = QStringLiteral("Tahoma");
@@ -292,4 +318,5 @@ void LayoutWorksheetForm() {
         "The quick Red Fox jumped over the lazy Brown Dog. The quick Red Fox jumped over the lazy Dog"));
     of->SetWidth(float(w + 340));
   }
+  KeepChildrenAcrossMainWindow(m);
 }

@@ -1,6 +1,9 @@
 // The valuation and planning calculator windows: opening and returning to the
 // caller, the screen-image restore, the help windows, and each calculator's
 // checks, messages and shown results.
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <variant>
@@ -38,6 +41,32 @@ class CalculatorTest : public WindowTest {
   }
   QString LastMessage() const { return messages.empty() ? QString() : messages.back().text; }
 };
+
+// The valuation model's notes show their whole text on the screens in use:
+// its window, held within the screen, leaves them less room than designed.
+TEST_F(CalculatorTest, TheValuationNotesShowTheirWholeTextOnTheScreensInUse) {
+  for (const auto& [w, h] : {std::pair{1024, 768}, {1366, 768}, {1920, 1080}}) {
+    Forms::Reset();
+    SetScreenOverride(ScreenOf(w, h, 15));
+    Form21& f = Forms::Get<Form21>();
+    ScaleForm(f);
+    for (const char* name : {"Text6", "Text2", "Text4", "Text16", "Text17"}) {
+      SCOPED_TRACE(testing::Message() << name << " at " << w << "x" << h);
+      auto* e = qobject_cast<QPlainTextEdit*>(f.C(QLatin1String(name)).widget());
+      ASSERT_NE(e, nullptr);
+      // The text as a document of the box's font lays it out, at the width
+      // the box leaves it beside a scroll bar (a box that shows one while it
+      // is laid out keeps it unless the text fits there too).
+      QTextDocument doc;
+      doc.setDefaultFont(e->font());
+      doc.setDocumentMargin(e->document()->documentMargin());
+      doc.setPlainText(e->toPlainText());
+      doc.setTextWidth(e->width() - 2 * e->frameWidth() -
+                       e->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, e));
+      EXPECT_LE(doc.size().height() + 2 * e->frameWidth(), e->height());
+    }
+  }
+}
 
 // ---------------------------------------------------------------------------
 // The frame

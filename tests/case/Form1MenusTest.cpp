@@ -2,7 +2,11 @@
 // sequencing and its setting, the preference and printer commands, the
 // self-support reserve, and quitting.
 #include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -236,6 +240,45 @@ TEST_F(Form1MenusTest, ABadSelfSupportReserveChangesNothing) {
     EXPECT_EQ(messages[0].title, "Entry Error");
     EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1329");
   }
+}
+
+// The prompt is the real dialog here, as a person sees it: on the smallest
+// screen in use its long text wraps, the dialog lies within the screen with
+// OK and Cancel on it, and it opens over the express window.
+TEST_F(Form1MenusTest, TheSelfSupportReservePromptFitsTheSmallestScreen) {
+  Set("Paxwold_2020_Wa", "SelfSupport", "1329");
+  SetScreenOverride(ScreenOf(1024, 768, 15));
+  Form1& express = Forms::Get<Form1>();
+  express.Show();
+  SetDialogAnswers(std::nullopt);
+  QRect dialog;
+  QRect okButton, cancelButton;
+  bool wraps = false, shown = false;
+  QPoint ownerCentre;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (!d) return;
+    shown = true;
+    dialog = d->frameGeometry();
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->text().startsWith(QLatin1String("Please Enter"))) wraps = l->wordWrap() && l->height() > 2 * l->fontMetrics().height();
+    for (QPushButton* b : d->findChildren<QPushButton*>()) {
+      const QRect r(b->mapTo(d, QPoint(0, 0)), b->size());
+      (b->text().contains(QLatin1String("OK")) ? okButton : cancelButton) = r;
+    }
+    ownerCentre = d->parentWidget() ? d->parentWidget()->window()->geometry().center() : QPoint(-1, -1);
+    d->setTextValue(QStringLiteral("1400"));
+    d->accept();
+  });
+  Choose("FedPovGuide");
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(wraps);
+  EXPECT_LE(dialog.width(), 1024);
+  EXPECT_LE(dialog.height(), 768);
+  EXPECT_TRUE(QRect(0, 0, dialog.width(), dialog.height()).contains(okButton));
+  EXPECT_TRUE(QRect(0, 0, dialog.width(), dialog.height()).contains(cancelButton));
+  EXPECT_EQ(ownerCentre, express.geometry().center());
+  EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1400");
 }
 
 // --- Preferences, printer, help --------------------------------------------------------------

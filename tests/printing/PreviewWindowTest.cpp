@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <sys/stat.h>
 
 #include "PrintingFixture.h"
 #include "case/CheckFlags.h"
@@ -215,6 +217,43 @@ TEST_F(PreviewWindowTest, SaveAsPdfAsksBeforeReplacingAndReportsAFailure) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].text.contains(QStringLiteral("was not saved")));
   EXPECT_FALSE(f.Busy());
+}
+
+// A saved PDF is shared like the case files: a new one gets what any new file
+// gets (0666 less the umask), a replaced one keeps its permissions, whether it
+// is saved from the preview or printed to a file.
+TEST_F(PreviewWindowTest, PdfFilesGetTheModeOfANewFileOrKeepTheReplacedOnes) {
+  const mode_t before = ::umask(022);
+  auto mode = [](const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 07777;
+  };
+  PreviewDocument(QStringLiteral("FD"), drawTwoPages);
+  FormVS& f = Forms::Get<FormVS>();
+  const QString fresh = Path(QStringLiteral("fresh.pdf"));
+  dialogAnswer = fresh;
+  f.SaveAsPDFile_Click();
+  EXPECT_EQ(PdfPages(fresh), 2);
+  EXPECT_EQ(mode(fresh), 0644u);
+  // The notice that the file is written answers Enter.
+  ASSERT_TRUE(Forms::Loaded<Form17>());
+  QWidget* ok = Forms::Get<Form17>().C("OK").widget();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(ok, &enter);
+  EXPECT_FALSE(Forms::Loaded<Form17>());
+
+  ASSERT_EQ(::chmod(QFile::encodeName(fresh).constData(), 0640), 0);
+  answers = {true};
+  f.SaveAsPDFile_Click();
+  EXPECT_EQ(PdfPages(fresh), 2);
+  EXPECT_EQ(mode(fresh), 0640u);
+
+  const QString printed = PrintToFile(QStringLiteral("printed.pdf"));
+  Forms::Get<FormVS>().PrintDocument_Click();
+  EXPECT_EQ(PdfPages(printed), 2);
+  EXPECT_EQ(mode(printed), 0644u);
+  ::umask(before);
 }
 
 TEST_F(PreviewWindowTest, SaveAsPdfSuggestsTheWorksheetNameAndCancelWritesNothing) {

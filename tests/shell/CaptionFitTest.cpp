@@ -1,6 +1,8 @@
 // The windows as the user sees them once fitted, at the screen sizes in use:
-// every caption of a command button, option button, check box or label shows
-// whole within its control, and no entry box covers a label's text.
+// every caption of a command button, option button, check box, label or tab
+// shows whole within its control, no entry box covers a label's text, no
+// label covers the border of its frame, and from 1024 by 768 up every window
+// lies within the screen (a window in the main window within its width).
 //
 // Each window is one row of the table below: a window that lands later is one
 // more row.
@@ -11,8 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextEdit>
+#include <cmath>
 #include <functional>
 
 #include "WindowTest.h"
@@ -122,11 +128,16 @@ void CoveredLabels(const Form& f, QStringList& faults) {
     const QString words = Words(l->text());
     QRect text = l->fontMetrics().boundingRect(l->contentsRect(), Flags(*l), words);
     text = text.intersected(l->rect()).translated(l->mapTo(&f, QPoint(0, 0)));
-    // Nor may it run into the side borders of the frame around it.
+    // Nor may it run into the borders of the frame around it; a label that
+    // paints its own background hides the border wherever the label lies.
     if (const auto* frame = qobject_cast<const QGroupBox*>(l->parentWidget())) {
-      const QRect inner = QRect(frame->mapTo(&f, QPoint(0, 0)), frame->size()).adjusted(2, 0, -3, 0);
-      if (text.left() < inner.left() || text.right() > inner.right())
-        faults << QStringLiteral("on its frame's border: ") + Where(f, *c, words);
+      const QRect outer(frame->mapTo(&f, QPoint(0, 0)), frame->size());
+      const QRect inner = outer.adjusted(2, 0, -3, 0);
+      const QRect drawn = l->autoFillBackground() ? QRect(l->mapTo(&f, QPoint(0, 0)), l->size()) : text;
+      if (drawn.left() < inner.left() || drawn.right() > inner.right())
+        faults << QStringLiteral("on its frame's border: ") + Where(f, *c, words) +
+                      QStringLiteral(" at %1..%2 in a frame of %3").arg(drawn.left() - outer.left())
+                          .arg(drawn.right() - outer.left()).arg(outer.width());
     }
     for (const auto& [box, area] : boxes) {
       // A box on the label (or the label on the box, drawn later) hides the
@@ -139,8 +150,36 @@ void CoveredLabels(const Form& f, QStringList& faults) {
   }
 }
 
-// Both checks on every page of the window's tab controls.
-QStringList Faults(Form& f) {
+// Every tab control whose page captions need more room than their tab has,
+// or whose row of tabs runs under a control of the page below it.
+void CutTabCaptions(const Form& f, QStringList& faults) {
+  for (const auto& c : f.Controls()) {
+    if (c->kind() != CtlKind::Tab || !c->widget()) continue;
+    const auto* bar = c->widget()->findChild<const QTabBar*>();
+    if (!bar) continue;
+    const QFontMetrics fm(bar->font());
+    for (int i = 0; i < bar->count(); ++i) {
+      const QRect need = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignCenter, bar->tabText(i));
+      const QRect tab = bar->tabRect(i);
+      if (need.height() + 4 > tab.height() || need.width() > tab.width())
+        faults << QStringLiteral("tab caption cut: %1.%2 '%3' needs %4x%5, has %6x%7")
+                      .arg(f.objectName(), c->Name(), bar->tabText(i).replace(QLatin1Char('\n'), QLatin1Char('|')))
+                      .arg(need.width()).arg(need.height()).arg(tab.width()).arg(tab.height());
+    }
+    const int barBottom = bar->mapTo(&f, QPoint(0, bar->height())).y();
+    for (const auto& other : f.Controls()) {
+      const QWidget* w = other->widget();
+      if (!w || w->parentWidget() != c->widget() || w == bar || !w->isVisibleTo(&f)) continue;
+      if (w->mapTo(&f, QPoint(0, 0)).y() < barBottom - 1)
+        faults << QStringLiteral("under its tab: ") + Where(f, *other, other->Name()) +
+                      QStringLiteral(" at %1 px, the tabs end at %2 px").arg(w->mapTo(&f, QPoint(0, 0)).y()).arg(barBottom);
+    }
+  }
+}
+
+// The checks on every page of the window's tab controls; the tabs' own only
+// on the screens in use (from 1024 by 768 up).
+QStringList Faults(Form& f, bool screenInUse) {
   QStringList faults;
   std::vector<Control*> tabs;
   for (const auto& c : f.Controls())
@@ -157,6 +196,7 @@ QStringList Faults(Form& f) {
       t->SetTab(page);
       CutCaptions(f, faults);
       CoveredLabels(f, faults);
+      if (screenInUse) CutTabCaptions(f, faults);
     }
     t->SetTab(shown);
   }
@@ -222,6 +262,43 @@ const std::vector<WindowRow>& Windows() {
   return rows;
 }
 
+// The title bar a desktop adds above a window's client area.
+constexpr int kTitleBarPx = 30;
+
+int Px(float twips) { return int(std::lround(TwipsToPixelsX(twips))); }
+int Py(float twips) { return int(std::lround(TwipsToPixelsY(twips))); }
+
+// A window lies within the screen, its title bar included; a maximized
+// window's controls lie within the screen; a window shown inside the main
+// window's frame lies within the frame's width (the worksheet and the
+// declaration scroll down, never sideways).
+void OffTheScreen(Form& f, int screenW, int screenH, QStringList& faults) {
+  const int menu = f.menuBar() && f.menuBar()->parentWidget() == &f ? f.menuBar()->sizeHint().height() : 0;
+  if (f.Host()) {
+    const Form& main = Forms::Get<MDIForm1>();
+    const QMdiArea* area = main.findChild<const QMdiArea*>();
+    // The long windows take the area's vertical scroll bar.
+    const int across = Px(main.Width()) - 2 * area->frameWidth() -
+                       area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    if (f.Host()->width() > across)
+      faults << QStringLiteral("%1 is %2 px wide in a main window with %3 px across")
+                    .arg(f.objectName()).arg(f.Host()->width()).arg(across);
+    return;
+  }
+  if (f.windowState() & Qt::WindowMaximized) {
+    const QRect used = f.client()->childrenRect();
+    if (used.right() >= screenW || used.bottom() + menu + kTitleBarPx >= screenH)
+      faults << QStringLiteral("%1 maximized has controls to %2x%3 px on a %4x%5 screen")
+                    .arg(f.objectName()).arg(used.right() + 1).arg(used.bottom() + 1 + menu + kTitleBarPx)
+                    .arg(screenW).arg(screenH);
+    return;
+  }
+  const int w = Px(f.Width()), h = Py(f.Height()) + menu + kTitleBarPx;
+  if (w > screenW || h > screenH)
+    faults << QStringLiteral("%1 takes %2x%3 px with its title bar on a %4x%5 screen")
+                  .arg(f.objectName()).arg(w).arg(h).arg(screenW).arg(screenH);
+}
+
 TEST_F(CaptionFitTest, EveryWindowShowsEveryCaptionWholeAndUncoveredAtEveryScreenSize) {
   static const std::pair<int, int> kScreens[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1366, 768}, {1920, 1080}};
   for (const auto& [w, h] : kScreens) {
@@ -230,7 +307,11 @@ TEST_F(CaptionFitTest, EveryWindowShowsEveryCaptionWholeAndUncoveredAtEveryScree
     LayoutStartupForms();
     for (const WindowRow& row : Windows()) {
       SCOPED_TRACE(testing::Message() << row.name << " at " << w << "x" << h);
-      const QStringList faults = Faults(row.open());
+      Form& f = row.open();
+      // The smallest screen in use is 1024 by 768.
+      const bool inUse = w >= 1024;
+      QStringList faults = Faults(f, inUse);
+      if (inUse) OffTheScreen(f, w, h, faults);
       EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
   }

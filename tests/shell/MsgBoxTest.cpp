@@ -3,9 +3,13 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "WindowTest.h"
 #include "platform/Canvas.h"
 #include "shell/Display.h"
+#include "shell/PrefDialogs.h"
 
 namespace {
 
@@ -86,20 +90,121 @@ TEST_F(MsgBoxTest, TheBoxOpensCentredOverTheWindowThatAsked) {
 }
 
 TEST_F(MsgBoxTest, AShortTextNarrowsTheBoxAndCentresTheButtons) {
+  // A text wider than the buttons and the title: the box is the text's width
+  // plus 750 twips.
+  const QString text = QStringLiteral("This Folder Is Now Your Default Location");
+  const QFont f = CanvasFont{"Tahoma", 8.25}.ToQFont();
+  const float w = float(MeasureTextWidthTwips(f, text));
+  ASSERT_LT(w, 4935);
   for (int16_t code : {0, 48, 64}) {
     RecordAndAnswer(1);
-    ShowMsgBox("Short", code, "T");
-    const QFont f = CanvasFont{"Tahoma", 8.25}.ToQFont();
-    const float w = float(MeasureTextWidthTwips(f, "Short"));
+    ShowMsgBox(text, code, "T");
     EXPECT_FLOAT_EQ(last.width, w + 750) << code;
     EXPECT_FLOAT_EQ(MsgBoxLines, 2);
     EXPECT_FLOAT_EQ(last.yesLeft, (last.width - last.yesWidth) / 2) << code;
     EXPECT_FALSE(last.noVisible);
   }
   RecordAndAnswer(1);
-  ShowMsgBox("Short", 4, "T");
+  ShowMsgBox(text, 4, "T");
   EXPECT_FLOAT_EQ(last.yesLeft, (last.width - (1050 + 1050 + 750)) / 2);
   EXPECT_FLOAT_EQ(last.noLeft, last.yesLeft + 1050 + 750);
+}
+
+// What the user sees of a box: its text box within it, every line of the
+// text without a scroll bar, both buttons, and room for the whole title.
+struct Seen {
+  QRect client, text;
+  QRect yes, no;
+  bool noVisible = false;
+  bool textScrolls = false;
+  int titleRoom = 0;  // pixels the title bar leaves beside the title
+  QPoint centre;
+};
+
+Seen Look(Box& b) {
+  Seen s;
+  s.client = b.client()->rect();
+  auto* edit = qobject_cast<QPlainTextEdit*>(b.C("Text1").widget());
+  QApplication::processEvents();
+  s.text = edit->geometry();
+  s.textScrolls = edit->verticalScrollBar()->maximum() > 0;
+  s.yes = b.C("Command1").widget()->geometry();
+  s.no = b.C("Command2").widget()->geometry();
+  s.noVisible = b.C("Command2").Visible();
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  s.titleRoom = b.width() - QFontMetrics(bold).horizontalAdvance(b.windowTitle());
+  s.centre = b.geometry().center();
+  return s;
+}
+
+TEST_F(MsgBoxTest, EveryBoxShowsItsWholeTextTitleAndButtonsWithinTheScreen) {
+  QString longText;
+  for (int i = 1; i <= 9; ++i)
+    longText += QStringLiteral("Sentence %1 of a long warning, with words of several lengths to wrap. ").arg(i);
+  QString hugeText;
+  for (int i = 1; i <= 120; ++i) hugeText += QStringLiteral("Line %1 of a very long list\n").arg(i);
+  struct Case {
+    const char* text;
+    int16_t code;
+    const char* title;
+  };
+  const QByteArray longBytes = longText.toUtf8(), hugeBytes = hugeText.toUtf8();
+  const Case cases[] = {
+      {"Could not find your Browser", 48, "Browser Not Found"},
+      {"Quit?", 4, "Exit"},
+      {"OK", 0, "Your Data Folder Cannot Be Used For Saving Files"},
+      {"one\ntwo\nthree", 0, "T"},
+      {longBytes.constData(), 0, "Entry Error"},
+      {longBytes.constData(), 4, "Entry Warning"},
+      {hugeBytes.constData(), 0, "Warning"},
+  };
+  for (const auto& [w, h] : {std::pair{800, 600}, {1024, 768}, {1920, 1080}}) {
+    SetScreenOverride(ScreenOf(w, h, 15));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << w << "x" << h << " " << c.title << ": " << QString(c.text).left(40).toStdString());
+      Seen s;
+      SetMsgBoxAutoAnswer([&](Box& b) {
+        s = Look(b);
+        b.Command1_Click();
+      });
+      ShowMsgBox(QString::fromUtf8(c.text), c.code, QString::fromLatin1(c.title));
+      EXPECT_TRUE(s.client.contains(s.text)) << "text box beyond the box";
+      EXPECT_TRUE(s.client.contains(s.yes));
+      if (c.code == 4) {
+        EXPECT_TRUE(s.noVisible);
+        EXPECT_TRUE(s.client.contains(s.no)) << "No beyond the box";
+      }
+      EXPECT_GE(s.yes.top(), s.text.bottom()) << "buttons over the text";
+      EXPECT_GE(s.titleRoom, 60) << "title cut";
+      // On the screen, with room for the title bar.
+      EXPECT_LE(s.client.width() + 10, w);
+      EXPECT_LE(s.client.height() + 40, h);
+      // Only a text taller than the screen scrolls.
+      if (QString(c.text).count(QLatin1Char('\n')) < 30) EXPECT_FALSE(s.textScrolls) << "last lines hidden";
+      // No more than a line's room under the buttons.
+      EXPECT_LE(s.client.height() - (s.yes.bottom() + 1), 2 * s.text.top() + 1);
+    }
+  }
+}
+
+// Right after a dialog closes the desktop has no active window: the box
+// still opens over the program's window that asked, not at the corner.
+TEST_F(MsgBoxTest, TheBoxOpensOverTheAskingWindowWhenTheDesktopHasNoActiveWindow) {
+  SetScreenOverride(ScreenOf(1920, 1080, 15));
+  Form& window = Forms::Get<FormNameOffice>();
+  window.Show();
+  window.setGeometry(1000, 400, 600, 400);
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  QPoint centre;
+  SetMsgBoxAutoAnswer([&](Box& b) {
+    centre = b.geometry().center();
+    b.Command1_Click();
+  });
+  ShowMsgBox("The file is damaged.", 0, "Warning");
+  EXPECT_NEAR(centre.x(), window.geometry().center().x(), 2);
+  EXPECT_NEAR(centre.y(), window.geometry().center().y(), 2);
 }
 
 TEST_F(MsgBoxTest, LongTextsGetMoreLinesAndKeepTheWidth) {
