@@ -65,6 +65,19 @@ void MirrorExtrapolation(Form1& express, Form5& results, Form9& worksheet) {
   }
 }
 
+// The shared formulas weigh each parent's obligation by the other parent's
+// overnights; a pass without any has no transfer to compute. True (after
+// telling the user) when shared custody lacks them.
+bool RefuseSharedWithoutOvernights(Form1& express) {
+  if (CustodyType != "Shared" ||
+      !SharedOvernightsMissing(NumMinors, express.C(QStringLiteral("SquaredDays")).Checked()))
+    return false;
+  ShowMsgBox(QStringLiteral("Shared Custody Needs Each Parent's Overnights. Please Enter The Overnights Of Each "
+                            "Child With The Enter Shared Parenting Time Button."),
+             0, QStringLiteral("Entry Error"));
+  return true;
+}
+
 }  // namespace
 
 void Form1::ChildSupportButton_Click() {
@@ -81,14 +94,7 @@ void Form1::ChildSupportButton_Click() {
   }
   PrepareIncomes();
   PrepareOvernights(*this);
-  // The shared formulas weigh each parent's obligation by the other parent's
-  // overnights; a pass without any has no transfer to compute.
-  if (CustodyType == "Shared" && SharedOvernightsMissing(NumMinors, C(QStringLiteral("SquaredDays")).Checked())) {
-    ShowMsgBox(QStringLiteral("Shared Custody Needs Each Parent's Overnights. Please Enter The Overnights Of Each "
-                              "Child With The Enter Shared Parenting Time Button."),
-               0, QStringLiteral("Entry Error"));
-    return;
-  }
+  if (RefuseSharedWithoutOvernights(*this)) return;
 
   Form5& results = Forms::Get<Form5>();
   ScaleForm(results);
@@ -144,6 +150,9 @@ void Form1::AlimonyButton_Click() {
 
   if (ComputeCSFlag == 1 && NumMinors != 0) {
     if (CheckDataEntry3() == 1) return;
+    // The award rests on the child support paid: a shared case that cannot
+    // compute it would be figured as if none were paid.
+    if (RefuseSharedWithoutOvernights(*this)) return;
     if (Forms::Get<Form13>().Box("SecFamCheck").Value() == 1 || Forms::Get<Form14>().Box("SecFamCheck").Value() == 1) {
       const int16_t answer = ShowMsgBox(QStringLiteral("Do You Wish To Apply A Deviation For The Children From Other "
                                                        "Relationships When Calculating The Maintenance "

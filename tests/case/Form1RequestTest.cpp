@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculators/Form16.h"
+#include "maintenance/Form3.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "worksheet/Form9.h"
@@ -25,6 +26,31 @@ class Form1RequestTest : public ResultsFixture {
     messages.clear();
   }
 };
+
+TEST_F(Form1RequestTest, TheMaintenanceRequestRefusesSharedCustodyWithoutOvernightsLikeTheChildSupportRequest) {
+  // The award rests on the child support paid: a shared case whose
+  // overnights cannot be weighed would be figured as if none were paid.
+  SharedCase("1e30");
+  Pick("CharOption1");  // shared custody asks for the caregiver again
+  ComputeCSFlag = 1;
+  C("AlimonyButton").RunClick();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().title, "Entry Error");
+  EXPECT_EQ(messages.back().text,
+            "Shared Custody Needs Each Parent's Overnights. Please Enter The Overnights Of Each Child With The "
+            "Enter Shared Parenting Time Button.");
+  EXPECT_FALSE(Forms::Loaded<Form3>() && Forms::Get<Form3>().isVisible());
+  EXPECT_TRUE(express->isVisible());
+
+  // Overnights that weigh: the maintenance window comes up.
+  messages.clear();
+  SharedCase("200");
+  Pick("CharOption1");
+  C("AlimonyButton").RunClick();
+  for (const auto& m : messages) EXPECT_NE(m.title, "Entry Error") << m.text.toStdString();
+  ASSERT_TRUE(Forms::Loaded<Form3>());
+  EXPECT_TRUE(Forms::Get<Form3>().isVisible());
+}
 
 TEST_F(Form1RequestTest, ATypedCaseEndsDrawnOnTheResultsWindow) {
   EnterCase("4000", "3000");
