@@ -95,6 +95,20 @@ void Form1::ChildSupportButton_Click() {
   PrepareIncomes();
   PrepareOvernights(*this);
   if (RefuseSharedWithoutOvernights(*this)) return;
+  // A net income below zero would give income shares outside 0 to 1 and
+  // charge the other party more than the whole basic obligation.
+  {
+    const float maintenance = C(QStringLiteral("ApplyMaintToCS")).Value() == 1 ? MaintenanceMonthly : 0.0f;
+    const MonthlyNetIncomes nets = EstimateMonthlyNetIncomes(GatherChildSupportInputs(), maintenance);
+    if (nets.claim < 0 || nets.other < 0) {
+      const QString party = nets.claim < 0 ? QStringLiteral("Claimant") : QStringLiteral("Other Party");
+      ShowMsgBox(QStringLiteral("The ") + party + QStringLiteral("'s Deductions Exceed The ") + party +
+                     QStringLiteral("'s Income: The Monthly Net Income Is Below Zero. Please Correct The Income "
+                                    "Or The Deductions."),
+                 0, QStringLiteral("Entry Error"));
+      return;
+    }
+  }
 
   Form5& results = Forms::Get<Form5>();
   ScaleForm(results);

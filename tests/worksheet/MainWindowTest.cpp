@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, WorkedCasesShowEveryLine) {
       {"above the reserve", 1, "2000", "4000", "$ 1,048", "", "", "", "", "", "", "$ 349", "$ 699"},
       {"one under the reserve", 1, "1000", "6000", "$ 1,156", "", "", "$ 50", "", "", "", "$ 50", "$ 991"},
       {"both above the reserve", 2, "1500", "1500", "$ 1,000", "", "", "", "", "$ 171", "$ 171", "$ 171", "$ 171"},
-      {"a negative net", 2, "-500", "1400", "$ 334", "$ 100", "$ 100", "$ 100", "", "", "$ 100", "$ 100", "$ 100"},
+      // (A net below zero is refused: see ANetIncomeBelowZeroIsRefusedNamingTheParent.)
       // Line 7 below $50 per child stays when no limitation applies.
       {"a small share", 1, "5000", "257000", "$ 1,573", "", "", "", "", "", "", "$ 30", "$ 1,543"},
   };
@@ -394,6 +394,45 @@ TEST_F(MainWindowTest, ANegativeAgeIsRefusedInItsBox) {
   EXPECT_EQ(T("NewNumKids"), "3");
   for (int k = 0; k < 3; ++k)
     EXPECT_EQ(T("CSupport", k), Format(CSResults.PerChildSupport(k + 1), QStringLiteral("  $ ###,##0")));
+}
+
+TEST_F(MainWindowTest, ANetIncomeBelowZeroIsRefusedNamingTheParent) {
+  // Line 3 below zero would make line 6 give shares such as 1.182 and -.182.
+  struct Case {
+    const char* taxBox;
+    const char* tax;
+    const char* parent;
+    const char* focusBox;
+  } cases[] = {{"a2m", "$ 700", "Mother", "a1m"}, {"a2f", "$ 3,500", "Father", "a1f"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parent);
+    Children({{"Ann", "7"}});
+    Nets("3000", "500");
+    Put("a2f", "");
+    Put("a2m", "");
+    Put(c.taxBox, c.tax);
+    Put("a4", "$ 9");
+    messages.clear();
+    main->CalculateWS();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, kEntryError);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The %1's Deductions (Line 2) Exceed The %1's Income (Line 1): The "
+                                               "Monthly Net Income (Line 3) Is Below Zero. Please Correct The Income "
+                                               "Or The Deductions.")
+                                    .arg(QLatin1String(c.parent)));
+    EXPECT_EQ(main->CalcFlag, 1);
+    EXPECT_EQ(ws->focusWidget(), W(c.focusBox, 0).widget());
+    EXPECT_EQ(T("a4"), "$ 9");  // nothing computed
+  }
+  // A net of exactly 0 is a share of 0: calculated.
+  Put("a2f", "");
+  Put("a2m", "$ 500");
+  messages.clear();
+  main->CalculateWS();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(main->CalcFlag, 0);
+  EXPECT_EQ(T("a3m"), "$ 0");
+  EXPECT_EQ(T("a4"), "$ 3,000");
 }
 
 TEST_F(MainWindowTest, ExtrapolationMarkerAndThePriorTableFrame) {
