@@ -221,6 +221,7 @@ void MDIForm1::CalculateWS() {
   showField(ws, "a18NEWm", v.a18NEWm);
   showField(ws, "a19NEWf", v.a19NEWf);
   showField(ws, "a19NEWm", v.a19NEWm);
+  ws.MarkCalculated();
 }
 
 void MDIForm1::ClearWSEntries() {
