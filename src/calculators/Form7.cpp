@@ -240,6 +240,11 @@ int16_t Form7::CheckDataEntry4() {
       return Refuse("AgeTerminateYrs",
                     "Please ReEnter The Holder's Age When Pension Terminates (It Must Be Later Than The Age When "
                     "Pension Is Payable)");
+    // Nor can one that stopped before today: the period would run backwards.
+    if (12 * p.EndYrs + p.EndMos <= 12 * p.AgeYrs + p.AgeMos)
+      return Refuse("AgeTerminateYrs",
+                    "Please ReEnter The Holder's Age When Pension Terminates (It Must Be Later Than The Holder's "
+                    "Current Age)");
   }
 
   p.Model = C("ModelKestrel").Value() ? 1 : C("ModelDB").Value() ? 2 : p.Model;

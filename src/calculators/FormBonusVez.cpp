@@ -85,7 +85,11 @@ void FormBonusVez::ButtonPlus1_Click() {
   Control& wages = PayerEarnedBox();
 
   const float csWithout = ComputeCSFlag != 0 ? CSForCalculator : EngineChildSupport();
-  const float maintWithout = MaintResults.MaintAward;
+  // With the user's own award in force the award on hand is the user's,
+  // while the run with the bonus gives the recommended one: the award
+  // without the bonus is then figured afresh the same way.
+  const bool ownAwardInForce = UseNewAwardFlag == "Y";
+  float maintWithout = MaintResults.MaintAward;
   const QString savedWages = wages.Text();
   const QString typedSupport = childSupport.Text();
   const int16_t savedLimits = ApplyLimitsFlag;
@@ -128,16 +132,22 @@ void FormBonusVez::ButtonPlus1_Click() {
       IncomeRefresh();
     });
 
+    // The recommended award with the child support the program gives, as
+    // the maintenance request figures it.
+    auto recommendedAward = [&maintTransfer] {
+      maintTransfer.SetText(QString());
+      MaintenanceMonthly = 0;
+      ApplyLimitsFlag = 1;
+      CalculateCS();
+      CSForCalculator = EngineChildSupport();
+      ComputeCaseScore();
+      CalculateMaint();
+      return MaintResults.MaintAward;
+    };
+    if (ownAwardInForce) maintWithout = recommendedAward();
     wages.SetText(CStr(ToSingle(PartyIncome.OtherEarnedIncome + *bonus)));
     IncomeRefresh();
-    maintTransfer.SetText(QString());
-    MaintenanceMonthly = 0;
-    ApplyLimitsFlag = 1;
-    CalculateCS();
-    CSForCalculator = EngineChildSupport();
-    ComputeCaseScore();
-    CalculateMaint();
-    maintWith = MaintResults.MaintAward;
+    maintWith = recommendedAward();
     csWith = CSForCalculator;
   }
 
@@ -149,6 +159,7 @@ void FormBonusVez::ButtonPlus1_Click() {
   MaintDifference = MaintWithBonus - MaintWithoutBonus;
   TransferShare = MaintDifference / AverageBonus;
   CSWithBonus = csWith;
+  ComparedRecommended = ownAwardInForce;
 
   C("Text1").SetText(Format(TransferShare, QStringLiteral("##.#0%")));
   PictureText pic(C("Picture1"));
@@ -163,6 +174,11 @@ void FormBonusVez::ButtonPlus1_Click() {
   pic.Line(QStringLiteral("Child Support Amounts Used In The Alimony/Maintenance Calculations"));
   pic.Line(QStringLiteral("Child Support/Mo Without Bonus: ") + B(CSWithoutBonus));
   pic.Line(QStringLiteral("Child Support/Mo With Bonus: ") + A(CSWithBonus));
+  if (ComparedRecommended) {
+    pic.Line();
+    pic.Line(QStringLiteral("Your Own Award Is In Force: Both Amounts Compared"));
+    pic.Line(QStringLiteral("Are The Recommended Award Without And With Bonus"));
+  }
 }
 
 void FormBonusVez::ButtonPlus2_Click() { OpenBonusHelp(); }
@@ -188,7 +204,9 @@ std::vector<QString> FormBonusVez::ReportBody() const {
           A(CSWithoutBonus * 12) + QStringLiteral("/Yr)"),
       QStringLiteral("Child Support/Mo With Bonus = ") + A(CSWithBonus) + QStringLiteral(" (") +
           A(CSWithBonus * 12) + QStringLiteral("/Yr)"),
-      QString(),
+      ComparedRecommended ? QStringLiteral("Your Own Award Is In Force: Both Amounts Compared Are The Recommended "
+                                           "Award Without And With Bonus")
+                          : QString(),
       QString(),
       QString(),
   };

@@ -30,6 +30,9 @@ class FormBonusVez : public Form {
   QString SavedPayerEarned;
   float AverageBonus = 0;
   float TransferShare = 0;
+  // The user's own award was in force: both awards compared are the
+  // recommended one, without and with the bonus.
+  bool ComparedRecommended = false;
 
   std::vector<QString> ReportBody() const;
 };

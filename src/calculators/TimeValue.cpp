@@ -73,35 +73,38 @@ FinResult FinCalculate(int mode, double t1, double t2, double t3, double t4) {
         r.outcome = FinOutcome::OptionPeriod;
         return r;
       }
-      // Guesses 0.005, 0.010, ... as a running sum; past 1 the rate is illogical.
-      std::optional<double> i;
+      // Guesses 0.005, 0.010, ... as a running sum. A guess whose rate does
+      // not settle, or whose later steps give no finite number, gives way to
+      // the next one; past 1 the rate is illogical.
       for (double guess = 0.005; guess <= 1; guess += 0.005) {
-        i = RATE(t2, t3, -t1, 0, 0, guess);
-        if (i) break;
-      }
-      if (!i) {
-        r.outcome = FinOutcome::IllogicalRate;
+        const std::optional<double> i = RATE(t2, t3, -t1, 0, 0, guess);
+        if (!i) continue;
+        if (*i < 0) return r;
+        if (mode == 2) {
+          const double yearly = *i * 12 * 100;
+          if (!std::isfinite(yearly)) continue;
+          valid(yearly);
+          return r;
+        }
+        // The interest parts of the whole periods made, IPMT summed over k = 1
+        // to floor(K): the level payments less the principal they repaid, which
+        // a typed count of millions of periods does not turn into a long wait.
+        const double made = std::floor(t4);
+        double interest = 0;
+        if (made >= 1) {
+          const double level = PMT(*i, t2, -t1, 0, 0);
+          interest = made * level - (t1 - FV(*i, made, level, -t1, 0));
+        }
+        const double totalPaid = t3 * t4;
+        const double balance = t1 - (totalPaid - interest);
+        if (!std::isfinite(interest) || !std::isfinite(totalPaid) || !std::isfinite(balance)) continue;
+        r.totalPaid = totalPaid;
+        r.interestPaid = interest;
+        r.answer = balance;
+        r.outcome = FinOutcome::Answer;
         return r;
       }
-      if (*i < 0) return r;
-      if (mode == 2) {
-        valid(*i * 12 * 100);
-        return r;
-      }
-      // The interest parts of the whole periods made, IPMT summed over k = 1
-      // to floor(K): the level payments less the principal they repaid, which
-      // a typed count of millions of periods does not turn into a long wait.
-      const double made = std::floor(t4);
-      double interest = 0;
-      if (made >= 1) {
-        const double level = PMT(*i, t2, -t1, 0, 0);
-        interest = made * level - (t1 - FV(*i, made, level, -t1, 0));
-      }
-      if (!std::isfinite(interest)) return r;
-      r.totalPaid = t3 * t4;
-      r.interestPaid = interest;
-      r.answer = t1 - (r.totalPaid - interest);
-      r.outcome = std::isfinite(r.answer) ? FinOutcome::Answer : FinOutcome::NotValid;
+      r.outcome = FinOutcome::IllogicalRate;
       return r;
     }
     case 4: {

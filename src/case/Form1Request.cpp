@@ -65,6 +65,19 @@ void MirrorExtrapolation(Form1& express, Form5& results, Form9& worksheet) {
   }
 }
 
+// The shared formulas weigh each parent's obligation by the other parent's
+// overnights; a pass without any has no transfer to compute. True (after
+// telling the user) when shared custody lacks them.
+bool RefuseSharedWithoutOvernights(Form1& express) {
+  if (CustodyType != "Shared" ||
+      !SharedOvernightsMissing(NumMinors, express.C(QStringLiteral("SquaredDays")).Checked()))
+    return false;
+  ShowMsgBox(QStringLiteral("Shared Custody Needs Each Parent's Overnights. Please Enter The Overnights Of Each "
+                            "Child With The Enter Shared Parenting Time Button."),
+             0, QStringLiteral("Entry Error"));
+  return true;
+}
+
 }  // namespace
 
 void Form1::ChildSupportButton_Click() {
@@ -81,13 +94,20 @@ void Form1::ChildSupportButton_Click() {
   }
   PrepareIncomes();
   PrepareOvernights(*this);
-  // The shared formulas weigh each parent's obligation by the other parent's
-  // overnights; a pass without any has no transfer to compute.
-  if (CustodyType == "Shared" && SharedOvernightsMissing(NumMinors, C(QStringLiteral("SquaredDays")).Checked())) {
-    ShowMsgBox(QStringLiteral("Shared Custody Needs Each Parent's Overnights. Please Enter The Overnights Of Each "
-                              "Child With The Enter Shared Parenting Time Button."),
-               0, QStringLiteral("Entry Error"));
-    return;
+  if (RefuseSharedWithoutOvernights(*this)) return;
+  // A net income below zero would give income shares outside 0 to 1 and
+  // charge the other party more than the whole basic obligation.
+  {
+    const float maintenance = C(QStringLiteral("ApplyMaintToCS")).Value() == 1 ? MaintenanceMonthly : 0.0f;
+    const MonthlyNetIncomes nets = EstimateMonthlyNetIncomes(GatherChildSupportInputs(), maintenance);
+    if (nets.claim < 0 || nets.other < 0) {
+      const QString party = nets.claim < 0 ? QStringLiteral("Claimant") : QStringLiteral("Other Party");
+      ShowMsgBox(QStringLiteral("The ") + party + QStringLiteral("'s Deductions Exceed The ") + party +
+                     QStringLiteral("'s Income: The Monthly Net Income Is Below Zero. Please Correct The Income "
+                                    "Or The Deductions."),
+                 0, QStringLiteral("Entry Error"));
+      return;
+    }
   }
 
   Form5& results = Forms::Get<Form5>();
@@ -144,6 +164,9 @@ void Form1::AlimonyButton_Click() {
 
   if (ComputeCSFlag == 1 && NumMinors != 0) {
     if (CheckDataEntry3() == 1) return;
+    // The award rests on the child support paid: a shared case that cannot
+    // compute it would be figured as if none were paid.
+    if (RefuseSharedWithoutOvernights(*this)) return;
     if (Forms::Get<Form13>().Box("SecFamCheck").Value() == 1 || Forms::Get<Form14>().Box("SecFamCheck").Value() == 1) {
       const int16_t answer = ShowMsgBox(QStringLiteral("Do You Wish To Apply A Deviation For The Children From Other "
                                                        "Relationships When Calculating The Maintenance "

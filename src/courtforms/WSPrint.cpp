@@ -54,7 +54,7 @@ ExtrapolationRule ChosenRule(Form1& express, Form9& ws) {
 
 }  // namespace
 
-std::optional<RSAttachment> PrepareRSAttachment() {
+std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
   Form9& ws = Forms::Get<Form9>();
   Form1& express = Forms::Get<Form1>();
 
@@ -123,7 +123,7 @@ std::optional<RSAttachment> PrepareRSAttachment() {
                0, kEntryError);
     return std::nullopt;
   }
-  if (count.over18 > 0 &&
+  if (askOver18 && count.over18 > 0 &&
       ShowMsgBox(QStringLiteral("You Entered An Age Greater Than 18 For A Child. Do You Want To ReEnter This Age? "
                                 "Click On 'Yes' To ReEnter The Age. Click On 'No' To Have The Program Calculate "
                                 "Support For This Non-Minor Child."),

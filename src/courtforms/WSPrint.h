@@ -19,8 +19,9 @@ void PrintWSCSSWorksheets(int fromPage, int toPage);
 // after a message and with the focus on the entry to correct, when the
 // family cannot have one (a child without an age, a possession count of 0,
 // a child in neither parent's possession, or an age above 18 the user wants
-// to correct).
-std::optional<RSAttachment> PrepareRSAttachment();
+// to correct; asked only with `askOver18`, for a caller that has not just
+// asked it).
+std::optional<RSAttachment> PrepareRSAttachment(bool askOver18 = true);
 
 // Draws the attachment on a new page of the document open on VS().
 void PrintRSAttachment(const RSAttachment& att);

@@ -46,6 +46,9 @@ double SharedShare(float t, int16_t n) {
 }
 
 std::string Years(double value) { return Format(value, QStringLiteral("#0.0")).toStdString(); }
+// A 4-byte duration is rounded on its own seven digits: 4.35 held as
+// 4.3499999 reads "4.4", as every other 4-byte value of the program does.
+std::string Years(float value) { return Format(value, QStringLiteral("#0.0")).toStdString(); }
 
 }  // namespace
 

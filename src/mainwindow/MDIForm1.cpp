@@ -66,6 +66,10 @@ const CtlSpec kDesign[] = {
     toolButton("ReturnToExpress", "Picture4", 4485, 75, 2160, "Return To Express Form"),
     toolButton("EstimateTaxesFD", "Picture4", 6855, 75, 2085, "Estimate Taxes"),
     toolButton("CalculateFD", "Picture4", 9150, 75, 2370, "Calculate Financial Declaration"),
+    // The order summary's toolbar.
+    toolButton("ClearSummary", "Picture5", 465, 75, 1035, "Clear Form"),
+    toolButton("GetData", "Picture5", 1710, 75, 2565, "Get Data From Worksheet"),
+    toolButton("ReturnSummary", "Picture5", 4485, 75, 2160, "Return To Worksheet"),
 };
 
 const char* const kStrips[] = {"Picture1", "Picture5", "Picture4", "Picture2", "Picture3"};
@@ -154,6 +158,9 @@ MDIForm1::MDIForm1() : Form(QStringLiteral("MDIForm1"), QString(), 11970, 8490, 
   click("ReturnToExpress", &MDIForm1::ReturnToExpress_Click);
   click("EstimateTaxesFD", &MDIForm1::EstimateTaxesFD_Click);
   click("CalculateFD", &MDIForm1::CalculateFD_Click);
+  click("ClearSummary", &MDIForm1::ClearSummary_Click);
+  click("GetData", &MDIForm1::GetData_Click);
+  click("ReturnSummary", &MDIForm1::ReturnSummary_Click);
 }
 
 MDIForm1::~MDIForm1() {

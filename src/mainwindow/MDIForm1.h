@@ -13,7 +13,8 @@ class ChildWatcher;
 // the financial declaration (Form12) and the order summary (Form15) as child
 // windows, one shown at a time, each under its own toolbar strip:
 // Picture1 the worksheet's, Picture4 the financial declaration's, Picture5
-// the order summary's (never shown). Picture2 and Picture3 are empty.
+// the order summary's (shown only with the order summary, which no command
+// of the program shows). Picture2 and Picture3 are empty.
 //
 // The window has no caption and no minimise or maximise box. Its menu bar is
 // the menu bar of the child window shown.
@@ -84,6 +85,17 @@ class MDIForm1 : public Form {
   void ReturnToExpress_Click();
   void EstimateTaxesFD_Click();
   void CalculateFD_Click();
+
+  // --- Order summary toolbar ----------------------------------------------------
+  // "Get Data From Worksheet": calculates the worksheet and fills the
+  // summary's boxes from it and the case; when the calculation stops, the
+  // worksheet comes back instead and nothing is copied.
+  void GetData_Click();
+  // "Clear Form": blanks the summary's boxes, choices and check boxes without
+  // asking; who filed the summary stays.
+  void ClearSummary_Click();
+  // "Return To Worksheet".
+  void ReturnSummary_Click();
 
  private:
   // The monthly taxes of both parties an Estimate Taxes command places.

@@ -582,8 +582,14 @@ void Control::ApplyColours() {
   }
   QPalette pal = widget_->palette();
   const QColor fore = ToQColor(foreColor_), back = ToQColor(backColor_);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    pal.setColor(role, fore);
+  // The font colour is the enabled look; a disabled control is drawn in the
+  // system's disabled text colour, whatever its font colour.
+  const QColor grayText = ToQColor(SysColor::GrayText);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    pal.setColor(QPalette::Active, role, fore);
+    pal.setColor(QPalette::Inactive, role, fore);
+    pal.setColor(QPalette::Disabled, role, grayText);
+  }
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, back);
   widget_->setPalette(pal);
   // A control without a back colour of its own (an image) shows its container.

@@ -12,6 +12,7 @@ constexpr OleColor WindowBackground = 0x80000005;
 constexpr OleColor WindowText = 0x80000008;
 constexpr OleColor ButtonFace = 0x8000000F;
 constexpr OleColor ButtonText = 0x80000012;
+constexpr OleColor GrayText = 0x80000011;  // the text of disabled controls
 }  // namespace SysColor
 
 constexpr OleColor QvBackColor = 0xD8E9ED;  // the program's own window background

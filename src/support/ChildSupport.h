@@ -87,6 +87,19 @@ ChildSupportWindowUpdates ComputeChildSupport(const ChildSupportInputs& inputs);
 // minors, the results window's limitation and deviation switches.
 void ApplyChildSupportWindowUpdates(const ChildSupportWindowUpdates& updates);
 
+// Both parties' monthly net incomes before any what-if net: yearly income
+// less taxes and deductions, each term in whole dollars a month, with the
+// monthly maintenance paid by the other party to the claimant.
+struct MonthlyNetIncomes {
+  float claim = 0;
+  float other = 0;
+};
+// From PartyIncome and TaxResults as they stand.
+MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly);
+// Runs the tax sequence of `inputs` first and puts TaxResults back after:
+// the nets a run would form, for a request to check before it shows anything.
+MonthlyNetIncomes EstimateMonthlyNetIncomes(const ChildSupportInputs& inputs, float maintenanceMonthly);
+
 // Whether some pass 1 to `passes` of a shared-custody case has overnights the
 // formula cannot weigh: ClaimNightsByTier and OtherNightsByTier summing to 0
 // (as when both are 0; for the sum-of-days-squared formula their squares),

@@ -181,19 +181,10 @@ void Run::Taxes() {
 }
 
 void Run::NetIncomes() {
-  const PartyTaxResults& t = TaxResults;
-  const PartyIncomeBlock& p = PartyIncome;
-  const double maintenance = RoundWhole(MaintenanceMonthly);
-  // Each term is rounded to whole dollars by itself.
-  auto monthly = [](float yearly) { return RoundWhole(static_cast<double>(yearly) / 12); };
-
-  r_.OtherNetMonthly = ToSingle(monthly(p.OtherGrossIncome) - monthly(t.OtherFederalTax) +
-                                monthly(t.OtherTaxCredits) - monthly(t.OtherFICA) - monthly(t.OtherStateTax) -
-                                monthly(p.OtherWSDeductions) - maintenance);
+  const MonthlyNetIncomes nets = FormMonthlyNetIncomes(MaintenanceMonthly);
+  r_.OtherNetMonthly = nets.other;
   r_.OtherPreAdjNet = r_.OtherNetMonthly;
-  r_.ClaimNetMonthly = ToSingle(monthly(p.ClaimGrossIncome) - monthly(t.ClaimFederalTax) +
-                                monthly(t.ClaimTaxCredits) - monthly(t.ClaimFICA) - monthly(t.ClaimStateTax) -
-                                monthly(p.ClaimWSDeductions) + maintenance);
+  r_.ClaimNetMonthly = nets.claim;
   r_.ClaimPreAdjNet = r_.ClaimNetMonthly;
 
   // The what-if nets typed on the results window: the number the cleaned
@@ -579,6 +570,30 @@ void Run::TierStore(int16_t k) {
 }
 
 }  // namespace
+
+MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
+  const PartyTaxResults& t = TaxResults;
+  const PartyIncomeBlock& p = PartyIncome;
+  const double maintenance = RoundWhole(maintenanceMonthly);
+  // Each term is rounded to whole dollars by itself.
+  auto monthly = [](float yearly) { return RoundWhole(static_cast<double>(yearly) / 12); };
+  MonthlyNetIncomes nets;
+  nets.other = ToSingle(monthly(p.OtherGrossIncome) - monthly(t.OtherFederalTax) + monthly(t.OtherTaxCredits) -
+                        monthly(t.OtherFICA) - monthly(t.OtherStateTax) - monthly(p.OtherWSDeductions) -
+                        maintenance);
+  nets.claim = ToSingle(monthly(p.ClaimGrossIncome) - monthly(t.ClaimFederalTax) + monthly(t.ClaimTaxCredits) -
+                        monthly(t.ClaimFICA) - monthly(t.ClaimStateTax) - monthly(p.ClaimWSDeductions) +
+                        maintenance);
+  return nets;
+}
+
+MonthlyNetIncomes EstimateMonthlyNetIncomes(const ChildSupportInputs& inputs, float maintenanceMonthly) {
+  const PartyTaxResults kept = TaxResults;
+  EstimatePartyTaxes(inputs.taxControls);
+  const MonthlyNetIncomes nets = FormMonthlyNetIncomes(maintenanceMonthly);
+  TaxResults = kept;
+  return nets;
+}
 
 bool SharedOvernightsMissing(int16_t passes, bool squaredDays) {
   const int last = std::min<int>(passes, 5);

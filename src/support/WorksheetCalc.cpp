@@ -62,8 +62,7 @@ void reserveLimit(double net, double line7, double reserve, double floor, WSFiel
 
 }  // namespace
 
-void ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in, PerChildAmounts& perChild,
-                           float& basicSupportTotal) {
+void ComputeWorksheetNetIncomes(WorksheetVars& v) {
   // Line 1g: all twelve line-1 entries of the column.
   v.f1f = n(v.a1f[0]) + n(v.a1f[1]) + n(v.b1f) + n(v.c1f) + n(v.d1fPM) + n(v.d1fCM) + n(v.e1fLT) + n(v.e1fRet) +
           n(v.e1fTF) + n(v.e1fPT) + n(v.e1fSS) + n(v.g1f);
@@ -76,6 +75,11 @@ void ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in, PerC
   v.a3f = n(v.f1f) - n(v.h2f);
   v.a3m = n(v.f1m) - n(v.h2m);
   v.a4 = n(v.a3f) + n(v.a3m);
+}
+
+void ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in, PerChildAmounts& perChild,
+                           float& basicSupportTotal) {
+  ComputeWorksheetNetIncomes(v);
 
   // Line 5 from the economic table.
   const double combined = n(v.a4);

@@ -40,6 +40,10 @@ struct WorksheetLineInputs {
   ExtrapolationRule rule = ExtrapolationRule::Dont;
 };
 
+// Lines 1g, 2i, 3 and 4 (the monthly net incomes and their sum) from the
+// entered lines.
+void ComputeWorksheetNetIncomes(WorksheetVars& v);
+
 // Lines 1g to 19 from the entered lines (every entered field holding a
 // number, as reading the boxes leaves them). Fills the per-child basic
 // support and the family's total of the economic table lookup.

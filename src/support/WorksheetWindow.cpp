@@ -112,6 +112,22 @@ void MDIForm1::CalculateWS() {
     stopForEntry(*this, ws, ws.C(QStringLiteral("ChildText"), 0));
     return;
   }
+  // A net income below zero would give shares of line 6 outside 0 to 1 and
+  // charge the other parent more than the whole basic obligation.
+  {
+    WorksheetVars nets = WSVars;
+    ComputeWorksheetNetIncomes(nets);
+    const bool father = nets.a3f.value_or(0) < 0;
+    if (father || nets.a3m.value_or(0) < 0) {
+      const QString parent = father ? QStringLiteral("Father") : QStringLiteral("Mother");
+      ShowMsgBox(QStringLiteral("The ") + parent + QStringLiteral("'s Deductions (Line 2) Exceed The ") + parent +
+                     QStringLiteral("'s Income (Line 1): The Monthly Net Income (Line 3) Is Below Zero. Please "
+                                    "Correct The Income Or The Deductions."),
+                 0, QStringLiteral("Entry Error"));
+      stopForEntry(*this, ws, ws.C(father ? QStringLiteral("a1f") : QStringLiteral("a1m"), 0));
+      return;
+    }
+  }
   CalcFlag = 0;
   ws.C(QStringLiteral("NewNumKids")).SetText(Format(WSNumChildren, QStringLiteral("#0")));
 
@@ -205,6 +221,7 @@ void MDIForm1::CalculateWS() {
   showField(ws, "a18NEWm", v.a18NEWm);
   showField(ws, "a19NEWf", v.a19NEWf);
   showField(ws, "a19NEWm", v.a19NEWm);
+  ws.MarkCalculated();
 }
 
 void MDIForm1::ClearWSEntries() {

@@ -20,6 +20,7 @@
 #include "shell/MouseScroll.h"
 #include "shell/MsgBox.h"
 #include "shell/SettingNames.h"
+#include "support/WorksheetVars.h"
 #include "worksheet/Form5.h"
 #include "worksheet/Form9Design.h"
 #include "worksheet/WorksheetGlobals.h"
@@ -89,6 +90,64 @@ Form9::Form9()
 
 // Loading the worksheet loads the main window that hosts it.
 void Form9::Form_Load() { Forms::Get<MDIForm1>(); }
+
+// ---------------------------------------------------------------------------
+// Whether the sheet is current
+
+QStringList Form9::CalculationState() const {
+  QStringList state;
+  auto* self = const_cast<Form9*>(this);
+  for (const auto& c : Controls()) {
+    switch (c->kind()) {
+      case CtlKind::TextBox:
+        state << c->Text();
+        break;
+      case CtlKind::Option:
+      case CtlKind::Check:
+        state << QString::number(c->Value());
+        break;
+      default:
+        break;
+    }
+  }
+  for (const char* item : {"Dont", "Curve", "Linear"})
+    if (Control* c = self->Find(QLatin1String(item))) state << QString::number(c->Checked());
+  // The express window's switches that the calculation reads.
+  Form1& express = Forms::Get<Form1>();
+  for (const char* item : {"OldTable", "Dont", "Curve", "Linear"})
+    if (Control* c = express.Find(QLatin1String(item))) state << QString::number(c->Checked());
+  state << SelfSupportReserve;
+  return state;
+}
+
+bool Form9::BlankSheet() const {
+  auto* self = const_cast<Form9*>(this);
+  for (const WorksheetFieldInfo& f : WorksheetFields()) {
+    if (f.rule == WSReadRule::None) continue;
+    QString t = self->C(QLatin1String(f.name), f.index).Text();
+    RemoveCurrencyChars(t);
+    if (IsNumeric(t)) return false;
+  }
+  for (int k = 0; k < 5; ++k)
+    if (!self->C(QStringLiteral("Age"), k).Text().trimmed().isEmpty() ||
+        !self->C(QStringLiteral("ChildText"), k).Text().trimmed().isEmpty())
+      return false;
+  return true;
+}
+
+bool Form9::IsCalculated() const { return BlankSheet() || CalculationState() == calculated_; }
+
+void Form9::MarkCalculated() { calculated_ = CalculationState(); }
+
+bool Form9::CalculateForPrinting(bool* recalculated) {
+  if (recalculated) *recalculated = false;
+  if (IsCalculated()) return true;
+  MDIForm1& main = Forms::Get<MDIForm1>();
+  main.AssignWSVars();
+  main.CalculateWS();
+  if (recalculated) *recalculated = true;
+  return main.CalcFlag != 1;
+}
 
 void Form9::BindHandlers() {
   auto click = [this](const char* name, void (Form9::*handler)()) {
@@ -207,6 +266,8 @@ void Form9::ButtonPlus1_Click() {
   if (WSVars.a17NEWm.value_or(0) < floor) WSVars.a17NEWm = floor;
   C(QStringLiteral("a17NEWf")).SetText(Format(WSVars.a17NEWf, QStringLiteral("$ ###,##0")));
   C(QStringLiteral("a17NEWm")).SetText(Format(WSVars.a17NEWm, QStringLiteral("$ ###,##0")));
+  // The floor is part of this calculation: printing keeps it.
+  if (main.CalcFlag == 0) MarkCalculated();
 }
 
 // The extrapolation choice is one switch on three windows: each item is set

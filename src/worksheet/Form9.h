@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <span>
 
@@ -66,6 +67,18 @@ class Form9 : public Form {
   void Form_Unload(int& cancel) override;
   void Form_MouseMove(int button, int shift, float x, float y) override;
 
+  // Whether the worksheet stands as its last calculation left it: every
+  // entry, line, child and switch unchanged since. A sheet without any amount
+  // or child counts as current (a blank form has nothing to contradict).
+  bool IsCalculated() const;
+  // Records the worksheet as it now stands as calculated.
+  void MarkCalculated();
+  // Makes the worksheet current before it is printed: recalculates it on
+  // screen, as Calculate Worksheet does, when it is not. False when the
+  // calculation stopped (its message already shown). `recalculated` tells
+  // whether it ran.
+  bool CalculateForPrinting(bool* recalculated = nullptr);
+
   // The input amount boxes whose caret goes after the first character when
   // they take the focus, by name and control-array index.
   struct BoxRef {
@@ -84,4 +97,8 @@ class Form9 : public Form {
   static double ReductionFactor();
   // Makes OFText wrap its lines again at its width.
   void RewrapOFText();
+  // Every text, value and check mark the calculation reads or writes.
+  QStringList CalculationState() const;
+  bool BlankSheet() const;
+  QStringList calculated_;
 };

@@ -51,17 +51,21 @@ void PreviewReferenceDocument(const QString& fileName, const PreviewMargins& mar
 void Form9::PreviewPrintWS_Click() {
   PreviewKind = QStringLiteral("WS");
   RegisterPreviewReturn(QStringLiteral("WS"), ReturnToWorksheet);
-  // The court form prints the lines as the worksheet shows them: no
-  // recalculation.
+  // The court form prints the lines as the worksheet shows them, which must
+  // agree with each other: a sheet changed since its last calculation is
+  // recalculated on screen first.
+  bool recalculated = false;
+  if (!CalculateForPrinting(&recalculated)) return;
   Forms::Get<MDIForm1>().AssignWSVars();
 
   // A split family by the Arvey method gets the attachment, worked out
   // before anything is shown: a case that cannot have one is refused with a
-  // message and no preview, rather than a preview left half made.
+  // message and no preview, rather than a preview left half made. (A
+  // recalculation has already asked about a child over 18.)
   std::optional<RSAttachment> attachment;
   Form1& express = Forms::Get<Form1>();
   if (express.C(QStringLiteral("SplitOption")).Value() != 0 && express.C(QStringLiteral("Arvey")).Checked()) {
-    attachment = PrepareRSAttachment();
+    attachment = PrepareRSAttachment(!recalculated);
     if (!attachment) return;
   }
 
@@ -73,6 +77,7 @@ void Form9::PreviewPrintWS_Click() {
 }
 
 void Form9::PrintWS_Click() {
+  if (!CalculateForPrinting()) return;
   PrinterDialogOptions options;
   options.fromPage = 1;
   options.toPage = 6;

@@ -354,6 +354,31 @@ TEST_F(PensionTest, TerminationAgeAndChoices) {
   f.C("RunDBReport").RunClick();
   EXPECT_EQ(Printed(f.C("Picture4")), QStringList{" 14.92 Years"});
 
+  // A holder of 70 years 6 months, payable at 65: a termination after the
+  // payable age but not after the current age has no payments left.
+  f.C("AgePayableMos").SetText("0");
+  f.C("CurrentAgeYrs").SetText("70");
+  f.C("CurrentAgeMos").SetText("6");
+  for (const char* end : {"68", "70"}) {
+    for (const char* mos : {"0", "6"}) {
+      f.C("AgeTerminateYrs").SetText(QLatin1String(end));
+      f.C("AgeTerminateMos").SetText(QLatin1String(mos));
+      messages.clear();
+      EXPECT_EQ(f.CheckDataEntry4(), 1) << end << " " << mos;
+      EXPECT_EQ(LastMessage(), "Please ReEnter The Holder's Age When Pension Terminates (It Must Be Later Than The "
+                               "Holder's Current Age)");
+    }
+  }
+  // 71 years: payments from today, 70 years 6 months, half a year of them
+  // (the period's pattern shows no digit before the point).
+  f.C("AgeTerminateYrs").SetText("71");
+  f.C("AgeTerminateMos").SetText("0");
+  f.C("RunDBReport").RunClick();
+  EXPECT_EQ(Printed(f.C("Picture4")), QStringList{" .50 Years"});
+  f.C("CurrentAgeYrs").SetText("50");
+  f.C("CurrentAgeMos").SetText("");
+  f.C("AgeTerminateYrs").SetText("80");
+
   f.C("AtDeath").SetValue(1);
   EXPECT_EQ(f.C("AgeTerminateYrs").Text(), "");
   EXPECT_FALSE(f.C("AgeTerminateYrs").Enabled());

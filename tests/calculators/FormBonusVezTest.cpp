@@ -147,6 +147,41 @@ TEST_F(FormBonusVezTest, ATypedChildSupportAndTheUsersOwnAwardAreKept) {
   EXPECT_EQ(ApplyLimitsFlag, 0);
 }
 
+TEST_F(FormBonusVezTest, WithTheUsersOwnAwardBothFiguresAreTheRecommendedAward) {
+  EnterCase("3000", "8000");
+  MaintenanceRequest();
+  const float recommended = MaintResults.MaintAward;
+  const float withBonus = ByHand(24000).first;
+  ASSERT_GT(withBonus, recommended);
+  Form3& maint = Forms::Get<Form3>();
+  maint.C(QStringLiteral("NewAward")).SetText(QStringLiteral("20000"));
+  maint.ChangeAward_Click();
+  ASSERT_EQ(MaintResults.MaintAward, 20000);
+  ASSERT_NE(recommended, 20000);
+
+  Calculate("24000");
+  // Not the user's 20000 against the recommended award with the bonus.
+  EXPECT_EQ(form->MaintWithoutBonus, recommended);
+  EXPECT_EQ(form->MaintWithBonus, withBonus);
+  EXPECT_FLOAT_EQ(form->MaintDifference, withBonus - recommended);
+  EXPECT_FLOAT_EQ(form->TransferShare, (withBonus - recommended) / 24000);
+  EXPECT_GT(form->TransferShare, 0);
+  auto A = [](double v) { return Format(v, QStringLiteral("$####0")); };
+  const std::vector<QString> lines = PicLines(V("Picture1"));
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[0], "Maint/Mo Without Bonus: " + A(recommended / 12) + " (" + A(recommended) + "/Yr)");
+  EXPECT_EQ(lines[8], "Your Own Award Is In Force: Both Amounts Compared");
+  EXPECT_EQ(lines[9], "Are The Recommended Award Without And With Bonus");
+  // The user's award stays in force.
+  EXPECT_EQ(UseNewAwardFlag, "Y");
+  EXPECT_EQ(MaintResults.MaintAward, 20000);
+
+  // Without an own award the window says nothing of it.
+  maint.UseSuggested_Click();
+  Calculate("24000");
+  EXPECT_EQ(PicLines(V("Picture1")).size(), 7u);
+}
+
 TEST_F(FormBonusVezTest, APayingNonCustodialClaimantsSupportReachesTheEngineAsPaid) {
   EnterCase("8000", "3000");
   Pick("NonCustodialOption");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculators/Form16.h"
+#include "maintenance/Form3.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "worksheet/Form9.h"
@@ -24,7 +25,38 @@ class Form1RequestTest : public ResultsFixture {
     for (int i : {0, 1, 6}) time.C(QStringLiteral("ClaimDays"), i).SetText(QString::fromLatin1(claimNights));
     messages.clear();
   }
+  // Types yearly union dues into a party's income window, key by key.
+  static void TypeDues(IncomeWindow& w, const char* yearly) {
+    Control& box = w.Box("Dues");
+    box.SetText(QString());
+    QTest::keyClicks(box.widget(), QString::fromLatin1(yearly));
+  }
 };
+
+TEST_F(Form1RequestTest, TheMaintenanceRequestRefusesSharedCustodyWithoutOvernightsLikeTheChildSupportRequest) {
+  // The award rests on the child support paid: a shared case whose
+  // overnights cannot be weighed would be figured as if none were paid.
+  SharedCase("1e30");
+  Pick("CharOption1");  // shared custody asks for the caregiver again
+  ComputeCSFlag = 1;
+  C("AlimonyButton").RunClick();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().title, "Entry Error");
+  EXPECT_EQ(messages.back().text,
+            "Shared Custody Needs Each Parent's Overnights. Please Enter The Overnights Of Each Child With The "
+            "Enter Shared Parenting Time Button.");
+  EXPECT_FALSE(Forms::Loaded<Form3>() && Forms::Get<Form3>().isVisible());
+  EXPECT_TRUE(express->isVisible());
+
+  // Overnights that weigh: the maintenance window comes up.
+  messages.clear();
+  SharedCase("200");
+  Pick("CharOption1");
+  C("AlimonyButton").RunClick();
+  for (const auto& m : messages) EXPECT_NE(m.title, "Entry Error") << m.text.toStdString();
+  ASSERT_TRUE(Forms::Loaded<Form3>());
+  EXPECT_TRUE(Forms::Get<Form3>().isVisible());
+}
 
 TEST_F(Form1RequestTest, ATypedCaseEndsDrawnOnTheResultsWindow) {
   EnterCase("4000", "3000");
@@ -98,6 +130,53 @@ TEST_F(Form1RequestTest, ATypedCaseGivesTheTransferWorkedByHand) {
   EXPECT_EQ(LineOf("Picture1", " Claimant's Basic Obligation"), " Claimant's Basic Obligation  |$963");
   EXPECT_EQ(LineOf("Picture4", " Other's Net Obligation"), " Other's Net Obligation  |$655");
   EXPECT_EQ(CSResults.ChildSupportAmount, 655.0f);
+}
+
+TEST_F(Form1RequestTest, ANetIncomeBelowZeroIsRefusedNamingTheParty) {
+  // The other party earns 500 a month (6000 a year: no income tax; 459
+  // payroll tax, 38 a month); union dues of 7200 a year (the income windows
+  // take yearly amounts once closed), 600 a month, leave a net of
+  // 500 - 38 - 600 = -138, which would put the claimant's share above 1.
+  EnterCase("4000", "500");
+  auto expectRefusal = [this](const char* party) {
+    SCOPED_TRACE(party);
+    messages.clear();
+    CSResults.ChildSupportAmount = -1;  // nothing is computed
+    Request();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Entry Error");
+    EXPECT_EQ(messages[0].text, QStringLiteral("The %1's Deductions Exceed The %1's Income: The Monthly Net Income Is "
+                                               "Below Zero. Please Correct The Income Or The Deductions.")
+                                    .arg(QLatin1String(party)));
+    EXPECT_TRUE(express->isVisible());
+    EXPECT_FALSE(Forms::Loaded<Form5>() && Results().isVisible());
+    EXPECT_EQ(CSResults.ChildSupportAmount, -1.0f);
+    EXPECT_EQ(C("ChildSupport").Text(), "");
+  };
+  TypeDues(IncomeOf(false), "7200");
+  Forms::UnloadForm(&IncomeOf(false));
+  expectRefusal("Other Party");
+
+  // The claimant at 6000 a year with dues of 1000 a month: below zero too,
+  // whatever the child tax credit adds.
+  TypeDues(IncomeOf(false), "0");
+  Forms::UnloadForm(&IncomeOf(false));
+  TypeWages(true, "6000");
+  TypeDues(IncomeOf(true), "12000");
+  Forms::UnloadForm(&IncomeOf(true));
+  expectRefusal("Claimant");
+
+  // The claimant back at 48000 a year without dues, the other party's dues
+  // 400 a month: a net of 62, and the request goes through.
+  TypeWages(true, "48000");
+  TypeDues(IncomeOf(true), "0");
+  Forms::UnloadForm(&IncomeOf(true));
+  TypeDues(IncomeOf(false), "4800");
+  Forms::UnloadForm(&IncomeOf(false));
+  messages.clear();
+  Request();
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? std::string() : messages[0].text.toStdString());
+  EXPECT_EQ(CSResults.OtherNetMonthly, 62.0f);
 }
 
 TEST_F(Form1RequestTest, AnEntryErrorStopsBeforeAnyWindowChanges) {
@@ -294,7 +373,13 @@ TEST_F(Form1RequestTest, HugeAndNegativeTypedAmountsGiveADefinedResult) {
     C("ApplyMaintToCS").SetValue(1);
     messages.clear();
     Request();
-    EXPECT_TRUE(messages.empty());
+    // Deductions beyond the income leave a net below zero, which is refused.
+    if (!messages.empty()) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_TRUE(messages[0].text.contains(QLatin1String("The Monthly Net Income Is Below Zero"))) << qPrintable(messages[0].text);
+      EXPECT_TRUE(express->isVisible());
+      continue;
+    }
     ASSERT_TRUE(Forms::Loaded<Form5>());
     const ChildSupportResults& r = CSResults;
     for (float x : {r.ClaimNetMonthly, r.OtherNetMonthly, r.CombinedNetIncome, r.ClaimNetObligation,

@@ -1,5 +1,7 @@
 // The worksheet window's court form commands: the preview with and without
 // the residential split attachment, the refusals, and the printout.
+#include <QRegularExpression>
+
 #include "courtforms/WSPrint.h"
 #include "printing/Preview.h"
 #include "worksheet/WorksheetFixture.h"
@@ -59,15 +61,15 @@ class WSPreviewTest : public WorksheetFixture {
 TEST_F(WSPreviewTest, PreviewDrawsTheWorksheetsAndBlanksEmptyBoxes) {
   Children({{"Ann", "3"}});
   Nets("4000", "3000");
+  Put("b1f", "$");
   main->CalculateWS();
-  Put("a14f", "$");
   WSPrintFontSize = 10;
   ws->PreviewPrintWS_Click();
   EXPECT_EQ(PreviewKind, QStringLiteral("WS"));
   EXPECT_FALSE(VS().Drawing());
   EXPECT_EQ(VS().Doc().PageCount(), 5);
   EXPECT_EQ(PagesWith(QStringLiteral("Attachment for Residential Split Adjustment")), 0);
-  EXPECT_FALSE(WSVars.a14f.has_value());
+  EXPECT_FALSE(WSVars.b1f.has_value());
   EXPECT_DOUBLE_EQ(WSPrintFontSize, 9.75);
   EXPECT_FALSE(main->C("Picture1").Visible());
   ReturnFromPreview(true);
@@ -92,6 +94,55 @@ TEST_F(WSPreviewTest, SplitFamilyGetsTheAttachmentAndTheCaseStaysAsItWas) {
   EXPECT_TRUE(page6.contains(QStringLiteral("Child #3 (name, age):   \nCid")));
   EXPECT_EQ(State(*express), expressBefore);
   EXPECT_EQ(State(*ws), worksheetBefore);
+}
+
+TEST_F(WSPreviewTest, AChangedWorksheetIsRecalculatedBeforeItsPreview) {
+  Children({{"Ann", "3"}});
+  Nets("4000", "3000");
+  main->CalculateWS();
+  ASSERT_EQ(T("a4"), "$ 7,000");
+  // A new wage in column 1 (as Get Data writes one), and line 5's count
+  // empty as a reopened case shows it.
+  Put("a1f", "$ 5,000.00", 0);
+  Put("NewNumKids", "");
+  ws->PreviewPrintWS_Click();
+  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(VS().Doc().PageCount(), 5);
+  // Line 3: 5,000 and 3,000; line 4: 8,000; line 6: 5/8 and 3/8.
+  EXPECT_EQ(T("a3f"), "$ 5,000");
+  EXPECT_EQ(T("a4"), "$ 8,000");
+  EXPECT_EQ(T("a6f"), ".625");
+  EXPECT_EQ(T("a6m"), ".375");
+  EXPECT_EQ(T("NewNumKids"), "1");
+  const QString page1 = VS().Doc().PageText(1);
+  EXPECT_TRUE(page1.contains(QStringLiteral("$ 8,000")));
+  EXPECT_FALSE(page1.contains(QStringLiteral("$ 7,000")));
+  EXPECT_TRUE(page1.contains(QStringLiteral(".625")));
+  EXPECT_TRUE(page1.contains(QRegularExpression(QStringLiteral("Number of children: \\s*1\\s")))) << qPrintable(page1);
+
+  // A worksheet left as calculated is printed as it stands: the $50 floor
+  // of line 17 that its button puts in is kept.
+  ReturnFromPreview(true);
+  VS().KillDoc();
+  Put("a1f", "$ 100.00", 0);
+  Put("a1m", "$ 100.00", 0);
+  ws->ButtonPlus1_Click();
+  ASSERT_EQ(T("a17NEWf"), "$ 50");
+  ws->PreviewPrintWS_Click();
+  EXPECT_EQ(T("a17NEWf"), "$ 50");
+  EXPECT_EQ(VS().Doc().PageCount(), 5);
+}
+
+TEST_F(WSPreviewTest, AChangedWorksheetThatCannotBeCalculatedGivesNoPreview) {
+  Children({{"Ann", "3"}});
+  Nets("4000", "3000");
+  main->CalculateWS();
+  Children({});
+  ws->PreviewPrintWS_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "To Calculate the Child Support Worksheet, Please Enter The Child(ren) And Their Ages");
+  EXPECT_EQ(VS().Doc().PageCount(), 0);
+  EXPECT_TRUE(ws->isVisible());
 }
 
 TEST_F(WSPreviewTest, AttachmentRefusalsLeaveNoPreview) {

@@ -213,6 +213,35 @@ TEST(MaintTermLines, TableByScoreYearsAndAward) {
   }
 }
 
+// Y x 3 / 10 is a 4-byte value: for half-year marriages it lands just under
+// a half in its last digit (4.35 is held as 4.3499999) and is rounded on its
+// seven digits, so the half goes up.
+TEST(MaintTermLines, HalfYearMarriagesRoundTheFourByteTermUp) {
+  struct Case {
+    float s, y;
+    const char* line1;
+    const char* line2;
+  } cases[] = {
+      {55, 1.5f, " Maintenance Should Run For 0.5 To 5 Years.", ""},
+      {55, 3.5f, " Maintenance Should Run For 1.1 To 5 Years.", ""},
+      {55, 5.5f, " Maintenance Should Run For 1.7 To 5 Years.", ""},
+      {55, 8.5f, " Maintenance Should Run For 2.6 To 5 Years.", ""},
+      {55, 9.5f, " Maintenance Should Run For 2.9 To 5 Years.", ""},
+      {55, 14.5f, " Maintenance Should Run For 4.4 To 5 Years.", ""},
+      {55, 16.5f, " Maintenance Should Run For 5.0 To 5 Years.", ""},
+      {30, 3.5f, " Maintenance Should Run For 1.1 Years.", " Assuming An Award, The Maximum Duration Is 3 Years."},
+      {30, 9.5f, " Maintenance Should Run For 2.9 Years.", " Assuming An Award, The Maximum Duration Is 3 Years."},
+      {20, 5.5f, " If Maintenance Is Awarded, Maintenance Should Run For 1.7 Years.",
+       " Assuming An Award, A Period No Longer Than 3 Years is Suggested."},
+      {10, 8.5f, " No Maintenance Is Recommended.", " But If Awarded, Maintenance Should Run For 2.6 Years."},
+  };
+  for (const Case& c : cases) {
+    const TermLines t = MaintTermLines(c.s, c.y, 1000);
+    EXPECT_EQ(t.line1, c.line1) << c.s << " / " << c.y;
+    EXPECT_EQ(t.line2, c.line2) << c.s << " / " << c.y;
+  }
+}
+
 TEST(LimitAward, ReductionsFloorsAndCap) {
   struct Case {
     float award, score;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Form.h"
+#include "platform/OleColor.h"
 
 namespace {
 
@@ -192,6 +193,39 @@ TEST(Controls, FramesShowTheirBackColourExactly) {
   QWidget* logo = g.C("Logo").widget();
   const QPoint mid = logo->mapTo(&g, logo->rect().center());
   EXPECT_EQ(gi.pixelColor(mid), want);
+}
+
+// A disabled option, check box or label is drawn in the system's disabled
+// text colour, not in its (black) font colour; enabled again, in its font
+// colour.
+TEST(Controls, DisabledControlsAreDrawnInTheDisabledTextColour) {
+  TestForm f;
+  f.show();
+  const QColor gray = ToQColor(SysColor::GrayText);
+  ASSERT_NE(gray, QColor(Qt::black));
+  // The darkest pixel of the control's caption.
+  auto darkest = [](QWidget* w) {
+    const QImage img = w->grab().toImage();
+    int least = 255;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = img.width() / 4; x < img.width(); ++x) least = std::min(least, qGray(img.pixel(x, y)));
+    return least;
+  };
+  for (const char* name : {"Other", "Check1"}) {
+    Control& c = f.C(name);
+    c.SetCaption(QStringLiteral("Annuity"));
+    c.SetBackColor(0xFFFFFF);
+    c.SetForeColor(0x000000);
+    c.SetEnabled(false);
+    const QPalette pal = c.widget()->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      EXPECT_EQ(pal.color(QPalette::Disabled, role), gray) << name;
+      EXPECT_EQ(pal.color(QPalette::Active, role), QColor(Qt::black)) << name;
+    }
+    EXPECT_GE(darkest(c.widget()), qGray(gray.rgb()) - 40) << name;
+    c.SetEnabled(true);
+    EXPECT_LT(darkest(c.widget()), 60) << name;
+  }
 }
 
 // Every button look shows the back colour and the font colour; only the

@@ -1,6 +1,8 @@
 // The main window: its toolbars, the child windows it hosts, the moves
 // between the express window and the worksheet, and the worksheet
 // calculation and clearing run from its toolbar.
+#include <map>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -44,6 +46,9 @@ TEST_F(MainWindowTest, ToolbarsAsDesigned) {
       {"ReturnToExpress", "Picture4", 4485, 75, 2160, "Return To Express Form"},
       {"EstimateTaxesFD", "Picture4", 6855, 75, 2085, "Estimate Taxes"},
       {"CalculateFD", "Picture4", 9150, 75, 2370, "Calculate Financial Declaration"},
+      {"ClearSummary", "Picture5", 465, 75, 1035, "Clear Form"},
+      {"GetData", "Picture5", 1710, 75, 2565, "Get Data From Worksheet"},
+      {"ReturnSummary", "Picture5", 4485, 75, 2160, "Return To Worksheet"},
   };
   for (const Button& b : buttons) {
     SCOPED_TRACE(b.name);
@@ -273,7 +278,7 @@ TEST_F(MainWindowTest, WorkedCasesShowEveryLine) {
       {"above the reserve", 1, "2000", "4000", "$ 1,048", "", "", "", "", "", "", "$ 349", "$ 699"},
       {"one under the reserve", 1, "1000", "6000", "$ 1,156", "", "", "$ 50", "", "", "", "$ 50", "$ 991"},
       {"both above the reserve", 2, "1500", "1500", "$ 1,000", "", "", "", "", "$ 171", "$ 171", "$ 171", "$ 171"},
-      {"a negative net", 2, "-500", "1400", "$ 334", "$ 100", "$ 100", "$ 100", "", "", "$ 100", "$ 100", "$ 100"},
+      // (A net below zero is refused: see ANetIncomeBelowZeroIsRefusedNamingTheParent.)
       // Line 7 below $50 per child stays when no limitation applies.
       {"a small share", 1, "5000", "257000", "$ 1,573", "", "", "", "", "", "", "$ 30", "$ 1,543"},
   };
@@ -396,6 +401,45 @@ TEST_F(MainWindowTest, ANegativeAgeIsRefusedInItsBox) {
     EXPECT_EQ(T("CSupport", k), Format(CSResults.PerChildSupport(k + 1), QStringLiteral("  $ ###,##0")));
 }
 
+TEST_F(MainWindowTest, ANetIncomeBelowZeroIsRefusedNamingTheParent) {
+  // Line 3 below zero would make line 6 give shares such as 1.182 and -.182.
+  struct Case {
+    const char* taxBox;
+    const char* tax;
+    const char* parent;
+    const char* focusBox;
+  } cases[] = {{"a2m", "$ 700", "Mother", "a1m"}, {"a2f", "$ 3,500", "Father", "a1f"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parent);
+    Children({{"Ann", "7"}});
+    Nets("3000", "500");
+    Put("a2f", "");
+    Put("a2m", "");
+    Put(c.taxBox, c.tax);
+    Put("a4", "$ 9");
+    messages.clear();
+    main->CalculateWS();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, kEntryError);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The %1's Deductions (Line 2) Exceed The %1's Income (Line 1): The "
+                                               "Monthly Net Income (Line 3) Is Below Zero. Please Correct The Income "
+                                               "Or The Deductions.")
+                                    .arg(QLatin1String(c.parent)));
+    EXPECT_EQ(main->CalcFlag, 1);
+    EXPECT_EQ(ws->focusWidget(), W(c.focusBox, 0).widget());
+    EXPECT_EQ(T("a4"), "$ 9");  // nothing computed
+  }
+  // A net of exactly 0 is a share of 0: calculated.
+  Put("a2f", "");
+  Put("a2m", "$ 500");
+  messages.clear();
+  main->CalculateWS();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(main->CalcFlag, 0);
+  EXPECT_EQ(T("a3m"), "$ 0");
+  EXPECT_EQ(T("a4"), "$ 3,000");
+}
+
 TEST_F(MainWindowTest, ExtrapolationMarkerAndThePriorTableFrame) {
   Children({{"Ann", "4"}});
   Nets("6000", "6001");
@@ -469,3 +513,136 @@ TEST_F(MainWindowTest, ClearSheetEmptiesTheWorksheetAfterYes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every box, choice and check box of the order summary.
+std::map<QString, QString> SummaryState() {
+  std::map<QString, QString> state;
+  for (const auto& c : Forms::Get<Form15>().Controls()) {
+    if (c->kind() == CtlKind::TextBox) state[c->Name()] = c->Text();
+    if (c->kind() == CtlKind::Option || c->kind() == CtlKind::Check) state[c->Name()] = QString::number(c->Value());
+  }
+  return state;
+}
+
+// Something in every box, every choice and check box on.
+void FillSummary() {
+  for (const auto& c : Forms::Get<Form15>().Controls()) {
+    if (c->kind() == CtlKind::TextBox) c->SetText(QStringLiteral("x ") + c->Name());
+    if (c->kind() == CtlKind::Check) c->SetValue(1);
+  }
+  for (const char* option : {"FatherFiled", "SupCourt", "ModOrder", "MotherPayor", "PostYes", "DollarYes",
+                             "FatherPrev", "PhaseYes"})
+    Forms::Get<Form15>().C(QLatin1String(option)).SetValue(1);
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, SummaryGetDataFillsTheListedBoxesFromTheWorksheetAndNoOther) {
+  Forms::Get<Form1>().C(QStringLiteral("NumChild")).SetText(QStringLiteral("2"));
+  Forms::Get<Form1>().C(QStringLiteral("MinChild")).SetText(QStringLiteral("2"));
+  Put("NameFather", "Robert Quill");
+  Put("NameMother", "Anna Quill");
+  Put("CaseNumber", "20-3-01234-5");
+  Put("County", "King");
+  Children({{"Ann", "13"}, {"Bob", "7"}});
+  Nets("4000", "2000");
+  Put("a9f", "$ 300");
+  Put("a9m", "$ 100");
+  Put("d9f", "$ 50");
+  Put("SText", "Tutoring", 1);
+  Put("SText", "Camp", 2);
+  Put("SText", "", 3);
+  FillSummary();
+  std::map<QString, QString> expected = SummaryState();
+
+  main->GetData_Click();
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? std::string() : messages[0].text.toStdString());
+  // Combined 6,000 with two children: 795 for each child (the 2019 table's
+  // 6,000 row); line 9 both columns added.
+  const std::map<QString, QString> filled = {
+      {"FatherName", "Robert Quill"}, {"MotherName", "Anna Quill"}, {"CauseNumber", "20-3-01234-5"},
+      {"County", "King"},             {"NumChildren", "2"},         {"Age1", "7"},
+      {"Age2", "13"},                 {"Age3", ""},                 {"Age4", ""},
+      {"Age5", ""},                   {"sum5", "$ 4,000"},          {"sum6", "$ 2,000"},
+      {"ob1", "$ 795"},               {"ob2", "$ 795"},             {"ob3", "$ "},
+      {"ob4", "$ "},                  {"ob5", "$ "},                {"sum8", T("d8")},
+      {"sum9a", "$ 400"},             {"sum9b", "$ 0"},             {"sum9c", "$ 0"},
+      {"sum9d", "$ 50"},              {"sum9e", "$ 0"},             {"sum9f", "$ 0"},
+      {"sum9dtext", "Tutoring"},      {"sum9etext", "Camp"},        {"Sum9ftext", ""},
+  };
+  for (const auto& [name, text] : filled) {
+    ASSERT_TRUE(expected.count(name)) << name.toStdString();
+    expected[name] = text;
+  }
+  const auto state = SummaryState();
+  for (const auto& [name, text] : expected)
+    EXPECT_EQ(state.at(name), text) << name.toStdString();
+}
+
+TEST_F(MainWindowTest, SummaryGetDataWithoutChildrenReturnsToTheWorksheetAndCopiesNothing) {
+  main->Show();
+  Form15& summary = Forms::Get<Form15>();
+  summary.Show();
+  ws->Hide();
+  M("Picture1").SetVisible(false);
+  M("Picture5").SetVisible(true);
+  Children({});
+  Nets("4000", "2000");
+  FillSummary();
+  const auto before = SummaryState();
+  main->GetData_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, kNoChildren);
+  EXPECT_EQ(SummaryState(), before);
+  EXPECT_TRUE(ws->isVisible());
+  EXPECT_FALSE(summary.isVisible());
+  EXPECT_TRUE(Shown("Picture1"));
+  EXPECT_FALSE(Shown("Picture4"));
+  EXPECT_FALSE(Shown("Picture5"));
+}
+
+TEST_F(MainWindowTest, SummaryClearFormBlanksTheListedBoxesAndKeepsWhoFiled) {
+  FillSummary();
+  std::map<QString, QString> expected = SummaryState();
+  for (const char* box : {"FatherName", "MotherName", "CauseNumber", "County", "NumChildren", "DateOfOrder", "Age1",
+                          "Age2", "Age3", "Age4", "Age5", "ob1", "ob2", "ob3", "ob4", "ob5", "sum9dtext", "sum9etext",
+                          "Sum9ftext", "ReasonsText", "ReasonsText2"})
+    expected[QLatin1String(box)] = QString();
+  for (const char* box : {"sum5", "sum6", "sum8", "sum9a", "sum9b", "sum9c", "sum9d", "sum9e", "sum9f", "sum10a",
+                          "sum10b", "sum12", "sum14c", "sum15"})
+    expected[QLatin1String(box)] = QStringLiteral("$");
+  for (const char* c : {"SupCourt", "AdminJudge", "OrigOrder", "ModOrder", "FatherPayor", "MotherPayor", "PostNo",
+                        "PostYes", "DollarNo", "DollarYes", "MotherPrev", "FatherPrev", "PhaseNo", "PhaseYes",
+                        "NeedCheck", "ParentalCheck", "ResCheck", "IncomeCheck", "AgeCheck", "SchedCheck",
+                        "OtherCheck"})
+    expected[QLatin1String(c)] = QStringLiteral("0");
+  ASSERT_EQ(expected[QStringLiteral("FatherFiled")], "1");
+  main->ClearSummary_Click();
+  EXPECT_TRUE(messages.empty());  // nothing is asked
+  EXPECT_EQ(SummaryState(), expected);
+}
+
+TEST_F(MainWindowTest, SummaryToolbarButtonsRunTheirCommands) {
+  main->Show();
+  Form15& summary = Forms::Get<Form15>();
+  summary.Show();
+  ws->Hide();
+  M("Picture1").SetVisible(false);
+  M("Picture5").SetVisible(true);
+  FillSummary();
+  M("ClearSummary").RunClick();
+  EXPECT_EQ(summary.C(QStringLiteral("sum12")).Text(), "$");
+  Children({{"Ann", "7"}});
+  Nets("4000", "2000");
+  M("GetData").RunClick();
+  EXPECT_EQ(summary.C(QStringLiteral("sum5")).Text(), "$ 4,000");
+  EXPECT_TRUE(summary.isVisible());
+  M("ReturnSummary").RunClick();
+  EXPECT_TRUE(ws->isVisible());
+  EXPECT_FALSE(summary.isVisible());
+  EXPECT_TRUE(Shown("Picture1"));
+  EXPECT_FALSE(Shown("Picture5"));
+  EXPECT_TRUE(messages.empty());
+}
