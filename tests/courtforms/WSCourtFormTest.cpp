@@ -118,6 +118,23 @@ TEST(WSCourtForm, EachPageHoldsItsTextsAtTheirPlaces) {
   EXPECT_TRUE(d.run(5, Footer(5)));
 }
 
+TEST(WSCourtForm, RegisteredDomesticPartnersSignAsPetitionerAndRespondent) {
+  WSFormCase c;
+  c.src.values[QStringLiteral("TypeMF(0)")] = 0;
+  c.src.values[QStringLiteral("TypeMF(1)")] = 1;
+  Drawn d = Draw(c, 1, 6);
+  // The captions stand under the two signature lines: at 1440 + 113 and at
+  // 1440 + 9360 - 4536, on one line.
+  const print::TextRun* petitioner = d.run(5, QStringLiteral("Petitioner's Signature"));
+  const print::TextRun* respondent = d.run(5, QStringLiteral("Respondent's Signature"));
+  ASSERT_TRUE(petitioner && respondent);
+  EXPECT_DOUBLE_EQ(petitioner->x, 1553);
+  EXPECT_DOUBLE_EQ(respondent->x, 6264);
+  EXPECT_DOUBLE_EQ(petitioner->y, respondent->y);
+  EXPECT_FALSE(d.run(5, QStringLiteral("Parent's Signature (Column 1)")));
+  EXPECT_FALSE(d.run(5, QStringLiteral("Parent's Signature (Column 2)")));
+}
+
 TEST(WSCourtForm, EmptyBoxesPrintBlankAndZeroPrints) {
   WSFormCase c;
   c.Empty("a14f");        // 16a column 1 shows "$"
