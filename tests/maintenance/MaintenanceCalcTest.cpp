@@ -307,10 +307,17 @@ TEST(PresentValue, WorkedExamplesAndWholeMonths) {
 //    factors are 1 and 1.2 (not 1.2 / (1 - 0.05 x -12000 / -12000)).
 //    c AGI 1768 tax 0: -12000 - 1200 + 21768 + 6000 = 14568; o AGI 78232 tax 10273: 100000 - 21768
 //    - 7650 - 10273 - 6000 = 54309.
+// G  c 25000 1913  1315   1.337196  0         23087       44904.940  0.91       0.55   0.50  11237.46 -> 11232
+//    o 70000 3060  8462   1.447328  1051.940  67991.940   no minors; o 40000 wages and 30000 social
+//    security, 7650 of it untaxed (provisional income 15000 + 40000: 0.85 x 21000 + 4500 = 22350 taxed),
+//    grossed up by 1 / (1 - 8462 / 70000). With the award paid the provisional income is
+//    15000 + 40000 - 11232: 12802.80 taxed, 17197.20 untaxed, AGI 70000 - 17197.20 - 11232 = 41570.80,
+//    tax 3303: net 70000 - 11232 - 3060 - 3303 = 52405; c AGI 36232 tax 2662: net 31657.
 TEST(WorkedMaintenance, AwardTermAndNetsAgainstHandWorkedCases) {
   struct Party {
     float wages, se, free, health, special;
     int16_t under17;
+    float socialSecurity = 0;
   };
   struct Case {
     const char* name;
@@ -336,6 +343,8 @@ TEST(WorkedMaintenance, AwardTermAndNetsAgainstHandWorkedCases) {
        " Maintenance Should Run For A Period Between 5 And 5.3 Years.", "", 51901, 64500},
       {"F loss with tax-free income", "Cust", 1, 0, 50, 12, 500, {0, -20000, 8000, 100, 0, 0},
        {100000, 0, 0, 0, 0, 0}, 21768, " Maintenance Should Run For 3.6 To 5 Years.", "", 14568, 54309},
+      {"G social security", "NoMinors", 0, 0, 55, 20, 0, {25000, 0, 0, 0, 0, 0}, {40000, 0, 0, 0, 0, 0, 30000},
+       11232, " Maintenance Should Run For 5 To 6.4 Years.", "", 31657, 52405},
   };
   for (const Case& c : cases) {
     MaintenanceCase mc;
@@ -355,13 +364,15 @@ TEST(WorkedMaintenance, AwardTermAndNetsAgainstHandWorkedCases) {
     in.ClaimWageIncome = c.claim.wages;
     in.ClaimSEIncome = c.claim.se;
     in.ClaimFreeIncome = c.claim.free;
-    in.ClaimTotalIncome = in.ClaimGrossIncome = c.claim.wages + c.claim.se + c.claim.free;
-    in.ClaimFedAGI = c.claim.wages + c.claim.se;
+    in.ClaimSSIncome = c.claim.socialSecurity;
+    in.ClaimTotalIncome = in.ClaimGrossIncome = c.claim.wages + c.claim.se + c.claim.free + c.claim.socialSecurity;
+    in.ClaimFedAGI = c.claim.wages + c.claim.se + c.claim.socialSecurity;
     in.OtherWageIncome = c.other.wages;
     in.OtherSEIncome = c.other.se;
     in.OtherFreeIncome = c.other.free;
-    in.OtherTotalIncome = in.OtherGrossIncome = c.other.wages + c.other.se + c.other.free;
-    in.OtherFedAGI = c.other.wages + c.other.se;
+    in.OtherSSIncome = c.other.socialSecurity;
+    in.OtherTotalIncome = in.OtherGrossIncome = c.other.wages + c.other.se + c.other.free + c.other.socialSecurity;
+    in.OtherFedAGI = c.other.wages + c.other.se + c.other.socialSecurity;
     PartyTaxResults taxes;
     const MaintenanceOutcome o = ComputeMaintenance(mc, in, TaxSequenceControls{}, taxes, {});
     SCOPED_TRACE(c.name);
