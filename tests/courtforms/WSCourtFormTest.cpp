@@ -73,6 +73,9 @@ TEST(WSCourtForm, EachPageHoldsItsTextsAtTheirPlaces) {
   ASSERT_TRUE(wages);
   EXPECT_DOUBLE_EQ(wages->x, 7852);
   EXPECT_TRUE(d.run(1, QStringLiteral("5. Basic Child Support Obligation ")));
+  // Line 6, the shares, in three decimals without a leading zero.
+  EXPECT_EQ(d.sameLine(1, QStringLiteral("  (divide line 3 by line 4 for each parent)")),
+            (QStringList{QStringLiteral(".600"), QStringLiteral(".400")}));
   EXPECT_TRUE(d.run(1, QStringLiteral("[X] ")));
   EXPECT_TRUE(d.run(1, QStringLiteral("Name 0")) == nullptr);  // page 3's
   const print::TextRun* f1 = d.run(1, Footer(1));
