@@ -1,12 +1,25 @@
 #pragma once
 // The express window and both income windows of a test's case, and entering
 // a case into them as the user does.
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include "case/Form1.h"
 #include "income/BusinessWindows.h"
 #include "income/IncomeWindows.h"
 #include "platform/Form.h"
+
+// The case as the Save command writes it, byte for byte: what a user keeps
+// of the case, whatever the program's globals hold. Empty when it cannot be
+// saved.
+inline QByteArray SavedCaseBytes(Form1& express) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("case.ZPK"));
+  if (!express.SaveData(path)) return {};
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 struct CaseEntry {
   // Takes the express window, then the claimant's and the other party's
@@ -18,6 +31,8 @@ struct CaseEntry {
   }
 
   Control& X(const char* name, int index = -1) { return express->C(QLatin1String(name), index); }
+
+  QByteArray SavedCase() { return SavedCaseBytes(*express); }
 
   // Types into an income window's box as the user would.
   static void Type(IncomeWindow& w, const char* box, const char* text) {

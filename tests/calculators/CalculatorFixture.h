@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "CaseEntry.h"
 #include "printing/DirectPrinter.h"
 #include "worksheet/ResultsFixture.h"
 
@@ -17,6 +18,7 @@ struct CaseSnapshot {
   int16_t claimUnder17 = 0, otherUnder17 = 0, minors = 0;
   std::array<float, 7> claimTiers{}, otherTiers{};
   std::vector<QString> resultsTransfer, resultsClaim, resultsOther;
+  QByteArray caseFile;  // the case saved to a file
   bool operator==(const CaseSnapshot&) const = default;
 };
 
@@ -27,7 +29,8 @@ inline void PrintTo(const CaseSnapshot& s, std::ostream* os) {
       << " taxes " << s.claimTax << "/" << s.otherTax << " credits " << s.claimCredits << "/" << s.otherCredits
       << " earned " << s.otherEarned << " gross " << s.otherGross << " under17 " << s.claimUnder17 << "/"
       << s.otherUnder17 << " minors " << s.minors << " tier2 " << s.claimTiers[2] << "/" << s.otherTiers[2]
-      << " results " << join(s.resultsTransfer) << " | " << join(s.resultsClaim) << " | " << join(s.resultsOther);
+      << " results " << join(s.resultsTransfer) << " | " << join(s.resultsClaim) << " | " << join(s.resultsOther)
+      << " case file of " << s.caseFile.size() << " bytes, checksum " << qChecksum(s.caseFile);
 }
 
 class CalculatorFixture : public ResultsFixture {
@@ -66,6 +69,8 @@ class CalculatorFixture : public ResultsFixture {
     s.resultsTransfer = Lines("Picture3");
     s.resultsClaim = Lines("Picture5");
     s.resultsOther = Lines("Picture6");
+    s.caseFile = SavedCaseBytes(*express);
+    EXPECT_FALSE(s.caseFile.isEmpty());
     return s;
   }
 

@@ -290,6 +290,24 @@ TEST_F(PensionTest, WorkedExampleShowsTheFourResults) {
   EXPECT_EQ(Printed(f.C("Picture2")), QStringList{" $58,299"});
 }
 
+// Values are rounded down, toward minus infinity: the worked example's
+// 58,299.x and 43,724.x become -58,300 and -43,725 for a negative amount.
+// Nothing is a zero value's digit.
+TEST_F(PensionTest, ZeroAndNegativeValuesAsShown) {
+  auto& f = W();
+  Good();
+  f.C("PensionAmount").SetText("-$1,000");
+  f.C("RunDBReport").RunClick();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Printed(f.C("Picture1")), QStringList{"- $58,300"});
+  EXPECT_EQ(Printed(f.C("Picture2")), QStringList{"- $43,725"});
+  f.C("PensionAmount").SetText("0");
+  f.C("RunDBReport").RunClick();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Printed(f.C("Picture1")), QStringList{" $"});
+  EXPECT_EQ(Printed(f.C("Picture2")), QStringList{" $"});
+}
+
 TEST_F(PensionTest, EntryChecksRefuseInOrder) {
   auto& f = W();
   struct Case {

@@ -222,4 +222,47 @@ TEST_F(FormDependsTest, OvernightsFallingBelowHalfTheYearAreNoted) {
   EXPECT_TRUE(PicLines(D("Picture2")).empty());
 }
 
+// A revision that turns the payer into the payee: the role change is noted
+// first, and the child support lines follow the new roles, the difference
+// being the old transfer and the new one added together.
+TEST_F(FormDependsTest, ThePayerBecomingThePayeeIsNotedAndTheLinesFollowTheNewRoles) {
+  struct Case {
+    const char* nights;   // the claimant's overnights in the case
+    const char* revised;  // and as revised
+    bool claimantPaidBefore;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"300", "100", false, " Other Party Went From Payer To Payee"},
+      {"200", "300", true, " Claimant Went From Payer To Payee"},
+  };
+  auto F = [](double v) { return Format(v, QStringLiteral("$####0")); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nights);
+    SharedCase(c.nights);
+    Open();
+    Type("ClaimNights", c.revised);
+    D("Calculate").RunClick();
+    ASSERT_TRUE(messages.empty());
+    const std::vector<QString> support = PicLines(D("Picture4"));
+    ASSERT_EQ(support.size(), 3u);
+    const double c0 = CleanedValue(support[0].section('=', 1).section('(', 0, 0));
+    const double c1 = CleanedValue(support[1].section('=', 1).section('(', 0, 0));
+    // The case as it stood: the claimant paid (a negative transfer) or received.
+    ASSERT_EQ(c0 < 0, c.claimantPaidBefore) << c0;
+    ASSERT_EQ(c1 > 0, c.claimantPaidBefore) << c1;
+    ASSERT_NE(c1, 0);
+    const double moved = std::fabs(c0) + std::fabs(c1);
+    EXPECT_EQ(support[2], " Difference In Child Support Amounts = " + F(moved) + " (" + F(12 * moved) + "/Yr)");
+    ASSERT_FALSE(PicLines(D("Picture2")).empty());
+    EXPECT_EQ(PicLines(D("Picture2")).front(), c.note);
+    // The new payee receives more, the new payer pays more.
+    const QString received = "  Increase In Child Support Received/Yr   |" + F(12 * moved) + "+";
+    const QString paid = "  Increase In Child Support Paid/Yr   |" + F(-12 * moved);
+    const int payee = c.claimantPaidBefore ? 0 : 1;
+    EXPECT_EQ(PicLines(D("Pictures", payee)).at(1), received);
+    EXPECT_EQ(PicLines(D("Pictures", 1 - payee)).at(1), paid);
+  }
+}
+
 }  // namespace

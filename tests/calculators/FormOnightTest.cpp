@@ -35,8 +35,13 @@ TEST(OvernightCount, CountsAndChecks) {
       {"the worked schedule", [](OvernightSchedule&) {}, OvernightCheck::Passed, 159},
       {"weeks of 36.5 and 2.5", [](OvernightSchedule& s) { s.schoolWeeks = 36.5, s.xmassWeeks = 2.5; },
        OvernightCheck::Passed, 109.5 + 8.75 + 6 + 35},
-      {"weeks in tenths", [](OvernightSchedule& s) { s.schoolWeeks = 36.1, s.summerWeeks = 11.9, s.summerConWeeks = 0; },
-       OvernightCheck::Passed, 6 * 36.1 / 2 + 7 + 6 + 6 * 11.9 / 2},
+      // 30.1 + 1.3 + 2 + 18.6 adds up to 52.00000000000001 in doubles: only a
+      // tolerance lets it pass.
+      {"weeks in tenths",
+       [](OvernightSchedule& s) {
+         s.schoolWeeks = 30.1, s.xmassWeeks = 1.3, s.summerWeeks = 18.6, s.summerConWeeks = 0;
+       },
+       OvernightCheck::Passed, 6 * 30.1 / 2 + 1.3 / 2 * 7 + 6 + 6 * 18.6 / 2},
       {"51 weeks", [](OvernightSchedule& s) { s.summerWeeks = 10; }, OvernightCheck::WeeksNot52, 0},
       {"negative weeks", [](OvernightSchedule& s) { s.schoolWeeks = 41, s.summerWeeks = -2; },
        OvernightCheck::NegativeWeeks, 0},

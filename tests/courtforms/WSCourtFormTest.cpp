@@ -73,6 +73,9 @@ TEST(WSCourtForm, EachPageHoldsItsTextsAtTheirPlaces) {
   ASSERT_TRUE(wages);
   EXPECT_DOUBLE_EQ(wages->x, 7852);
   EXPECT_TRUE(d.run(1, QStringLiteral("5. Basic Child Support Obligation ")));
+  // Line 6, the shares, in three decimals without a leading zero.
+  EXPECT_EQ(d.sameLine(1, QStringLiteral("  (divide line 3 by line 4 for each parent)")),
+            (QStringList{QStringLiteral(".600"), QStringLiteral(".400")}));
   EXPECT_TRUE(d.run(1, QStringLiteral("[X] ")));
   EXPECT_TRUE(d.run(1, QStringLiteral("Name 0")) == nullptr);  // page 3's
   const print::TextRun* f1 = d.run(1, Footer(1));
@@ -116,6 +119,23 @@ TEST(WSCourtForm, EachPageHoldsItsTextsAtTheirPlaces) {
   EXPECT_TRUE(d.run(5, QStringLiteral("Parent's Signature (Column 1)")));
   EXPECT_TRUE(d.run(5, QStringLiteral("Photocopying of the worksheet is permitted.")));
   EXPECT_TRUE(d.run(5, Footer(5)));
+}
+
+TEST(WSCourtForm, RegisteredDomesticPartnersSignAsPetitionerAndRespondent) {
+  WSFormCase c;
+  c.src.values[QStringLiteral("TypeMF(0)")] = 0;
+  c.src.values[QStringLiteral("TypeMF(1)")] = 1;
+  Drawn d = Draw(c, 1, 6);
+  // The captions stand under the two signature lines: at 1440 + 113 and at
+  // 1440 + 9360 - 4536, on one line.
+  const print::TextRun* petitioner = d.run(5, QStringLiteral("Petitioner's Signature"));
+  const print::TextRun* respondent = d.run(5, QStringLiteral("Respondent's Signature"));
+  ASSERT_TRUE(petitioner && respondent);
+  EXPECT_DOUBLE_EQ(petitioner->x, 1553);
+  EXPECT_DOUBLE_EQ(respondent->x, 6264);
+  EXPECT_DOUBLE_EQ(petitioner->y, respondent->y);
+  EXPECT_FALSE(d.run(5, QStringLiteral("Parent's Signature (Column 1)")));
+  EXPECT_FALSE(d.run(5, QStringLiteral("Parent's Signature (Column 2)")));
 }
 
 TEST(WSCourtForm, EmptyBoxesPrintBlankAndZeroPrints) {

@@ -157,6 +157,20 @@ TEST_F(WSPreviewTest, AttachmentRefusalsLeaveNoPreview) {
       {"child with neither parent", [this] { E("OtherChild", 1).SetValue(0); },
        "Child #2 Is In Neither Parent's Possession"},
       {"no ages", [this] { Children({}); }, "Please Enter The Child(ren) And Their Ages"},
+      // Several faults at once: only the first refusal in the checks' order
+      // is told, and no later question is asked.
+      {"possession 0 and a child with neither parent",
+       [this] {
+         E("OtherPossessionSplit").SetText(QStringLiteral("0"));
+         E("OtherChild", 1).SetValue(0);
+       },
+       "Enter The Number Of Children In Each Parent's Possession"},
+      {"a child with neither parent and one over 18",
+       [this] {
+         E("OtherChild", 1).SetValue(0);
+         Put("Age", "19", 0);
+       },
+       "Child #2 Is In Neither Parent's Possession"},
   };
   for (const Case& c : cases) {
     SplitFamily();

@@ -338,6 +338,18 @@ TEST_F(FinDecCommandsTest, AFailedSaveSaysSoAndKeepsTheEarlierFile) {
   EXPECT_EQ(messages.size(), 2u);
   EXPECT_EQ(Bytes(Path("Smith.FIN")), first);
   EXPECT_EQ(T("County"), "Second");
+  // A save over the earlier file itself that fails leaves it as it was,
+  // byte for byte; once it can be written the same save replaces it.
+  QFile earlier(Path("Smith.FIN"));
+  const QFileDevice::Permissions writable = earlier.permissions();
+  ASSERT_TRUE(earlier.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  EXPECT_FALSE(fd->SaveFinDec(Path("Smith.FIN")));
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_TRUE(messages[2].text.startsWith("The Financial Declaration Could Not Be Saved To"));
+  EXPECT_EQ(Bytes(Path("Smith.FIN")), first);
+  ASSERT_TRUE(earlier.setPermissions(writable));
+  EXPECT_TRUE(fd->SaveFinDec(Path("Smith.FIN")));
+  EXPECT_NE(Bytes(Path("Smith.FIN")), first);
 }
 
 // Saved over by the superuser, another user's declaration stays theirs.

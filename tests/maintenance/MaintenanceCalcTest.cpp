@@ -298,6 +298,123 @@ TEST(PresentValue, WorkedExamplesAndWholeMonths) {
 
 // --- The whole computation -------------------------------------------------------
 
+// Whole runs worked by hand, single filers without itemised deductions, state
+// tax or reruns. Per party: G gross income, FICA, T the federal tax on the AGI
+// of the second estimate (wages + tax-free income), E = 1.2 / (1 - (0.05 AGI +
+// T) / G), the tax-free gross-up F x (1 / (1 - T / G) - 1); base = G + gross-up
+// - FICA - E x 12 x (health + special) +/- E x 12 x CS (received by the
+// claimant, paid by a non-custodial one); d the income differential; award =
+// (share x (cb + ob) - cb) x band x score factor, then the limits and whole
+// months. Nets: G - 12 x expenses +/- award - FICA - tax with the award +
+// credits +/- 12 x CS.
+//
+//     G      FICA  T      E         gross-up  base        d          band       factor share raw award
+// A  c 30000 2295  1914   1.354096  0         39079.408   83115      0.91       0.60   0.60  22656.04 -> 22656
+//    o 120000 9180 19903  1.530336  0         95210.576   custodial, CS 800, c health 100, o special 50
+//    with the award: c AGI 52656 tax 4646, child tax credit 4000 (2 under 17): net 30000 - 1200 + 22656
+//    - 2295 - 4646 + 4000 + 9600 = 58115; o AGI 97344 tax 14478: 120000 - 600 - 22656 - 9180 - 14478 - 9600
+//    = 63486.
+// B  c 30000 1836  1914   1.354096  408.887   21423.259   110715.113 0.888042   0.52   0.45  24281.15 -> 24276
+//    o 150000 10712 27103 1.559833  0         143031.598  non-custodial, 1 minor, CS 400 paid by c,
+//    c wages 24000 + tax-free 6000, special 40; o health 200. Score factor (55 - 3) / 100.
+//    c AGI 48276 tax 4108: 30000 - 480 + 24276 - 1836 - 4108 - 4800 = 43052;
+//    o AGI 125724 tax 21277: 150000 - 2400 - 24276 - 10712 - 21277 + 4800 = 96135.
+// C  c 20000 1530  760    1.315789  0         18470       64645      0.91       0.45   0.50  13236.06 -> 13236
+//    o 90000 6885  12862  1.486825  0         83115       no minors. c AGI 33236 tax 2303: net 29403;
+//    o AGI 76764 tax 9950: net 59929.
+// D  c 100000 7650 15103  1.501934  0         92350       291513     0.6973948  0.85   0.50  86402.35
+//    o 400000 16137 110455 1.780779 0         383863      less 3 percent (c above 80000): 83810.28 -> 83808.
+//    c AGI 183808 tax 35866: net 140292; o AGI 316192 tax 81122: net 218933.
+// E  c 40000 3060  3114   1.375910  0         39416.638   64645      0.91       0.62   0.55  19255.36 -> 19260
+//    o 110000 8415 17503  1.517294  0         94301.990   shared, 60 percent of the overnights, 2 minors,
+//    share 0.52 + 0.02 + (0.6 - 0.55) / 5; CS 300, c health 150, o special 100.
+//    c AGI 59260 tax 6099: 40000 - 1800 + 19260 - 3060 - 6099 + 3600 = 51901;
+//    o AGI 90740 tax 13025: 110000 - 1200 - 19260 - 8415 - 13025 - 3600 = 64500.
+// F  c -12000 0    0      1.2       0         -6240       104350     0.894789   0.50   0.55  21763.11 -> 21768
+//    o 100000 7650 15103  1.501934  0         83338.398   custodial, 1 minor, CS 500, c health 100;
+//    c a self-employment loss of 20000 with 8000 tax-free: an income not above 0 pays no tax, so the
+//    factors are 1 and 1.2 (not 1.2 / (1 - 0.05 x -12000 / -12000)).
+//    c AGI 1768 tax 0: -12000 - 1200 + 21768 + 6000 = 14568; o AGI 78232 tax 10273: 100000 - 21768
+//    - 7650 - 10273 - 6000 = 54309.
+// G  c 25000 1913  1315   1.337196  0         23087       44904.940  0.91       0.55   0.50  11237.46 -> 11232
+//    o 70000 3060  8462   1.447328  1051.940  67991.940   no minors; o 40000 wages and 30000 social
+//    security, 7650 of it untaxed (provisional income 15000 + 40000: 0.85 x 21000 + 4500 = 22350 taxed),
+//    grossed up by 1 / (1 - 8462 / 70000). With the award paid the provisional income is
+//    15000 + 40000 - 11232: 12802.80 taxed, 17197.20 untaxed, AGI 70000 - 17197.20 - 11232 = 41570.80,
+//    tax 3303: net 70000 - 11232 - 3060 - 3303 = 52405; c AGI 36232 tax 2662: net 31657.
+TEST(WorkedMaintenance, AwardTermAndNetsAgainstHandWorkedCases) {
+  struct Party {
+    float wages, se, free, health, special;
+    int16_t under17;
+    float socialSecurity = 0;
+  };
+  struct Case {
+    const char* name;
+    const char* custody;
+    int16_t minors;
+    float timeFraction, score, years, cs;
+    Party claim, other;
+    float award;
+    const char* line1;
+    const char* line2;
+    float claimNet, otherNet;
+  } cases[] = {
+      {"A custodial", "Cust", 2, 0, 60, 14, 800, {30000, 0, 0, 100, 0, 2}, {120000, 0, 0, 0, 50, 0}, 22656,
+       " Maintenance Should Run For A Period Between 4.6 And 5 Years.", "", 58115, 63486},
+      {"B non-custodial", "NonCust", 1, 0, 55, 18, 400, {24000, 0, 6000, 0, 40, 0}, {150000, 0, 0, 200, 0, 0},
+       24276, " Maintenance Should Run For 5 To 5.8 Years.", "", 43052, 96135},
+      {"C no minors", "NoMinors", 0, 0, 45, 10, 0, {20000, 0, 0, 0, 0, 0}, {90000, 0, 0, 0, 0, 0}, 13236,
+       " Three Years Of Maintenance Should Be Awarded.", "", 29403, 59929},
+      {"D high score, high income", "NoMinors", 0, 0, 85, 30, 0, {100000, 0, 0, 0, 0, 0},
+       {400000, 0, 0, 0, 0, 0}, 83808, " Maintenance Should Not Be Limited By Any Term Of Years.", "", 140292,
+       218933},
+      {"E shared", "Shared", 2, 0.6f, 62, 16, 300, {40000, 0, 0, 150, 0, 0}, {110000, 0, 0, 0, 100, 0}, 19260,
+       " Maintenance Should Run For A Period Between 5 And 5.3 Years.", "", 51901, 64500},
+      {"F loss with tax-free income", "Cust", 1, 0, 50, 12, 500, {0, -20000, 8000, 100, 0, 0},
+       {100000, 0, 0, 0, 0, 0}, 21768, " Maintenance Should Run For 3.6 To 5 Years.", "", 14568, 54309},
+      {"G social security", "NoMinors", 0, 0, 55, 20, 0, {25000, 0, 0, 0, 0, 0}, {40000, 0, 0, 0, 0, 0, 30000},
+       11232, " Maintenance Should Run For 5 To 6.4 Years.", "", 31657, 52405},
+  };
+  for (const Case& c : cases) {
+    MaintenanceCase mc;
+    mc.caseScore = c.score;
+    mc.marriageYears = c.years;
+    mc.numMinors = c.minors;
+    mc.custodyType = c.custody;
+    mc.claimTimeFraction = c.timeFraction;
+    mc.csForCalculator = c.cs;
+    mc.claimUnder17Children = c.claim.under17;
+    mc.otherUnder17Children = c.other.under17;
+    mc.claimHealthCareAmt = c.claim.health;
+    mc.claimSpecialAmt = c.claim.special;
+    mc.otherHealthCareAmt = c.other.health;
+    mc.otherSpecialAmt = c.other.special;
+    PartyIncomeBlock in;
+    in.ClaimWageIncome = c.claim.wages;
+    in.ClaimSEIncome = c.claim.se;
+    in.ClaimFreeIncome = c.claim.free;
+    in.ClaimSSIncome = c.claim.socialSecurity;
+    in.ClaimTotalIncome = in.ClaimGrossIncome = c.claim.wages + c.claim.se + c.claim.free + c.claim.socialSecurity;
+    in.ClaimFedAGI = c.claim.wages + c.claim.se + c.claim.socialSecurity;
+    in.OtherWageIncome = c.other.wages;
+    in.OtherSEIncome = c.other.se;
+    in.OtherFreeIncome = c.other.free;
+    in.OtherSSIncome = c.other.socialSecurity;
+    in.OtherTotalIncome = in.OtherGrossIncome = c.other.wages + c.other.se + c.other.free + c.other.socialSecurity;
+    in.OtherFedAGI = c.other.wages + c.other.se + c.other.socialSecurity;
+    PartyTaxResults taxes;
+    const MaintenanceOutcome o = ComputeMaintenance(mc, in, TaxSequenceControls{}, taxes, {});
+    SCOPED_TRACE(c.name);
+    EXPECT_FLOAT_EQ(o.maintAward, c.award);
+    EXPECT_FLOAT_EQ(o.suggestedMaintAward, c.award);
+    EXPECT_EQ(o.term.line1, c.line1);
+    EXPECT_EQ(o.term.line2, c.line2);
+    EXPECT_NEAR(o.claimNetAfterMaint, c.claimNet, 0.005);
+    EXPECT_NEAR(o.otherNetAfterMaint, c.otherNet, 0.005);
+  }
+}
+
+
 struct Fixture : ::testing::Test {
   MaintenanceCase mc;
   PartyIncomeBlock in;

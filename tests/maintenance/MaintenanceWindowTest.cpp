@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "case/SwitchGlobals.h"
+#include "income/IncomeWindows.h"
 #include "maintenance/Form3.h"
 #include "maintenance/Maintenance.h"
 #include "maintenance/MaintenanceCalc.h"
@@ -319,6 +320,95 @@ TEST_F(MaintenanceWindowTest, NoMinorsAndPayerTreatment) {
   EXPECT_EQ(Lines("Picture9").at(0), "Calculation Shown Has Maintenance Taxed To Payer ");
   EXPECT_EQ(MaintResults.SuggestedMaintAward, MaintResults.MaintAward);
   EXPECT_EQ(MaintTaxTreatment, 2);
+}
+
+TEST_F(MaintenanceWindowTest, WithNeitherTreatmentChosenTheLastOneStands) {
+  MaintenanceCase();
+  C("OptionTaxedToPayee").SetValue(0);
+  C("OptionTaxedToPayer").SetValue(0);
+  MaintTaxTreatment = 2;
+  Ask();
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(MaintTaxTreatment, 2);
+  EXPECT_EQ(Lines("Picture9").at(0), "Calculation Shown Has Maintenance Taxed To Payer ");
+  MaintTaxTreatment = 0;
+  Maint().ReturnToDataCommand_Click();
+  Ask();
+  EXPECT_EQ(MaintTaxTreatment, 0);
+  EXPECT_EQ(Lines("Picture9").at(0), "Calculation Shown Has Maintenance Taxed To Payee ");
+}
+
+// The child support of a case with a second family, recomputed with the
+// monthly award as the request and the window's own reruns compute it:
+// limitations applied and the request's answer to the deviation question.
+TEST_F(MaintenanceWindowTest, TheDeviationAnswerAndTheLimitsHoldInEveryRerun) {
+  MaintenanceCase();
+  // The paying other party has two more children at home.
+  IncomeWindow& payer = Forms::Get<Form14>();
+  payer.Box("SecFamCheck").SetValue(1);
+  payer.Box("NumOther").SetText(QStringLiteral("2"));
+  payer.C(payer.BoxName("OtherChildAge"), 0).SetText(QStringLiteral("3"));
+  payer.C(payer.BoxName("OtherChildAge"), 1).SetText(QStringLiteral("5"));
+  answers.push_back(true);
+  Ask();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            "Do You Wish To Apply A Deviation For The Children From Other Relationships When Calculating The "
+            "Maintenance Recommendation?");
+  EXPECT_EQ(messages[0].title, "Apply Deviation");
+  EXPECT_EQ(ApplyDevFlag, 0);
+  EXPECT_EQ(ApplyLimitsFlag, 0);
+  const float requestAward = MaintResults.MaintAward;
+  const float requestCS = CSForCalculator;
+  ASSERT_GT(requestAward, 0);
+
+  messages.clear();
+  M("NewAward").SetText(QStringLiteral("$12,000"));
+  Maint().ChangeAward_Click();
+  ASSERT_TRUE(messages.empty());
+  const float changedCS = CSForCalculator;
+  EXPECT_EQ(MaintenanceMonthly, 1000.0f);
+  EXPECT_EQ(ApplyDevFlag, 0);
+  EXPECT_EQ(ApplyLimitsFlag, 0);
+
+  // The child support engine run by hand with each monthly award and both
+  // switches on: the reruns match it.
+  auto childSupport = [](float monthly, int16_t limits, int16_t deviation) {
+    MaintenanceMonthly = monthly;
+    ApplyLimitsFlag = limits;
+    ApplyDevFlag = deviation;
+    CalculateCS();
+    ApplyLimitsFlag = ApplyDevFlag = 0;
+    return std::floor(CSForCalculator + 0.5f);
+  };
+  EXPECT_EQ(changedCS, childSupport(1000, 1, 1));
+  EXPECT_EQ(requestCS, childSupport(requestAward / 12, 1, 1));
+}
+
+TEST_F(MaintenanceWindowTest, APresentValueTooLargeToShowIsRefused) {
+  MaintenanceCase();
+  Ask();
+  // 1,000,000 a month untaxed and undiscounted: 99 months are $99,000,000,
+  // the largest the display holds; 100 months are one too many.
+  M("NewAward").SetText(QStringLiteral("12000000"));
+  Maint().ChangeAward_Click();
+  M("PresentValueTax").SetText(QStringLiteral("0"));
+  M("PresentValueDiscount").SetText(QStringLiteral("0"));
+  M("PresentValueDuration").SetText(QStringLiteral("8.25"));
+  messages.clear();
+  Maint().PresentValueButton_Click();
+  ASSERT_TRUE(messages.empty());
+  EXPECT_EQ(Lines("Picture8").at(0), "  $99,000,000");
+  M("PresentValueDuration").SetText(QStringLiteral("8.34"));
+  Maint().PresentValueButton_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            "The Present Value Of This Award Is Too Large To Show. Please Check The Award And The Duration.");
+  EXPECT_EQ(messages[0].title, "Entry Error");
+  // The value shown before stays, and stays the one on record.
+  EXPECT_EQ(Lines("Picture8").at(0), "  $99,000,000");
+  ASSERT_TRUE(MaintResults.PVResult.has_value());
+  EXPECT_DOUBLE_EQ(*MaintResults.PVResult, 99000000);
 }
 
 TEST_F(MaintenanceWindowTest, EducationTableOpensOnTheIncomeTab) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QTimer>
 #include <sys/stat.h>
 
 #include "PrintingFixture.h"
@@ -254,6 +255,41 @@ TEST_F(PreviewWindowTest, PdfFilesGetTheModeOfANewFileOrKeepTheReplacedOnes) {
   EXPECT_EQ(PdfPages(printed), 2);
   EXPECT_EQ(mode(printed), 0644u);
   ::umask(before);
+}
+
+// While the notice of the PDF being written shows, the preview's commands
+// do nothing: no printer or file dialog, no search, no leaving the preview.
+TEST_F(PreviewWindowTest, CommandsWaitWhileThePdfNoticeShows) {
+  PreviewDocument(QStringLiteral("FD"), drawTwoPages);
+  FormVS& f = Forms::Get<FormVS>();
+  const QString pdf = Path(QStringLiteral("busy.pdf"));
+  dialogAnswer = pdf;
+  bool ran = false, busy = false, stillLoaded = false, findShown = true;
+  size_t dialogsDuring = 0;
+  QTimer::singleShot(100, [&] {
+    ran = true;
+    busy = f.Busy() && Forms::Loaded<Form17>();
+    const size_t before = dialogs.size();
+    f.PrintDocument_Click();
+    f.SaveAsPDFile_Click();
+    f.Findtxt_Click();
+    f.Exit_Click();
+    dialogsDuring = dialogs.size() - before;
+    stillLoaded = Forms::Loaded<FormVS>();
+    findShown = Forms::Loaded<FormFind>() && Forms::Get<FormFind>().isVisible();
+  });
+  f.SaveAsPDFile_Click();
+  ASSERT_TRUE(ran);
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(dialogsDuring, 0u);
+  EXPECT_TRUE(stillLoaded);
+  EXPECT_FALSE(findShown);
+  EXPECT_EQ(PdfPages(pdf), 2);
+  EXPECT_TRUE(messages.empty());
+  // Once written, the commands work again.
+  EXPECT_FALSE(f.Busy());
+  f.Exit_Click();
+  EXPECT_FALSE(Forms::Loaded<FormVS>());
 }
 
 TEST_F(PreviewWindowTest, SaveAsPdfSuggestsTheWorksheetNameAndCancelWritesNothing) {

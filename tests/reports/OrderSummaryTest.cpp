@@ -2,6 +2,7 @@
 // the order summary report it previews and prints.
 #include <QFile>
 
+#include "CaseEntry.h"
 #include "DocLines.h"
 #include "WindowTest.h"
 #include "case/CheckFlags.h"
@@ -141,7 +142,12 @@ TEST_F(OrderSummary, ReportPrintsEveryEntryAsTyped) {
   S("ReasonsText").SetText(QStringLiteral("Extraordinary medical needs"));
   S("ResCheck").SetValue(1);
   S("OtherCheck").SetValue(1);
+  Form1& express = Forms::Get<Form1>();
+  express.C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Smith"));
+  const QByteArray saved = SavedCaseBytes(express);
+  ASSERT_FALSE(saved.isEmpty());
   const print::Document& doc = Report();
+  EXPECT_EQ(SavedCaseBytes(express), saved);  // the report only draws
   EXPECT_EQ(PreviewKind, "SR");
   ASSERT_EQ(doc.PageCount(), 1);
   const print::TextRun* title = doc.FindRun(QStringLiteral("Child Support Order Summary  Report"));

@@ -61,9 +61,13 @@ class Synopsis : public WorksheetFixture, protected CaseEntry {
     // of the compiler miscompiles the member-pointer call on the fixture here.
     Form9* const worksheet = ws;
     const CaseState before = CaseState::Capture();
+    const QByteArray saved = SavedCase();
+    ASSERT_FALSE(saved.isEmpty());
     std::invoke(command, worksheet);
     const QStringList changed = CaseState::Differences(before, CaseState::Capture());
     EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
+    // Checked apart from that list: the case the user would save.
+    EXPECT_EQ(SavedCase(), saved);
     if (qEnvironmentVariableIsSet("PAX_DUMP"))
       for (int p = 1; p <= Doc().PageCount(); ++p)
         for (const QString& l : DocLines(Doc(), p)) fprintf(stderr, "%d[%s]\n", p, qPrintable(l));
@@ -129,12 +133,17 @@ TEST_F(Synopsis, ArveyAdjustmentKeepsTheCaseSplitCounts) {
   // weighed by Parent 2's two children.
   EXPECT_TRUE(HasLine(doc, 1, "Parent 1 Provides The Primary Residence For |1 Child(ren)"));
   EXPECT_TRUE(HasLine(doc, 1, "Parent 2 Provides The Primary Residence For |2 Child(ren)"));
-  const QString p1 = LineWith(doc, 1, " Is Parent 1's Net Support Obligation");
-  EXPECT_TRUE(p1.startsWith(QStringLiteral("2/3 Of ") + Format(*WSVars.a17NEWf, QStringLiteral("$######0"))))
-      << p1.toStdString();
-  EXPECT_TRUE(p1.endsWith(Format(*WSVars.a17NEWf * 2 / 3, QStringLiteral("$#####0"))));
-  EXPECT_TRUE(HasLine(doc, 1, "Parent 1 Transfers The Difference: ") ||
-              HasLine(doc, 1, "Parent 2 Transfers The Difference: "));
+  // Nets 6000 - 700 - 459 = 4841 and 3000 - 150 - 230 = 2620, combined 7461:
+  // the 7500 row, 740 for each of three children, 2220. Line 17 is line 7
+  // (no limitation, no expenses): 2220 x 4841 / 7461 = 1440.40 and
+  // 2220 x 2620 / 7461 = 779.60. Two thirds of the first, 960.27, less one
+  // third of the second, 259.87: Parent 1 pays 700.40.
+  EXPECT_EQ(LineWith(doc, 1, " Is Parent 1's Net Support Obligation"),
+            "2/3 Of $1440 Is Parent 1's Net Support Obligation|$960");
+  EXPECT_EQ(LineWith(doc, 1, " Is Parent 2's Net Support Obligation"),
+            "1/3 Of $780 Is Parent 2's Net Support Obligation|$260");
+  EXPECT_EQ(LineWith(doc, 1, "Transfers The Difference: "),
+            "Parent 1 Transfers The Difference: $700 Per Month To Parent 2");
 }
 
 TEST_F(Synopsis, RefusedEntriesLeaveNoPagesAndNothingChanged) {
