@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
+#include <algorithm>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -28,6 +29,66 @@ QFont TwipFont(const CanvasFont& f) {
 double TextWidthTwips(const CanvasFont& f, const QString& text) {
   const QFontMetricsF fm(TwipFont(f));
   return fm.horizontalAdvance(text);
+}
+
+TextMeasure::TextMeasure(const CanvasFont& f) : fm_(TwipFont(f)) {}
+
+double TextMeasure::Width(QStringView text) const {
+  // The toolkit measures a whole string: hand it the view's characters
+  // without copying them.
+  return fm_.horizontalAdvance(QString::fromRawData(text.constData(), text.size()));
+}
+
+const TextMeasure& TextMeasures::For(const CanvasFont& f) {
+  Key key{f.name, std::lround(f.size * 20.0), f.bold, f.italic, f.underline};
+  auto it = byFont_.find(key);
+  if (it == byFont_.end()) it = byFont_.try_emplace(std::move(key), f).first;
+  return it->second;
+}
+
+qsizetype TextMeasure::FittingHead(QStringView text, double width, qsizetype hint) const {
+  const qsizetype n = text.size();
+  if (n == 0) return 0;
+  // A step never reaches further than this past a head that fits: the
+  // extents measured stay within a few million twips whatever the font.
+  constexpr qsizetype kMaxStep = 2048;
+  const auto fits = [&](qsizetype k) { return Width(text.left(k)) <= width; };
+  // Bracket the answer between a head that fits (`good`) and one that does
+  // not (`bad`), galloping from the hint, then halve the bracket.
+  qsizetype good = 0;
+  qsizetype bad = n + 1;
+  qsizetype probe = std::clamp<qsizetype>(hint > 0 ? hint : 256, 1, std::min(n, kMaxStep));
+  qsizetype step = 8;
+  if (fits(probe)) {
+    good = probe;
+    while (good < n) {
+      probe = std::min(n, good + step);
+      if (!fits(probe)) {
+        bad = probe;
+        break;
+      }
+      good = probe;
+      step = std::min(step * 2, kMaxStep);
+    }
+    if (good == n) return n;
+  } else {
+    bad = probe;
+    while (bad > 1) {
+      probe = std::max<qsizetype>(1, bad - step);
+      if (fits(probe)) {
+        good = probe;
+        break;
+      }
+      bad = probe;
+      step *= 2;
+    }
+  }
+  while (bad - good > 1) {
+    const qsizetype mid = good + (bad - good) / 2;
+    if (fits(mid)) good = mid;
+    else bad = mid;
+  }
+  return good;
 }
 
 namespace {
