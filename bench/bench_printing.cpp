@@ -1,10 +1,15 @@
 // A worksheet-sized document of five pages with 2,000 text runs, lines and
 // boxes: drawn on the printing control, and drawn then written as a PDF file.
+// Rich-text documents and plain paragraphs of 25 KB to 1 MB written as one
+// long paragraph or as paragraphs: the cost must grow in step with the
+// text, and a long paragraph cost no more than paragraphs.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include "printing/PrintDocument.h"
+#include "printing/RtfReader.h"
 #include "printing/VSPrinter.h"
 
 namespace {
@@ -53,5 +58,83 @@ void BM_WorksheetSizedDocumentToPdf(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WorksheetSizedDocumentToPdf)->Unit(benchmark::kMillisecond);
+
+// A rich-text document of about `bytes` bytes of text in Times New Roman.
+// Layouts: 0 paragraphs of about 600 characters with a bold run every
+// fortieth word, 1 the same as one paragraph, 2 one paragraph of one run.
+QString RichText(qsizetype bytes, int layout) {
+  const bool oneParagraph = layout != 0;
+  static const char* const words[] = {"The", "court", "shall", "determine", "the", "basic", "support",
+                                       "obligation", "from", "the", "combined", "monthly", "net", "income"};
+  QString t = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times New Roman;}}\\f0\\fs24 ");
+  t.reserve(bytes + bytes / 8 + 64);
+  qsizetype paraStart = t.size();
+  for (int i = 0; t.size() < bytes; ++i) {
+    if (layout != 2 && i % 40 == 0) t += QStringLiteral("{\\b Section %1.} ").arg(i / 40);
+    t += QLatin1String(words[i % std::size(words)]);
+    t += QLatin1Char(' ');
+    if (!oneParagraph && t.size() - paraStart > 600) {
+      t += QStringLiteral("\\par ");
+      paraStart = t.size();
+    }
+  }
+  t += QStringLiteral("\\par}");
+  return t;
+}
+
+void BM_RichTextBuilt(benchmark::State& state) {
+  const print::RtfDocument rtf = print::ReadRtf(RichText(state.range(0) * 1024, static_cast<int>(state.range(1))).toLatin1());
+  for (auto _ : state) {
+    QTextDocument td;
+    print::BuildTextDocument(rtf, td);
+    benchmark::DoNotOptimize(td.characterCount());
+  }
+}
+BENCHMARK(BM_RichTextBuilt)
+    ->ArgNames({"KB", "layout"})
+    ->ArgsProduct({{25, 100, 200, 1024}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// Read, built, laid out and cut into pages: the rich-text preview's work.
+void BM_RichTextPaged(benchmark::State& state) {
+  const QString rtf = RichText(state.range(0) * 1024, static_cast<int>(state.range(1)));
+  VSPrinter vs;
+  for (auto _ : state) {
+    vs.StartDoc();
+    vs.RtfText(rtf);
+    vs.EndDoc();
+    benchmark::DoNotOptimize(vs.Doc().PageCount());
+  }
+  state.counters["pages"] = vs.Doc().PageCount();
+}
+BENCHMARK(BM_RichTextPaged)
+    ->ArgNames({"KB", "layout"})
+    ->ArgsProduct({{25, 100, 200, 1024}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// A plain paragraph broken at the margins and the page foot.
+void BM_ParagraphTextPaged(benchmark::State& state) {
+  QString text;
+  const qsizetype bytes = state.range(0) * 1024;
+  text.reserve(bytes + 32);
+  for (int i = 0; text.size() < bytes; ++i) {
+    text += QStringLiteral("support%1").arg(i % 89);
+    text += QLatin1Char(!state.range(1) && i % 80 == 79 ? '\n' : ' ');
+  }
+  VSPrinter vs;
+  vs.FontName = QStringLiteral("Arial");
+  vs.FontSize = 10;
+  for (auto _ : state) {
+    vs.StartDoc();
+    vs.ParagraphText(text);
+    vs.EndDoc();
+    benchmark::DoNotOptimize(vs.Doc().PageCount());
+  }
+  state.counters["pages"] = vs.Doc().PageCount();
+}
+BENCHMARK(BM_ParagraphTextPaged)
+    ->ArgNames({"KB", "oneParagraph"})
+    ->ArgsProduct({{25, 100, 200, 1024}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

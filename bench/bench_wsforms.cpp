@@ -1,5 +1,7 @@
 // The worksheet court form of a full case: the five pages drawn on the
-// printing control, and the same written as a PDF file.
+// printing control, and the same written as a PDF file; and the form with a
+// line 26 text long enough for 1 to 50 continuation pages, written as one
+// paragraph or as short lines, whose cost must grow in step with the text.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -38,5 +40,54 @@ void BM_WorksheetPagesAsPdf(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WorksheetPagesAsPdf)->Unit(benchmark::kMillisecond);
+
+// A line 26 text of about `chars` characters: one paragraph, or lines of
+// about eighty characters each.
+QString OtherFactorsText(qsizetype chars, bool oneParagraph) {
+  static const char* const words[] = {"the", "father", "pays", "private", "school", "tuition,", "and",
+                                      "mother", "covers", "summer", "camp", "of", "$1,250.00", "each"};
+  QString t;
+  t.reserve(chars + 16);
+  qsizetype lineStart = 0;
+  for (int i = 0; t.size() < chars; ++i) {
+    t += QLatin1String(words[i % std::size(words)]);
+    if (!oneParagraph && t.size() - lineStart > 80) {
+      t += QLatin1Char('\n');
+      lineStart = t.size();
+    } else {
+      t += QLatin1Char(' ');
+    }
+  }
+  return t;
+}
+
+// Characters a continuation page holds, found once from a sample.
+qsizetype CharsPerContinuationPage() {
+  static const qsizetype perPage = [] {
+    WSFormCase c;
+    c.src.otherFactors = OtherFactorsText(200000, true);
+    WSFormRun run(c.src, c.vars, QStringLiteral("Tahoma"), 9.75);
+    return 200000 / std::max(1, WSFormPageCount(run) - 5);
+  }();
+  return perPage;
+}
+
+void BM_WorksheetContinuationPages(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  const bool oneParagraph = state.range(1) != 0;
+  WSFormCase c;
+  c.src.otherFactors = OtherFactorsText(pages * CharsPerContinuationPage(), oneParagraph);
+  VSPrinter vs;
+  for (auto _ : state) {
+    Draw(vs, c);
+    benchmark::DoNotOptimize(vs.Doc().PageCount());
+  }
+  state.counters["pages"] = vs.Doc().PageCount();
+  state.counters["chars"] = static_cast<double>(c.src.otherFactors.size());
+}
+BENCHMARK(BM_WorksheetContinuationPages)
+    ->ArgNames({"pages", "oneParagraph"})
+    ->ArgsProduct({{1, 5, 20, 50}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -62,40 +62,37 @@ QStringList WrapBoxLines(const QString& text, const CanvasFont& font, double wid
   QString all = text;
   all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  for (QString rest : all.split(QLatin1Char('\n'))) {
-    rest.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    if (print::TextWidthTwips(font, rest) <= width) {
-      out.push_back(rest);
+  const print::TextMeasure measure(font);
+  qsizetype hint = 0;  // the last broken line's length: the next one is much the same
+  for (QString para : all.split(QLatin1Char('\n'))) {
+    para.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    if (para.isEmpty()) {
+      out.push_back(para);
       continue;
     }
-    while (!rest.isEmpty()) {
-      if (print::TextWidthTwips(font, rest) <= width) {
-        out.push_back(rest);
+    // Lines are taken off the front of the paragraph by position; only the
+    // head near each line's end is measured.
+    qsizetype pos = 0;
+    while (pos < para.size()) {
+      const QStringView rest = QStringView(para).mid(pos);
+      const qsizetype head = measure.FittingHead(rest, width, hint);
+      if (head == rest.size()) {
+        out.push_back(rest.toString());
         break;
       }
-      // The longest head that fits.
-      int lo = 1, hi = static_cast<int>(rest.size()), fit = 0;
-      while (lo <= hi) {
-        const int mid = (lo + hi) / 2;
-        if (print::TextWidthTwips(font, rest.left(mid)) <= width) {
-          fit = mid;
-          lo = mid + 1;
-        } else {
-          hi = mid - 1;
-        }
-      }
-      fit = std::max(fit, 1);
+      const qsizetype fit = std::max<qsizetype>(head, 1);
+      if (head > 0) hint = head;
       // Break after the last blank of the head (blanks at the break stay on
       // the line, as a box shows them); a word wider than the box breaks at
       // the edge.
-      int cut = fit;
-      const int blank = rest.left(fit + 1).lastIndexOf(QLatin1Char(' '));
+      qsizetype cut = fit;
+      const qsizetype blank = rest.left(fit + 1).lastIndexOf(QLatin1Char(' '));
       if (blank >= 0) {
         cut = blank + 1;
         while (cut < rest.size() && rest[cut] == QLatin1Char(' ')) ++cut;
       }
-      out.push_back(rest.left(cut));
-      rest = rest.mid(cut);
+      out.push_back(rest.left(cut).toString());
+      pos += cut;
     }
   }
   if (out.isEmpty()) out.push_back(QString());

@@ -170,7 +170,14 @@ class TabWidget : public QWidget {
 
   void FitCaptions() {
     const int n = std::min(int(captions.size()), bar->count());
-    if (n > 0) {
+    // The fitting measures each caption at many widths; a window gets
+    // resized and its fonts set many times while it is laid out, mostly
+    // without a change that matters to the captions.
+    const QString key = captions.join(QLatin1Char('\n')) + QLatin1Char('\x1f') + QString::number(width()) +
+                        QLatin1Char('\x1f') + bar->font().key() + QLatin1Char('\x1f') + QString::number(n);
+    bool fitted = key == fittedKey_ && int(fittedTexts_.size()) == n;
+    for (int i = 0; fitted && i < n; ++i) fitted = bar->tabText(i) == fittedTexts_[i];
+    if (n > 0 && !fitted) {
       const QFontMetrics fm(bar->font());
       const int pad = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar) + 8;
       std::vector<int> room(n);
@@ -180,10 +187,21 @@ class TabWidget : public QWidget {
         if (total <= width()) break;
         if (lines == 8) std::fill(room.begin(), room.end(), std::max(1, width() / n - pad));
       }
-      for (int i = 0; i < n; ++i) bar->setTabText(i, wrapToWidth(fm, captions[i], room[i]));
+      fittedTexts_.clear();
+      for (int i = 0; i < n; ++i) {
+        fittedTexts_ << wrapToWidth(fm, captions[i], room[i]);
+        bar->setTabText(i, fittedTexts_.back());
+      }
+      fittedKey_ = key;
     }
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
   }
+
+ private:
+  QString fittedKey_;        // what the captions were last fitted to
+  QStringList fittedTexts_;  // and the texts that fitting gave the tabs
+
+ public:
 
  protected:
   void resizeEvent(QResizeEvent*) override { FitCaptions(); }
@@ -308,12 +326,16 @@ void refreshButtonText(Control* c) {
     // spacing to the right edge; nothing further is reserved.
     room = b->width() - indicator - spacing;
   }
+  // Geometry and font are applied many times while a window is laid out:
+  // measure again only when the caption, the room or the font changed, or
+  // the text shown is no longer the one given last.
+  const QString key = caption + QLatin1Char('\x1f') + QString::number(room) + QLatin1Char('\x1f') + b->font().key();
+  if (b->property("paxFitKey").toString() == key && b->property("paxFitText").toString() == b->text()) return;
   const QFontMetrics fm(b->font());
-  if (room <= 0 || fm.horizontalAdvance(caption) <= room) {
-    b->setText(caption);
-    return;
-  }
-  b->setText(wrapToWidth(fm, caption, room));
+  const QString shown = room <= 0 || fm.horizontalAdvance(caption) <= room ? caption : wrapToWidth(fm, caption, room);
+  b->setText(shown);
+  b->setProperty("paxFitKey", key);
+  b->setProperty("paxFitText", b->text());
 }
 
 }  // namespace

@@ -96,6 +96,16 @@ Form* FormOf(QWidget* w) {
 
 void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+void WaitProcessingEvents(int ms) {
+  if (ms <= 0) {
+    DoEvents();
+    return;
+  }
+  QEventLoop loop;
+  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::AllEvents);
+}
+
 namespace {
 std::function<void(int)>& exitHook() {
   static std::function<void(int)> h;

@@ -196,8 +196,12 @@ class Forms {
   friend class Form;
 };
 
-// Lets pending window events run (painting, input), as long waits do.
+// Lets pending window events run (painting, input) once and returns.
 void DoEvents();
+// Waits `ms` milliseconds while the windows go on painting and taking events:
+// the wait sleeps in a local event loop until its timer ends it, so it takes
+// no processor time of its own.
+void WaitProcessingEvents(int ms);
 // Ends the program's event loop. Tests replace the ending with a hook, since
 // a real end would stop every later event loop of the test run.
 void ExitProgram(int code = 0);

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -136,10 +135,6 @@ struct ZoomChoice {
 const ZoomChoice kZooms[] = {{"Whole Page", 0}, {"Page Width", -1}, {"50%", 50},   {"75%", 75},
                              {"100%", 100},     {"150%", 150},      {"200%", 200}};
 
-void pause(int ms) {
-  QDeadlineTimer deadline(ms);
-  while (!deadline.hasExpired()) DoEvents();
-}
 }  // namespace
 
 FormVS::FormVS()
@@ -370,7 +365,7 @@ void FormVS::SaveAsPDFile_Click() {
   notice.Show();
   notice.C("OK").SetVisible(false);
   notice.C("Label1").SetVisible(true);
-  pause(500);
+  WaitProcessingEvents(500);
 
   // Written beside the target and renamed over it, so a failure leaves any
   // earlier file whole.

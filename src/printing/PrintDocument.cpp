@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
+#include <algorithm>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -61,9 +62,90 @@ QFont InkFont(const CanvasFont& f) {
   return q;
 }
 
+namespace {
+using FontKey = std::tuple<QString, long, bool, bool, bool>;
+FontKey keyOf(const CanvasFont& f) { return {f.name, std::lround(f.size * 20.0), f.bold, f.italic, f.underline}; }
+
+// The twip font of each font in use, made once: a font keeps the font engine
+// it looked up, where a font made afresh for every run or measurement looks
+// it up in the font database again. Never freed (it lives as long as the
+// program); a document uses a handful of fonts, and the cache starts over
+// should an unusual one use hundreds.
+const QFont& cachedFont(const CanvasFont& f) {
+  static auto* cache = new std::map<FontKey, QFont>;
+  FontKey key = keyOf(f);
+  auto it = cache->find(key);
+  if (it == cache->end()) {
+    if (cache->size() >= 256) cache->clear();
+    it = cache->emplace(std::move(key), TwipFont(f)).first;
+  }
+  return it->second;
+}
+}  // namespace
+
 double TextWidthTwips(const CanvasFont& f, const QString& text) {
-  const QFontMetricsF fm(TwipFont(f));
+  const QFontMetricsF fm(cachedFont(f));
   return fm.horizontalAdvance(text);
+}
+
+TextMeasure::TextMeasure(const CanvasFont& f) : fm_(cachedFont(f)) {}
+
+double TextMeasure::Width(QStringView text) const {
+  // The toolkit measures a whole string: hand it the view's characters
+  // without copying them.
+  return fm_.horizontalAdvance(QString::fromRawData(text.constData(), text.size()));
+}
+
+const TextMeasure& TextMeasures::For(const CanvasFont& f) {
+  Key key{f.name, std::lround(f.size * 20.0), f.bold, f.italic, f.underline};
+  auto it = byFont_.find(key);
+  if (it == byFont_.end()) it = byFont_.try_emplace(std::move(key), f).first;
+  return it->second;
+}
+
+qsizetype TextMeasure::FittingHead(QStringView text, double width, qsizetype hint) const {
+  const qsizetype n = text.size();
+  if (n == 0) return 0;
+  // A step never reaches further than this past a head that fits: the
+  // extents measured stay within a few million twips whatever the font.
+  constexpr qsizetype kMaxStep = 2048;
+  const auto fits = [&](qsizetype k) { return Width(text.left(k)) <= width; };
+  // Bracket the answer between a head that fits (`good`) and one that does
+  // not (`bad`), galloping from the hint, then halve the bracket.
+  qsizetype good = 0;
+  qsizetype bad = n + 1;
+  qsizetype probe = std::clamp<qsizetype>(hint > 0 ? hint : 256, 1, std::min(n, kMaxStep));
+  qsizetype step = 8;
+  if (fits(probe)) {
+    good = probe;
+    while (good < n) {
+      probe = std::min(n, good + step);
+      if (!fits(probe)) {
+        bad = probe;
+        break;
+      }
+      good = probe;
+      step = std::min(step * 2, kMaxStep);
+    }
+    if (good == n) return n;
+  } else {
+    bad = probe;
+    while (bad > 1) {
+      probe = std::max<qsizetype>(1, bad - step);
+      if (fits(probe)) {
+        good = probe;
+        break;
+      }
+      bad = probe;
+      step *= 2;
+    }
+  }
+  while (bad - good > 1) {
+    const qsizetype mid = good + (bad - good) / 2;
+    if (fits(mid)) good = mid;
+    else bad = mid;
+  }
+  return good;
 }
 
 namespace {
@@ -74,8 +156,8 @@ struct Vertical {
   double ascent, descent;
 };
 Vertical verticalMetrics(const CanvasFont& f) {
-  static QHash<QString, std::pair<double, double>> cache;  // per em
-  const QString key = f.name + QLatin1Char(f.bold ? 'b' : 'r') + QLatin1Char(f.italic ? 'i' : 'n');
+  static std::map<std::tuple<QString, bool, bool>, std::pair<double, double>> cache;  // per em
+  std::tuple<QString, bool, bool> key{f.name, f.bold, f.italic};
   auto it = cache.find(key);
   if (it == cache.end()) {
     const QFont q = TwipFont(CanvasFont{f.name, 100, f.bold, f.italic, false});
@@ -95,10 +177,10 @@ Vertical verticalMetrics(const CanvasFont& f) {
       a = fm.ascent() / 2000.0;
       d = fm.descent() / 2000.0;
     }
-    it = cache.insert(key, {a, d});
+    it = cache.emplace(std::move(key), std::pair{a, d}).first;
   }
   const double em = std::max(1L, std::lround(f.size * 20.0));
-  return {it->first * em, it->second * em};
+  return {it->second.first * em, it->second.second * em};
 }
 }  // namespace
 
@@ -159,17 +241,42 @@ QPen makePen(double width, QRgb color, int style) {
   return pen;
 }
 
-void paintItem(QPainter& p, const Item& item) {
+// What the painter was last given for text: runs in a row mostly share a
+// font and colour, and setting a font on a painter resolves it for the
+// device anew, so it is set only when it changes.
+struct TextState {
+  const CanvasFont* font = nullptr;
+  QFont ink;             // the face the run is drawn in
+  bool standIn = false;  // a bold stand-in drawn to the width the run was laid out with
+  double ascent = 0;
+  QRgb color = 0;
+  bool penIsText = false;  // the pen is the text colour, not a line's pen
+};
+
+bool sameFont(const CanvasFont& a, const CanvasFont& b) {
+  return a.name == b.name && std::lround(a.size * 20.0) == std::lround(b.size * 20.0) && a.bold == b.bold &&
+         a.italic == b.italic && a.underline == b.underline;
+}
+
+void paintItem(QPainter& p, const Item& item, TextState& ts) {
   if (const auto* t = std::get_if<TextRun>(&item)) {
-    const QFont own = TwipFont(t->font);
-    const QFont ink = InkFont(t->font);
-    p.setFont(ink);
-    p.setPen(QColor::fromRgba(t->color));
-    const QPointF baseline(t->x, t->y + verticalMetrics(t->font).ascent);
-    if (ink.family() != own.family()) {
+    if (!ts.font || !sameFont(*ts.font, t->font)) {
+      ts.ink = InkFont(t->font);
+      ts.standIn = ts.ink.family() != cachedFont(t->font).family();
+      p.setFont(ts.ink);
+      ts.ascent = verticalMetrics(t->font).ascent;
+    }
+    ts.font = &t->font;
+    if (!ts.penIsText || ts.color != t->color) {
+      p.setPen(QColor::fromRgba(t->color));
+      ts.color = t->color;
+      ts.penIsText = true;
+    }
+    const QPointF baseline(t->x, t->y + ts.ascent);
+    if (ts.standIn) {
       // The stand-in fills the extent the run was measured and laid out with.
-      const double laidOut = QFontMetricsF(own).horizontalAdvance(t->text);
-      const double inked = QFontMetricsF(ink).horizontalAdvance(t->text);
+      const double laidOut = TextWidthTwips(t->font, t->text);
+      const double inked = QFontMetricsF(ts.ink).horizontalAdvance(t->text);
       if (laidOut > 0 && inked > 0) {
         p.save();
         p.translate(baseline);
@@ -180,7 +287,10 @@ void paintItem(QPainter& p, const Item& item) {
       }
     }
     p.drawText(baseline, t->text);
-  } else if (const auto* l = std::get_if<LineItem>(&item)) {
+    return;
+  }
+  ts.penIsText = false;
+  if (const auto* l = std::get_if<LineItem>(&item)) {
     p.setPen(makePen(l->penWidth, l->penColor, l->penStyle));
     p.drawLine(QPointF(l->x1, l->y1), QPointF(l->x2, l->y2));
   } else if (const auto* r = std::get_if<RectItem>(&item)) {
@@ -198,8 +308,9 @@ void RenderPage(QPainter& p, const Document& doc, int page) {
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const Page& pg = doc.pages[page - 1];
-  for (const Item& it : pg.items) paintItem(p, it);
-  for (const Item& it : pg.overlay) paintItem(p, it);
+  TextState ts;
+  for (const Item& it : pg.items) paintItem(p, it, ts);
+  for (const Item& it : pg.overlay) paintItem(p, it, ts);
   p.restore();
 }
 

@@ -6,7 +6,11 @@
 // or a PDF file.
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
+#include <QStringView>
+#include <map>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -84,6 +88,35 @@ QFont InkFont(const CanvasFont& f);
 double TextWidthTwips(const CanvasFont& f, const QString& text);
 double LineHeightTwips(const CanvasFont& f);  // height of one line of text
 double AscentTwips(const CanvasFont& f);      // from a line's top to its base line
+
+// Measures texts in one font, looked up once: what a line breaker uses while
+// it measures many heads of the same text.
+class TextMeasure {
+ public:
+  explicit TextMeasure(const CanvasFont& f);
+  double Width(QStringView text) const;  // as TextWidthTwips
+  // The number of leading characters of `text` whose extent is at most
+  // `width` (0 when not even one fits). Only heads a little longer than the
+  // answer are measured, so breaking a text into lines costs time in
+  // proportion to the text, and no measured head is long enough for its
+  // extent to leave the toolkit's fixed-point range. `hint` is a likely
+  // answer, such as the previous line's length.
+  qsizetype FittingHead(QStringView text, double width, qsizetype hint = 0) const;
+
+ private:
+  QFontMetricsF fm_;
+};
+
+// One TextMeasure per font, for a pass that measures runs in a few fonts.
+class TextMeasures {
+ public:
+  const TextMeasure& For(const CanvasFont& f);
+
+ private:
+  // What the twip font is made of: name, size in twips, bold, italic, underline.
+  using Key = std::tuple<QString, long, bool, bool, bool>;
+  std::map<Key, TextMeasure> byFont_;
+};
 
 // Paints one page (1-based) onto a painter whose coordinates are twips; the
 // caller scales the painter to its device. Overlays are painted last.

@@ -1,6 +1,5 @@
 #include "printing/ScreenImage.h"
 
-#include <QDeadlineTimer>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -27,10 +26,6 @@ std::map<int16_t, ImageCallerRestore>& rows() {
   return r;
 }
 
-void pause(int ms) {
-  QDeadlineTimer deadline(ms);
-  while (!deadline.hasExpired()) DoEvents();
-}
 
 // A sample: a sheet drawn in a rectangle of its box, with the picture on it
 // as it prints: its proportions kept, as large as the sheet allows, centred.
@@ -169,7 +164,7 @@ void RestoreImageCaller() {
 }
 
 void ShowScreenImage(Form& window, int16_t code, bool maximise, bool hideFirst) {
-  pause(250);
+  WaitProcessingEvents(250);
   // A picture still waiting in the dialog is given up first, and its window
   // comes back as leaving the dialog would bring it (the window taking its
   // picture now keeps its picture look).

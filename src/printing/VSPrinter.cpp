@@ -1,6 +1,5 @@
 #include "printing/VSPrinter.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -88,36 +87,27 @@ void VSPrinter::ParagraphText(const QString& text) {
   };
   QString all = text;
   all.remove(QLatin1Char('\r'));
-  const QStringList hardLines = all.split(QLatin1Char('\n'));
-  for (const QString& hard : hardLines) {
-    QString rest = hard;
-    if (rest.isEmpty()) {
+  const TextMeasure measure(f);
+  qsizetype hint = 0;  // the last broken line's length
+  for (const QString& hard : all.split(QLatin1Char('\n'))) {
+    if (hard.isEmpty()) {
       breakPageIfFull();
       endLine();
       continue;
     }
-    while (!rest.isEmpty()) {
+    // Lines are taken off the front by position; only the head near each
+    // line's end is measured.
+    qsizetype pos = 0;
+    while (pos < hard.size()) {
       breakPageIfFull();
       const double avail = std::max(0.0, right - CurrentX);
-      QString line = rest;
-      if (TextWidthTwips(f, rest) > avail) {
-        // Longest head that fits, broken after a blank where there is one.
-        int fit = 0;
-        int lo = 1, hi = static_cast<int>(rest.size());
-        while (lo <= hi) {
-          const int mid = (lo + hi) / 2;
-          if (TextWidthTwips(f, rest.left(mid)) <= avail) {
-            fit = mid;
-            lo = mid + 1;
-          } else {
-            hi = mid - 1;
-          }
-        }
-        int cut = fit;
-        if (fit < rest.size()) {
-          const int blank = rest.left(fit + 1).lastIndexOf(QLatin1Char(' '));
-          if (blank > 0) cut = blank + 1;
-        }
+      const QStringView rest = QStringView(hard).mid(pos);
+      qsizetype cut = measure.FittingHead(rest, avail, hint);
+      if (cut < rest.size()) {
+        // The longest head that fits, broken after a blank where there is one.
+        if (cut > 0) hint = cut;
+        const qsizetype blank = rest.left(cut + 1).lastIndexOf(QLatin1Char(' '));
+        if (blank > 0) cut = blank + 1;
         if (cut <= 0) {
           // Nothing fits after an open line's text: go on at the margin; at
           // the margin itself take one character so the text always moves on.
@@ -127,14 +117,14 @@ void VSPrinter::ParagraphText(const QString& text) {
           }
           cut = 1;
         }
-        line = rest.left(cut);
-        rest = rest.mid(cut);
-      } else {
-        rest.clear();
       }
-      const QString shown = rest.isEmpty() ? line : QString(line).remove(QRegularExpression(QStringLiteral(" +$")));
+      const QStringView line = rest.left(cut);
+      pos += cut;
+      QStringView shown = line;
+      if (pos < hard.size())
+        while (!shown.isEmpty() && shown.back() == QLatin1Char(' ')) shown.chop(1);
       if (!shown.isEmpty())
-        target().push_back(TextRun{CurrentX, CurrentY, shown, f, TextColor, TextWidthTwips(f, shown), h});
+        target().push_back(TextRun{CurrentX, CurrentY, shown.toString(), f, TextColor, measure.Width(shown), h});
       endLine();
     }
   }

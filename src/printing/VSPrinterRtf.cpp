@@ -18,7 +18,12 @@ namespace print {
 void BuildTextDocument(const RtfDocument& rtf, QTextDocument& out) {
   out.clear();
   out.setDocumentMargin(0);
+  // The document is built once and never edited: no undo history, and one
+  // edit block, so the layout is not redone after every inserted run (which
+  // made a long paragraph cost the square of its length).
+  out.setUndoRedoEnabled(false);
   QTextCursor cur(&out);
+  cur.beginEditBlock();
   bool first = true;
   for (const RtfParagraph& p : rtf.paragraphs) {
     QTextBlockFormat bf;
@@ -61,6 +66,7 @@ void BuildTextDocument(const RtfDocument& rtf, QTextDocument& out) {
       cur.insertText(r.text, cf);
     }
   }
+  cur.endEditBlock();
 }
 
 }  // namespace print
@@ -104,6 +110,15 @@ void VSPrinter::RtfText(const QString& rtf) {
   QAbstractTextDocumentLayout* layout = td.documentLayout();
   (void)layout->documentSize();  // lays the document out
 
+  struct Frag {
+    int start, end;  // in the block
+    CanvasFont font;
+    QRgb color;
+    const TextMeasure* measure;
+  };
+  std::vector<Frag> frags;
+  TextMeasures measures;
+
   double base = CurrentY;  // page y of the document's y `origin`
   double origin = 0;
   double lastBottom = CurrentY;
@@ -113,6 +128,21 @@ void VSPrinter::RtfText(const QString& rtf) {
     if (!tl) continue;
     const QPointF at = tl->position();
     const bool breakBefore = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+    // The block's text and fragments, read once for all its lines.
+    const QString blockText = b.text();
+    frags.clear();
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment frag = it.fragment();
+      if (!frag.isValid()) continue;
+      Frag fr;
+      fr.start = frag.position() - b.position();
+      fr.end = fr.start + frag.length();
+      fr.font = canvasFont(frag.charFormat());
+      fr.color = frag.charFormat().foreground().color().rgba();
+      fr.measure = &measures.For(fr.font);
+      frags.push_back(std::move(fr));
+    }
+    size_t first = 0;
     for (int i = 0; i < tl->lineCount(); ++i) {
       const QTextLine line = tl->lineAt(i);
       const double docTop = at.y() + line.y();
@@ -133,26 +163,25 @@ void VSPrinter::RtfText(const QString& rtf) {
       lastBottom = y + line.height();
       const int lineStart = line.textStart();
       const int lineEnd = lineStart + line.textLength();
-      for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
-        const QTextFragment frag = it.fragment();
-        if (!frag.isValid()) continue;
-        const int fs = frag.position() - b.position();
-        const int fe = fs + frag.length();
-        const int s = std::max(fs, lineStart);
-        const int e = std::min(fe, lineEnd);
+      // Lines and fragments both run in text order: go on from the first
+      // fragment that reaches into this line.
+      while (first < frags.size() && frags[first].end <= lineStart) ++first;
+      for (size_t j = first; j < frags.size() && frags[j].start < lineEnd; ++j) {
+        const Frag& fr = frags[j];
+        const int s = std::max(fr.start, lineStart);
+        const int e = std::min(fr.end, lineEnd);
         if (s >= e) continue;
-        const QString piece = frag.text().mid(s - fs, e - s);
-        const CanvasFont font = canvasFont(frag.charFormat());
-        const QRgb color = frag.charFormat().foreground().color().rgba();
+        const QStringView piece = QStringView(blockText).mid(s, e - s);
         // Each stretch between tabs stands where the layout put it.
-        int segStart = 0;
-        for (int k = 0; k <= piece.size(); ++k) {
+        qsizetype segStart = 0;
+        for (qsizetype k = 0; k <= piece.size(); ++k) {
           if (k < piece.size() && piece[k] != QLatin1Char('\t') && !isLineBreak(piece[k])) continue;
-          QString text = piece.mid(segStart, k - segStart);
+          QStringView text = piece.mid(segStart, k - segStart);
           while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
           if (!text.trimmed().isEmpty()) {
-            const double x = left + at.x() + line.cursorToX(s + segStart);
-            target().push_back(TextRun{x, y, text, font, color, TextWidthTwips(font, text), line.height()});
+            const double x = left + at.x() + line.cursorToX(static_cast<int>(s + segStart));
+            target().push_back(
+                TextRun{x, y, text.toString(), fr.font, fr.color, fr.measure->Width(text), line.height()});
           }
           segStart = k + 1;
         }

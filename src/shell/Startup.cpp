@@ -1,7 +1,6 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QStyle>
@@ -88,13 +87,8 @@ QPixmap splashLogo() {
   return pm;
 }
 
-// Lets the splash window paint: a clock-driven loop that keeps processing
-// window events.
-void paintPause() {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() <= StartupPaintPauseMs) DoEvents();
-}
+// Lets the splash window paint: a wait that keeps processing window events.
+void paintPause() { WaitProcessingEvents(StartupPaintPauseMs); }
 
 }  // namespace
 

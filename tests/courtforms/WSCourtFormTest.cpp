@@ -310,6 +310,59 @@ TEST(WSCourtForm, LongLinesWrapToTheBoxInsteadOfBeingCut) {
   EXPECT_TRUE(printed.contains(word));
 }
 
+TEST(WSCourtForm, LinesBreakAsTheBoxBreaksThem) {
+  // Courier New at 10 points: every character is 0.6 of a 200-twip em, 120
+  // twips, so a box of (n + 0.5) * 120 twips holds n characters, not n + 1.
+  CanvasFont f;
+  f.name = QStringLiteral("Courier New");
+  f.size = 10;
+  ASSERT_NEAR(print::TextWidthTwips(f, QStringLiteral("a")), 120, 0.05);
+  struct Case {
+    int chars;  // characters the box holds
+    const char* text;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {10, "aaaaaaaaaa", {"aaaaaaaaaa"}},                          // exactly full
+      {10, "aaa bbb ccc ddd", {"aaa bbb ", "ccc ddd"}},             // after the last blank that fits
+      {10, "aaaaaaaaaa bbb", {"aaaaaaaaaa ", "bbb"}},               // a blank just past the edge
+      {10, "aaaaaaaaa    bbb", {"aaaaaaaaa    ", "bbb"}},          // blanks at a break stay on the line
+      {10, "aaaaaaaaaaaaaaa", {"aaaaaaaaaa", "aaaaa"}},             // a word wider than the box
+      {10, "aaa   bbbbbbbbbbbb", {"aaa   ", "bbbbbbbbbb", "bb"}},
+      {10, "ab\r\ncd\rEF\n\nx\ty", {"ab", "cd", "EF", "", "x y"}},  // every line end; a tab is a blank
+      {20, "The father pays the children's private school tuition and the summer camp.",
+       {"The father pays the ", "children's private ", "school tuition and ", "the summer camp."}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WrapBoxLines(QString::fromLatin1(c.text), f, (c.chars + 0.5) * 120), c.lines) << c.text;
+}
+
+TEST(WSCourtForm, AOneParagraphTextOfAnyLengthIsPrintedWhole) {
+  // Over 400,000 characters without a line end: the extent of the whole
+  // paragraph is beyond what the toolkit can measure at once, and each line
+  // must still be measured on its own.
+  const QStringList words = {QStringLiteral("custody"), QStringLiteral("the"), QStringLiteral("arrangement's"),
+                             QStringLiteral("of"), QStringLiteral("1,234.56"), QStringLiteral("children")};
+  QString text;
+  for (int i = 0; text.size() < 410000; ++i) text += words[i % words.size()] + QString::number(i % 97) + QLatin1Char(' ');
+  WSFormCase c;
+  c.src.otherFactors = text;
+  WSFormRun counted(c.src, c.vars, QStringLiteral("Tahoma"), 9.75);
+  CanvasFont f;
+  f.name = QStringLiteral("Tahoma");
+  f.size = 9.75;
+  ASSERT_GT(counted.OFLineCount(), 1000);
+  for (const QString& l : counted.ofLines) ASSERT_LE(print::TextWidthTwips(f, l.trimmed()), kOFTextWrapWidth) << l.toStdString();
+
+  Drawn d = Draw(c, 1, 6);
+  EXPECT_EQ(d.doc().PageCount(), WSFormPageCount(counted));
+  QString printed;
+  for (int p = 4; p <= d.doc().PageCount(); ++p)
+    for (const print::TextRun* r : d.doc().Texts(p))
+      if (r->x == 1640) printed += r->text;
+  EXPECT_TRUE(printed == text) << "printed " << printed.size() << " of " << text.size() << " characters";
+}
+
 TEST(WSCourtForm, PrintSizeIsClamped) {
   const std::vector<std::pair<double, double>> sizes = {{10, 9.75}, {12, 9.75}, {7.5, 9}, {7, 9},
                                                         {8, 8},     {9, 9},     {9.75, 9.75}};

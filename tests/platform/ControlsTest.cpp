@@ -3,7 +3,9 @@
 // locked boxes, and a window-wide key preview can change a typed character.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -341,6 +343,29 @@ TEST(Forms, AModalShowReturnsWhenTheWindowHides) {
   f.Show(true);
   EXPECT_FALSE(f.isVisible());
   Forms::Reset();
+}
+
+TEST(Waits, AWaitRunsEventsAndSleepsBetweenThem) {
+  // A wait lets events run (a timer due in it fires), lasts its time, and
+  // sleeps between events: the event loop blocks for its next event, where
+  // a loop polling for events would wake tens of thousands of times.
+  QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+  ASSERT_TRUE(d);
+  int wakes = 0, blocks = 0;
+  const auto a = QObject::connect(d, &QAbstractEventDispatcher::awake, [&] { ++wakes; });
+  const auto b = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [&] { ++blocks; });
+  bool fired = false;
+  QTimer::singleShot(50, [&] { fired = true; });
+  QElapsedTimer t;
+  t.start();
+  WaitProcessingEvents(300);
+  const qint64 elapsed = t.elapsed();
+  QObject::disconnect(a);
+  QObject::disconnect(b);
+  EXPECT_TRUE(fired);
+  EXPECT_GE(elapsed, 299);
+  EXPECT_GE(blocks, 1);
+  EXPECT_LT(wakes + blocks, 1000);
 }
 
 }  // namespace

@@ -94,6 +94,30 @@ TEST_F(PrintDocumentTest, ParagraphWrapsAtTheRightMarginAndBreaksPages) {
   for (const auto* r : vs.Doc().Texts(1)) EXPECT_LE(r->y + r->height, 15840 - 720 + 0.5);
 }
 
+TEST_F(PrintDocumentTest, AParagraphOfAnyLengthIsBrokenIntoLinesAndKeptWhole) {
+  // 400,000 characters without a line end: wider than the toolkit can
+  // measure at once, so each line must be measured on its own.
+  vs.MarginLeft = vs.MarginRight = 1000;
+  vs.MarginTop = vs.MarginBottom = 720;
+  vs.StartDoc();
+  QString text;
+  for (int i = 0; text.size() < 400000; ++i) text += QStringLiteral("support%1 ").arg(i % 89);
+  text.chop(1);
+  vs.ParagraphText(text);
+  vs.EndDoc();
+  QStringList lines;
+  int outside = 0;
+  for (int p = 1; p <= vs.Doc().PageCount(); ++p)
+    for (const print::TextRun* r : vs.Doc().Texts(p)) {
+      lines << r->text;
+      if (r->x < 1000 || r->x + r->width > 12240 - 1000 + 0.01 || r->y + r->height > 15840 - 720 + 0.5) ++outside;
+    }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(vs.Doc().PageCount(), 50);
+  // Lines break after a blank, which the line does not show.
+  EXPECT_TRUE(lines.join(QLatin1Char(' ')) == text) << lines.size() << " lines";
+}
+
 TEST_F(PrintDocumentTest, ParagraphContinuesAnOpenLine) {
   vs.MarginLeft = 700;
   vs.StartDoc();

@@ -101,4 +101,34 @@ TEST_F(RtfReaderTest, RtfTextWrapsBetweenTheMarginsAndContinuesOnNewPages) {
   EXPECT_EQ(vs.CurrentX, 720);
 }
 
+TEST_F(RtfReaderTest, AOneParagraphDocumentKeepsEveryRunInOrderAcrossLinesAndPages) {
+  // One paragraph of many pages whose runs change font every few words, so
+  // runs start and end inside lines and reach across line ends.
+  VSPrinter vs;
+  vs.StartDoc();
+  vs.MarginLeft = vs.MarginRight = vs.MarginTop = vs.MarginBottom = 720;
+  vs.CurrentY = 720;
+  QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24 ";
+  QStringList words;
+  for (int i = 0; i < 6000; ++i) {
+    const QByteArray w = (i % 7 == 3 ? "bold" : "word") + QByteArray::number(i);
+    words << QString::fromLatin1(w);
+    rtf += i % 7 == 3 ? "{\\b " + w + "} " : w + " ";
+  }
+  rtf += "\\par}";
+  vs.RtfText(QString::fromLatin1(rtf));
+  vs.EndDoc();
+  ASSERT_GE(vs.Doc().PageCount(), 5);
+  QStringList printed;
+  int wrongFace = 0;
+  for (int p = 1; p <= vs.Doc().PageCount(); ++p)
+    for (const print::TextRun* t : vs.Doc().Texts(p))
+      for (const QString& w : t->text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        printed << w;
+        if (t->font.bold != w.startsWith(QLatin1String("bold"))) ++wrongFace;
+      }
+  EXPECT_TRUE(printed == words) << printed.size() << " of " << words.size() << " words";
+  EXPECT_EQ(wrongFace, 0);
+}
+
 }  // namespace
