@@ -165,10 +165,15 @@ TEST_F(WSPreviewTest, AttachmentRefusalsLeaveNoPreview) {
          E("OtherChild", 1).SetValue(0);
        },
        "Enter The Number Of Children In Each Parent's Possession"},
+      // The age is calculated first (calculating for the child over 18), so
+      // the worksheet is current and only the attachment's own checks run.
       {"a child with neither parent and one over 18",
        [this] {
-         E("OtherChild", 1).SetValue(0);
          Put("Age", "19", 0);
+         answers = {false};
+         main->CalculateWS();
+         answers.clear();
+         E("OtherChild", 1).SetValue(0);
        },
        "Child #2 Is In Neither Parent's Possession"},
   };
