@@ -74,6 +74,11 @@ class Form : public QWidget {
   // The window that the program counts as active now, if any.
   static Form* ActiveForm();
 
+  // Puts the focus on the first box the user can type in, in the window's
+  // Tab order, unless a shown control of the window holds it already, so
+  // that what is typed at once into a window just opened is not lost.
+  void FocusFirstEntryBox();
+
   // Form events, overridden by windows that handle them.
   virtual void Form_Load() {}
   virtual void Form_Activate() {}
@@ -156,6 +161,13 @@ class Form : public QWidget {
   bool inUnload_ = false;
   bool altAlone_ = false;
   int handlersSuspended_ = 0;
+  // The keys held down in this window: the control each went down in, and
+  // that control's text before the key.
+  struct KeyDownAt {
+    QPointer<QWidget> widget;
+    QString text;
+  };
+  std::map<quint32, KeyDownAt> keysDown_;
 };
 
 // The loaded windows, by class; a window is loaded by its first use.

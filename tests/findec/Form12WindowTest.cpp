@@ -1,6 +1,8 @@
 // The financial declaration window: its boxes, tab order and menus, the
 // editing rules, and the sheet size and font.
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QtTest/QTest>
 #include <map>
@@ -81,6 +83,32 @@ TEST_F(Form12WindowTest, EveryBoxIsOnTheSheetInTabOrder) {
                          "g51", "e51", "e58", "c58o", "b63", "Name1", "b33p", "b33r", "c33p", "c33r", "d56", "c56",
                          "b56", "a56", "d53o", "f52o", "a66", "d31pCurrent", "d31rCurrent", "f32rCurrent",
                          "f32pCurrent"}));
+}
+
+// Fault mended: the declaration's amount boxes took 1e39 as typed or pasted,
+// which the totals and the printed form then carried.
+TEST_F(Form12WindowTest, AnAmountNoAmountCanBeIsRefusedAsTypedOrPasted) {
+  for (const char* way : {"typed", "pasted"}) {
+    SCOPED_TRACE(way);
+    messages.clear();
+    Put("d31pCurrent", "$500");
+    QLineEdit* e = Edit("d31pCurrent");
+    e->setFocus();
+    QApplication::processEvents();
+    e->selectAll();
+    if (QByteArray(way) == "typed") QTest::keyClicks(e, "1e39");
+    else e->insert(QStringLiteral("$1e39"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Entry Error");
+    EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+    EXPECT_EQ(T("d31pCurrent"), "$500");
+    EXPECT_EQ(fd->focusWidget(), e);
+  }
+  // The largest amount is still an amount.
+  messages.clear();
+  Edit("d31pCurrent")->selectAll();
+  Edit("d31pCurrent")->insert(QStringLiteral("$3.4e38"));
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Form12WindowTest, MenusAsDesigned) {
