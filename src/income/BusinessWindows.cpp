@@ -341,7 +341,7 @@ void BusinessWindow::Form_Activate() {
   AddBusinessVars(0);
   AddBusinessVars(1);
   Monthly_Click();
-  FocusFirstEntryBox();
+  FocusFirstEntryBoxOnOpening();
 }
 
 void BusinessWindow::Form_Unload(int& cancel) {

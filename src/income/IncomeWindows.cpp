@@ -628,7 +628,7 @@ void IncomeWindow::Form_Activate() {
   AssignDeductVars();
   Monthly_Click();
   SetWindowState(0);
-  FocusFirstEntryBox();
+  FocusFirstEntryBoxOnOpening();
 }
 
 void IncomeWindow::Form_Resize() {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -399,7 +400,10 @@ void Form::Show(bool modal) {
 }
 
 void Form::FocusFirstEntryBox() {
-  if (QWidget* f = focusWidget(); f && f != this && isAncestorOf(f) && f->isVisible() && f->isEnabled()) return;
+  // A box the user typed in keeps the focus; a tab bar or button that the
+  // desktop gave it to on opening does not.
+  if (auto* f = qobject_cast<QLineEdit*>(focusWidget()); f && isAncestorOf(f) && f->isVisible() && f->isEnabled())
+    return;
   for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
     auto* edit = qobject_cast<QLineEdit*>(w);
     if (!edit || !isAncestorOf(edit) || qobject_cast<QComboBox*>(edit->parentWidget())) continue;
@@ -408,6 +412,17 @@ void Form::FocusFirstEntryBox() {
     edit->setFocus(Qt::OtherFocusReason);
     return;
   }
+}
+
+void Form::FocusFirstEntryBoxOnOpening() {
+  if (!openedAnew_) return;
+  openedAnew_ = false;
+  FocusFirstEntryBox();
+}
+
+void Form::showEvent(QShowEvent* e) {
+  if (!e->spontaneous()) openedAnew_ = true;
+  QWidget::showEvent(e);
 }
 
 void Form::Hide() {

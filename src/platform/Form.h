@@ -75,9 +75,12 @@ class Form : public QWidget {
   static Form* ActiveForm();
 
   // Puts the focus on the first box the user can type in, in the window's
-  // Tab order, unless a shown control of the window holds it already, so
+  // Tab order, unless a shown entry box of the window holds it already, so
   // that what is typed at once into a window just opened is not lost.
   void FocusFirstEntryBox();
+  // The same, once per showing of the window (for its activation handler,
+  // which also runs when the user comes back from another window).
+  void FocusFirstEntryBoxOnOpening();
 
   // Form events, overridden by windows that handle them.
   virtual void Form_Load() {}
@@ -124,6 +127,7 @@ class Form : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -160,6 +164,7 @@ class Form : public QWidget {
   bool unloaded_ = false;
   bool inUnload_ = false;
   bool altAlone_ = false;
+  bool openedAnew_ = false;  // shown since the last FocusFirstEntryBoxOnOpening
   int handlersSuspended_ = 0;
   // The keys held down in this window: the control each went down in, and
   // that control's text before the key.

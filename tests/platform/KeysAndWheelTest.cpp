@@ -135,11 +135,19 @@ TEST_F(KeysAndWheel, TheFirstEntryBoxTakesTheFocusWhenNothingHasIt) {
   KeyForm g;
   g.Show();
   QApplication::processEvents();
-  g.FocusFirstEntryBox();
+  g.FocusFirstEntryBoxOnOpening();
   // Not the label, nor the locked box before it: the first box to type in.
   EXPECT_EQ(g.focusWidget(), g.C("BoxA").widget());
   QTest::keyClicks(g.focusWidget(), "42");
   EXPECT_EQ(g.C("BoxA").Text(), "42");
+  // A list the user went to keeps the focus until the window is shown again.
+  g.C("List1").SetFocus();
+  g.FocusFirstEntryBoxOnOpening();
+  EXPECT_EQ(g.focusWidget(), g.C("List1").widget());
+  g.Hide();
+  g.Show();
+  g.FocusFirstEntryBoxOnOpening();
+  EXPECT_EQ(g.focusWidget(), g.C("BoxA").widget());
   // A box that has the focus keeps it.
   g.C("BoxB").SetFocus();
   g.FocusFirstEntryBox();
