@@ -41,6 +41,11 @@ int shiftState(Qt::KeyboardModifiers m) {
 }
 
 // Key codes of the classic key events from Qt keys.
+// The last key press seen by any window and the control it went down in, to
+// know the same press passed on to the controls around that one (one thread).
+const QEvent* lastPress = nullptr;
+QPointer<QWidget> lastPressAt;
+
 // One physical key from its press to its release: the keyboard's scan code
 // when the platform gives one (the key's meaning may change with Shift in
 // between), else the key.
@@ -400,9 +405,10 @@ void Form::Show(bool modal) {
 }
 
 void Form::FocusFirstEntryBox() {
-  // A box the user typed in keeps the focus; a tab bar or button that the
-  // desktop gave it to on opening does not.
-  if (auto* f = qobject_cast<QLineEdit*>(focusWidget()); f && isAncestorOf(f) && f->isVisible() && f->isEnabled())
+  // A box the user types in keeps the focus; a tab bar, button or locked box
+  // that the desktop gave it to on opening does not.
+  if (auto* f = qobject_cast<QLineEdit*>(focusWidget());
+      f && isAncestorOf(f) && f->isVisible() && f->isEnabled() && !f->isReadOnly())
     return;
   for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
     auto* edit = qobject_cast<QLineEdit*>(w);
@@ -550,8 +556,16 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       auto* ke = static_cast<QKeyEvent*>(e);
       int code = keyCodeOf(ke);
       const int shift = shiftState(ke->modifiers());
-      // Where this key went down, and what the box held before it.
-      keysDown_[keyIdentity(ke)] = KeyDownAt{QPointer<QWidget>(ctl->widget()), ctl->Text()};
+      // Where this key went down, and what the box held before it. A press
+      // the box left unused goes on to the controls around it: it still
+      // went down in the box.
+      const bool passedOn = e == lastPress && lastPressAt && ctl->widget() && ctl->widget() != lastPressAt &&
+                            ctl->widget()->isAncestorOf(lastPressAt.data());
+      if (!passedOn) {
+        keysDown_[keyIdentity(ke)] = KeyDownAt{QPointer<QWidget>(ctl->widget()), ctl->Text()};
+        lastPress = e;
+        lastPressAt = ctl->widget();
+      }
       if (KeyPreview) Form_KeyDown(code, shift);
       if (ctl->KeyDown) ctl->KeyDown(code, shift);
       if (MenuBarKey(ke)) return true;

@@ -634,13 +634,13 @@ TEST_F(Form1WindowTest, TypedNumbersAndClickedOptionsDriveTheLayoutAndTheSplitCo
   EXPECT_EQ(c("ClaimantPossessionSplit").Text(), "1");
   EXPECT_EQ(c("OtherPossessionSplit").Text(), "1");
 
-  // A click on shared possession shows the shared boxes; a key released in one converts it.
+  // A click on shared possession shows the shared boxes; a key that changes
+  // one converts it.
   click("CharOption2");
   click("SharedOption");
   EXPECT_TRUE(Shown("SharedCalc"));
   EXPECT_FALSE(Selected("CharOption2"));
-  c("PayerDays").SetText("146");
-  QTest::keyClick(c("PayerDays").widget(), Qt::Key_Tab);
+  TypeIn("PayerDays", "146");
   EXPECT_EQ(c("ClaimDays").Text(), "219.0");
   EXPECT_EQ(c("PercentOfTimeValue").Text(), ".600");
   EXPECT_EQ(c("PayerPerCent").Text(), ".400");

@@ -148,8 +148,8 @@ TEST_F(Form12WindowTest, TypingPastThePrintedWidthIsRefusedWithOneBeep) {
   EXPECT_EQ(county.Text(), fits);
   EXPECT_FALSE(county.Locked());
   EXPECT_EQ(fd->FDBeepArmed, 1);
-  // Amount boxes have no limit.
-  Put("a31p", QString(200, '9'));
+  // Amount boxes have no width limit (only the limit of what an amount can be).
+  Put("a31p", QString(200, '0'));
   QTest::keyClicks(Edit("a31p"), "9");
   EXPECT_EQ(T("a31p").size(), 201);
 }

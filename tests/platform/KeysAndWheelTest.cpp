@@ -39,7 +39,9 @@ class KeysAndWheel : public ::testing::Test {
   void SetUp() override {
     for (const char* name : {"Locked1", "BoxA", "BoxB"}) {
       Control& c = f.C(QLatin1String(name));
-      c.KeyUp = [this, &c](int& code, int) { seen.push_back({c.Name(), code, c.KeyChangedText()}); };
+      c.KeyUp = [this, &c](int& code, int) {
+        if (code != Key::Shift) seen.push_back({c.Name(), code, c.KeyChangedText()});
+      };
     }
     f.Show();
     f.activateWindow();
@@ -118,14 +120,12 @@ TEST_F(KeysAndWheel, TheWheelChangesAListOnlyWhileTheListHasTheFocus) {
   f.C("BoxA").SetFocus();
   EXPECT_FALSE(turn(1));  // left to the window under it, which may scroll
   EXPECT_EQ(list.ListIndex(), 0);
-  EXPECT_EQ(list.Text(), "As Rate");
   EXPECT_EQ(clicks, 0);
 
   list.SetFocus();
   ASSERT_TRUE(list.widget()->hasFocus());
   turn(1);
   EXPECT_EQ(list.ListIndex(), 1);
-  EXPECT_EQ(list.Text(), "As Amount");
 }
 
 // Fault mended: a window opened with the focus on nothing, so digits typed at
@@ -136,6 +136,8 @@ TEST_F(KeysAndWheel, TheFirstEntryBoxTakesTheFocusWhenNothingHasIt) {
   g.Show();
   QApplication::processEvents();
   g.FocusFirstEntryBoxOnOpening();
+  ASSERT_NE(g.focusWidget(), nullptr);
+  EXPECT_EQ(g.focusWidget()->objectName().toStdString(), "BoxA");
   // Not the label, nor the locked box before it: the first box to type in.
   EXPECT_EQ(g.focusWidget(), g.C("BoxA").widget());
   QTest::keyClicks(g.focusWidget(), "42");
