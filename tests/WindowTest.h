@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QtTest/QTest>
 #include <QTemporaryDir>
 #include <deque>
 #include <vector>
@@ -79,3 +80,12 @@ class WindowTest : public ::testing::Test {
  private:
   QTemporaryDir dir_;
 };
+
+// A whole entry typed into a box as one key: the key goes down, the box then
+// holds the text, and the key comes up in the same box, as the windows' key-up
+// handlers see a key that changed the box.
+inline void TypeEntry(Control& box, const QString& text) {
+  QTest::sendKeyEvent(QTest::Press, box.widget(), Qt::Key_0, QString(), Qt::NoModifier);
+  box.SetText(text);
+  QTest::keyRelease(box.widget(), Qt::Key_0);
+}

@@ -11,6 +11,7 @@
 #include "platform/Numeric.h"
 #include "platform/Screen.h"
 #include "shell/Display.h"
+#include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 
 namespace {
@@ -95,12 +96,29 @@ const CtlSpec kDesign[] = {
 Form16::Form16()
     : Form(QStringLiteral("Form16"), QStringLiteral("Parenting Time - Based On Overnight Possession Of Children"),
            kWindowWidth, 6720, kDesign) {
+  // A row is derived again from a box only when a key changed that box: a
+  // key that moves through the boxes (Tab, arrows, Shift) or meets a locked
+  // one would otherwise rebuild the row from a rounded share.
+  auto onKeyUp = [this](const char* box, int i, void (Form16::*handler)(int)) {
+    Control& c = C(QLatin1String(box), i);
+    c.KeyUp = [this, &c, i, handler](int&, int) {
+      if (c.KeyChangedText()) (this->*handler)(i);
+    };
+  };
   for (int i = 0; i <= 6; ++i) {
-    C("ClaimDays", i).KeyUp = [this, i](int&, int) { ClaimDays_KeyUp(i); };
-    C("PayerDays", i).KeyUp = [this, i](int&, int) { PayerDays_KeyUp(i); };
-    C("PayerPerCent", i).KeyUp = [this, i](int&, int) { PayerPerCent_KeyUp(i); };
-    C("PercentOfTimeValue", i).KeyUp = [this, i](int&, int) { PercentOfTimeValue_KeyUp(i); };
+    onKeyUp("ClaimDays", i, &Form16::ClaimDays_KeyUp);
+    onKeyUp("PayerDays", i, &Form16::PayerDays_KeyUp);
+    onKeyUp("PayerPerCent", i, &Form16::PayerPerCent_KeyUp);
+    onKeyUp("PercentOfTimeValue", i, &Form16::PercentOfTimeValue_KeyUp);
     C("PercentOfTimeValue", i).Change = [this, i] { PercentOfTimeValue_Change(i); };
+    // A refused entry derives the row again from the text put back: the
+    // row followed the refused digits as they were typed.
+    if (i < 6) {
+      WatchAmountEntry(C("ClaimDays", i), {}, [this, i] { ClaimDays_KeyUp(i); });
+      WatchAmountEntry(C("PayerDays", i), {}, [this, i] { PayerDays_KeyUp(i); });
+      WatchAmountEntry(C("PayerPerCent", i), {}, [this, i] { PayerPerCent_KeyUp(i); });
+      WatchAmountEntry(C("PercentOfTimeValue", i), {}, [this, i] { PercentOfTimeValue_KeyUp(i); });
+    }
   }
   C("CopyTime").Click = [this] { CopyTime_Click(); };
   C("PrintParentingTime").Click = [this] { PrintParentingTime_Click(); };

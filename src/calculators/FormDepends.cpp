@@ -94,8 +94,13 @@ FormDepends::FormDepends()
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   C("Calculate").Click = [this] { Calculate_Click(); };
   C("Reset").Click = [this] { Reset_Click(); };
-  C("ClaimNights").KeyUp = [this](int&, int) { ClaimNights_KeyUp(); };
-  C("PayerNights").KeyUp = [this](int&, int) { PayerNights_KeyUp(); };
+  // Only a key that changed the box derives the other one from it.
+  C("ClaimNights").KeyUp = [this](int&, int) {
+    if (C("ClaimNights").KeyChangedText()) ClaimNights_KeyUp();
+  };
+  C("PayerNights").KeyUp = [this](int&, int) {
+    if (C("PayerNights").KeyChangedText()) PayerNights_KeyUp();
+  };
   C("PrintRevised").Click = [this] { PrintRevised_Click(); };
   RegisterImageCaller(kImageCode, {[] { Forms::Get<FormDepends>().RestoreDependsButtons(); },
                                    [] { Forms::Get<FormDepends>().MakeFormDependsGrey(); },

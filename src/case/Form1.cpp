@@ -4,6 +4,7 @@
 
 #include "case/SwitchGlobals.h"
 #include "platform/Convert.h"
+#include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 
 namespace {
@@ -384,6 +385,15 @@ Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("Case Data Express
   }
   BindHandlers();
   KeepQuotesOut();  // wraps the change handlers bound above: bind every box's Change before it
+  // A refused entry in a shared box derives the others again from the text
+  // put back: they followed the refused digits as they were typed.
+  WatchAmountEntry(C("ClaimDays"), {}, [this] { ClaimDays_KeyUp(); });
+  WatchAmountEntry(C("PayerDays"), {}, [this] { PayerDays_KeyUp(); });
+  WatchAmountEntry(C("PayerPerCent"), {}, [this] { PayerPerCent_KeyUp(); });
+  WatchAmountEntry(C("PercentOfTimeValue"), {}, [this] { PercentOfTimeValue_KeyUp(); });
+  for (const char* box : {"ClaimDayCare", "OtherDayCare", "ClaimHealthCare", "OtherHealthCare", "ClaimSpecial",
+                          "OtherSpecial", "CurrentMaintTransfer", "ChildSupport", "ClaimStateTax", "PayerStateTax"})
+    WatchAmountEntry(C(QLatin1String(box)));
   SetTabOrder();
 }
 
@@ -404,10 +414,19 @@ void Form1::BindHandlers() {
   }
   C("ClaimantPossessionSplit").Change = [this] { ClaimantPossessionSplit_Change(); };
   C("OtherPossessionSplit").Change = [this] { OtherPossessionSplit_Change(); };
-  C("ClaimDays").KeyUp = [this](int&, int) { ClaimDays_KeyUp(); };
-  C("PayerDays").KeyUp = [this](int&, int) { PayerDays_KeyUp(); };
-  C("PayerPerCent").KeyUp = [this](int&, int) { PayerPerCent_KeyUp(); };
-  C("PercentOfTimeValue").KeyUp = [this](int&, int) { PercentOfTimeValue_KeyUp(); };
+  // The shared boxes derive the others only from a key that changed the box:
+  // Tab through them, or a key in a locked one, would otherwise rebuild them
+  // from a rounded share.
+  auto onKeyUp = [this](const char* box, void (Form1::*handler)()) {
+    Control& c = C(QLatin1String(box));
+    c.KeyUp = [this, &c, handler](int&, int) {
+      if (c.KeyChangedText()) (this->*handler)();
+    };
+  };
+  onKeyUp("ClaimDays", &Form1::ClaimDays_KeyUp);
+  onKeyUp("PayerDays", &Form1::PayerDays_KeyUp);
+  onKeyUp("PayerPerCent", &Form1::PayerPerCent_KeyUp);
+  onKeyUp("PercentOfTimeValue", &Form1::PercentOfTimeValue_KeyUp);
   C("PercentOfTimeValue").Change = [this] { PercentOfTimeValue_Change(); };
 
   // Switches and sequencing.

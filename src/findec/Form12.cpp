@@ -122,6 +122,8 @@ void Form12::BindHandlers() {
     Control* c = Find(QLatin1String(name));
     if (c) c->GotFocus = [c] { c->PlaceCaretOnFocus(1); };
   }
+  for (const char* name : AmountBoxes())
+    if (Control* c = Find(QLatin1String(name)); c && !c->Locked()) WatchAmountEntry(*c);
   for (const char* name : TextBoxes()) {
     Control* c = Find(QLatin1String(name));
     if (c) c->KeyDown = [this, c](int& keyCode, int) { LimitLengthFD(*c, static_cast<int16_t>(keyCode)); };

@@ -316,11 +316,7 @@ BusinessWindow::BusinessWindow(const QString& name, const QString& caption, std:
       c.KeyPress = [this, &box, index](int& keyAscii) { Amount_KeyPress(box, index, keyAscii); };
       c.KeyUp = [this, &box, index](int& keyCode, int shift) { Amount_KeyUp(box, index, keyCode, shift); };
       c.LostFocus = [this, &box, index] { Amount_LostFocus(box, index); };
-      WatchAmountEntry(c);
-      if (auto* e = qobject_cast<QLineEdit*>(c.widget()))
-        QObject::connect(e, &QLineEdit::textEdited, this, [this, &box, index] {
-          if (!RefuseAmountOutOfRange(C(QString::fromLatin1(box.name), index))) Amount_Store(box, index);
-        });
+      WatchAmountEntry(c, [this, &box, index] { Amount_Store(box, index); });
     }
   }
   C("Yearly").Click = [this] { Yearly_Click(); };
@@ -345,6 +341,7 @@ void BusinessWindow::Form_Activate() {
   AddBusinessVars(0);
   AddBusinessVars(1);
   Monthly_Click();
+  FocusFirstEntryBoxOnOpening();
 }
 
 void BusinessWindow::Form_Unload(int& cancel) {

@@ -241,9 +241,7 @@ IncomeWindow::IncomeWindow(bool claimant)
     if (cp->kind() != CtlKind::TextBox) continue;
     const QString name = cp->Name();
     const int index = cp->Index();
-    WatchAmountEntry(*cp);
-    if (auto* e = qobject_cast<QLineEdit*>(cp->widget()))
-      QObject::connect(e, &QLineEdit::textEdited, this, [this, name, index] { Box_UserEdit(name, index); });
+    WatchAmountEntry(*cp, [this, name, index] { Box_UserEdit(name, index); });
   }
   // Tab goes down the party's column, then down the new spouse's.
   QWidget* previous = nullptr;
@@ -526,7 +524,6 @@ void IncomeWindow::IncomeTimeAdjust() {
 
 void IncomeWindow::Box_UserEdit(const QString& box, int index) {
   Control& c = C(box, index);
-  if (RefuseAmountOutOfRange(c)) return;
   // A pasted or dropped double quote becomes an apostrophe, as a typed one
   // does: the case file keeps these texts inside double quotes.
   const QString text = c.Text();
@@ -631,6 +628,7 @@ void IncomeWindow::Form_Activate() {
   AssignDeductVars();
   Monthly_Click();
   SetWindowState(0);
+  FocusFirstEntryBoxOnOpening();
 }
 
 void IncomeWindow::Form_Resize() {

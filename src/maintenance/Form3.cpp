@@ -244,6 +244,8 @@ Form3::Form3()
   click("t72", &Form3::t72_Click);
   click("ON", &Form3::ON_Click);
   click("RunVezBonus", &Form3::RunVezBonus_Click);
+  for (const char* box : {"NewAward", "PresentValueDuration", "PresentValueTax", "PresentValueDiscount"})
+    WatchAmountEntry(C(QLatin1String(box)));
 
   // Leaving the preview of the report, and the screen image dialog, bring
   // this window back.

@@ -1,5 +1,6 @@
 #include "mainwindow/MDIForm1.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QMdiArea>
@@ -276,12 +277,14 @@ void MDIForm1::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 void MDIForm1::ClientVScroll(int sbCode) {
-  // One line of text. The area's own single step is a twentieth of the
+  // One wheel notch: as many lines of text as the desktop's setting says
+  // (three by default). The area's own single step is a twentieth of the
   // child's height, which for the long worksheet is a whole screen.
   QScrollBar* bar = clientArea_->verticalScrollBar();
   const int line = std::max(1, QFontMetrics(clientArea_->font()).lineSpacing());
-  if (sbCode == 0) bar->setValue(bar->value() - line);
-  else if (sbCode == 1) bar->setValue(bar->value() + line);
+  const int step = line * std::max(1, QApplication::wheelScrollLines());
+  if (sbCode == 0) bar->setValue(bar->value() - step);
+  else if (sbCode == 1) bar->setValue(bar->value() + step);
 }
 
 // ---------------------------------------------------------------------------

@@ -30,7 +30,8 @@ class MDIForm1 : public Form {
 
   // The client area below the toolbars that holds and scrolls the child windows.
   QMdiArea* ClientArea() const { return clientArea_; }
-  // Scrolls the client area one line: 0 up, 1 down; other codes do nothing.
+  // Scrolls the client area by one wheel notch, the desktop's number of
+  // lines of text: 0 up, 1 down; other codes do nothing.
   void ClientVScroll(int sbCode);
   // Puts a window into the client area as a child window (once); from then
   // on showing it shows the main window, and its menu bar is the main

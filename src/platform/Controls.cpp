@@ -880,6 +880,8 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
     case CtlKind::Combo: {
       auto* cb = new QComboBox(parent);
       cb->setEditable(true);
+      // The wheel does not bring the focus to a list (see Form::eventFilter).
+      cb->setFocusPolicy(Qt::StrongFocus);
       cb->setInsertPolicy(QComboBox::NoInsert);
       cb->setEditText(cap);
       QObject::connect(cb, &QComboBox::activated, cb, [c](int) { c->RunClick(); });

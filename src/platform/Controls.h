@@ -191,6 +191,9 @@ class Control {
   std::function<void()> Change, Click, DblClick, GotFocus, LostFocus, Timer;
   std::function<void(int& keyAscii)> KeyPress;
   std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+  // In a KeyUp handler: whether the text changed between the key going down
+  // and coming up (false for Tab, arrows, Shift, a locked box).
+  bool KeyChangedText() const { return keyChangedText_; }
   std::function<void(int button, int shift, float x, float y)> MouseMove, MouseDown, MouseUp;
 
   // Internal: the control's children get their parent widget from here.
@@ -234,6 +237,7 @@ class Control {
   Control* container_ = nullptr;
   std::vector<Control*> children_;
   bool inSetText_ = false;
+  bool keyChangedText_ = false;
   friend class Form;
   friend QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent);
 };

@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,6 +41,18 @@ int shiftState(Qt::KeyboardModifiers m) {
 }
 
 // Key codes of the classic key events from Qt keys.
+// The last key press seen by any window and the control it went down in, to
+// know the same press passed on to the controls around that one (one thread).
+const QEvent* lastPress = nullptr;
+QPointer<QWidget> lastPressAt;
+
+// One physical key from its press to its release: the keyboard's scan code
+// when the platform gives one (the key's meaning may change with Shift in
+// between), else the key.
+quint32 keyIdentity(const QKeyEvent* e) {
+  return e->nativeScanCode() != 0 ? e->nativeScanCode() | 0x80000000u : static_cast<quint32>(e->key());
+}
+
 int keyCodeOf(const QKeyEvent* e) {
   const int k = e->key();
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;
@@ -400,6 +414,33 @@ void Form::Show(bool modal) {
   }
 }
 
+void Form::FocusFirstEntryBox() {
+  // A box the user types in keeps the focus; a tab bar, button or locked box
+  // that the desktop gave it to on opening does not.
+  if (auto* f = qobject_cast<QLineEdit*>(focusWidget());
+      f && isAncestorOf(f) && f->isVisible() && f->isEnabled() && !f->isReadOnly())
+    return;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (!edit || !isAncestorOf(edit) || qobject_cast<QComboBox*>(edit->parentWidget())) continue;
+    if (edit->isReadOnly() || !edit->isVisible() || !edit->isEnabled()) continue;
+    if ((edit->focusPolicy() & Qt::TabFocus) == 0) continue;
+    edit->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+}
+
+void Form::FocusFirstEntryBoxOnOpening() {
+  if (!openedAnew_) return;
+  openedAnew_ = false;
+  FocusFirstEntryBox();
+}
+
+void Form::showEvent(QShowEvent* e) {
+  if (!e->spontaneous()) openedAnew_ = true;
+  QWidget::showEvent(e);
+}
+
 void Form::Hide() {
   hide();
   if (modalLoop_) modalLoop_->quit();
@@ -435,6 +476,8 @@ void Form::changeEvent(QEvent* e) {
     // Losing the activation to another application is no deactivation; the
     // next of the program's windows to become active deactivates this one.
     if (isActiveWindow()) NoteActivated();
+    // Keys let go while another window had the keyboard went up there.
+    else keysDown_.clear();
   } else if (e->type() == QEvent::WindowStateChange) {
     windowState_ = (windowState() & Qt::WindowMaximized) ? 2 : (windowState() & Qt::WindowMinimized) ? 1 : 0;
   }
@@ -523,6 +566,16 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       auto* ke = static_cast<QKeyEvent*>(e);
       int code = keyCodeOf(ke);
       const int shift = shiftState(ke->modifiers());
+      // Where this key went down, and what the box held before it. A press
+      // the box left unused goes on to the controls around it: it still
+      // went down in the box.
+      const bool passedOn = e == lastPress && lastPressAt && ctl->widget() && ctl->widget() != lastPressAt &&
+                            ctl->widget()->isAncestorOf(lastPressAt.data());
+      if (!passedOn) {
+        keysDown_[keyIdentity(ke)] = KeyDownAt{QPointer<QWidget>(ctl->widget()), ctl->Text()};
+        lastPress = e;
+        lastPressAt = ctl->widget();
+      }
       if (KeyPreview) Form_KeyDown(code, shift);
       if (ctl->KeyDown) ctl->KeyDown(code, shift);
       if (MenuBarKey(ke)) return true;
@@ -546,10 +599,23 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
     }
     case QEvent::KeyRelease: {
       auto* ke = static_cast<QKeyEvent*>(e);
+      // A key's release belongs to the box where the key went down, not to
+      // the box the key moved the focus to (Tab), nor to a box of this
+      // window when the key went down in another one (Enter closing a
+      // message): those boxes' key-up handlers would rework an entry the user
+      // never touched.
+      const auto down = keysDown_.find(keyIdentity(ke));
+      if (down == keysDown_.end()) return MenuBarKey(ke);
+      const KeyDownAt at = down->second;
+      keysDown_.erase(down);
+      const auto owner = at.widget ? byWidget_.find(at.widget.data()) : byWidget_.end();
+      if (owner == byWidget_.end()) return MenuBarKey(ke);
+      Control* keyCtl = owner->second;
+      keyCtl->keyChangedText_ = keyCtl->Text() != at.text;
       int code = keyCodeOf(ke);
       const int shift = shiftState(ke->modifiers());
       if (KeyPreview) Form_KeyUp(code, shift);
-      if (ctl->KeyUp) ctl->KeyUp(code, shift);
+      if (keyCtl->KeyUp) keyCtl->KeyUp(code, shift);
       return MenuBarKey(ke);
     }
     case QEvent::FocusIn:
@@ -557,6 +623,15 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       return false;
     case QEvent::FocusOut:
       if (ctl->LostFocus) ctl->LostFocus();
+      return false;
+    case QEvent::Wheel:
+      // The wheel changes a drop-down list's choice only while the list has
+      // the focus; over any other list it goes on to the window, which may
+      // scroll. A turn passing over a list must not change the case.
+      if (ctl->kind() == CtlKind::Combo && ctl->widget() && !ctl->widget()->hasFocus()) {
+        e->ignore();
+        return true;
+      }
       return false;
     case QEvent::MouseButtonDblClick:
       if (ctl->DblClick) ctl->DblClick();

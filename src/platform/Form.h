@@ -74,6 +74,14 @@ class Form : public QWidget {
   // The window that the program counts as active now, if any.
   static Form* ActiveForm();
 
+  // Puts the focus on the first box the user can type in, in the window's
+  // Tab order, unless a shown entry box of the window holds it already, so
+  // that what is typed at once into a window just opened is not lost.
+  void FocusFirstEntryBox();
+  // The same, once per showing of the window (for its activation handler,
+  // which also runs when the user comes back from another window).
+  void FocusFirstEntryBoxOnOpening();
+
   // Form events, overridden by windows that handle them.
   virtual void Form_Load() {}
   virtual void Form_Activate() {}
@@ -119,6 +127,7 @@ class Form : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -155,7 +164,15 @@ class Form : public QWidget {
   bool unloaded_ = false;
   bool inUnload_ = false;
   bool altAlone_ = false;
+  bool openedAnew_ = false;  // shown since the last FocusFirstEntryBoxOnOpening
   int handlersSuspended_ = 0;
+  // The keys held down in this window: the control each went down in, and
+  // that control's text before the key.
+  struct KeyDownAt {
+    QPointer<QWidget> widget;
+    QString text;
+  };
+  std::map<quint32, KeyDownAt> keysDown_;
 };
 
 // The loaded windows, by class; a window is loaded by its first use.

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStandardPaths>
@@ -74,22 +75,64 @@ void QuitProgram() {
   ExitProgram(0);
 }
 
-void WatchAmountEntry(Control& box) {
-  auto* edit = qobject_cast<QLineEdit*>(box.widget());
-  if (!edit) return;
-  // The last text the box held that is no number beyond any amount: what a
-  // refused edit goes back to.
-  edit->setProperty("paxLastInRange", AmountOutOfRange(edit->text()) ? QString() : edit->text());
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-    if (!AmountOutOfRange(text)) edit->setProperty("paxLastInRange", text);
-  });
+namespace {
+
+// The text an amount box goes back to when the user's edit is refused: what
+// the program last put in it, or what it held when the user last came to it
+// or left it. A number typed key by key is no accepted value until the box is
+// left: its first digits are part of the refused entry.
+const char* const kAcceptedText = "paxAcceptedAmount";
+
+void NoteAccepted(QLineEdit* edit) {
+  if (!AmountOutOfRange(edit->text())) edit->setProperty(kAcceptedText, edit->text());
 }
 
-bool RefuseAmountOutOfRange(Control& box) {
+class AmountFocusWatch : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+      if (auto* edit = qobject_cast<QLineEdit*>(watched)) NoteAccepted(edit);
+    return false;
+  }
+};
+
+AmountFocusWatch* amountFocusWatch() {
+  static auto* w = new AmountFocusWatch;  // serves every amount box for the whole run
+  return w;
+}
+
+}  // namespace
+
+void WatchAmountEntry(Control& box, std::function<void()> userEdit, std::function<void()> restored) {
+  if (!restored) restored = userEdit;
+  auto* edit = qobject_cast<QLineEdit*>(box.widget());
+  if (!edit) return;
+  edit->setProperty(kAcceptedText, QString());
+  NoteAccepted(edit);
+  edit->installEventFilter(amountFocusWatch());
+  // Text put in by the program (which clears the box's modified state) is
+  // accepted as it is; the user's edits only once the box is left.
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+    if (!edit->isModified()) NoteAccepted(edit);
+  });
+  QObject::connect(edit, &QLineEdit::textEdited, edit,
+                   [&box, userEdit = std::move(userEdit), restored = std::move(restored)] {
+                     if (!RefuseAmountOutOfRange(box, restored) && userEdit) userEdit();
+                   });
+}
+
+bool RefuseAmountOutOfRange(Control& box, const std::function<void()>& restored) {
   if (!AmountOutOfRange(box.Text())) return false;
   const QWidget* w = box.widget();
-  box.SetText(w ? w->property("paxLastInRange").toString() : QString());
+  box.SetText(w ? w->property(kAcceptedText).toString() : QString());
+  // What the window derived from the refused digits as they came follows the
+  // accepted text again before anything else can run (the message's own
+  // loop, the box's loss of focus).
+  if (restored) restored();
+  // The entry is to be made again in this box, whatever key brought it.
+  box.SetFocus();
   ShowMsgBox(QStringLiteral("This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It."), 0,
              QStringLiteral("Entry Error"));
+  box.SetFocus();
   return true;
 }

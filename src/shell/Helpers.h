@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by many windows.
 #include <QString>
+#include <functional>
 
 // True while a window of that name is loaded (hidden or shown); the name is
 // compared without regard to letter case.
@@ -28,11 +29,19 @@ void ConfirmAndQuit();
 // end) and ends the program.
 void QuitProgram();
 
-// For an amount box's user edit: when the box now holds a number that no
-// amount can be (NaN, an infinity, beyond a 4-byte float), the box goes back
-// to the last text it held within range and an "Entry Error" says so, rather
-// than the amount silently becoming the largest one or none. True when the
-// edit was refused. The box is watched (WatchAmountEntry) from its creation
-// on, so that its last text within range is known.
-void WatchAmountEntry(class Control& box);
-bool RefuseAmountOutOfRange(class Control& box);
+// The one entry rule of every amount box: an edit of the user (typed,
+// pasted, dropped) that leaves a number no amount can be (NaN, an infinity,
+// beyond a 4-byte float) is refused at once. The box goes back to its last
+// accepted text (what the program put in it, or what it held when the user
+// last came to it or left it: the first digits of a refused number are part
+// of it), keeps the focus, and an "Entry Error" says so. `userEdit`, when
+// given, runs after every user edit the box keeps; `restored` (by default
+// `userEdit`) runs after a refused one as soon as the accepted text is back,
+// before the message, so that what the window derived from the refused
+// digits as they came (items, other boxes) follows the accepted text again.
+// Watch each box once, when its window is built.
+void WatchAmountEntry(class Control& box, std::function<void()> userEdit = {},
+                      std::function<void()> restored = {});
+// The refusal itself, for a box being watched: true when its text was refused
+// (`restored` runs once the accepted text is back).
+bool RefuseAmountOutOfRange(class Control& box, const std::function<void()>& restored = {});

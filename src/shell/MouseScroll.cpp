@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <cstdlib>
 
 #include "platform/Form.h"
 
@@ -13,6 +14,9 @@ namespace {
 
 // The one filter that serves every hooked window.
 class WheelFilter : public QObject {
+  static constexpr int kNotch = 120;
+  int partial_ = 0;  // the fine-grained steps not yet making a notch
+
  public:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() != QEvent::Wheel) return false;
@@ -25,7 +29,19 @@ class WheelFilter : public QObject {
     if (delta.y() == 0 && delta.x() != 0) return false;
     // Touchpad gestures announce their start and end with empty events: no notch.
     if (delta.isNull() && (we->phase() == Qt::ScrollBegin || we->phase() == Qt::ScrollEnd)) return true;
-    WheelHooks[i - 1].direction = delta.y() > 0 ? 1 : -1;
+    // A notch is 120 (eighths of a degree). A fine-grained wheel reports a
+    // notch in smaller steps, which add up to one; a message of a whole notch
+    // or more, or without a delta, is one notch by itself.
+    const int dy = delta.y();
+    if (dy != 0 && std::abs(dy) < kNotch) {
+      if ((partial_ > 0) != (dy > 0)) partial_ = 0;  // the wheel turned the other way
+      partial_ += dy;
+      if (std::abs(partial_) < kNotch) return true;
+      partial_ -= partial_ > 0 ? kNotch : -kNotch;
+    } else {
+      partial_ = 0;
+    }
+    WheelHooks[i - 1].direction = dy > 0 ? 1 : -1;
     // The window sees a mouse move at the cursor instead of the wheel event
     // and takes the direction in its own handler before this returns. The
     // move goes to the window's client area, whose moves without a button

@@ -72,9 +72,11 @@ FormNameOffice::FormNameOffice()
            kNameOfficeDesign) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   KeyPreview = true;
-  // The office is the first box to take the focus, then the name, then the check boxes.
-  QWidget::setTabOrder(C("PreparerOffice").widget(), C("PreparerName").widget());
-  QWidget::setTabOrder(C("PreparerName").widget(), C("PrintNameCheck").widget());
+  // The name is the first box to take the focus, then the office, then the
+  // check boxes. (Opening in the office box sent a Shift+Tab back to the last
+  // check box, which a name typed with a space then cleared.)
+  QWidget::setTabOrder(C("PreparerName").widget(), C("PreparerOffice").widget());
+  QWidget::setTabOrder(C("PreparerOffice").widget(), C("PrintNameCheck").widget());
   QWidget::setTabOrder(C("PrintNameCheck").widget(), C("PrintOfficeCheck").widget());
   QWidget::setTabOrder(C("PrintOfficeCheck").widget(), C("PrintDateCheck").widget());
 }
@@ -110,6 +112,7 @@ void OpenPreparerDialog() {
   if (!wasLoaded) ScaleForm(f);
   f.Show();
   f.FillFromSettings();
+  f.C("PreparerName").SetFocus();
 }
 
 QString ChooseDefaultDataFolder(QWidget* owner) {

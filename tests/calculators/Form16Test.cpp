@@ -1,5 +1,6 @@
 // The parenting-time window: typing in a child's row, the all-children
 // average, the tier overnights, Copy Time, the share check and the close.
+#include <QLineEdit>
 #include <QTest>
 
 #include "WindowTest.h"
@@ -30,8 +31,7 @@ class Form16Test : public WindowTest {
   Control& c(const char* name, int row) { return form->C(QLatin1String(name), row); }
   // Typing a whole entry into a box of a row: the text, then the key's release.
   void Type(const char* name, int row, const QString& text) {
-    c(name, row).SetText(text);
-    QTest::keyRelease(c(name, row).widget(), Qt::Key_0);
+    TypeEntry(c(name, row), text);
   }
   QStringList Row(int row) {
     return {c("ClaimDays", row).Text(), c("PercentOfTimeValue", row).Text(), c("PayerDays", row).Text(),
@@ -186,6 +186,63 @@ TEST_F(Form16Test, EveryKeyTypedInARowRecomputesItAndTheAverage) {
   EXPECT_EQ(Row(0), QStringList({"", "", "", ""}));
   EXPECT_EQ(form->focusWidget(), c("PercentOfTimeValue", 0).widget());
   EXPECT_EQ(Row(6)[0], "0.0");
+  form->Hide();
+}
+
+// Fault mended: the Tab key's release reached the next box of the row,
+// which rebuilt the row from its rounded share: 190 typed and left by Tab
+// became 190.2 (the other party 174.8), by mouse it stayed 190.
+TEST_F(Form16Test, AnEntryLeftByTabOrByMouseGivesTheSameFigures) {
+  NumMinors = 1;
+  form->Show();
+  // 190 of 365 nights: the other party 175; shares 190/365 = .5205... and
+  // 175/365 = .4794...; one child, so the average is the row.
+  const QStringList row = {"190", ".521", "175.0", ".479"};
+  const QStringList average = {"190.0", ".521", "175.0", ".479"};
+  for (const char* way : {"mouse", "Tab", "Shift+Tab"}) {
+    SCOPED_TRACE(way);
+    for (const char* box : {"ClaimDays", "PercentOfTimeValue", "PayerDays", "PayerPerCent"}) c(box, 0).SetText("");
+    QWidget* nights = c("ClaimDays", 0).widget();
+    nights->setFocus();
+    QTest::keyClicks(nights, "190");
+    if (QByteArray(way) == "mouse") {
+      QTest::mouseClick(c("PayerPerCent", 0).widget(), Qt::LeftButton);
+    } else {
+      const Qt::KeyboardModifiers mods = QByteArray(way) == "Tab" ? Qt::NoModifier : Qt::ShiftModifier;
+      // Down in the box typed in, up in the box the key moved to.
+      QTest::keyPress(form->focusWidget(), Qt::Key_Tab, mods);
+      ASSERT_NE(form->focusWidget(), nights);
+      QTest::keyRelease(form->focusWidget(), Qt::Key_Tab, mods);
+      // And on through the row's other boxes, whose texts no key changes.
+      for (int k = 0; k < 3; ++k) {
+        QTest::keyPress(form->focusWidget(), Qt::Key_Tab);
+        QTest::keyRelease(form->focusWidget(), Qt::Key_Tab);
+      }
+    }
+    EXPECT_EQ(Row(0), row);
+    EXPECT_EQ(Row(6), average);
+    EXPECT_EQ(ExpressBoxes(), average);
+  }
+  EXPECT_TRUE(messages.empty());
+  form->Hide();
+}
+
+// A number no amount can be is refused as it is typed or pasted; the row
+// stays with the figures of the text put back.
+TEST_F(Form16Test, ARefusedEntryLeavesTheRowAsItWas) {
+  NumMinors = 1;
+  form->Show();
+  Type("ClaimDays", 0, "200");
+  auto* nights = qobject_cast<QLineEdit*>(c("PayerDays", 0).widget());
+  nights->setFocus();
+  nights->selectAll();
+  nights->insert("1e39");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Entry Error");
+  EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+  EXPECT_EQ(form->focusWidget(), nights);
+  // 200 nights: 165 for the other party; shares .548 and .452.
+  EXPECT_EQ(Row(0), QStringList({"200.0", ".548", "165.0", ".452"}));
   form->Hide();
 }
 

@@ -22,8 +22,7 @@ class FormDependsTest : public CalculatorFixture {
   }
   Control& D(const char* name, int index = -1) { return form->C(QString::fromLatin1(name), index); }
   void Type(const char* name, const char* text) {
-    D(name).SetText(QString::fromLatin1(text));
-    QTest::keyRelease(D(name).widget(), Qt::Key_0);
+    TypeEntry(D(name), QString::fromLatin1(text));
   }
   // Both children with the claimant `nights` a year.
   void SharedCase(const char* nights) {

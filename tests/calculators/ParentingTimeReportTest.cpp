@@ -21,8 +21,7 @@ class ParentingTimeReportTest : public CalculatorFixture {
     // Typed as the user does: the key's release fills the rest of the row.
     for (const char* n : nights) {
       Control& box = time->C(QStringLiteral("ClaimDays"), row++);
-      box.SetText(QString::fromLatin1(n));
-      QTest::keyRelease(box.widget(), Qt::Key_0);
+      TypeEntry(box, QString::fromLatin1(n));
     }
     printed.clear();
     time->PrintParentingTime_Click();

@@ -35,8 +35,8 @@ class Form1WindowTest : public WindowTest {
 
   Control& c(const char* name, int index = -1) { return form->C(QLatin1String(name), index); }
   void Enter(const char* name, const QString& text, int index = -1) { c(name, index).SetText(text); }
-  // A key released in a box, as after typing in it.
-  void KeyUpIn(const char* name) { QTest::keyRelease(c(name).widget(), Qt::Key_Tab); }
+  // An entry typed into a box: its key's release derives the other boxes.
+  void TypeIn(const char* name, const QString& text) { TypeEntry(c(name), text); }
   bool Shown(const char* name, int index = -1) { return c(name, index).Visible(); }
   bool Selected(const char* name, int index = -1) { return c(name, index).Value() == 1; }
   QStringList MessageTexts() const {
@@ -478,8 +478,7 @@ TEST_F(Form1WindowTest, SharedBoxesConvertAtEveryKeyWithA365NightYear) {
     SCOPED_TRACE(k.box + (" " + k.text).toStdString());
     messages.clear();
     for (const char* b : {"ClaimDays", "PayerDays", "PercentOfTimeValue", "PayerPerCent"}) Enter(b, "");
-    Enter(k.box, k.text);
-    KeyUpIn(k.box);
+    TypeIn(k.box, k.text);
     EXPECT_EQ(c("ClaimDays").Text(), k.claimDays);
     EXPECT_EQ(c("PayerDays").Text(), k.payerDays);
     EXPECT_EQ(c("PercentOfTimeValue").Text(), k.claimShare);
@@ -494,8 +493,7 @@ TEST_F(Form1WindowTest, AClaimantShareOutsideZeroToOneIsRefusedAndEmptied) {
   for (const QString& nights : {QStringLiteral("400"), QStringLiteral("-5"), QStringLiteral("1e30")}) {
     SCOPED_TRACE(nights.toStdString());
     messages.clear();
-    Enter("ClaimDays", nights);
-    KeyUpIn("ClaimDays");
+    TypeIn("ClaimDays", nights);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text,
               "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)");
@@ -516,13 +514,35 @@ TEST_F(Form1WindowTest, OddTextInTheSharedBoxesNeverFails) {
   const QString inputs[] = {"", " ", "$", "%", ",", "-", "-365", "1e300", "999999999", "12.5 %", "(3)", "a\"b"};
   for (const char* box : {"ClaimDays", "PayerDays", "PercentOfTimeValue", "PayerPerCent"})
     for (const QString& t : inputs) {
-      Enter(box, t);
-      KeyUpIn(box);
+      TypeIn(box, t);
     }
   // Each box's own text is never rewritten by its key: the other three follow it.
-  Enter("PayerDays", "100");
-  KeyUpIn("PayerDays");
+  TypeIn("PayerDays", "100");
   EXPECT_EQ(c("ClaimDays").Text(), "265.0");
+}
+
+// Fault mended: Tab through the read-only shared boxes rebuilt them from the
+// rounded shares, 171.0/194.0 becoming 170.8/194.2.
+TEST_F(Form1WindowTest, TabThroughTheSharedBoxesChangesNothing) {
+  c("SharedOption").SetValue(1);
+  // 171 nights of 365: shares 171/365 = .4684... and 194/365 = .5315...
+  const QStringList shown = {"171.0", ".468", "194.0", ".532"};
+  const char* const boxes[] = {"ClaimDays", "PercentOfTimeValue", "PayerDays", "PayerPerCent"};
+  for (int i = 0; i < 4; ++i) c(boxes[i]).SetText(shown[i]);
+  ClaimYearNights = 171;
+  OtherYearNights = 194;
+  for (const char* box : boxes) {
+    SCOPED_TRACE(box);
+    c(box).SetFocus();
+    // The key goes down and comes up in the box; the focus has moved on.
+    QTest::keyClick(c(box).widget(), Qt::Key_Tab);
+    QTest::keyClick(c(box).widget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QStringList now;
+    for (const char* b : boxes) now << c(b).Text();
+    EXPECT_EQ(now, shown);
+    EXPECT_EQ(ClaimYearNights, 171);
+    EXPECT_EQ(OtherYearNights, 194);
+  }
 }
 
 TEST_F(Form1WindowTest, SharedParentingTimeNeedsMinors) {
@@ -614,13 +634,13 @@ TEST_F(Form1WindowTest, TypedNumbersAndClickedOptionsDriveTheLayoutAndTheSplitCo
   EXPECT_EQ(c("ClaimantPossessionSplit").Text(), "1");
   EXPECT_EQ(c("OtherPossessionSplit").Text(), "1");
 
-  // A click on shared possession shows the shared boxes; a key released in one converts it.
+  // A click on shared possession shows the shared boxes; a key that changes
+  // one converts it.
   click("CharOption2");
   click("SharedOption");
   EXPECT_TRUE(Shown("SharedCalc"));
   EXPECT_FALSE(Selected("CharOption2"));
-  c("PayerDays").SetText("146");
-  QTest::keyClick(c("PayerDays").widget(), Qt::Key_Tab);
+  TypeIn("PayerDays", "146");
   EXPECT_EQ(c("ClaimDays").Text(), "219.0");
   EXPECT_EQ(c("PercentOfTimeValue").Text(), ".600");
   EXPECT_EQ(c("PayerPerCent").Text(), ".400");

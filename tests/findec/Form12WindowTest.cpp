@@ -1,6 +1,8 @@
 // The financial declaration window: its boxes, tab order and menus, the
 // editing rules, and the sheet size and font.
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QtTest/QTest>
 #include <map>
@@ -83,6 +85,32 @@ TEST_F(Form12WindowTest, EveryBoxIsOnTheSheetInTabOrder) {
                          "f32pCurrent"}));
 }
 
+// Fault mended: the declaration's amount boxes took 1e39 as typed or pasted,
+// which the totals and the printed form then carried.
+TEST_F(Form12WindowTest, AnAmountNoAmountCanBeIsRefusedAsTypedOrPasted) {
+  for (const char* way : {"typed", "pasted"}) {
+    SCOPED_TRACE(way);
+    messages.clear();
+    Put("d31pCurrent", "$500");
+    QLineEdit* e = Edit("d31pCurrent");
+    e->setFocus();
+    QApplication::processEvents();
+    e->selectAll();
+    if (QByteArray(way) == "typed") QTest::keyClicks(e, "1e39");
+    else e->insert(QStringLiteral("$1e39"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Entry Error");
+    EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+    EXPECT_EQ(T("d31pCurrent"), "$500");
+    EXPECT_EQ(fd->focusWidget(), e);
+  }
+  // The largest amount is still an amount.
+  messages.clear();
+  Edit("d31pCurrent")->selectAll();
+  Edit("d31pCurrent")->insert(QStringLiteral("$3.4e38"));
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(Form12WindowTest, MenusAsDesigned) {
   EXPECT_EQ(W("File").Caption(), "     File");
   EXPECT_EQ(Items("File"), QStringList({"Save Financial Declaration To File", "-",
@@ -120,8 +148,8 @@ TEST_F(Form12WindowTest, TypingPastThePrintedWidthIsRefusedWithOneBeep) {
   EXPECT_EQ(county.Text(), fits);
   EXPECT_FALSE(county.Locked());
   EXPECT_EQ(fd->FDBeepArmed, 1);
-  // Amount boxes have no limit.
-  Put("a31p", QString(200, '9'));
+  // Amount boxes have no width limit (only the limit of what an amount can be).
+  Put("a31p", QString(200, '0'));
   QTest::keyClicks(Edit("a31p"), "9");
   EXPECT_EQ(T("a31p").size(), 201);
 }

@@ -300,8 +300,12 @@ TEST_F(IncomeWindowEntryTest, AnAmountBeyondAnyAmountIsRefusedAsItIsTypedOrPaste
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Entry Error");
   EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
-  EXPECT_EQ(f.Box("Earned").Text(), "1e3");  // the last key is undone
-  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 1000);
+  // Back to what the box held before the entry, the focus kept there; the
+  // first digits of the refused entry settle to nothing once the box is left.
+  EXPECT_EQ(f.Box("Earned").Text(), "");
+  EXPECT_TRUE(FocusOn(f, "Earned"));
+  f.Box("EarnedExempt").SetFocus();
+  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 0);
 
   messages.clear();
   Edit(f, "ST")->selectAll();
@@ -313,6 +317,55 @@ TEST_F(IncomeWindowEntryTest, AnAmountBeyondAnyAmountIsRefusedAsItIsTypedOrPaste
   messages.clear();
   Type(f, "LT", QStringLiteral("3.4e38"));
   EXPECT_TRUE(messages.empty());
+}
+
+// Fault mended: the refusal put back the refused entry's own first digits
+// (38 nines, still a 4-byte float), which the box, its item and, once the
+// box was left, the total kept, and the child support request computed with.
+TEST_F(IncomeWindowEntryTest, ARefusedAmountGoesBackToTheLastAcceptedOneAndReachesNoTotal) {
+  IncomeWindow& f = Shown(true);
+  QLineEdit* earned = Edit(f, "Earned");
+  // 2,500 entered and left: the accepted amount.
+  f.Box("Earned").SetFocus();
+  earned->selectAll();
+  QTest::keyClicks(earned, "2500");
+  QTest::keyClick(earned, Qt::Key_Tab);
+  ASSERT_EQ(PartyIncome.ClaimTotalIncome, 2500);
+  const QString accepted = f.Box("Earned").Text();
+
+  f.Box("Earned").SetFocus();
+  earned->selectAll();
+  QTest::keyClicks(earned, QString(39, QLatin1Char('9')));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+  EXPECT_EQ(f.Box("Earned").Text(), accepted);
+  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 2500);
+  EXPECT_TRUE(FocusOn(f, "Earned"));
+  QTest::keyClick(earned, Qt::Key_Tab);
+  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 2500);
+  EXPECT_EQ(PartyIncome.ClaimTotalIncome, 2500);
+
+  // The same by paste into a box the user has not come to.
+  messages.clear();
+  Edit(f, "ST")->selectAll();
+  Edit(f, "ST")->insert(QStringLiteral("1e39"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(FocusOn(f, "ST"));
+  f.Box("Earned").SetFocus();
+  EXPECT_EQ(PartyIncome.ClaimSTIncome, 0);
+  EXPECT_EQ(PartyIncome.ClaimTotalIncome, 2500);
+}
+
+// Fault mended: the window opened with the focus on nothing, so digits typed
+// at once were lost.
+TEST_F(IncomeWindowEntryTest, DigitsTypedAtOnceGoToTheFirstAmountBox) {
+  for (bool claimant : {true, false}) {
+    IncomeWindow& f = Shown(claimant);
+    EXPECT_TRUE(FocusOn(f, "Earned")) << claimant;
+    QTest::keyClicks(f.focusWidget(), "1200");
+    EXPECT_EQ(claimant ? PartyIncome.ClaimEarnedIncome : PartyIncome.OtherEarnedIncome, 1200);
+    f.Hide();
+  }
 }
 
 }  // namespace

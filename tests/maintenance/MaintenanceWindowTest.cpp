@@ -1,8 +1,10 @@
 // The maintenance request from the express window to the maintenance window,
 // its commands, and the report it previews.
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "case/SwitchGlobals.h"
 #include "income/IncomeWindows.h"
@@ -165,6 +167,23 @@ TEST_F(MaintenanceWindowTest, NewAwardAndSuggestedAward) {
     Maint().ChangeAward_Click();
     ASSERT_EQ(messages.size(), 1u) << r.typed;
     EXPECT_EQ(messages[0].text, r.message);
+    EXPECT_EQ(MaintResults.MaintAward, suggested);
+  }
+
+  // Fault mended: 1e39 typed or pasted was taken, and the window showed
+  // maintenance of $340,282,300,000,... Now it is refused as it comes; the
+  // box goes back to what it held and the award stays.
+  for (const bool typed : {true, false}) {
+    messages.clear();
+    M("NewAward").SetText(QString());
+    auto* box = qobject_cast<QLineEdit*>(M("NewAward").widget());
+    if (typed) QTest::keyClicks(box, "1e39");
+    else box->insert(QStringLiteral("1e39"));
+    ASSERT_EQ(messages.size(), 1u) << typed;
+    EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+    EXPECT_EQ(M("NewAward").Text(), "");
+    Maint().ChangeAward_Click();
+    EXPECT_EQ(messages.back().text, "Please Enter The New Spousal Maintenance");
     EXPECT_EQ(MaintResults.MaintAward, suggested);
   }
 

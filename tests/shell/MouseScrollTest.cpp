@@ -2,6 +2,7 @@
 // financial declaration and the order summary.
 #include "shell/MouseScroll.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMdiArea>
@@ -60,23 +61,31 @@ class MouseScrollTest : public WindowTest {
     sub->show();
     DoEvents();
     bar = main.ClientArea()->verticalScrollBar();
-    // A line is a line of text.
-    step = QFontMetrics(main.ClientArea()->font()).lineSpacing();
-    ASSERT_GT(step, 5);
-    ASSERT_LT(step, 40);
+    // A line is a line of text; a notch is as many lines as the desktop's
+    // setting says.
+    line = QFontMetrics(main.ClientArea()->font()).lineSpacing();
+    ASSERT_GT(line, 5);
+    ASSERT_LT(line, 40);
+    desktopLines = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(3);
+    step = 3 * line;
     ASSERT_GT(bar->maximum(), 10 * step);
     bar->setValue(bar->maximum() / 2);
     start = bar->value();
   }
-  // Lines scrolled down since the start (negative: up); a scroll of anything
-  // but whole lines shows as a fraction the comparisons catch.
+  void TearDown() override {
+    QApplication::setWheelScrollLines(desktopLines);
+    WindowTest::TearDown();
+  }
+  // Notches scrolled down since the start (negative: up); a scroll of
+  // anything but whole notches shows as a fraction the comparisons catch.
   double scrolled() const { return double(bar->value() - start) / step; }
 
   QScrollBar* bar = nullptr;
-  int start = 0, step = 1;
+  int start = 0, step = 1, line = 1, desktopLines = 3;
 };
 
-TEST_F(MouseScrollTest, EachNotchScrollsTheClientAreaOneLine) {
+TEST_F(MouseScrollTest, EachNotchScrollsTheClientAreaTheDesktopsLines) {
   Form9& f9 = Forms::Get<Form9>();
   Form12& f12 = Forms::Get<Form12>();
   Form15& f15 = Forms::Get<Form15>();
@@ -90,14 +99,27 @@ TEST_F(MouseScrollTest, EachNotchScrollsTheClientAreaOneLine) {
       int lines;
     };
     // Forward (away from the user) is up; back, and a turn without a delta, is
-    // down; a fine-grained wheel's small step is still a whole line.
-    const Case cases[] = {{{0, 120}, -1}, {{0, -120}, 1}, {{0, 0}, 1}, {{0, 15}, -1}, {{0, -360}, 1}};
+    // down; a message of several notches at once counts one.
+    const Case cases[] = {{{0, 120}, -1}, {{0, -120}, 1}, {{0, 0}, 1}, {{0, -360}, 1}};
     for (const Case& c : cases) {
       bar->setValue(start);
       EXPECT_TRUE(wheel(*f, c.angle));
       EXPECT_EQ(scrolled(), c.lines) << c.angle.y();
       EXPECT_EQ(TakeWheelDirection(f), 0);  // the window's handler took it
     }
+
+    // A fine-grained wheel's small steps add up to a notch; turning back
+    // starts the count again.
+    bar->setValue(start);
+    for (int k = 0; k < 7; ++k) EXPECT_TRUE(wheel(*f, {0, 15}));
+    EXPECT_EQ(scrolled(), 0);
+    EXPECT_TRUE(wheel(*f, {0, 15}));
+    EXPECT_EQ(scrolled(), -1);
+    for (int k = 0; k < 4; ++k) wheel(*f, {0, 15});
+    for (int k = 0; k < 7; ++k) wheel(*f, {0, -15});
+    EXPECT_EQ(scrolled(), -1);
+    wheel(*f, {0, -15});
+    EXPECT_EQ(scrolled(), 0);
 
     bar->setValue(start);
     mouseMove(*f);
@@ -112,6 +134,19 @@ TEST_F(MouseScrollTest, EachNotchScrollsTheClientAreaOneLine) {
     bar->setValue(start);
     EXPECT_FALSE(wheel(*f, {0, -120}));
     EXPECT_EQ(scrolled(), 0);
+  }
+}
+
+// Fault mended: a notch scrolled one line (14 pixels), some 330 notches
+// across the worksheet, whatever the desktop's setting.
+TEST_F(MouseScrollTest, ANotchFollowsTheDesktopsSetting) {
+  Form9& f9 = Forms::Get<Form9>();
+  f9.Form_Activate();
+  for (int lines : {1, 3, 5}) {
+    QApplication::setWheelScrollLines(lines);
+    bar->setValue(start);
+    wheel(f9, {0, -120});
+    EXPECT_EQ(bar->value() - start, lines * line) << lines;
   }
 }
 

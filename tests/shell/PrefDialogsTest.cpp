@@ -39,6 +39,25 @@ TEST_F(PreparerTest, AFirstOpeningShowsEmptyBoxesAllCheckedAndClosingStoresThat)
   EXPECT_EQ(Pref("DateCheck"), "Yes");
 }
 
+// Fault mended: the dialog opened in the office box, so the Shift+Tab that
+// should reach the name landed on "Show Date On Printed Reports", and a name
+// typed there with a space cleared it.
+TEST_F(PreparerTest, TheDialogOpensOnTheNameAndTabGoesDownTheBoxes) {
+  OpenPreparerDialog();
+  FormNameOffice& f = Forms::Get<FormNameOffice>();
+  EXPECT_EQ(f.focusWidget(), f.C("PreparerName").widget());
+  QTest::keyClicks(f.focusWidget(), "Jo Smith");
+  EXPECT_EQ(f.C("PreparerName").Text(), "Jo Smith");
+  const char* const order[] = {"PreparerOffice", "PrintNameCheck", "PrintOfficeCheck", "PrintDateCheck",
+                               "PreparerName"};
+  for (const char* next : order) {
+    QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.focusWidget(), f.C(next).widget()) << next;
+  }
+  for (const char* c : {"PrintNameCheck", "PrintOfficeCheck", "PrintDateCheck"}) EXPECT_EQ(f.C(c).Value(), 1) << c;
+  f.close();
+}
+
 TEST_F(PreparerTest, OnlyTheExactNoClearsACheckBox) {
   struct Case { const char* stored; int shown; };
   const Case cases[] = {{"No", 0}, {"no", 1}, {"NO", 1}, {" No", 1}, {"No ", 1}, {"", 1}, {"Yes", 1}, {"abc", 1}};
