@@ -45,6 +45,20 @@ function(pax_window_test_main)
     <gtest/gtest.h> <QtCore/QString> <QtCore/QTimer> <QtWidgets/QApplication> <QtWidgets/QWidget>
     <QtWidgets/QLineEdit> <string> <vector> <map> <functional>
     ${PROJECT_SOURCE_DIR}/tests/WindowTest.h)
+  pax_test_code(pax_window_test_main)
+endfunction()
+
+# pax_test_code(<target>): how the tests' own code is compiled. It is thin
+# (set-up, a call, a comparison) and calls into the program's libraries, which
+# keep the build's optimisation, so it is compiled unoptimised: half its
+# compile time went on optimising code that runs once. The files of one test
+# program are compiled together, a few at a time, so the large precompiled
+# header of the window tests is loaded once per group rather than per file.
+# A precompiled header and the files using it must agree on the optimisation
+# level, so the shared window-test main gets the same.
+function(pax_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 # pax_register_test_program(<target>): the sanitizer pass of tools/setup.sh
@@ -85,7 +99,11 @@ function(pax_add_test name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  pax_test_code(${name})
+  # The test cases are listed when ctest runs, not after each link: the
+  # sanitizer build runs each program whole and never needs the list.
   gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}")
   pax_register_test_program(${name})

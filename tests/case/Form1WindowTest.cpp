@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kError = QStringLiteral("Entry Error");
+const QString kEntryError = QStringLiteral("Entry Error");
 constexpr OleColor kCyan = 0xFFFFC0;
 
 class Form1WindowTest : public WindowTest {
@@ -244,7 +244,7 @@ TEST_F(Form1WindowTest, MinorsBeyondChildrenBornAreRefused) {
   Enter("MinChild", "2");  // children born still empty: counts as 0
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "Minor Children Can Not Exceed Number Of Children Born");
-  EXPECT_EQ(messages[0].title, kError);
+  EXPECT_EQ(messages[0].title, kEntryError);
   EXPECT_EQ(c("MinChild").Text(), "");
   Enter("MinChild", "0");  // accepted with no children born
   EXPECT_EQ(messages.size(), 1u);
@@ -497,7 +497,7 @@ TEST_F(Form1WindowTest, AClaimantShareOutsideZeroToOneIsRefusedAndEmptied) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text,
               "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)");
-    EXPECT_EQ(messages[0].title, kError);
+    EXPECT_EQ(messages[0].title, kEntryError);
     EXPECT_EQ(c("PercentOfTimeValue").Text(), "");
   }
   // The check takes the text as it stands: empty, "." and Escape pass.

@@ -13,7 +13,7 @@
 
 namespace {
 
-const CtlSpec kDesign[] = {
+const CtlSpec kMenuDesign[] = {
     {.kind = CtlKind::TextBox, .name = "Box1", .left = 100, .top = 100, .width = 1500, .height = 300},
     {.kind = CtlKind::Menu, .name = "File", .caption = "      File"},
     {.kind = CtlKind::Menu, .name = "Save", .container = "File", .caption = "Save"},
@@ -26,7 +26,7 @@ const CtlSpec kDesign[] = {
 
 class MenuForm : public Form {
  public:
-  MenuForm() : Form("MenuForm", "Menus", 5000, 3000, kDesign) {
+  MenuForm() : Form("MenuForm", "Menus", 5000, 3000, kMenuDesign) {
     C("ExitOut").Click = [this] { ++exits; };
     C("File").Click = [this] { ++fileOpened; };
     C("PrintGo").Click = [this] { ++prints; };
