@@ -50,14 +50,15 @@ endfunction()
 
 # pax_test_code(<target>): how the tests' own code is compiled. It is thin
 # (set-up, a call, a comparison) and calls into the program's libraries, which
-# keep the build's optimisation, so it is compiled unoptimised: half its
-# compile time went on optimising code that runs once. The files of one test
-# program are compiled together, a few at a time, so the large precompiled
-# header of the window tests is loaded once per group rather than per file.
-# A precompiled header and the files using it must agree on the optimisation
-# level, so the shared window-test main gets the same.
+# keep the build's optimisation, so it gets light optimisation only: full
+# optimisation spent half its compile time on code that runs once, and none
+# at all makes the table-driven tests run half as fast again. The files of
+# one test program are compiled together, a few at a time, so the large
+# precompiled header of the window tests is loaded once per group rather
+# than once per file. A precompiled header and the files using it must agree
+# on the optimisation level, so the shared window-test main gets the same.
 function(pax_test_code target)
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE -O1)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 

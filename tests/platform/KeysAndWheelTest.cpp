@@ -13,7 +13,7 @@
 
 namespace {
 
-const CtlSpec kDesign[] = {
+const CtlSpec kKeysDesign[] = {
     {.kind = CtlKind::Label, .name = "Caption", .left = 100, .top = 50, .width = 1500, .height = 255,
      .caption = "Amounts"},
     {.kind = CtlKind::TextBox, .name = "Locked1", .left = 100, .top = 400, .width = 1500, .height = 300,
@@ -25,7 +25,7 @@ const CtlSpec kDesign[] = {
 
 class KeyForm : public Form {
  public:
-  KeyForm() : Form("KeyForm", "Keys", 4000, 3000, kDesign) {}
+  KeyForm() : Form("KeyForm", "Keys", 4000, 3000, kKeysDesign) {}
 };
 
 struct KeyUpSeen {
