@@ -53,6 +53,16 @@ struct CaseEntry {
     X("CustodialOption").SetValue(1);
   }
 
+  // No day care, special or health care expenses and no children for the
+  // day care credit: the express checks want every one of these filled.
+  void NoChildExpenses() {
+    for (const char* box : {"ClaimDayCare", "OtherDayCare", "ClaimSpecial", "OtherSpecial", "ClaimHealthCare",
+                            "OtherHealthCare"})
+      X(box).SetText(QStringLiteral("$0"));
+    X("ClaimNumCare").SetText(QStringLiteral("0"));
+    X("OtherNumCare").SetText(QStringLiteral("0"));
+  }
+
   // Adds up both income windows and splits their incomes for the taxes, as
   // leaving the windows does.
   void TakeIncomes() {

@@ -39,11 +39,7 @@ class CleanPages : public WorksheetFixture, protected CaseEntry {
     WorksheetFixture::SetUp();
     OpenCaseWindows();
     TwoChildrenInCustody("FParentOption");
-    for (const char* box : {"ClaimDayCare", "OtherDayCare", "ClaimSpecial", "OtherSpecial", "ClaimHealthCare",
-                            "OtherHealthCare"})
-      X(box).SetText(QStringLiteral("$0"));
-    X("ClaimNumCare").SetText(QStringLiteral("0"));
-    X("OtherNumCare").SetText(QStringLiteral("0"));
+    NoChildExpenses();
     X("ClaimHeadHouse").SetValue(1);
     X("PayerSingle").SetValue(1);
     X("ClaimantName").SetText(kLong);

@@ -22,11 +22,7 @@ class Synopsis : public WorksheetFixture, protected CaseEntry {
     OpenCaseWindows();
     express->Show();
     TwoChildrenInCustody("FParentOption");
-    for (const char* box : {"ClaimDayCare", "OtherDayCare", "ClaimSpecial", "OtherSpecial", "ClaimHealthCare",
-                            "OtherHealthCare"})
-      X(box).SetText(QStringLiteral("$0"));
-    X("ClaimNumCare").SetText(QStringLiteral("0"));
-    X("OtherNumCare").SetText(QStringLiteral("0"));
+    NoChildExpenses();
     X("ClaimHeadHouse").SetValue(1);
     X("PayerSingle").SetValue(1);
     // The worksheet: Parent 1 (the left name box) earns 6000 a month, Parent 2 3000.

@@ -22,6 +22,17 @@ class MainWindowTest : public WorksheetFixture {
  protected:
   Control& M(const char* name) { return main->C(QLatin1String(name)); }
   bool Shown(const char* strip) { return M(strip).Visible(); }
+  // The order summary in the main window with its own toolbar, as its
+  // (hidden) menu item shows it.
+  Form15& ShowSummary() {
+    main->Show();
+    Form15& summary = Forms::Get<Form15>();
+    summary.Show();
+    ws->Hide();
+    M("Picture1").SetVisible(false);
+    M("Picture5").SetVisible(true);
+    return summary;
+  }
 };
 
 TEST_F(MainWindowTest, ToolbarsAsDesigned) {
@@ -582,12 +593,7 @@ TEST_F(MainWindowTest, SummaryGetDataFillsTheListedBoxesFromTheWorksheetAndNoOth
 }
 
 TEST_F(MainWindowTest, SummaryGetDataWithoutChildrenReturnsToTheWorksheetAndCopiesNothing) {
-  main->Show();
-  Form15& summary = Forms::Get<Form15>();
-  summary.Show();
-  ws->Hide();
-  M("Picture1").SetVisible(false);
-  M("Picture5").SetVisible(true);
+  Form15& summary = ShowSummary();
   Children({});
   Nets("4000", "2000");
   FillSummary();
@@ -625,12 +631,7 @@ TEST_F(MainWindowTest, SummaryClearFormBlanksTheListedBoxesAndKeepsWhoFiled) {
 }
 
 TEST_F(MainWindowTest, SummaryToolbarButtonsRunTheirCommands) {
-  main->Show();
-  Form15& summary = Forms::Get<Form15>();
-  summary.Show();
-  ws->Hide();
-  M("Picture1").SetVisible(false);
-  M("Picture5").SetVisible(true);
+  Form15& summary = ShowSummary();
   FillSummary();
   M("ClearSummary").RunClick();
   EXPECT_EQ(summary.C(QStringLiteral("sum12")).Text(), "$");
