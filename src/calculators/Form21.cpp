@@ -7,6 +7,7 @@
 #include "printing/ScreenImage.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
+#include "shell/Helpers.h"
 
 namespace {
 
@@ -154,6 +155,8 @@ Form21::Form21()
   C("Calculate").Click = [this] { Calculate_Click(); };
   C("Clear").Click = [this] { Clear_Click(); };
   C("About").Click = [this] { About_Click(); };
+  WatchAmountEntries(*this, {"Multiplier", "FairSalary", "HardAssets", "Receivables", "Likelihood", "Liabilities",
+                             "Income", "Expenses", "TaxRate"});
   for (int k = 1; k <= 5; ++k) {
     Control& slider = C(QStringLiteral("HScroll") + QString::number(k));
     if (auto* bar = qobject_cast<QScrollBar*>(slider.widget())) {

@@ -9,6 +9,7 @@
 #include "shell/Display.h"
 #include "shell/HelpWindows.h"
 #include "shell/MsgBox.h"
+#include "shell/Helpers.h"
 
 namespace {
 
@@ -170,6 +171,8 @@ Form7::Form7() : CalculatorWindow(QStringLiteral("Form7"), QStringLiteral("Defin
   C("ModelDB").Click = [this] { ModelDB_Click(); };
   C("ModelKestrel").Click = [this] { ModelKestrel_Click(); };
   C("About").Click = [this] { About_Click(); };
+  WatchAmountEntries(*this, {"CurrentAgeYrs", "CurrentAgeMos", "AgePayableYrs", "AgePayableMos", "AgeTerminateYrs",
+                             "AgeTerminateMos", "PensionAmount", "DiscountRate", "TaxRate"});
   RegisterImageCaller(7, {restoreButtons, [] { Forms::Get<Form7>().MakeForm7Grey(); },
                           [] { Forms::Get<Form7>().Show(); }});
 }

@@ -10,6 +10,7 @@
 #include "printing/ScreenImage.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
+#include "shell/Helpers.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ Form72t::Form72t() : CalculatorWindow(QStringLiteral("Form72t"), QStringLiteral(
   C("About").Click = [this] { About_Click(); };
   C("AboutInterest").Click = [this] { AboutInterest_Click(); };
   C("VScroll1").Change = [this] { VScroll1_Change(); };
+  WatchAmountEntries(*this, {"CurrentAgeYrs", "AgeEndYrs", "IRAAmount", "InterestRate", "IraInterestRate"});
   if (auto* bar = qobject_cast<QScrollBar*>(C("VScroll1").widget())) {
     bar->setRange(0, 10000);
     bar->setSingleStep(100);

@@ -12,6 +12,7 @@
 #include "shell/Display.h"
 #include "support/ChildSupport.h"
 #include "worksheet/Form5.h"
+#include "shell/Helpers.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ FormBonusCS::FormBonusCS()
     : Form(QStringLiteral("FormBonusCS"), QStringLiteral("Bonus Calculator"), 4410, 3645, kDesign) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   C("ButtonPlus1").Click = [this] { ButtonPlus1_Click(); };
+  WatchAmountEntries(*this, {"Text2"});
   C("ButtonPlus2").Click = [this] { ButtonPlus2_Click(); };
   C("PrintTest").Click = [this] { PrintTest_Click(); };
 }

@@ -14,6 +14,7 @@
 #include "platform/Numeric.h"
 #include "shell/Display.h"
 #include "support/ChildSupport.h"
+#include "shell/Helpers.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ FormBonusVez::FormBonusVez()
     : Form(QStringLiteral("FormBonusVez"), QStringLiteral("Bonus Calculator"), 4395, 3795, kDesign) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   C("ButtonPlus1").Click = [this] { ButtonPlus1_Click(); };
+  WatchAmountEntries(*this, {"Text2"});
   C("ButtonPlus2").Click = [this] { ButtonPlus2_Click(); };
   C("PrintBonus").Click = [this] { PrintBonus_Click(); };
 }

@@ -16,6 +16,7 @@
 #include "shell/MsgBox.h"
 #include "support/ChildSupport.h"
 #include "tax/PartyTaxes.h"
+#include "shell/Helpers.h"
 
 namespace {
 
@@ -102,6 +103,10 @@ FormDepends::FormDepends()
     if (C("PayerNights").KeyChangedText()) PayerNights_KeyUp();
   };
   C("PrintRevised").Click = [this] { PrintRevised_Click(); };
+  WatchAmountEntries(*this, {"ClaimDepend17", "PayerDepend17"});
+  // A refused count derives the other party's overnights again from the text put back.
+  WatchAmountEntry(C("ClaimNights"), {}, [this] { ClaimNights_KeyUp(); });
+  WatchAmountEntry(C("PayerNights"), {}, [this] { PayerNights_KeyUp(); });
   RegisterImageCaller(kImageCode, {[] { Forms::Get<FormDepends>().RestoreDependsButtons(); },
                                    [] { Forms::Get<FormDepends>().MakeFormDependsGrey(); },
                                    [] { Forms::Get<FormDepends>().Show(); }});

@@ -5,6 +5,7 @@
 #include "printing/ScreenImage.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
+#include "shell/Helpers.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ FormFin::FormFin()
   C("CmdAnswer").Click = [this] { CmdAnswer_Click(); };
   for (int k = 1; k <= 4; ++k) C(Row("Text", k)).KeyPress = [this](int& key) { FilterAmountKey(key); };
   C("txtAnswer").KeyPress = [this](int& key) { FilterAmountKey(key); };
+  WatchAmountEntries(*this, {"Text1", "Text2", "Text3", "Text4"});
   RegisterImageCaller(9, {restoreButtons, [] { Forms::Get<FormFin>().MakeFormFinGrey(); },
                           [] { Forms::Get<FormFin>().Show(); }});
 }

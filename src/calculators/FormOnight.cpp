@@ -7,6 +7,7 @@
 #include "printing/ScreenImage.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
+#include "shell/Helpers.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ FormOnight::FormOnight()
            kDesign) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   C("Clear").Click = [this] { Clear_Click(); };
+  WatchAmountEntries(*this, {"SchoolWeeks", "SchoolNights", "XMassWeeks", "XMassNights", "BreakWeeks", "BreakNights",
+                             "SummerWeeks", "SummerNights", "SummerConWeeks", "OtherNights"});
   C("OvernightCalc").Click = [this] { OvernightCalc_Click(); };
   C("PrintImage").Click = [this] { PrintImage_Click(); };
   C("XMassCon").Click = [this] { XMassCon_Click(); };

@@ -7,6 +7,7 @@
 #include "platform/Numeric.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
+#include "shell/Helpers.h"
 
 const MinimumWageRow kMinimumWages[64] = {
     {"Alabama", "$7.25"},
@@ -259,6 +260,7 @@ Form11::Form11() : Form(QStringLiteral("Form11"), QStringLiteral("IMPUTE INCOME"
   C("Option2").Click = [this] { Option2_Click(); };
   C("AgeCombo").Click = [this] { AgeCombo_Click(); };
   C("CPS2009").Click = [this] { CPS2009_Click(); };
+  WatchAmountEntries(*this, {"NetMedian", "GrossMedian", "Hourly", "MoMin"});
 }
 
 void Form11::Form_Load() {

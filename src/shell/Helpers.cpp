@@ -121,6 +121,10 @@ void WatchAmountEntry(Control& box, std::function<void()> userEdit, std::functio
                    });
 }
 
+void WatchAmountEntries(Form& form, std::initializer_list<const char*> names) {
+  for (const char* name : names) WatchAmountEntry(form.C(QLatin1String(name)));
+}
+
 bool RefuseAmountOutOfRange(Control& box, const std::function<void()>& restored) {
   if (!AmountOutOfRange(box.Text())) return false;
   const QWidget* w = box.widget();

@@ -2,6 +2,7 @@
 // Small helpers shared by many windows.
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 // True while a window of that name is loaded (hidden or shown); the name is
 // compared without regard to letter case.
@@ -45,3 +46,5 @@ void WatchAmountEntry(class Control& box, std::function<void()> userEdit = {},
 // The refusal itself, for a box being watched: true when its text was refused
 // (`restored` runs once the accepted text is back).
 bool RefuseAmountOutOfRange(class Control& box, const std::function<void()>& restored = {});
+// Watches the named boxes of a window that derive nothing while typed.
+void WatchAmountEntries(class Form& form, std::initializer_list<const char*> names);

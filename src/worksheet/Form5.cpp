@@ -207,6 +207,7 @@ Form5::Form5() : Form(QStringLiteral("Form5"), QStringLiteral("Child Support"), 
   click("PrinterSetup", &Form5::PrinterSetup_Click);
   click("PreviewCS", &Form5::PreviewCS_Click);
   click("PrintScreenImage", &Form5::PrintScreenImage_Click);
+  WatchAmountEntries(*this, {"NewClaimNet", "NewOtherNet"});
 }
 
 void Form5::MakeForm5White() {
