@@ -265,3 +265,25 @@ TEST_F(FormDependsTest, ThePayerBecomingThePayeeIsNotedAndTheLinesFollowTheNewRo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormDependsTest, AStaleChildSupportBoxIsNotTakenAsTheOriginalSupport) {
+  // A figure typed into the express window's box after the request: the
+  // calculator figures the case afresh instead of reading the stale box.
+  EnterCase();
+  Request();
+  ASSERT_TRUE(messages.empty());
+  Enter("ChildSupport", "$900");
+  Results().RunFlip_Click();
+  form = &Forms::Get<FormDepends>();
+  D("Calculate").RunClick();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(form->ChildSupportBefore, 655);
+  EXPECT_EQ(PicLines(D("Picture4")),
+            (std::vector<QString>{" Original Child Support = $655 ($7860/Yr)",
+                                  " Child Support/Mo After Revised Dependencies And/Or Overnights = $655 ($7860/Yr)",
+                                  " No Difference In Child Support Amounts = $0 ($0/Yr)"}));
+}
+
+}  // namespace
