@@ -282,7 +282,7 @@ TEST_F(FormDependsTest, AStaleChildSupportBoxIsNotTakenAsTheOriginalSupport) {
   // The case: the claimant (head of household, 48000, two children under
   // 17: tax 3240, credits 3240 + the refundable 760 in whole hundreds, 700)
   // nets 4000 - 270 + 328 - 306 = 3752; the other party (single, 36000, tax
-  // 2635) 3000 - 220 - 230 = 2550. Combined 6302 reads the 6300 row, 809 a
+  // 2634.50) 3000 - 220 - 230 = 2550. Combined 6302 reads the 6300 row, 809 a
   // child: 1618 x 2550 / 6302 = 654.72.
   EXPECT_EQ(form->ChildSupportBefore, 655);
   EXPECT_EQ(PicLines(D("Picture4")),
