@@ -136,7 +136,15 @@ TEST_F(FormBonusVezTest, ATypedChildSupportAndTheUsersOwnAwardAreKept) {
   Calculate("24000");
   EXPECT_EQ(form->CSWithoutBonus, 850);
   EXPECT_EQ(PicLines(V("Picture1")).at(5), "Child Support/Mo Without Bonus: $850");
-  EXPECT_GT(form->CSWithBonus, 850 - 850);  // computed with the bonus
+  // Computed with the bonus, no maintenance, limitations on. Monthly terms,
+  // each rounded by itself: the claimant (head of household, 36000, two
+  // children under 17) 3000 - tax 1800/12 + credits 4000/12 - FICA 2754/12 =
+  // 3000 - 150 + 333 - 230 = 2953; the other party (single, 120000 with the
+  // bonus, tax on 107600 of 19903) 10000 - 1659 - 765 = 7576. Combined
+  // 10529 reads the 10500 row: 1136 a child, 2272; the other party's share
+  // 7576 / 10529 of it is 1634.79 -> 1635.
+  EXPECT_EQ(form->CSWithBonus, 1635);
+  EXPECT_EQ(PicLines(V("Picture1")).at(6), "Child Support/Mo With Bonus: $1635");
   // The user's award is in force again, the typed amount back in its box,
   // and the results show the case without the bonus.
   EXPECT_EQ(UseNewAwardFlag, "Y");

@@ -265,3 +265,30 @@ TEST_F(FormDependsTest, ThePayerBecomingThePayeeIsNotedAndTheLinesFollowTheNewRo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormDependsTest, AStaleChildSupportBoxIsNotTakenAsTheOriginalSupport) {
+  // A figure typed into the express window's box after the request: the
+  // calculator figures the case afresh instead of reading the stale box.
+  EnterCase();
+  Request();
+  ASSERT_TRUE(messages.empty());
+  Enter("ChildSupport", "$900");
+  Results().RunFlip_Click();
+  form = &Forms::Get<FormDepends>();
+  D("Calculate").RunClick();
+  EXPECT_TRUE(messages.empty());
+  // The case: the claimant (head of household, 48000, two children under
+  // 17: tax 3240, credits 3240 + the refundable 760 in whole hundreds, 700)
+  // nets 4000 - 270 + 328 - 306 = 3752; the other party (single, 36000, tax
+  // 2634.50) 3000 - 220 - 230 = 2550. Combined 6302 reads the 6300 row, 809 a
+  // child: 1618 x 2550 / 6302 = 654.72.
+  EXPECT_EQ(form->ChildSupportBefore, 655);
+  EXPECT_EQ(PicLines(D("Picture4")),
+            (std::vector<QString>{" Original Child Support = $655 ($7860/Yr)",
+                                  " Child Support/Mo After Revised Dependencies And/Or Overnights = $655 ($7860/Yr)",
+                                  " No Difference In Child Support Amounts = $0 ($0/Yr)"}));
+}
+
+}  // namespace
