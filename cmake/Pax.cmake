@@ -57,8 +57,17 @@ endfunction()
 # precompiled header of the window tests is loaded once per group rather
 # than once per file. A precompiled header and the files using it must agree
 # on the optimisation level, so the shared window-test main gets the same.
+#
+# Under the sanitizers the tests' own code is left uninstrumented: what the
+# pass checks is the program's code, which every test program calls
+# instrumented (the runtime still watches every allocation); instrumenting
+# the tests' assertions doubled their compile time and checked nothing of
+# the program.
 function(pax_test_code target)
   target_compile_options(${target} PRIVATE -O1)
+  if(PAXWOLD_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
