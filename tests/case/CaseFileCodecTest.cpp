@@ -23,7 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #endif
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "CaseEntry.h"
 #include "FinDecFixture.h"
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #include "case/Form1.h"
 #include "findec/FinDecFile.h"
 #include "findec/PrintFinDec.h"
