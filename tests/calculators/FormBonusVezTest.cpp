@@ -155,29 +155,68 @@ TEST_F(FormBonusVezTest, ATypedChildSupportAndTheUsersOwnAwardAreKept) {
   EXPECT_EQ(ApplyLimitsFlag, 0);
 }
 
+// The case worked by hand: the claimant (head of household, 36000 a year, two
+// children under 17, custodial) against the other party (single, 96000, or
+// 120000 with the 24000 bonus); maintenance taxed to the payer.
+//
+// Case score (15 years, age 40, skills 8, two children, caregiver part 0):
+// 16.38 + 2.5 + 7.5 + 8 + I. Without the bonus D = 60000: S = 40000 x 0.2393939
+// + 500 = 10075.756, R = 36000 - S = 25924.244, I = 16.075756 x 0.71428571428 =
+// 11.48268: 45.86. With it D = 84000: S = 15821.210, R = 20178.790, I = 15.58658:
+// 49.97.
+//
+// Child support with the limitations and no maintenance, monthly terms each
+// rounded: the claimant 3000 - 1800/12 + 4000/12 - 2754/12 = 2953; the other
+// party 8000 - 14182/12 - 7344/12 = 6206 (10000 - 19904/12 - 765 = 7576 with
+// the bonus). Combined 9159 reads the 9200 row, 1040 a child: 2080 x 6206 /
+// 9159 = 1409.38 -> 1409 (10529: 2272 x 7576 / 10529 -> 1635).
+//
+// Recommended award, custodial with two minors (share 0.60), no tax-free
+// income: the claimant's factor E = 1.2 / (1 - (1800 + 1800) / 36000) =
+// 1.333333, base 36000 - 2754 + E x 12 x CS.
+//            other E   c base      o base      d      band  score   raw       whole months
+// no bonus   1.495754  55790.000   63365.787   55410  0.91  0.4586  6553.47   6552
+// bonus      1.530352  59406.000   80794.494   77574  0.91  0.4997  11238.26  11244
+// (the other party's base 96000 - 7344 - E x 12 x 1409; 120000 - 9180 - E x
+// 12 x 1635; raw = (0.6 x (c + o) - c) x band x score).
+//
+// Converted for the payer: nets with that award taxed to the claimant, then
+// with none. Claimant: 36000 + A - 2754 - tax + 12 x CS + credits, where the
+// credits are the tax (the child tax credit covers it) plus the rest of the
+// 4000 in whole hundreds; other party: G - A - FICA - tax - 12 x CS.
+//            A      c tax  credits  c net   o tax  o net   p          c net 0  o net 0  award
+// no bonus   6552   2586   3986     58106   12741  52455   0.5255560  52354    57566    5415.12
+// bonus      11244  3149   3949     64910   17205  62751   0.5084560  55066    71296    9183.52
+// (A = 0: the claimant's tax 1800, credits 4000; the other party's 14182 or
+// 19904; award = p x (c + o) - c.)
 TEST_F(FormBonusVezTest, WithTheUsersOwnAwardBothFiguresAreTheRecommendedAward) {
   EnterCase("3000", "8000");
   MaintenanceRequest();
-  const float recommended = MaintResults.MaintAward;
-  const float withBonus = ByHand(24000).first;
-  ASSERT_GT(withBonus, recommended);
+  ASSERT_EQ(MaintResults.CaseScore, 45.86f);
+  ASSERT_NEAR(MaintResults.MaintAward, 5415.12, 0.005);
   Form3& maint = Forms::Get<Form3>();
   maint.C(QStringLiteral("NewAward")).SetText(QStringLiteral("20000"));
   maint.ChangeAward_Click();
   ASSERT_EQ(MaintResults.MaintAward, 20000);
-  ASSERT_NE(recommended, 20000);
 
   Calculate("24000");
   // Not the user's 20000 against the recommended award with the bonus.
-  EXPECT_EQ(form->MaintWithoutBonus, recommended);
-  EXPECT_EQ(form->MaintWithBonus, withBonus);
-  EXPECT_FLOAT_EQ(form->MaintDifference, withBonus - recommended);
-  EXPECT_FLOAT_EQ(form->TransferShare, (withBonus - recommended) / 24000);
-  EXPECT_GT(form->TransferShare, 0);
-  auto A = [](double v) { return Format(v, QStringLiteral("$####0")); };
+  EXPECT_NEAR(form->MaintWithoutBonus, 5415.12, 0.005);
+  EXPECT_NEAR(form->MaintWithBonus, 9183.52, 0.005);
+  EXPECT_NEAR(form->MaintDifference, 3768.40, 0.01);
+  EXPECT_NEAR(form->TransferShare, 3768.40 / 24000, 1e-6);
+  EXPECT_EQ(V("Text1").Text(), "15.70%");
   const std::vector<QString> lines = PicLines(V("Picture1"));
   ASSERT_EQ(lines.size(), 10u);
-  EXPECT_EQ(lines[0], "Maint/Mo Without Bonus: " + A(recommended / 12) + " (" + A(recommended) + "/Yr)");
+  EXPECT_EQ(lines[0], "Maint/Mo Without Bonus: $451 ($5415/Yr)");
+  EXPECT_EQ(lines[1], "Maint/Mo With Bonus: $765 ($9184/Yr)");
+  EXPECT_EQ(lines[2], "Difference In Maint Recommendations/Mo: $314 ($3768/Yr)");
+  // The child support of the rerun with the monthly award, which neither tax
+  // sees: with the user's 20000, 1667 a month, 2080 x (6206 - 1667) / 9159 =
+  // 1030.82; with the bonus and its award, 765 a month, the 10500 row, 2272 x
+  // (7576 - 765) / 10529 = 1469.67.
+  EXPECT_EQ(lines[5], "Child Support/Mo Without Bonus: $1031");
+  EXPECT_EQ(lines[6], "Child Support/Mo With Bonus: $1470");
   EXPECT_EQ(lines[8], "Your Own Award Is In Force: Both Amounts Compared");
   EXPECT_EQ(lines[9], "Are The Recommended Award Without And With Bonus");
   // The user's award stays in force.

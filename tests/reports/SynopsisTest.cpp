@@ -218,12 +218,34 @@ TEST_F(Synopsis, SecondFamilyPageIsComputedAndTheCaseComesBack) {
   const print::TextRun* heading = doc.FindRun(QStringLiteral("Suggested Deviations For Children"));
   ASSERT_NE(heading, nullptr);
   EXPECT_DOUBLE_EQ(heading->y, 1160);
-  const QString transfer = LineWith(doc, 2, "Child Support Is ");
-  EXPECT_TRUE(transfer.contains(QStringLiteral(" Payable By Parent ")) ||
-              transfer.contains(QStringLiteral(" There Is No Transfer.")))
-      << transfer.toStdString();
-  // The paying other party's obligation and deviation, in whole dollars.
-  EXPECT_TRUE(LineWith(doc, 2, " Minus A Whole Family Deviation Of ").startsWith(QStringLiteral(" ($")));
+  // The claimant (Parent 1) has the custody; the other party pays its share,
+  // 2220 x 2620 / 7461 = 779.59. Its own household has no second family, so
+  // there is no deviation.
+  EXPECT_EQ(DocLines(doc, 2), (QStringList{"Suggested Deviations For Children From Other Relationships",
+                                           "Child Support Is $780 Per Month.  Payable By Parent 2.",
+                                           " ($780 Minus A Whole Family Deviation Of $0)"}));
+}
+
+TEST_F(Synopsis, ANonCustodialPayersDeviationIsTakenFromItsObligation) {
+  // The claimant (Parent 1) pays, and has one more child, aged 3, at home.
+  X("NonCustodialOption").SetValue(1);
+  IncomeWindow& claimant = Forms::Get<Form13>();
+  claimant.Box("SecFamCheck").SetValue(1);
+  claimant.Box("NumOther").SetText(QStringLiteral("1"));
+  claimant.Box("NumOtherNot").SetText(QStringLiteral("0"));
+  claimant.C(claimant.BoxName("OtherChildAge"), 0).SetText(QStringLiteral("3"));
+  messages.clear();
+  Run(&Form9::PreviewCustodial_Click);
+  EXPECT_TRUE(messages.empty());
+  const print::Document& doc = Doc();
+  ASSERT_EQ(doc.PageCount(), 2);
+  // Parent 1's obligation 2220 x 4841 / 7461 = 1440.42. Whole family: four
+  // children at the 7500 row, 620 each, so the case's three get 1860 of the
+  // 2220; Parent 1's share of the 360 lost is 360 x 4841 / 7461 = 233.58, and
+  // it pays 1440 - 233.58 = 1206.42.
+  EXPECT_EQ(DocLines(doc, 2), (QStringList{"Suggested Deviations For Children From Other Relationships",
+                                           "Child Support Is $1,206 Per Month.  Payable By Parent 1.",
+                                           " ($1440 Minus A Whole Family Deviation Of $234)"}));
 }
 
 TEST_F(Synopsis, ARecalculationTheEntryCheckRefusesAbandonsTheSynopsis) {
