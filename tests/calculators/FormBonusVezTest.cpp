@@ -1,5 +1,5 @@
 // The alimony bonus calculator after a maintenance request: the share of
-// the bonus against the chain run by hand, a case put back with its award,
+// the bonus against a case worked by hand, the case put back with its award,
 // case score and typed child support, the user's own award kept, and the
 // child support of a paying non-custodial claimant handed over as paid.
 #include <QTimer>
@@ -33,62 +33,72 @@ class FormBonusVezTest : public CalculatorFixture {
     V("Text2").SetText(QString::fromLatin1(bonus));
     V("ButtonPlus1").RunClick();
   }
-  // The award and the child support the engine is given with the bonus, by
-  // the maintenance request's steps run by hand; then the case put back.
-  std::pair<float, float> ByHand(float bonus) {
-    Control& wages = PayerEarnedBox();
-    const QString saved = wages.Text();
-    wages.SetText(CStr(PartyIncome.OtherEarnedIncome + bonus));
-    IncomeRefresh();
-    MaintenanceMonthly = 0;
-    ApplyLimitsFlag = 1;
-    CalculateCS();
-    CSForCalculator = std::fabs(CleanedValue(C("ChildSupport").Text()));
-    ComputeCaseScore();
-    CalculateMaint();
-    const std::pair<float, float> r{MaintResults.MaintAward, CSForCalculator};
-    wages.SetText(saved);
-    IncomeRefresh();
-    MaintenanceMonthly = 0;
-    CalculateCS();
-    ComputeCaseScore();
-    CalculateMaint();
-    ApplyLimitsFlag = 0;
-    return r;
-  }
   FormBonusVez* form = nullptr;
 };
 
+// The case worked by hand: the claimant (head of household, 36000 a year, two
+// children under 17, custodial) against the other party (single, 96000, or
+// 120000 with the 24000 bonus); maintenance taxed to the payer.
+//
+// Case score (15 years, age 40, skills 8, two children, caregiver part 0):
+// 16.38 + 2.5 + 7.5 + 8 + I. Without the bonus D = 60000: S = 40000 x 0.2393939
+// + 500 = 10075.756, R = 36000 - S = 25924.244, I = 16.075756 x 0.71428571428 =
+// 11.48268: 45.86. With it D = 84000: S = 15821.210, R = 20178.790, I = 15.58658:
+// 49.97.
+//
+// Child support with the limitations and no maintenance, monthly terms each
+// rounded: the claimant 3000 - 1800/12 + 4000/12 - 2754/12 = 2953; the other
+// party 8000 - 14182/12 - 7344/12 = 6206 (10000 - 19904/12 - 765 = 7576 with
+// the bonus). Combined 9159 reads the 9200 row, 1040 a child: 2080 x 6206 /
+// 9159 = 1409.38 -> 1409 (10529: 2272 x 7576 / 10529 -> 1635).
+//
+// Recommended award, custodial with two minors (share 0.60), no tax-free
+// income: the claimant's factor E = 1.2 / (1 - (1800 + 1800) / 36000) =
+// 1.333333, base 36000 - 2754 + E x 12 x CS.
+//            other E   c base      o base      d      band  score   raw       whole months
+// no bonus   1.495754  55790.000   63365.787   55410  0.91  0.4586  6553.47   6552
+// bonus      1.530352  59406.000   80794.494   77574  0.91  0.4997  11238.26  11244
+// (the other party's base 96000 - 7344 - E x 12 x 1409; 120000 - 9180 - E x
+// 12 x 1635; raw = (0.6 x (c + o) - c) x band x score).
+//
+// Converted for the payer: nets with that award taxed to the claimant, then
+// with none. Claimant: 36000 + A - 2754 - tax + 12 x CS + credits, where the
+// credits are the tax (the child tax credit covers it) plus the rest of the
+// 4000 in whole hundreds; other party: G - A - FICA - tax - 12 x CS.
+//            A      c tax  credits  c net   o tax  o net   p          c net 0  o net 0  award
+// no bonus   6552   2586   3986     58106   12741  52455   0.5255560  52354    57566    5415.12
+// bonus      11244  3149   3949     64910   17205  62751   0.5084560  55066    71296    9183.52
+// (A = 0: the claimant's tax 1800, credits 4000; the other party's 14182 or
+// 19904; award = p x (c + o) - c.)
+//
+// The child support rerun with the monthly award, which neither tax sees:
+// 5415.12 / 12 -> 451, 2080 x (6206 - 451) / 9159 = 1306.99 -> 1307; with the
+// bonus 9183.52 / 12 -> 765, the 10500 row, 2272 x (7576 - 765) / 10529 =
+// 1469.67 -> 1470.
 TEST_F(FormBonusVezTest, TheShareOfTheBonusAndTheCaseAsItWas) {
   EnterCase("3000", "8000");
   MaintenanceRequest();
   const float award = MaintResults.MaintAward;
-  ASSERT_GT(award, 0);
+  ASSERT_NEAR(award, 5415.12, 0.005);
   const float score = MaintResults.CaseScore;
+  ASSERT_EQ(score, 45.86f);
   const float cs = CSForCalculator;
+  ASSERT_EQ(cs, 1307);
   const CaseSnapshot before = Snapshot();
-  const auto [withBonus, csWithBonus] = ByHand(24000);
-  ASSERT_EQ(MaintResults.MaintAward, award);
-  ASSERT_NE(withBonus, award);
 
   Calculate("$24,000");
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(form->MaintWithoutBonus, award);
-  EXPECT_EQ(form->MaintWithBonus, withBonus);
-  EXPECT_EQ(form->CSWithoutBonus, cs);
-  EXPECT_EQ(form->CSWithBonus, csWithBonus);
-  EXPECT_FLOAT_EQ(form->TransferShare, (withBonus - award) / 24000);
-  EXPECT_EQ(V("Text1").Text(), Format(form->TransferShare, QStringLiteral("##.#0%")));
-  auto A = [](double v) { return Format(v, QStringLiteral("$####0")); };
+  EXPECT_NEAR(form->MaintWithBonus, 9183.52, 0.005);
+  EXPECT_EQ(form->CSWithoutBonus, 1307);
+  EXPECT_EQ(form->CSWithBonus, 1470);
+  EXPECT_NEAR(form->TransferShare, 3768.40 / 24000, 1e-6);
+  EXPECT_EQ(V("Text1").Text(), "15.70%");
   EXPECT_EQ(PicLines(V("Picture1")),
-            (std::vector<QString>{
-                "Maint/Mo Without Bonus: " + A(award / 12) + " (" + A(award) + "/Yr)",
-                "Maint/Mo With Bonus: " + A(withBonus / 12) + " (" + A(withBonus) + "/Yr)",
-                "Difference In Maint Recommendations/Mo: " + A((withBonus - award) / 12) + " (" +
-                    A(withBonus - award) + "/Yr)",
-                "", "Child Support Amounts Used In The Alimony/Maintenance Calculations",
-                "Child Support/Mo Without Bonus: " + Format(cs, QStringLiteral("$##0")),
-                "Child Support/Mo With Bonus: " + A(csWithBonus)}));
+            (std::vector<QString>{"Maint/Mo Without Bonus: $451 ($5415/Yr)", "Maint/Mo With Bonus: $765 ($9184/Yr)",
+                                  "Difference In Maint Recommendations/Mo: $314 ($3768/Yr)", "",
+                                  "Child Support Amounts Used In The Alimony/Maintenance Calculations",
+                                  "Child Support/Mo Without Bonus: $1307", "Child Support/Mo With Bonus: $1470"}));
   // Put back: the award, the score, the limitations off, every window.
   EXPECT_EQ(MaintResults.MaintAward, award);
   EXPECT_EQ(MaintResults.CaseScore, score);
@@ -112,9 +122,8 @@ TEST_F(FormBonusVezTest, TheShareOfTheBonusAndTheCaseAsItWas) {
   ASSERT_EQ(printed.size(), 1u);
   const QString page = printed[0].PageText(1);
   EXPECT_TRUE(page.contains("ALIMONY BONUS CALCULATOR"));
-  EXPECT_TRUE(page.contains("PerCent Of Yearly Bonus To Transfer As Maintenance To Claimant = " +
-                            Format(form->TransferShare * 100, QStringLiteral("###.#0")) + "%"));
-  EXPECT_TRUE(page.contains("Child Support/Mo With Bonus = " + A(csWithBonus) + " (" + A(csWithBonus * 12) + "/Yr)"));
+  EXPECT_TRUE(page.contains("PerCent Of Yearly Bonus To Transfer As Maintenance To Claimant = 15.70%"));
+  EXPECT_TRUE(page.contains("Child Support/Mo With Bonus = $1470 ($17640/Yr)"));
 }
 
 TEST_F(FormBonusVezTest, ATypedChildSupportAndTheUsersOwnAwardAreKept) {
@@ -155,40 +164,6 @@ TEST_F(FormBonusVezTest, ATypedChildSupportAndTheUsersOwnAwardAreKept) {
   EXPECT_EQ(ApplyLimitsFlag, 0);
 }
 
-// The case worked by hand: the claimant (head of household, 36000 a year, two
-// children under 17, custodial) against the other party (single, 96000, or
-// 120000 with the 24000 bonus); maintenance taxed to the payer.
-//
-// Case score (15 years, age 40, skills 8, two children, caregiver part 0):
-// 16.38 + 2.5 + 7.5 + 8 + I. Without the bonus D = 60000: S = 40000 x 0.2393939
-// + 500 = 10075.756, R = 36000 - S = 25924.244, I = 16.075756 x 0.71428571428 =
-// 11.48268: 45.86. With it D = 84000: S = 15821.210, R = 20178.790, I = 15.58658:
-// 49.97.
-//
-// Child support with the limitations and no maintenance, monthly terms each
-// rounded: the claimant 3000 - 1800/12 + 4000/12 - 2754/12 = 2953; the other
-// party 8000 - 14182/12 - 7344/12 = 6206 (10000 - 19904/12 - 765 = 7576 with
-// the bonus). Combined 9159 reads the 9200 row, 1040 a child: 2080 x 6206 /
-// 9159 = 1409.38 -> 1409 (10529: 2272 x 7576 / 10529 -> 1635).
-//
-// Recommended award, custodial with two minors (share 0.60), no tax-free
-// income: the claimant's factor E = 1.2 / (1 - (1800 + 1800) / 36000) =
-// 1.333333, base 36000 - 2754 + E x 12 x CS.
-//            other E   c base      o base      d      band  score   raw       whole months
-// no bonus   1.495754  55790.000   63365.787   55410  0.91  0.4586  6553.47   6552
-// bonus      1.530352  59406.000   80794.494   77574  0.91  0.4997  11238.26  11244
-// (the other party's base 96000 - 7344 - E x 12 x 1409; 120000 - 9180 - E x
-// 12 x 1635; raw = (0.6 x (c + o) - c) x band x score).
-//
-// Converted for the payer: nets with that award taxed to the claimant, then
-// with none. Claimant: 36000 + A - 2754 - tax + 12 x CS + credits, where the
-// credits are the tax (the child tax credit covers it) plus the rest of the
-// 4000 in whole hundreds; other party: G - A - FICA - tax - 12 x CS.
-//            A      c tax  credits  c net   o tax  o net   p          c net 0  o net 0  award
-// no bonus   6552   2586   3986     58106   12741  52455   0.5255560  52354    57566    5415.12
-// bonus      11244  3149   3949     64910   17205  62751   0.5084560  55066    71296    9183.52
-// (A = 0: the claimant's tax 1800, credits 4000; the other party's 14182 or
-// 19904; award = p x (c + o) - c.)
 TEST_F(FormBonusVezTest, WithTheUsersOwnAwardBothFiguresAreTheRecommendedAward) {
   EnterCase("3000", "8000");
   MaintenanceRequest();
@@ -211,10 +186,8 @@ TEST_F(FormBonusVezTest, WithTheUsersOwnAwardBothFiguresAreTheRecommendedAward) 
   EXPECT_EQ(lines[0], "Maint/Mo Without Bonus: $451 ($5415/Yr)");
   EXPECT_EQ(lines[1], "Maint/Mo With Bonus: $765 ($9184/Yr)");
   EXPECT_EQ(lines[2], "Difference In Maint Recommendations/Mo: $314 ($3768/Yr)");
-  // The child support of the rerun with the monthly award, which neither tax
-  // sees: with the user's 20000, 1667 a month, 2080 x (6206 - 1667) / 9159 =
-  // 1030.82; with the bonus and its award, 765 a month, the 10500 row, 2272 x
-  // (7576 - 765) / 10529 = 1469.67.
+  // The child support of the rerun with the user's 20000, 1667 a month:
+  // 2080 x (6206 - 1667) / 9159 = 1030.82.
   EXPECT_EQ(lines[5], "Child Support/Mo Without Bonus: $1031");
   EXPECT_EQ(lines[6], "Child Support/Mo With Bonus: $1470");
   EXPECT_EQ(lines[8], "Your Own Award Is In Force: Both Amounts Compared");
@@ -229,6 +202,17 @@ TEST_F(FormBonusVezTest, WithTheUsersOwnAwardBothFiguresAreTheRecommendedAward) 
   EXPECT_EQ(PicLines(V("Picture1")).size(), 7u);
 }
 
+// The claimant (single, 96000 a year) pays child support for two children in
+// the other party's custody (head of household, 36000, or 42000 with a 6000
+// bonus). Score 16.38 + 2.5 + 7.5 + 8 + 0 (the claimant's income is above the
+// scaled differential) - 15 (caregiver type 3) = 19.38: the low-score
+// reduction takes the award to 0 either way.
+// The claimant's monthly net 8000 - 14182/12 - 7344/12 = 6206. The other
+// party's 2953 (see above); with the bonus 3500 - 2520/12 + 3920/12 - 3213/12 =
+// 3500 - 210 + 327 - 268 = 3349 (tax on 23350 taxable, 2520; the child tax
+// credit's 1480 above the tax in whole hundreds, 1400). Combined 9159: 2080 x
+// 6206 / 9159 = 1409.38 -> 1409; 9555 reads the 9600 row, 1069 a child: 2138 x
+// 6206 / 9555 = 1388.64 -> 1389.
 TEST_F(FormBonusVezTest, APayingNonCustodialClaimantsSupportReachesTheEngineAsPaid) {
   EnterCase("8000", "3000");
   Pick("NonCustodialOption");
@@ -238,16 +222,15 @@ TEST_F(FormBonusVezTest, APayingNonCustodialClaimantsSupportReachesTheEngineAsPa
   Enter("ClaimDepend17", "0");
   Enter("PayerDepend17", "2");
   MaintenanceRequest();
-  ASSERT_LT(CSResults.ChildSupportAmount, 0);  // the claimant pays
-  ASSERT_GT(CSForCalculator, 0);
-  const float cs = CSForCalculator;
-  const auto [withBonus, csWithBonus] = ByHand(6000);
+  ASSERT_EQ(CSResults.ChildSupportAmount, -1409);  // the claimant pays
+  ASSERT_EQ(CSForCalculator, 1409);
+  ASSERT_EQ(MaintResults.CaseScore, 19.38f);
   Calculate("6000");
-  EXPECT_EQ(form->CSWithoutBonus, cs);
-  EXPECT_GT(form->CSWithBonus, 0);
-  EXPECT_EQ(form->CSWithBonus, csWithBonus);
-  EXPECT_EQ(form->MaintWithBonus, withBonus);
-  EXPECT_EQ(CSForCalculator, cs);
+  EXPECT_EQ(form->CSWithoutBonus, 1409);
+  EXPECT_EQ(form->CSWithBonus, 1389);
+  EXPECT_EQ(form->MaintWithoutBonus, 0);
+  EXPECT_EQ(form->MaintWithBonus, 0);
+  EXPECT_EQ(CSForCalculator, 1409);
 }
 
 }  // namespace
