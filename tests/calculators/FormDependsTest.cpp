@@ -104,10 +104,12 @@ TEST_F(FormDependsTest, MovingTheChildTaxCreditPrintsTheDifferencesAndPutsTheCas
                                   "  Decrease In Tax Paid/Yr   |" + F(to) + "+", "|----------", net(mo)}));
   EXPECT_TRUE(PicLines(D("Picture2")).empty());
   // Amounts end on the box's margin.
-  for (const CanvasOp& op : D("Pictures", 1).canvas()->Ops())
-    if (const auto* t = std::get_if<CanvasText>(&op); t && t->x > 0)
+  for (const CanvasOp& op : D("Pictures", 1).canvas()->Ops()) {
+    if (const auto* t = std::get_if<CanvasText>(&op); t && t->x > 0) {
       EXPECT_NEAR(t->x + MeasureTextWidthTwips(t->font.ToQFont(), t->text), D("Pictures", 1).Width() - 100 * ScaleX,
                   0.5);
+    }
+  }
 
   // Unchanged figures: no difference anywhere; Reset clears the printout.
   D("ClaimDepend17").SetText(QStringLiteral("2"));
