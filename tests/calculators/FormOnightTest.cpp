@@ -73,7 +73,9 @@ TEST(OvernightCount, CountsAndChecks) {
     c.change(s);
     const OvernightCount r = CountOvernights(s);
     EXPECT_EQ(r.check, c.check) << c.what;
-    if (c.check == OvernightCheck::Passed) EXPECT_NEAR(r.total, c.total, 1e-9) << c.what;
+    if (c.check == OvernightCheck::Passed) {
+      EXPECT_NEAR(r.total, c.total, 1e-9) << c.what;
+    }
   }
 }
 
