@@ -109,7 +109,7 @@ void BM_RichTextPaged(benchmark::State& state) {
 }
 BENCHMARK(BM_RichTextPaged)
     ->ArgNames({"KB", "layout"})
-    ->ArgsProduct({{25, 100, 200, 1024}, {0, 1, 2}})
+    ->ArgsProduct({{25, 100, 200, 400, 1024, 2048}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 // A plain paragraph broken at the margins and the page foot.

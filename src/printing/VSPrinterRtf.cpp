@@ -107,6 +107,12 @@ void VSPrinter::RtfText(const QString& rtf) {
   const double width = std::max(720.0, kPageWidth - MarginLeft - MarginRight);
   const double bottom = kPageHeight - MarginBottom;
   td.setTextWidth(width);
+  // A long paragraph keeps its shaping after the layout: without it every
+  // cursorToX below itemises and measures the whole paragraph again, which
+  // made a paragraph of a megabyte cost far more than the same text in
+  // paragraphs. Short ones are cheap to redo and need not hold the memory.
+  for (QTextBlock b = td.begin(); b.isValid(); b = b.next())
+    if (b.length() > 4096) b.layout()->setCacheEnabled(true);
   QAbstractTextDocumentLayout* layout = td.documentLayout();
   (void)layout->documentSize();  // lays the document out
 
