@@ -20,6 +20,7 @@ QFont CanvasFont::ToQFont() const {
   f.setBold(bold);
   f.setItalic(italic);
   f.setUnderline(underline);
+  f.setStyleStrategy(QFont::PreferNoShaping);
   return f;
 }
 

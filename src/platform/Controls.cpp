@@ -1,4 +1,7 @@
 #include "platform/Controls.h"
+#include "platform/TextFit.h"
+
+#include <unordered_map>
 
 #include <QAction>
 #include <QApplication>
@@ -115,12 +118,12 @@ class LineWidget : public QWidget {
 };
 
 // The text broken into lines of at most `room` pixels, at blanks.
-QString wrapToWidth(const QFontMetrics& fm, const QString& text, int room) {
+QString wrapToWidth(const QFont& font, const QString& text, int room) {
   QStringList lines;
   QString line;
   for (const QString& word : text.split(QLatin1Char(' '))) {
     const QString trial = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-    if (!line.isEmpty() && fm.horizontalAdvance(trial) > room) {
+    if (!line.isEmpty() && ScreenTextWidth(font, trial) > room) {
       lines << line;
       line = word;
     } else {
@@ -146,11 +149,11 @@ class WrappingTabBar : public QTabBar {
 };
 
 // The least width in pixels at which the text wraps into at most `lines` lines.
-int widthForLines(const QFontMetrics& fm, const QString& text, int lines) {
-  int lo = 1, hi = std::max(1, fm.horizontalAdvance(text));
+int widthForLines(const QFont& font, const QString& text, int lines) {
+  int lo = 1, hi = std::max(1, ScreenTextWidth(font, text));
   while (lo < hi) {
     const int mid = (lo + hi) / 2;
-    if (wrapToWidth(fm, text, mid).count(QLatin1Char('\n')) < lines) hi = mid;
+    if (wrapToWidth(font, text, mid).count(QLatin1Char('\n')) < lines) hi = mid;
     else lo = mid + 1;
   }
   return lo;
@@ -178,18 +181,18 @@ class TabWidget : public QWidget {
     bool fitted = key == fittedKey_ && int(fittedTexts_.size()) == n;
     for (int i = 0; fitted && i < n; ++i) fitted = bar->tabText(i) == fittedTexts_[i];
     if (n > 0 && !fitted) {
-      const QFontMetrics fm(bar->font());
+      const QFont font = bar->font();
       const int pad = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar) + 8;
       std::vector<int> room(n);
       for (int lines = 1; lines <= 8; ++lines) {
         int total = 0;
-        for (int i = 0; i < n; ++i) total += (room[i] = widthForLines(fm, captions[i], lines)) + pad;
+        for (int i = 0; i < n; ++i) total += (room[i] = widthForLines(font, captions[i], lines)) + pad;
         if (total <= width()) break;
         if (lines == 8) std::fill(room.begin(), room.end(), std::max(1, width() / n - pad));
       }
       fittedTexts_.clear();
       for (int i = 0; i < n; ++i) {
-        fittedTexts_ << wrapToWidth(fm, captions[i], room[i]);
+        fittedTexts_ << wrapToWidth(font, captions[i], room[i]);
         bar->setTabText(i, fittedTexts_.back());
       }
       fittedKey_ = key;
@@ -329,12 +332,16 @@ void refreshButtonText(Control* c) {
   // Geometry and font are applied many times while a window is laid out:
   // measure again only when the caption, the room or the font changed, or
   // the text shown is no longer the one given last.
-  const QString key = caption + QLatin1Char('\x1f') + QString::number(room) + QLatin1Char('\x1f') + b->font().key();
-  if (b->property("paxFitKey").toString() == key && b->property("paxFitText").toString() == b->text()) return;
-  const QFontMetrics fm(b->font());
-  const QString shown = room <= 0 || fm.horizontalAdvance(caption) <= room ? caption : wrapToWidth(fm, caption, room);
+  const QFont font = b->font();
+  const QString key = caption + QLatin1Char('\x1f') + QString::number(room);
+  if (b->property("paxFitKey").toString() == key && b->property("paxFitFont").value<QFont>() == font &&
+      b->property("paxFitText").toString() == b->text())
+    return;
+  const QString shown =
+      room <= 0 || ScreenTextWidth(font, caption) <= room ? caption : wrapToWidth(font, caption, room);
   b->setText(shown);
   b->setProperty("paxFitKey", key);
+  b->setProperty("paxFitFont", font);
   b->setProperty("paxFitText", b->text());
 }
 
@@ -591,8 +598,20 @@ void Control::SetChecked(bool c) {
   }
 }
 
-void Control::SetForeColor(OleColor c) { foreColor_ = c; ApplyColours(); }
-void Control::SetBackColor(OleColor c) { backColor_ = c; ApplyColours(); }
+// A control's widget takes its colours and font when it is made; setting one
+// to what it already is changes nothing on screen, and windows are laid out
+// with their colours and fonts set again and again (each change reaches
+// every child widget and the caption fitting).
+void Control::SetForeColor(OleColor c) {
+  if (c == foreColor_ && widget_) return;
+  foreColor_ = c;
+  ApplyColours();
+}
+void Control::SetBackColor(OleColor c) {
+  if (c == backColor_ && widget_) return;
+  backColor_ = c;
+  ApplyColours();
+}
 
 void Control::ApplyColours() {
   if (!widget_) return;
@@ -602,20 +621,38 @@ void Control::ApplyColours() {
     widget_->update();
     return;
   }
-  QPalette pal = widget_->palette();
   const QColor fore = ToQColor(foreColor_), back = ToQColor(backColor_);
   // The font colour is the enabled look; a disabled control is drawn in the
   // system's disabled text colour, whatever its font colour.
   const QColor grayText = ToQColor(SysColor::GrayText);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    pal.setColor(QPalette::Active, role, fore);
-    pal.setColor(QPalette::Inactive, role, fore);
-    pal.setColor(QPalette::Disabled, role, grayText);
+  // Only these roles are set: the widget takes the others from its window
+  // and the style, as it would without a palette of its own. Most controls
+  // share their colours, so each such palette is made once and then shared.
+  struct Key {
+    QRgb fore, back, gray;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const { return qHashMulti(0, k.fore, k.back, k.gray); }
+  };
+  static std::unordered_map<Key, QPalette, KeyHash> made;
+  const Key key{fore.rgba(), back.rgba(), grayText.rgba()};
+  auto it = made.find(key);
+  if (it == made.end()) {
+    if (made.size() > 256) made.clear();
+    QPalette pal;
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      pal.setColor(QPalette::Active, role, fore);
+      pal.setColor(QPalette::Inactive, role, fore);
+      pal.setColor(QPalette::Disabled, role, grayText);
+    }
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, back);
+    it = made.emplace(key, pal).first;
   }
-  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, back);
-  widget_->setPalette(pal);
+  widget_->setPalette(it->second);
   // A control without a back colour of its own (an image) shows its container.
-  widget_->setAutoFillBackground(!transparent_ && Has(Prop::BackColor));
+  const bool fill = !transparent_ && Has(Prop::BackColor);
+  if (widget_->autoFillBackground() != fill) widget_->setAutoFillBackground(fill);
   widget_->update();
 }
 
@@ -626,10 +663,26 @@ void Control::ApplyFont() {
   refreshButtonText(this);
 }
 
-void Control::SetFontSize(double pt) { font_.size = pt; ApplyFont(); }
-void Control::SetFontName(const QString& n) { font_.name = n; ApplyFont(); }
-void Control::SetFontBold(bool b) { font_.bold = b; ApplyFont(); }
-void Control::SetFontItalic(bool i) { font_.italic = i; ApplyFont(); }
+void Control::SetFontSize(double pt) {
+  if (pt == font_.size && widget_) return;
+  font_.size = pt;
+  ApplyFont();
+}
+void Control::SetFontName(const QString& n) {
+  if (n == font_.name && widget_) return;
+  font_.name = n;
+  ApplyFont();
+}
+void Control::SetFontBold(bool b) {
+  if (b == font_.bold && widget_) return;
+  font_.bold = b;
+  ApplyFont();
+}
+void Control::SetFontItalic(bool i) {
+  if (i == font_.italic && widget_) return;
+  font_.italic = i;
+  ApplyFont();
+}
 
 void Control::SetThemeColor(OleColor c) { themeColor_ = c; ApplyTheme(); }
 void Control::SetUseVisualStyles(bool b) { useVisualStyles_ = b; ApplyTheme(); }
@@ -645,11 +698,11 @@ void Control::ApplyTheme() {
   const QColor back = ToQColor(backColor_), fore = ToQColor(foreColor_), theme = ToQColor(themeColor_);
   if (useVisualStyles_) {
     // The toolkit's own button, shaded from the back colour.
-    b->setStyleSheet(QString());
+    if (!b->styleSheet().isEmpty()) b->setStyleSheet(QString());
     QPalette pal = b->palette();
     pal.setColor(QPalette::ButtonText, fore);
     pal.setColor(QPalette::Button, back);
-    b->setPalette(pal);
+    if (!b->testAttribute(Qt::WA_SetPalette) || !(pal == b->palette())) b->setPalette(pal);
     return;
   }
   QString css;
@@ -668,7 +721,7 @@ void Control::ApplyTheme() {
   css += QStringLiteral("QPushButton:disabled{color:gray;}");
   // A button that carries a picture on its right part keeps its caption left.
   if (b->property("captionLeft").toBool()) css += QStringLiteral("QPushButton{text-align:left;padding-left:6px;}");
-  b->setStyleSheet(css);
+  if (b->styleSheet() != css) b->setStyleSheet(css);
 }
 
 int Control::SelStart() const {

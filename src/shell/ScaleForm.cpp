@@ -4,6 +4,7 @@
 #include "platform/Convert.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
+#include "platform/TextFit.h"
 #include "platform/Settings.h"
 #include "shell/Display.h"
 
@@ -76,17 +77,14 @@ void fitCaptions(Form& f) {
       const int inner = frame->width() - kFrameBorderPx;
       const bool opaque = label->autoFillBackground();
       auto textRight = [&] {
-        return QFontMetrics(label->font())
-            .boundingRect(QRect(label->x(), 0, label->width(), 100000), flags, words)
-            .right();
+        return ScreenTextBox(label->font(), QRect(label->x(), 0, label->width(), 100000), flags, words).right();
       };
       const float twipsPerPixel = CurrentScreen().twipsPerPixelX;
       while (label->width() > 10 && label->x() + label->width() > inner && (opaque || textRight() >= inner))
         c.SetWidth(c.Width() - twipsPerPixel);
     }
     auto fits = [&] {
-      const QRect need =
-          QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 100000), flags, words);
+      const QRect need = ScreenTextBox(label->font(), QRect(0, 0, label->width(), 100000), flags, words);
       return need.width() <= label->width() + 1 && need.height() <= label->height() + 1;
     };
     double size = c.Font().size;
