@@ -3,6 +3,7 @@
 // locked boxes, and a window-wide key preview can change a typed character.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -274,6 +275,38 @@ TEST(Controls, TabCaptionsWrapOntoFewLinesAndTheTabsShowThemWhole) {
   EXPECT_LE(widest, bar->width());
   EXPECT_GT(bar->tabText(1).count('\n'), 0);
   EXPECT_EQ(bar->tabText(1).simplified(), "Adjustments To Gross Income For Fed Tax Calculation");
+}
+
+// A button's caption is wrapped for the font it has now: a larger font
+// wraps it, the smaller one again shows it on one line; the colours follow
+// each change, and setting the same colour again leaves the palette as it is.
+TEST(Controls, AButtonCaptionAndColoursFollowEachFontAndColourChange) {
+  const CtlSpec design[] = {{.kind = CtlKind::Button, .name = "B", .left = 150, .top = 150, .width = 3200,
+                             .height = 600, .caption = "Enter Claimant's Income and Deductions"},
+                            {.kind = CtlKind::Label, .name = "L", .left = 150, .top = 900, .width = 3200,
+                             .height = 300, .caption = "Total"}};
+  Form g("WrapForm", "Wrap", 4000, 1500, design);
+  Control& b = g.C("B");
+  auto* button = qobject_cast<QAbstractButton*>(b.widget());
+  ASSERT_NE(button, nullptr);
+  b.SetFontSize(8);
+  ASSERT_EQ(button->text(), "Enter Claimant's Income and Deductions");
+  b.SetFontSize(14);
+  EXPECT_TRUE(button->text().contains(QLatin1Char('\n'))) << button->text().toStdString();
+  EXPECT_EQ(button->text().simplified(), "Enter Claimant's Income and Deductions");
+  b.SetFontSize(8);
+  EXPECT_EQ(button->text(), "Enter Claimant's Income and Deductions");
+
+  Control& label = g.C("L");
+  label.SetForeColor(0x0000FF);  // red
+  label.SetBackColor(0xFFFFFF);
+  EXPECT_EQ(label.widget()->palette().color(QPalette::WindowText), QColor(Qt::red));
+  const qint64 before = label.widget()->palette().cacheKey();
+  label.SetForeColor(0x0000FF);
+  EXPECT_EQ(label.widget()->palette().cacheKey(), before);
+  label.SetForeColor(0xFF0000);  // blue
+  EXPECT_EQ(label.widget()->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(label.widget()->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 // A bordered picture box draws inside its edge: text printed at the top-left
