@@ -67,20 +67,31 @@ case "$mode" in
       -DPAXWOLD_SANITIZE=ON -DPAXWOLD_TESTS=ON -DPAXWOLD_BENCH=OFF
     cmake --build "$build-asan" -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$build-asan/test-config"
-    failed=0 ran=0
-    while IFS= read -r t; do
-      [[ -n $t ]] || continue
-      echo "== sanitized: ${t#"$build-asan/"}"
-      ran=$((ran + 1))
-      if [[ $(basename "$t") == test_* ]]; then
-        "$t" --gtest_brief=1 || failed=1
+    export QT_QPA_PLATFORM=offscreen build
+    # As many programs at a time as there are cores, each with a settings
+    # folder of its own (as ctest gives them); a program's output is shown
+    # when it fails, in one piece.
+    sanitized() {
+      local t=$1 log status=0
+      local args=()
+      [[ $(basename "$t") == test_* ]] && args=(--gtest_brief=1)
+      log=$(mktemp)
+      XDG_CONFIG_HOME="$build-asan/test-config/$(basename "$t")" "$t" "${args[@]}" >"$log" 2>&1 || status=$?
+      if ((status == 0)); then
+        echo "== sanitized: ${t#"$build-asan/"}: passed"
       else
-        "$t" || failed=1
+        { echo "== sanitized: ${t#"$build-asan/"}: FAILED ($status)"; cat "$log"; } | cat
       fi
-    done <"$build-asan/test-programs.txt"
-    ((ran > 0)) || { echo "no sanitized test ran" >&2; exit 1; }
-    ((failed == 0)) || { echo "sanitized tests failed" >&2; exit 1; }
+      rm -f "$log"
+      return $((status != 0))
+    }
+    export -f sanitized
+    programs=$(grep -c . "$build-asan/test-programs.txt" || true)
+    ((programs > 0)) || { echo "no sanitized test ran" >&2; exit 1; }
+    if ! grep . "$build-asan/test-programs.txt" | xargs -d '\n' -n 1 -P "$jobs" bash -c 'sanitized "$1"' _; then
+      echo "sanitized tests failed" >&2
+      exit 1
+    fi
     ;;
   *)
     echo "usage: $0 run|test" >&2
