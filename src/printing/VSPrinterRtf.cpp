@@ -136,6 +136,7 @@ void VSPrinter::RtfText(const QString& rtf) {
     const bool breakBefore = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
     // The block's text and fragments, read once for all its lines.
     const QString blockText = b.text();
+    const bool justified = b.blockFormat().alignment() & Qt::AlignJustify;
     frags.clear();
     for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment frag = it.fragment();
@@ -169,6 +170,9 @@ void VSPrinter::RtfText(const QString& rtf) {
       lastBottom = y + line.height();
       const int lineStart = line.textStart();
       const int lineEnd = lineStart + line.textLength();
+      // A justified line (all but a paragraph's last) widens its spaces: each
+      // word then stands where the layout put it, not only each run.
+      const bool byWord = justified && i + 1 < tl->lineCount();
       // Lines and fragments both run in text order: go on from the first
       // fragment that reaches into this line.
       while (first < frags.size() && frags[first].end <= lineStart) ++first;
@@ -181,11 +185,16 @@ void VSPrinter::RtfText(const QString& rtf) {
         // Each stretch between tabs stands where the layout put it.
         qsizetype segStart = 0;
         for (qsizetype k = 0; k <= piece.size(); ++k) {
-          if (k < piece.size() && piece[k] != QLatin1Char('\t') && !isLineBreak(piece[k])) continue;
-          QStringView text = piece.mid(segStart, k - segStart);
+          if (k < piece.size() && piece[k] != QLatin1Char('\t') && !isLineBreak(piece[k]) &&
+              !(byWord && piece[k] == QLatin1Char(' ')))
+            continue;
+          // A run starts at its first letter and ends at its last.
+          qsizetype lead = segStart;
+          while (lead < k && piece[lead].isSpace()) ++lead;
+          QStringView text = piece.mid(lead, k - lead);
           while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-          if (!text.trimmed().isEmpty()) {
-            const double x = left + at.x() + line.cursorToX(static_cast<int>(s + segStart));
+          if (!text.isEmpty()) {
+            const double x = left + at.x() + line.cursorToX(static_cast<int>(s + lead));
             target().push_back(
                 TextRun{x, y, text.toString(), fr.font, fr.color, fr.measure->Width(text), line.height()});
           }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "printing/RtfReader.h"
 #include "printing/VSPrinter.h"
@@ -129,6 +132,37 @@ TEST_F(RtfReaderTest, AOneParagraphDocumentKeepsEveryRunInOrderAcrossLinesAndPag
       }
   EXPECT_TRUE(printed == words) << printed.size() << " of " << words.size() << " words";
   EXPECT_EQ(wrongFace, 0);
+}
+
+// A justified paragraph fills every line but its last from margin to
+// margin, with bold runs inside the lines: each word stands where the layout
+// put it, so no line ends short of the right margin and no word overlaps the
+// next. The last line keeps its natural spacing.
+TEST_F(RtfReaderTest, AJustifiedParagraphReachesTheRightMarginOnEveryLineButTheLast) {
+  VSPrinter vs;
+  vs.StartDoc();
+  vs.MarginLeft = vs.MarginRight = vs.MarginTop = vs.MarginBottom = 720;
+  vs.CurrentY = 720;
+  QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24\\qj ";
+  for (int i = 0; i < 300; ++i) rtf += i % 9 == 4 ? "{\\b Line " + QByteArray::number(i) + ".} " : "support ";
+  rtf += "end\\par}";
+  vs.RtfText(QString::fromLatin1(rtf));
+  vs.EndDoc();
+  const print::Document& doc = vs.Doc();
+  ASSERT_EQ(doc.PageCount(), 1);
+  std::map<double, std::vector<const print::TextRun*>> lines;
+  for (const print::TextRun* t : doc.Texts(1)) lines[t->y].push_back(t);
+  ASSERT_GE(lines.size(), 5u);
+  const double right = print::kPageWidth - 720;
+  for (auto it = lines.begin(); it != lines.end(); ++it) {
+    std::vector<const print::TextRun*>& runs = it->second;
+    std::sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    for (size_t k = 1; k < runs.size(); ++k)
+      EXPECT_GT(runs[k]->x, runs[k - 1]->x + runs[k - 1]->width) << it->first << " [" << runs[k - 1]->text.toStdString() << "][" << runs[k]->text.toStdString() << "]";
+    const double end = runs.back()->x + runs.back()->width;
+    if (std::next(it) != lines.end()) EXPECT_NEAR(end, right, 15) << it->first;
+    else EXPECT_LT(end, right - 1000);
+  }
 }
 
 }  // namespace
