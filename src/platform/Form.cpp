@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -592,6 +593,14 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
         if (ascii == 0) return true;  // the key was swallowed
         if (ascii != original && ascii >= 32) {
           insertText(w, QString(QChar(ascii)));
+          return true;
+        }
+      }
+      // Enter presses the command button that has the focus, as Space does.
+      if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && ctl->kind() == CtlKind::Button) {
+        auto* button = qobject_cast<QAbstractButton*>(ctl->widget());
+        if (button && button->isEnabled() && button->hasFocus()) {
+          button->click();
           return true;
         }
       }

@@ -156,4 +156,30 @@ TEST_F(KeysAndWheel, TheFirstEntryBoxTakesTheFocusWhenNothingHasIt) {
   EXPECT_EQ(g.focusWidget(), g.C("BoxB").widget());
 }
 
+// Enter presses the command button that has the focus, as Space does and as
+// the classic buttons do; in a text box it presses no button.
+TEST(Keys, EnterPressesTheFocusedButtonOnly) {
+  const CtlSpec design[] = {
+      {.kind = CtlKind::TextBox, .name = "Amount", .left = 100, .top = 100, .width = 1500, .height = 300},
+      {.kind = CtlKind::Button, .name = "Go", .left = 100, .top = 600, .width = 1500, .height = 400,
+       .caption = "Calculate"},
+  };
+  Form g("EnterForm", "Enter", 3000, 1500, design);
+  int clicks = 0;
+  g.C("Go").Click = [&clicks] { ++clicks; };
+  g.Show();
+  g.activateWindow();
+  QApplication::processEvents();
+  g.C("Go").SetFocus();
+  QTest::keyClick(g.C("Go").widget(), Qt::Key_Return);
+  EXPECT_EQ(clicks, 1);
+  QTest::keyClick(g.C("Go").widget(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(clicks, 2);
+  QTest::keyClick(g.C("Go").widget(), Qt::Key_Space);
+  EXPECT_EQ(clicks, 3);
+  g.C("Amount").SetFocus();
+  QTest::keyClick(g.C("Amount").widget(), Qt::Key_Return);
+  EXPECT_EQ(clicks, 3);
+}
+
 }  // namespace
