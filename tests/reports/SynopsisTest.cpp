@@ -50,6 +50,15 @@ class Synopsis : public WorksheetFixture, protected CaseEntry {
     X("Child", 1).SetText(QStringLiteral("9"));
     X("Child", 2).SetText(QStringLiteral("12"));
   }
+  // The claimant's income window: one more child, aged 3, at home.
+  static IncomeWindow& ClaimantHasAChildAtHome() {
+    IncomeWindow& claimant = Forms::Get<Form13>();
+    claimant.Box("SecFamCheck").SetValue(1);
+    claimant.Box("NumOther").SetText(QStringLiteral("1"));
+    claimant.Box("NumOtherNot").SetText(QStringLiteral("0"));
+    claimant.C(claimant.BoxName("OtherChildAge"), 0).SetText(QStringLiteral("3"));
+    return claimant;
+  }
   const print::Document& Doc() { return VS().Doc(); }
   // Runs a synopsis command and checks that it left everything as it found it.
   void Run(void (Form9::*command)()) {
@@ -229,11 +238,7 @@ TEST_F(Synopsis, SecondFamilyPageIsComputedAndTheCaseComesBack) {
 TEST_F(Synopsis, ANonCustodialPayersDeviationIsTakenFromItsObligation) {
   // The claimant (Parent 1) pays, and has one more child, aged 3, at home.
   X("NonCustodialOption").SetValue(1);
-  IncomeWindow& claimant = Forms::Get<Form13>();
-  claimant.Box("SecFamCheck").SetValue(1);
-  claimant.Box("NumOther").SetText(QStringLiteral("1"));
-  claimant.Box("NumOtherNot").SetText(QStringLiteral("0"));
-  claimant.C(claimant.BoxName("OtherChildAge"), 0).SetText(QStringLiteral("3"));
+  ClaimantHasAChildAtHome();
   messages.clear();
   Run(&Form9::PreviewCustodial_Click);
   EXPECT_TRUE(messages.empty());
@@ -287,11 +292,7 @@ TEST_F(Synopsis, ArveyWithASecondFamilyPrintsTheDeviationPage) {
   X("ClaimChild", 0).SetValue(1);
   X("OtherChild", 1).SetValue(1);
   X("OtherChild", 2).SetValue(1);
-  IncomeWindow& claimant = Forms::Get<Form13>();
-  claimant.Box("SecFamCheck").SetValue(1);
-  claimant.Box("NumOther").SetText(QStringLiteral("1"));
-  claimant.Box("NumOtherNot").SetText(QStringLiteral("0"));
-  claimant.C(claimant.BoxName("OtherChildAge"), 0).SetText(QStringLiteral("3"));
+  IncomeWindow& claimant = ClaimantHasAChildAtHome();
   messages.clear();
   Run(&Form9::PreviewSplit_Click);
   EXPECT_TRUE(messages.empty());
