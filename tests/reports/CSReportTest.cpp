@@ -165,9 +165,11 @@ TEST_F(CSReport, CaseDataShowsEachPartysIncomeAndTheCase) {
 
   // The standard calculation starts below every case data column.
   const print::TextRun* standard = again.FindRun(QStringLiteral("Standard Support Calculation"));
-  for (const print::TextRun* r : again.Texts(1))
-    if (r->text.contains(QStringLiteral("45 Percent")) || r->text.contains(QStringLiteral("Manual Inc Adj")))
+  for (const print::TextRun* r : again.Texts(1)) {
+    if (r->text.contains(QStringLiteral("45 Percent")) || r->text.contains(QStringLiteral("Manual Inc Adj"))) {
       EXPECT_LT(r->y, standard->y);
+    }
+  }
 }
 
 TEST_F(CSReport, StandardCalculationByCustodyMethod) {
@@ -338,8 +340,11 @@ TEST_F(CSReport, FooterStandsBelowTheBodyOnItsLastPage) {
   const print::TextRun* last = longDoc.FindRun(QStringLiteral("Paxwold 2020"), &page);
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(page, longDoc.PageCount());
-  for (const print::TextRun* r : longDoc.Texts(page))
-    if (r != last && r->text != QLatin1String("Page ") + QString::number(page)) EXPECT_LT(r->y + r->height, 14841);
+  for (const print::TextRun* r : longDoc.Texts(page)) {
+    if (r != last && r->text != QLatin1String("Page ") + QString::number(page)) {
+      EXPECT_LT(r->y + r->height, 14841);
+    }
+  }
 }
 
 TEST_F(CSReport, PreviewWritesAPdfWithTheReportsTexts) {
