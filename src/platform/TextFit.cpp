@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QTextLayout>
+#include <cmath>
 
 namespace {
 
@@ -50,4 +52,21 @@ QRect ScreenTextBox(const QFont& font, const QRect& rect, int flags, const QStri
   static QHash<BoxKey, QRect> boxes;
   return Remembered(boxes, BoxKey{font, rect, flags, text},
                     [&] { return QFontMetrics(font).boundingRect(rect, flags, text); });
+}
+
+double WrappedTextHeightPx(const QFont& font, const QString& text, int width) {
+  double height = 0;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      height += std::ceil(line.height());
+    }
+    layout.endLayout();
+  }
+  return height;
 }

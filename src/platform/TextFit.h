@@ -14,3 +14,8 @@ int ScreenTextWidth(const QFont& font, const QString& text);
 
 // QFontMetrics(font).boundingRect(rect, flags, text).
 QRect ScreenTextBox(const QFont& font, const QRect& rect, int flags, const QString& text);
+
+// The height in pixels of a text wrapped at `width` pixels as a plain text
+// box wraps it: paragraph by paragraph (at each line feed), at blanks, and
+// inside a word too long for a line; each line's height rounded up.
+double WrappedTextHeightPx(const QFont& font, const QString& text, int width);

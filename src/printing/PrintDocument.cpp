@@ -97,7 +97,7 @@ double TextMeasure::Width(QStringView text) const {
 }
 
 const TextMeasure& TextMeasures::For(const CanvasFont& f) {
-  Key key{f.name, std::lround(f.size * 20.0), f.bold, f.italic, f.underline};
+  Key key = keyOf(f);
   auto it = byFont_.find(key);
   if (it == byFont_.end()) it = byFont_.try_emplace(std::move(key), f).first;
   return it->second;
@@ -253,10 +253,7 @@ struct TextState {
   bool penIsText = false;  // the pen is the text colour, not a line's pen
 };
 
-bool sameFont(const CanvasFont& a, const CanvasFont& b) {
-  return a.name == b.name && std::lround(a.size * 20.0) == std::lround(b.size * 20.0) && a.bold == b.bold &&
-         a.italic == b.italic && a.underline == b.underline;
-}
+bool sameFont(const CanvasFont& a, const CanvasFont& b) { return keyOf(a) == keyOf(b); }
 
 void paintItem(QPainter& p, const Item& item, TextState& ts) {
   if (const auto* t = std::get_if<TextRun>(&item)) {

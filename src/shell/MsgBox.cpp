@@ -5,11 +5,11 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/TextFit.h"
 #include "platform/WindowPlace.h"
 
 #include "platform/Screen.h"
@@ -67,23 +67,8 @@ float TextBoxHeightTwips(const Control& text1, const QString& text) {
   // a moment while it is laid out wraps there, and must not keep it.
   const int scrollBar = edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, edit);
   const int wrapWidth = std::max(1, edit->width() - margins - scrollBar - 2);
-  // Each paragraph wrapped as the box wraps it: at blanks, and inside a word
-  // too long for a line.
-  double height = 0;
-  const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
-  for (const QString& paragraph : paragraphs) {
-    QTextLayout layout(paragraph, edit->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(wrapWidth);
-      height += std::ceil(line.height());
-    }
-    layout.endLayout();
-  }
-  height = std::max(height, double(fm.lineSpacing()));
+  const QString lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  const double height = std::max(WrappedTextHeightPx(edit->font(), lines, wrapWidth), double(fm.lineSpacing()));
   return static_cast<float>((height + fm.lineSpacing() + margins) * TwipsPerPixelOnScreenY());
 }
 

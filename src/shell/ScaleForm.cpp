@@ -8,14 +8,12 @@
 #include "platform/Settings.h"
 #include "shell/Display.h"
 
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTabBar>
 #include <algorithm>
 #include "shell/SettingNames.h"
@@ -153,19 +151,7 @@ int noteHeightNeeded(const QPlainTextEdit& e) {
   const int margins = 2 * e.frameWidth() + 2 * int(std::ceil(e.document()->documentMargin()));
   const int scrollBar = e.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &e);
   const int width = std::max(1, e.width() - margins - scrollBar);
-  double height = 0;
-  for (const QString& paragraph : e.toPlainText().split(QLatin1Char('\n'))) {
-    QTextLayout layout(paragraph, e.font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(width);
-      height += std::ceil(line.height());
-    }
-    layout.endLayout();
-  }
+  const double height = WrappedTextHeightPx(e.font(), e.toPlainText(), width);
   // A few pixels more: the box's own count of what it can show is stricter
   // than its lines' heights, and shows a scroll bar for a text that only
   // just fits.
