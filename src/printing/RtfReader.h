@@ -44,5 +44,12 @@ class QTextDocument;
 namespace print {
 // The document as a toolkit text document whose lengths are twips (a font's
 // pixel size is its size in twips), ready to be laid out on a page width.
-void BuildTextDocument(const RtfDocument& rtf, QTextDocument& out);
+// Given that width, a paragraph longer than `LongParagraphChars` becomes
+// several blocks cut at its own line ends at that width, each of at most
+// about that many characters: the toolkit's layout of one block grows faster
+// than its length, and a block of megabytes never finishes. A block that
+// goes on in the next one holds `kContinuesParagraph`.
+void BuildTextDocument(const RtfDocument& rtf, QTextDocument& out, double width = 0);
+extern int LongParagraphChars;
+inline constexpr int kContinuesParagraph = 0x100000 + 1;  // QTextFormat::UserProperty + 1
 }  // namespace print

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QTextDocument>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "printing/RtfReader.h"
@@ -162,6 +164,63 @@ TEST_F(RtfReaderTest, AJustifiedParagraphReachesTheRightMarginOnEveryLineButTheL
     const double end = runs.back()->x + runs.back()->width;
     if (std::next(it) != lines.end()) EXPECT_NEAR(end, right, 15) << it->first;
     else EXPECT_LT(end, right - 1000);
+  }
+}
+
+
+// A paragraph far longer than a block the toolkit lays out in linear time is
+// laid out as several blocks cut at its own line ends: every line, run and
+// page break stays where the one-block layout put it, left, centred or
+// justified, with line breaks, a first-line indent and spacing around it.
+TEST_F(RtfReaderTest, ALongParagraphLaidOutInPiecesKeepsEveryLineAndPageBreak) {
+  struct Case {
+    const char* name;
+    QByteArray paragraph;
+  };
+  const Case cases[] = {{"left", "\\fi720\\sb240\\sa480 "}, {"justified", "\\qj\\fi-360\\li720\\sa240 "},
+                        {"centred", "\\qc\\ri1440 "}};
+  struct Restore {
+    int saved = print::LongParagraphChars;
+    ~Restore() { print::LongParagraphChars = saved; }
+  } restore;
+  for (const Case& c : cases) {
+    QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}\\f0\\fs24 Before.\\par\\pard" + c.paragraph;
+    for (int i = 0; i < 5000; ++i) {
+      rtf += i % 11 == 3 ? "{\\b\\f1 Bold" + QByteArray::number(i) + "} " : "word" + QByteArray::number(i % 97) + " ";
+      if (i % 1700 == 1699) rtf += "\\line ";
+      if (i % 2300 == 2299) rtf += "Supercalifragilisticexpialidocious-and-then-some-more-to-break-anywhere ";
+    }
+    rtf += "end.\\par After.\\par}";
+    const QString text = QString::fromLatin1(rtf);
+    const auto print = [&](int limit) {
+      print::LongParagraphChars = limit;
+      auto vs = std::make_unique<VSPrinter>();
+      vs->StartDoc();
+      vs->MarginLeft = vs->MarginRight = vs->MarginTop = vs->MarginBottom = 720;
+      vs->CurrentY = 720;
+      vs->RtfText(text);
+      vs->EndDoc();
+      return vs;
+    };
+    const auto whole = print(1 << 30);
+    const auto pieces = print(3000);
+    print::LongParagraphChars = 3000;
+    QTextDocument td;
+    print::BuildTextDocument(print::ReadRtf(rtf), td, print::kPageWidth - 1440);
+    EXPECT_GT(td.blockCount(), 12) << c.name;  // laid out in pieces indeed
+    ASSERT_GE(whole->Doc().PageCount(), 3) << c.name;
+    ASSERT_EQ(pieces->Doc().PageCount(), whole->Doc().PageCount()) << c.name;
+    for (int p = 1; p <= whole->Doc().PageCount(); ++p) {
+      const auto a = whole->Doc().Texts(p), b = pieces->Doc().Texts(p);
+      ASSERT_EQ(a.size(), b.size()) << c.name << " page " << p;
+      for (size_t k = 0; k < a.size(); ++k) {
+        EXPECT_EQ(a[k]->text, b[k]->text) << c.name << " page " << p;
+        EXPECT_NEAR(a[k]->x, b[k]->x, 1e-6) << c.name << " page " << p << " " << a[k]->text.toStdString();
+        EXPECT_NEAR(a[k]->y, b[k]->y, 1e-6) << c.name << " page " << p << " " << a[k]->text.toStdString();
+        EXPECT_EQ(a[k]->font.bold, b[k]->font.bold);
+      }
+    }
+    EXPECT_EQ(pieces->CurrentY, whole->CurrentY) << c.name;
   }
 }
 
