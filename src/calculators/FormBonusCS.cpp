@@ -74,8 +74,11 @@ void FormBonusCS::ButtonPlus1_Click() {
 
   // The transfer the child support request applies.
   const float maintTransfer0 = CleanedValue(maintTransfer.Text());
-  MaintenanceMonthly = maintTransfer0;
-  if (express.C(QStringLiteral("ApplyMaintToCS")).Value() == 0) MaintenanceMonthly = 0;
+  const float maintenance = express.C(QStringLiteral("ApplyMaintToCS")).Value() == 0 ? 0.0f : maintTransfer0;
+  // A case the child support computation refuses is refused before anything
+  // of it changes.
+  if (RefuseChildSupportCase(maintenance)) return;
+  MaintenanceMonthly = maintenance;
   const QString savedWages = wages.Text();
 
   BonusCaseSteps steps;

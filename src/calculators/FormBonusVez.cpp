@@ -78,24 +78,26 @@ void FormBonusVez::Open() {
   f.Show(true);
 }
 
-void FormBonusVez::ButtonPlus1_Click() {
-  const std::optional<float> bonus = ReadBonusEntry(C("Text2"));
-  if (!bonus) return;
+AlimonyBonusFigures RunAlimonyBonus(float bonus) {
   Form1& express = Forms::Get<Form1>();
   Control& childSupport = express.C(QStringLiteral("ChildSupport"));
   Control& maintTransfer = express.C(QStringLiteral("CurrentMaintTransfer"));
   Control& wages = PayerEarnedBox();
 
-  const float csWithout = ComputeCSFlag != 0 ? CSForCalculator : EngineChildSupport();
+  AlimonyBonusFigures out;
+  // Without an own award the request's award and the support it used are
+  // the figures without the bonus.
+  out.csWithout = ComputeCSFlag != 0 ? CSForCalculator : EngineChildSupport();
+  out.maintWithout = MaintResults.MaintAward;
   // With the user's own award in force the award on hand is the user's,
   // while the run with the bonus gives the recommended one: the award
-  // without the bonus is then figured afresh the same way.
-  const bool ownAwardInForce = UseNewAwardFlag == "Y";
-  float maintWithout = MaintResults.MaintAward;
-  const QString savedWages = wages.Text();
+  // without the bonus, and the support it uses, are then figured afresh the
+  // same way.
+  out.comparedRecommended = UseNewAwardFlag == "Y";
+  out.savedPayerEarned = wages.Text();
+  const QString savedWages = out.savedPayerEarned;
   const QString typedSupport = childSupport.Text();
   const int16_t savedLimits = ApplyLimitsFlag;
-  float maintWith = 0, csWith = 0;
   {
     WhatIfRun run;
     // The reruns use the child support settings of the maintenance request
@@ -135,8 +137,13 @@ void FormBonusVez::ButtonPlus1_Click() {
     });
 
     // The recommended award with the child support the program gives, as
-    // the maintenance request figures it.
-    auto recommendedAward = [&maintTransfer] {
+    // the maintenance request figures it, and that child support as the
+    // maintenance computation left it (with the award applied when the
+    // case applies it).
+    struct Recommended {
+      float award = 0, childSupport = 0;
+    };
+    auto recommended = [&maintTransfer] {
       maintTransfer.SetText(QString());
       MaintenanceMonthly = 0;
       ApplyLimitsFlag = 1;
@@ -144,24 +151,39 @@ void FormBonusVez::ButtonPlus1_Click() {
       CSForCalculator = EngineChildSupport();
       ComputeCaseScore();
       CalculateMaint();
-      return MaintResults.MaintAward;
+      return Recommended{MaintResults.MaintAward, CSForCalculator};
     };
-    if (ownAwardInForce) maintWithout = recommendedAward();
-    wages.SetText(CStr(ToSingle(PartyIncome.OtherEarnedIncome + *bonus)));
+    if (out.comparedRecommended) {
+      const Recommended without = recommended();
+      out.maintWithout = without.award;
+      out.csWithout = without.childSupport;
+    }
+    wages.SetText(CStr(ToSingle(PartyIncome.OtherEarnedIncome + bonus)));
     IncomeRefresh();
-    maintWith = recommendedAward();
-    csWith = CSForCalculator;
+    const Recommended with = recommended();
+    out.maintWith = with.award;
+    out.csWith = with.childSupport;
   }
+  return out;
+}
+
+void FormBonusVez::ButtonPlus1_Click() {
+  const std::optional<float> bonus = ReadBonusEntry(C("Text2"));
+  if (!bonus) return;
+  // A case the child support computation refuses is refused before the case
+  // is changed; the reruns compute it without maintenance.
+  if (RefuseChildSupportCase(0)) return;
+  const AlimonyBonusFigures figures = RunAlimonyBonus(*bonus);
 
   AverageBonus = *bonus;
-  CSWithoutBonus = csWithout;
-  MaintWithoutBonus = maintWithout;
-  SavedPayerEarned = savedWages;
-  MaintWithBonus = maintWith;
+  CSWithoutBonus = figures.csWithout;
+  MaintWithoutBonus = figures.maintWithout;
+  SavedPayerEarned = figures.savedPayerEarned;
+  MaintWithBonus = figures.maintWith;
   MaintDifference = MaintWithBonus - MaintWithoutBonus;
   TransferShare = MaintDifference / AverageBonus;
-  CSWithBonus = csWith;
-  ComparedRecommended = ownAwardInForce;
+  CSWithBonus = figures.csWith;
+  ComparedRecommended = figures.comparedRecommended;
 
   C("Text1").SetText(Format(TransferShare, QStringLiteral("##.#0%")));
   PictureText pic(C("Picture1"));

@@ -3,6 +3,23 @@
 
 #include "platform/Form.h"
 
+// What one calculation of the alimony bonus calculator finds: the two
+// awards compared and, from the same runs, the child support each of them
+// used (monthly); the window and its printout show these.
+struct AlimonyBonusFigures {
+  float maintWithout = 0, maintWith = 0;  // yearly
+  float csWithout = 0, csWith = 0;        // monthly
+  // The user's own award was in force: both awards are the recommended one.
+  bool comparedRecommended = false;
+  QString savedPayerEarned;
+};
+
+// The calculation on the case as it stands, with `bonus` added to the other
+// party's yearly wages: without an own award, the award and support of the
+// last maintenance request against a rerun with the bonus; with one, a rerun
+// without and one with the bonus. The case is put back and recomputed.
+AlimonyBonusFigures RunAlimonyBonus(float bonus);
+
 // The alimony bonus calculator "Bonus Calculator": the share of the other
 // party's average yearly bonus that should go to the claimant as
 // maintenance. The bonus is added to the other party's wages, the child

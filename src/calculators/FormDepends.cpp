@@ -248,6 +248,9 @@ int16_t FormDepends::CheckDependsEntries() {
 void FormDepends::CalculateDependsChange() {
   Form1& express = Forms::Get<Form1>();
   const int n = std::clamp<int>(NumMinors, 0, 6);
+  // A case the child support computation refuses is refused before it is
+  // changed.
+  if (RefuseChildSupportCase(MaintenanceMonthly)) return;
 
   WhatIfRun run;
   // Last of the restore: the case's own figures on every window again.
@@ -271,7 +274,9 @@ void FormDepends::CalculateDependsChange() {
   OtherUnder17Children = static_cast<int16_t>(RoundHalfEven(RevisedOtherUnder17));
   ClaimNightsByTier[n] = RevisedClaimNights;
   OtherNightsByTier[n] = RevisedOtherNights;
-  CalculateCS();
+  // The revised dependants change the taxes: a refused revision leaves the
+  // pictures as they were, and the run puts the case back.
+  if (!CalculateCS()) return;
   const float c1 = CleanedValue(express.C(QStringLiteral("ChildSupport")).Text());
   const float ac = TaxResults.ClaimStateTax + TaxResults.ClaimFederalTax - TaxResults.ClaimTaxCredits;
   const float ao = TaxResults.OtherStateTax + TaxResults.OtherFederalTax - TaxResults.OtherTaxCredits;

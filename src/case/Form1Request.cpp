@@ -95,17 +95,12 @@ void Form1::ChildSupportButton_Click() {
   PrepareIncomes();
   PrepareOvernights(*this);
   if (RefuseSharedWithoutOvernights(*this)) return;
-  // A net income below zero would give income shares outside 0 to 1 and
-  // charge the other party more than the whole basic obligation.
+  // The computation's own refusal, asked before any window changes.
   {
     const float maintenance = C(QStringLiteral("ApplyMaintToCS")).Value() == 1 ? MaintenanceMonthly : 0.0f;
-    const MonthlyNetIncomes nets = EstimateMonthlyNetIncomes(GatherChildSupportInputs(), maintenance);
-    if (nets.claim < 0 || nets.other < 0) {
-      const QString party = nets.claim < 0 ? QStringLiteral("Claimant") : QStringLiteral("Other Party");
-      ShowMsgBox(QStringLiteral("The ") + party + QStringLiteral("'s Deductions Exceed The ") + party +
-                     QStringLiteral("'s Income: The Monthly Net Income Is Below Zero. Please Correct The Income "
-                                    "Or The Deductions."),
-                 0, QStringLiteral("Entry Error"));
+    const ChildSupportRefusal refusal = CheckChildSupportRun(GatherChildSupportInputs(), maintenance);
+    if (refusal != ChildSupportRefusal::None) {
+      ShowMsgBox(ChildSupportRefusalMessage(refusal), 0, QStringLiteral("Entry Error"));
       return;
     }
   }
@@ -130,7 +125,7 @@ void Form1::ChildSupportButton_Click() {
   ApplyDevFlag = 0;
   ApplyLimitsFlag = 0;
   MirrorExtrapolation(*this, results, worksheet);
-  CalculateCS();
+  results.Recalculate();
 }
 
 // The maintenance request: the child support first when the program computes
@@ -156,8 +151,12 @@ void Form1::AlimonyButton_Click() {
   }
   if (CheckDataEntry1() == 1) return;
   if (CheckDataEntry2() == 1) return;
-  // Only a request that goes on clears the current maintenance the user typed.
-  C(QStringLiteral("CurrentMaintTransfer")).SetText(QString());
+  // Only a request that goes on clears the current maintenance the user
+  // typed: a refusal below puts it back. Cleared here, before the entry check
+  // reads it, since the maintenance is what is computed.
+  Control& current = C(QStringLiteral("CurrentMaintTransfer"));
+  const QString typedMaintenance = current.Text();
+  current.SetText(QString());
 
   PrepareIncomes();
   PrepareOvernights(*this);
@@ -167,6 +166,12 @@ void Form1::AlimonyButton_Click() {
     // The award rests on the child support paid: a shared case that cannot
     // compute it would be figured as if none were paid.
     if (RefuseSharedWithoutOvernights(*this)) return;
+    // Nor is an award figured on support the computation refuses (a net
+    // income below zero); asked before the deviation question.
+    if (RefuseChildSupportCase(MaintenanceMonthly)) {
+      current.SetText(typedMaintenance);
+      return;
+    }
     if (Forms::Get<Form13>().Box("SecFamCheck").Value() == 1 || Forms::Get<Form14>().Box("SecFamCheck").Value() == 1) {
       const int16_t answer = ShowMsgBox(QStringLiteral("Do You Wish To Apply A Deviation For The Children From Other "
                                                        "Relationships When Calculating The Maintenance "
@@ -175,8 +180,13 @@ void Form1::AlimonyButton_Click() {
       ApplyDevFlag = answer == kMsgYes ? 1 : 0;
     }
     ApplyLimitsFlag = 1;
-    CalculateCS();
+    const bool computed = CalculateCS();
     ApplyLimitsFlag = 0;
+    if (!computed) {
+      ApplyDevFlag = 0;
+      current.SetText(typedMaintenance);
+      return;
+    }
   }
 
   Form3& maint = Forms::Get<Form3>();

@@ -323,7 +323,7 @@ void Form3::UseSuggested_Click() {
   MaintenanceMonthly = 0;
   RequestSettings settings(*this);
   // The typed child support stays as the user typed it.
-  if (ComputeCSFlag == 1) CalculateCS();
+  if (ComputeCSFlag == 1 && !CalculateCS()) return;
   CalculateMaint();
 }
 

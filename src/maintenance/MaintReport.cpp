@@ -41,6 +41,8 @@ QString Short(int v) { return CStr(static_cast<double>(v)); }
 
 struct Report {
   VSPrinter& vs;
+  // What the maintenance run was worked from, not what computed since.
+  const MaintenanceBasis& b = MaintResults.Basis;
 
   void Font(double size, bool bold) {
     vs.FontSize = size;
@@ -141,42 +143,42 @@ struct Report {
       At(kRightColumn);
       vs.ParagraphTextFitted(text, print::kPageWidth - vs.MarginRight, 8);
     };
-    row(QStringLiteral(" Years Of Marriage"), Short(MarriageYears));
-    row(QStringLiteral(" Age Of Claimant"), Short(ClaimAgeYears));
-    row(QStringLiteral(" Claimant Ed/Skill"), Short(ClaimEdSkill));
+    row(QStringLiteral(" Years Of Marriage"), Short(b.marriageYears));
+    row(QStringLiteral(" Age Of Claimant"), Short(b.claimAgeYears));
+    row(QStringLiteral(" Claimant Ed/Skill"), Short(b.claimEdSkill));
     Para();
-    row(QStringLiteral(" Number Of Children"), Short(NumChildren));
-    row(QStringLiteral(" Number Of Minors"), Short(NumMinors));
-    if (CustodyType == "Split") {
+    row(QStringLiteral(" Number Of Children"), Short(b.numChildren));
+    row(QStringLiteral(" Number Of Minors"), Short(b.numMinors));
+    if (b.custodyType == "Split") {
       Para();
       line(QStringLiteral("    - Split Custody -"));
-      row(QStringLiteral(" Claimant's Children"), Short(ClaimSplitCount));
-      row(QStringLiteral(" Other's Children"), Short(OtherSplitCount));
+      row(QStringLiteral(" Claimant's Children"), Short(b.claimSplitCount));
+      row(QStringLiteral(" Other's Children"), Short(b.otherSplitCount));
     }
-    if (CustodyType == "Shared") {
+    if (b.custodyType == "Shared") {
       Para();
       line(QStringLiteral("    - Shared Custody - "));
-      row(QStringLiteral(" Claimant's Nights "), Format(ClaimYearNights, QStringLiteral("###.0")));
-      row(QStringLiteral(" Other's Nights "), Format(OtherYearNights, QStringLiteral("###.0")));
+      row(QStringLiteral(" Claimant's Nights "), Format(b.claimYearNights, QStringLiteral("###.0")));
+      row(QStringLiteral(" Other's Nights "), Format(b.otherYearNights, QStringLiteral("###.0")));
     }
-    if (NumMinors != 0) {
+    if (b.numMinors != 0) {
       Para();
       line(QStringLiteral(" Children Claimed Under Age 17"));
-      line(QStringLiteral(" Claimant = ") + Short(ClaimUnder17Children));
-      line(QStringLiteral(" Other Party = ") + Short(OtherUnder17Children));
+      line(QStringLiteral(" Claimant = ") + Short(b.claimUnder17Children));
+      line(QStringLiteral(" Other Party = ") + Short(b.otherUnder17Children));
     }
     Para();
     At(kRightColumn);
     Text(QStringLiteral(" Claimant's File Status: "));
-    Para(FilingCode(ClaimFilingStatus));
+    Para(FilingCode(b.claimFilingStatus));
     At(kRightColumn);
     Text(QStringLiteral(" Other's File Status: "));
-    Para(FilingCode(OtherFilingStatus));
-    if (NumChildren != 0) {
+    Para(FilingCode(b.otherFilingStatus));
+    if (b.numChildren != 0) {
       Para(QStringLiteral(" "));
-      if (CaregiverType == 1) line(QStringLiteral(" Primary Caregiver: Claimant"));
-      else if (CaregiverType == 2) line(QStringLiteral(" Caregiving: Shared Equally"));
-      else if (CaregiverType == 3) line(QStringLiteral(" Primary Caregiver: Other"));
+      if (b.caregiverType == 1) line(QStringLiteral(" Primary Caregiver: Claimant"));
+      else if (b.caregiverType == 2) line(QStringLiteral(" Caregiving: Shared Equally"));
+      else if (b.caregiverType == 3) line(QStringLiteral(" Primary Caregiver: Other"));
     }
     for (int i = 0; i < 3; ++i) Para();
   }
@@ -192,7 +194,7 @@ struct Report {
     vs.CurrentY = y1;
     Font(14, true);
     for (const auto& [custody, qualifiers] : kHeadings) {
-      if (CustodyType != custody) continue;
+      if (b.custodyType != custody) continue;
       auto heading = [&](double x, const QString& name, const char* qualifier) {
         At(x);
         Font(14, true);
@@ -203,7 +205,7 @@ struct Report {
       };
       heading(vs.MarginLeft, QStringLiteral("Claimant "), qualifiers.first);
       heading(kOtherLabels,
-              CustodyType == "NoMinors" ? QStringLiteral("Other Party ") : QStringLiteral("Other Parent "),
+              b.custodyType == "NoMinors" ? QStringLiteral("Other Party ") : QStringLiteral("Other Parent "),
               qualifiers.second);
     }
     vs.FontBold = true;
@@ -215,8 +217,8 @@ struct Report {
 
   void Table(bool claimant, double top) {
     const MaintenanceResults& m = MaintResults;
-    const PartyTaxResults& t = TaxResults;
-    const PartyIncomeBlock& in = PartyIncome;
+    const PartyTaxResults& t = b.taxes;
+    const PartyIncomeBlock& in = b.income;
     const double left = claimant ? vs.MarginLeft : kOtherLabels;
     const double edge = claimant ? kClaimAmountEdge : kOtherAmountEdge;
     vs.CurrentY = top;
@@ -245,7 +247,7 @@ struct Report {
     }
     row(QStringLiteral(" FICA/SE"), Format(claimant ? t.ClaimFICA : t.OtherFICA, kAmountPaid));
     row(QStringLiteral(" Maintenance"), Format(m.MaintAward, claimant ? kAmount : kAmountPaid));
-    const bool joint = (claimant ? ClaimFilingStatus : OtherFilingStatus) == "MFJ";
+    const bool joint = (claimant ? b.claimFilingStatus : b.otherFilingStatus) == "MFJ";
     auto taxRow = [&](const QString& label, float amount) {
       At(left);
       Text(label);
@@ -259,11 +261,11 @@ struct Report {
     taxRow(QStringLiteral(" State Tax"), claimant ? t.ClaimStateTax : t.OtherStateTax);
     taxRow(QStringLiteral(" Federal Tax"), claimant ? t.ClaimFederalTax : t.OtherFederalTax);
     row(QStringLiteral(" Fed Tax Credits"), Format(claimant ? t.ClaimTaxCredits : t.OtherTaxCredits, kAmount));
-    if (CustodyType != "NoMinors") {
+    if (b.custodyType != "NoMinors") {
       row(QStringLiteral(" Care & Health Paid"),
           Format(claimant ? m.ClaimExpenseCredit : m.OtherExpenseCredit, kAmountPaid));
-      const float cs = CSForCalculator;
-      const bool claimantPays = CustodyType == "NonCust" ? cs > 0 : !(cs > 0);
+      const float cs = b.childSupport;
+      const bool claimantPays = b.custodyType == "NonCust" ? cs > 0 : !(cs > 0);
       const float yearly = ToSingle(12.0 * (cs > 0 ? cs : -cs));
       const bool paysHere = claimant ? claimantPays : !claimantPays;
       row(QStringLiteral(" Child Support"), Format(yearly, paysHere ? kAmountPaid : kAmount));
@@ -274,7 +276,7 @@ struct Report {
   }
 
   void Notes() {
-    const PartyIncomeBlock& in = PartyIncome;
+    const PartyIncomeBlock& in = b.income;
     Para();
     if (in.ClaimImputed == "Imputed") Para(QString::fromStdString(in.ImputeNotes[0]));
     if (in.OtherImputed == "Imputed") Para(QString::fromStdString(in.ImputeNotes[1]));

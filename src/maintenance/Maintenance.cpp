@@ -179,6 +179,26 @@ void CalculateMaint() {
     ClaimSpecialAmt = OtherSpecialAmt = 0;
   }
 
+  MaintenanceBasis& b = m.Basis;
+  b.taxes = TaxResults;
+  b.income = PartyIncome;
+  b.childSupport = CSForCalculator;
+  b.custodyType = CustodyType;
+  b.claimFilingStatus = ClaimFilingStatus;
+  b.otherFilingStatus = OtherFilingStatus;
+  b.marriageYears = MarriageYears;
+  b.claimAgeYears = ClaimAgeYears;
+  b.claimEdSkill = ClaimEdSkill;
+  b.numChildren = NumChildren;
+  b.numMinors = NumMinors;
+  b.caregiverType = CaregiverType;
+  b.claimSplitCount = ClaimSplitCount;
+  b.otherSplitCount = OtherSplitCount;
+  b.claimUnder17Children = ClaimUnder17Children;
+  b.otherUnder17Children = OtherUnder17Children;
+  b.claimYearNights = ClaimYearNights;
+  b.otherYearNights = OtherYearNights;
+
   f.ShowAssessment();
   f.ShowTaxMessage();
   ShowMaintResults();

@@ -6,10 +6,31 @@
 // maintenance request or window command overwrites it.
 //
 // Amounts are yearly dollars in 4-byte floats. The party tax results of the
-// run are in TaxResults (tax/PartyTaxes.h), as the computation leaves them.
+// run are in TaxResults (tax/PartyTaxes.h), as the computation leaves them,
+// and kept in Basis with the rest of what the run was worked from.
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "income/PartyIncomeBlock.h"
+#include "tax/PartyTaxes.h"
+
+// What a maintenance run was worked from, as its report prints it: the tax
+// results and incomes it left, the child support it used and the case. The
+// shared figures are computed over by other commands afterwards (a child
+// support request, the worksheet, the calculators); the report prints these.
+struct MaintenanceBasis {
+  PartyTaxResults taxes;
+  PartyIncomeBlock income;
+  // CSForCalculator as the run left it: monthly.
+  float childSupport = 0;
+  std::string custodyType, claimFilingStatus, otherFilingStatus;
+  float marriageYears = 0, claimAgeYears = 0, claimEdSkill = 0;
+  int16_t numChildren = 0, numMinors = 0, caregiverType = 0;
+  int16_t claimSplitCount = 0, otherSplitCount = 0;
+  int16_t claimUnder17Children = 0, otherUnder17Children = 0;
+  float claimYearNights = 0, otherYearNights = 0;
+};
 
 struct MaintenanceResults {
   // Case score, 1 to 100 with two decimals, and its assessment (one to three
@@ -44,6 +65,8 @@ struct MaintenanceResults {
   float PVValuedYears = 0;
   float PVValuedTaxRate = 0;
   std::string PVValuedDiscount;
+  // What the last run was worked from (written at the end of every run).
+  MaintenanceBasis Basis;
 };
 
 // The one maintenance record of the running program.

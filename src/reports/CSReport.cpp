@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calculators/ParentingTimeGlobals.h"
-#include "case/CaseGlobals.h"
-#include "case/CheckFlags.h"
-#include "case/Form1.h"
-#include "case/SwitchGlobals.h"
-#include "income/IncomeWindows.h"
 #include "income/PartyIncomeBlock.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
@@ -17,9 +11,8 @@
 #include "printing/Preview.h"
 #include "reports/ReportText.h"
 #include "shell/SettingNames.h"
-#include "support/ChildSupportResults.h"
+#include "support/ChildSupportRecord.h"
 #include "tax/PartyTaxes.h"
-#include "worksheet/Form5.h"
 
 namespace {
 
@@ -38,11 +31,6 @@ const QString kMoney = QStringLiteral("$###,##0");
 const QString kMoneyMinus = QStringLiteral("-$###,##0");
 const QString kPlain = QStringLiteral("$######0");
 
-bool MenuChecked(const char* item) { return Forms::Get<Form1>().C(QLatin1String(item)).Checked(); }
-bool SecondFamily(bool claimant) {
-  if (claimant) return Forms::Get<Form13>().C(QStringLiteral("ClaimSecFamCheck")).Value() == 1;
-  return Forms::Get<Form14>().C(QStringLiteral("PayerSecFamCheck")).Value() == 1;
-}
 
 // Lines printed in the third column wrap inside it, not under the party
 // columns.
@@ -64,7 +52,7 @@ class ColumnMargin {
 
 class Report {
  public:
-  explicit Report(VSPrinter& vs) : vs_(vs) {}
+  Report(VSPrinter& vs, const ChildSupportRecord& run) : vs_(vs), run_(run) {}
   void Draw();
 
  private:
@@ -93,6 +81,7 @@ class Report {
   void Closing();
 
   VSPrinter& vs_;
+  const ChildSupportRecord& run_;
   double caseDataTopY_ = 0, blockTopY_ = 0, notesBottomY_ = 0;
   QString deviationText_, deviationShortText_, deviationNotApplyText_;
 };
@@ -117,7 +106,7 @@ void Report::Draw() {
 
 // Title, preparer lines and the custody heading row, left open for "Case Data".
 void Report::Heading() {
-  const QString name = Forms::Get<Form5>().C(QStringLiteral("ClaimantName")).Text();
+  const QString& name = run_.claimantName;
   if (name != QLatin1String(" ") && !name.isEmpty()) {
     T(QStringLiteral("Child Support Report For:  "));
     P(name);
@@ -142,15 +131,15 @@ void Report::Heading() {
   Size(14);
   Bold(true);
   QString claimWord, otherWord;
-  if (CustodyType == "Cust") {
+  if (run_.custodyType == "Cust") {
     claimWord = QStringLiteral("(custodial)");
     otherWord = QStringLiteral("(non-custodial)");
-  } else if (CustodyType == "NonCust") {
+  } else if (run_.custodyType == "NonCust") {
     claimWord = QStringLiteral("(non-custodial)");
     otherWord = QStringLiteral("(custodial)");
-  } else if (CustodyType == "Shared") {
+  } else if (run_.custodyType == "Shared") {
     claimWord = otherWord = QStringLiteral("(shared custody)");
-  } else if (CustodyType == "Split") {
+  } else if (run_.custodyType == "Split") {
     claimWord = otherWord = QStringLiteral("(split custody)");
   }
   if (!claimWord.isEmpty()) {
@@ -193,9 +182,9 @@ void Report::CaseData() {
 }
 
 void Report::PartyColumn(bool claimant) {
-  const ChildSupportResults& r = CSResults;
-  const PartyIncomeBlock& in = PartyIncome;
-  const PartyTaxResults& tx = TaxResults;
+  const ChildSupportResults& r = run_.results;
+  const PartyIncomeBlock& in = run_.income;
+  const PartyTaxResults& tx = run_.taxes;
   const double edge = claimant ? kClaimAmountEdge : kOtherAmountEdge;
   auto label = [&](const QString& s) {
     if (!claimant) vs_.CurrentX = kOtherColumnX;
@@ -207,7 +196,7 @@ void Report::PartyColumn(bool claimant) {
     amount(Format(value, pattern));
   };
   auto rule = [&] { AtEdge(edge, QStringLiteral("----------"), true); };
-  const bool mfj = (claimant ? ClaimFilingStatus : OtherFilingStatus) == "MFJ";
+  const bool mfj = (claimant ? run_.claimFilingStatus : run_.otherFilingStatus) == "MFJ";
   auto taxLabel = [&](const QString& l) {
     label(l);
     if (mfj) {
@@ -221,9 +210,9 @@ void Report::PartyColumn(bool claimant) {
   row(imputed ? QStringLiteral(" Imputed Gross Income") : QStringLiteral(" Gross Income"),
       claimant ? in.ClaimGrossIncome : in.OtherGrossIncome, kWide);
   row(QStringLiteral(" Income Deductions"), claimant ? in.ClaimWSDeductions : in.OtherWSDeductions, kWideMinus);
-  if (MaintenanceMonthly != 0) {
-    const bool receives = claimant ? MaintenanceMonthly > 0 : MaintenanceMonthly < 0;
-    const double yearly = static_cast<double>(MaintenanceMonthly) * (claimant ? 12 : -12);
+  if (run_.maintenanceMonthly != 0) {
+    const bool receives = claimant ? run_.maintenanceMonthly > 0 : run_.maintenanceMonthly < 0;
+    const double yearly = static_cast<double>(run_.maintenanceMonthly) * (claimant ? 12 : -12);
     if (receives) row(QStringLiteral(" Current Maint. Received"), yearly, kWidePlus);
     else if (claimant) row(QStringLiteral(" Current Maint. Paid"), yearly, kWide);
     else row(QStringLiteral(" Current Maint. Paid"), -yearly, kWideMinus);
@@ -239,10 +228,10 @@ void Report::PartyColumn(bool claimant) {
   row(QStringLiteral(" Pre Adj Income"), static_cast<double>(preAdj) * 12, kWide);
   rule();
   row(QStringLiteral(" Pre Adj Net/Month"), preAdj, kWide);
-  if (NetOverrideState >= 1 && NetOverrideState <= 4) {
+  if (run_.netOverrideState >= 1 && run_.netOverrideState <= 4) {
     label(QStringLiteral(" Manual Adj/Month"));
-    const bool handSet = claimant ? (NetOverrideState == 2 || NetOverrideState == 4)
-                                  : (NetOverrideState == 3 || NetOverrideState == 4);
+    const bool handSet = claimant ? (run_.netOverrideState == 2 || run_.netOverrideState == 4)
+                                  : (run_.netOverrideState == 3 || run_.netOverrideState == 4);
     const double adj = claimant ? r.ClaimManualAdj : r.OtherManualAdj;
     if (!handSet) amount(QStringLiteral("-$0"));
     else if (adj > 0) amount(Format(adj, kWideMinus));
@@ -282,28 +271,28 @@ void Report::CaseColumn() {
     T(QStringLiteral(" = ") + v);
     P();
   };
-  value(QStringLiteral(" Number Of Children"), QString::number(NumChildren));
-  value(QStringLiteral(" Number Of Minors"), QString::number(NumMinors));
-  const bool claimSec = SecondFamily(true), otherSec = SecondFamily(false);
+  value(QStringLiteral(" Number Of Children"), QString::number(run_.numChildren));
+  value(QStringLiteral(" Number Of Minors"), QString::number(run_.numMinors));
+  const bool claimSec = run_.claimSecondFamily, otherSec = run_.otherSecondFamily;
   if (claimSec && otherSec) line(QStringLiteral(" Both Have Other Children"));
   else if (claimSec) line(QStringLiteral(" Claimant Has Other Children"));
   else if (otherSec) line(QStringLiteral(" Other Parent Has Other Children"));
-  if (CustodyType == "Split") {
+  if (run_.custodyType == "Split") {
     line(QString());
     line(QStringLiteral("    - Split Custody -"));
-    value(QStringLiteral(" Claimant's Children"), QString::number(ClaimSplitCount));
-    value(QStringLiteral(" Other's Children"), QString::number(OtherSplitCount));
+    value(QStringLiteral(" Claimant's Children"), QString::number(run_.claimSplitCount));
+    value(QStringLiteral(" Other's Children"), QString::number(run_.otherSplitCount));
   }
-  if (CustodyType == "Shared") {
+  if (run_.custodyType == "Shared") {
     line(QString());
     line(QStringLiteral("    - Shared Custody - "));
-    value(QStringLiteral(" Claimant's Nights "), Format(ClaimYearNights, QStringLiteral("###.0")));
-    value(QStringLiteral(" Other's Nights"), Format(OtherYearNights, QStringLiteral("###.0")));
+    value(QStringLiteral(" Claimant's Nights "), Format(run_.claimYearNights, QStringLiteral("###.0")));
+    value(QStringLiteral(" Other's Nights"), Format(run_.otherYearNights, QStringLiteral("###.0")));
   }
   line(QString());
   line(QStringLiteral(" Children Claimed Under Age 17"));
-  line(QStringLiteral(" Claimant = ") + QString::number(ClaimUnder17Children));
-  line(QStringLiteral(" Other Parent = ") + QString::number(OtherUnder17Children));
+  line(QStringLiteral(" Claimant = ") + QString::number(run_.claimUnder17Children));
+  line(QStringLiteral(" Other Parent = ") + QString::number(run_.otherUnder17Children));
   line(QString());
   line(QString());
   auto status = [&](const QString& label, const std::string& s) {
@@ -312,14 +301,14 @@ void Report::CaseColumn() {
     T(FilingAbbreviation(s));
     P();
   };
-  status(QStringLiteral(" Claimant's File Status: "), ClaimFilingStatus);
-  status(QStringLiteral(" Other's File Status: "), OtherFilingStatus);
+  status(QStringLiteral(" Claimant's File Status: "), run_.claimFilingStatus);
+  status(QStringLiteral(" Other's File Status: "), run_.otherFilingStatus);
   line(QString());
-  line(QStringLiteral(" Manual Inc Adj = ") + HandSetWord(NetOverrideState));
+  line(QStringLiteral(" Manual Inc Adj = ") + HandSetWord(run_.netOverrideState));
 }
 
 void Report::StandardCalculation() {
-  const ChildSupportResults& r = CSResults;
+  const ChildSupportResults& r = run_.results;
   T(QStringLiteral("Standard Support Calculation"));
   vs_.CurrentX = kThirdColumnX;
   P(QStringLiteral("Basic Obligation"));
@@ -337,8 +326,8 @@ void Report::StandardCalculation() {
     T(otherLabel);
     AtEdge(kOtherAmountEdge, Format(other, pattern), true);
   };
-  const bool dual = CustodyType == "Split" && MenuChecked("DualWS");
-  const bool times15 = CustodyType == "Shared" && MenuChecked("SumDaysColorado");
+  const bool dual = run_.custodyType == "Split" && run_.dualWS;
+  const bool times15 = run_.custodyType == "Shared" && run_.sumDaysColorado;
   if (!dual) {
     if (times15)
       pair(QStringLiteral(" Claimant's Basic Ob.(Times 1.5) "), r.ClaimBasicObligation,
@@ -378,19 +367,19 @@ void Report::StandardCalculation() {
 }
 
 void Report::Transfer() {
-  const ChildSupportResults& r = CSResults;
+  const ChildSupportResults& r = run_.results;
   T(QStringLiteral("Presumptive Transfer And Limitation Adjustments"));
   Size(10);
   Bold(false);
   P();
   P();
-  if (ApplyDevFlag == 1) {
-    if (MenuChecked("WholeMethod")) {
+  if (run_.applyDevFlag == 1) {
+    if (run_.wholeMethod) {
       deviationText_ = QStringLiteral(" Minus A Whole Family Deviation Of ");
       deviationShortText_ = QStringLiteral(" - WFM Deviation Of ");
       deviationNotApplyText_ = QStringLiteral(" (WFM Deviation Does Not Apply) ");
     }
-    if (MenuChecked("IncomeMethod")) {
+    if (run_.incomeMethod) {
       deviationText_ = QStringLiteral(" Minus A Second Family Deviation Of ");
       deviationShortText_ = QStringLiteral(" - SFM Deviation Of ");
       deviationNotApplyText_ = QStringLiteral(" (SFM Deviation Does Not Apply) ");
@@ -400,10 +389,10 @@ void Report::Transfer() {
   // dollars, so that a transfer of a few cents reads as no transfer.
   const double transfer = RoundedTransfer(r.ChildSupportAmount);
   P(QStringLiteral("Child Support Is ") + Format(transfer, kMoney) + QStringLiteral(" Per Month. "));
-  if (ApplyDevFlag == 1 && (CustodyType == "Cust" || CustodyType == "NonCust")) {
-    const bool cust = CustodyType == "Cust";
+  if (run_.applyDevFlag == 1 && (run_.custodyType == "Cust" || run_.custodyType == "NonCust")) {
+    const bool cust = run_.custodyType == "Cust";
     const std::string& marker = cust ? r.OtherLimitMarker : r.ClaimLimitMarker;
-    if (marker == "NA" && ApplyLimitsFlag == 1) {
+    if (marker == "NA" && run_.applyLimitsFlag == 1) {
       T(deviationNotApplyText_);
     } else {
       // The payer's net obligation, before its deviation.
@@ -418,15 +407,15 @@ void Report::Transfer() {
 }
 
 void Report::Notes() {
-  const ChildSupportResults& r = CSResults;
+  const ChildSupportResults& r = run_.results;
   // Step 1: the custody formula of shared and split custody.
-  const bool shared = CustodyType == "Shared", split = CustodyType == "Split";
+  const bool shared = run_.custodyType == "Shared", split = run_.custodyType == "Split";
   enum class Method { None, Squared, Sum, Colorado, Dual, Arvey } method = Method::None;
-  if (shared && MenuChecked("SquaredDays")) method = Method::Squared;
-  else if (shared && MenuChecked("SumDays")) method = Method::Sum;
-  else if (shared && MenuChecked("SumDaysColorado")) method = Method::Colorado;
-  else if (split && MenuChecked("DualWS")) method = Method::Dual;
-  else if (split && MenuChecked("Arvey")) method = Method::Arvey;
+  if (shared && run_.squaredDays) method = Method::Squared;
+  else if (shared && run_.sumDays) method = Method::Sum;
+  else if (shared && run_.sumDaysColorado) method = Method::Colorado;
+  else if (split && run_.dualWS) method = Method::Dual;
+  else if (split && run_.arvey) method = Method::Arvey;
 
   if (method != Method::None) {
     switch (method) {
@@ -453,18 +442,18 @@ void Report::Notes() {
         parts.otherShare = Format(static_cast<float>(ow / total), QStringLiteral(".##0")) + QStringLiteral(" Of ");
       }
     } else if (method == Method::Arvey) {
-      const int total = ClaimSplitCount + OtherSplitCount;
-      parts.claimShare = Format(ClaimSplitCount, QStringLiteral("#")) + QStringLiteral("/") +
+      const int total = run_.claimSplitCount + run_.otherSplitCount;
+      parts.claimShare = Format(run_.claimSplitCount, QStringLiteral("#")) + QStringLiteral("/") +
                          Format(total, QStringLiteral("#")) + QStringLiteral(" Of ");
-      parts.otherShare = Format(OtherSplitCount, QStringLiteral("#")) + QStringLiteral("/") +
+      parts.otherShare = Format(run_.otherSplitCount, QStringLiteral("#")) + QStringLiteral("/") +
                          Format(total, QStringLiteral("#")) + QStringLiteral(" Of ");
     }
-    const bool claimFree = SecondFamily(true) && r.ClaimLimitMarker.empty();
-    const bool otherFree = SecondFamily(false) && r.OtherLimitMarker.empty();
+    const bool claimFree = run_.claimSecondFamily && r.ClaimLimitMarker.empty();
+    const bool otherFree = run_.otherSecondFamily && r.OtherLimitMarker.empty();
     const bool arvey = method == Method::Arvey;
     QString tail;  // printed after the formula on its own paragraph (A and E)
     bool withTail = false;
-    if (ApplyDevFlag == 0) {
+    if (run_.applyDevFlag == 0) {
       withTail = true;
     } else if (claimFree && otherFree) {
       parts.otherWording = parts.claimWording = deviationShortText_;
@@ -493,18 +482,18 @@ void Report::Notes() {
   // Step 2: presumption and extrapolation.
   if (r.CombinedNetIncome <= 12000) {
     P(QStringLiteral(" Combined Net Income Is < = $12,000. Support Is Presumptive."));
-  } else if (MenuChecked("Dont")) {
+  } else if (run_.dont) {
     P(QStringLiteral(" Support Is Not Extrapolated. It Is The Presumptive Amount For A $12,000 Combined Net "
                      "Income Level."));
-  } else if (MenuChecked("Curve")) {
+  } else if (run_.curve) {
     P(QStringLiteral(" Support Is Not Presumptive."));
     P(QStringLiteral(" It Is Linearly (11k-12K) Extrapolated For A Combined Net Income Level > $12,000."));
-  } else if (MenuChecked("Linear")) {
+  } else if (run_.linear) {
     P(QStringLiteral(" Support Is Not Presumptive."));
     P(QStringLiteral(" It Is Linearly (9K-12K) Extrapolated For A Combined Net Income Level > $12,000."));
   }
   // Step 3: the prior table.
-  if (MenuChecked("OldTable")) {
+  if (run_.oldTable) {
     Bold(true);
     P(QStringLiteral("Using The Economic Table From 2009. Not Presumptive As This Is Support From That Prior "
                      "Guideline."));
@@ -529,20 +518,20 @@ void Report::Notes() {
     P();
   };
   auto perChild = [](const PerChildAmounts& a, int n) { return n >= 1 && n <= PerChildAmounts::Size ? a(n) : 0.0; };
-  if (CustodyType == "Cust" || CustodyType == "NonCust" || shared || (split && MenuChecked("Arvey"))) {
+  if (run_.custodyType == "Cust" || run_.custodyType == "NonCust" || shared || (split && run_.arvey)) {
     int n = 1;
     do {
       child(n, perChild(r.PerChildSupport, n));
       ++n;
-    } while (n < NumMinors + 1 && n <= PerChildAmounts::Size);
-  } else if (split && MenuChecked("DualWS")) {
+    } while (n < run_.numMinors + 1 && n <= PerChildAmounts::Size);
+  } else if (split && run_.dualWS) {
     vs_.CurrentX = kThirdColumnX;
     P(QStringLiteral("     -Claimant's Family-"));
     int n = 1;
     do {
       child(n, perChild(r.PerChildSupport, n));
       ++n;
-    } while (n <= ClaimSplitCount && n <= PerChildAmounts::Size);
+    } while (n <= run_.claimSplitCount && n <= PerChildAmounts::Size);
     P();
     vs_.CurrentX = kThirdColumnX;
     P(QStringLiteral("     -Other Parent's Family-"));
@@ -550,12 +539,12 @@ void Report::Notes() {
     do {
       child(n, perChild(r.PerChildSupportFam2, n));
       ++n;
-    } while (n <= OtherSplitCount && n <= PerChildAmounts::Size);
+    } while (n <= run_.otherSplitCount && n <= PerChildAmounts::Size);
   }
 }
 
 void Report::Tiers() {
-  const ChildSupportResults& r = CSResults;
+  const ChildSupportResults& r = run_.results;
   if (r.CombinedNetIncome < 1000) {
     ColumnMargin column(vs_, kThirdColumnX);
     vs_.CurrentX = kThirdColumnX;
@@ -570,7 +559,7 @@ void Report::Tiers() {
   constexpr double kHeadingX = 12240.0 / 2 + 1000;  // 7120
   constexpr double kFirstValueX = kHeadingX + 1000;  // 8120
   double secondHeadingX = kHeadingX;
-  if (NumMinors > 1) {
+  if (run_.numMinors > 1) {
     Size(14);
     Bold(true);
     P();
@@ -585,36 +574,36 @@ void Report::Tiers() {
       secondHeadingX = vs_.CurrentX;
       T(second);
     };
-    if (CustodyType == "Shared")
+    if (run_.custodyType == "Shared")
       headings(QStringLiteral("Claimant's Av. Nights   "), QStringLiteral("Other's Av. Nights"));
-    else if (CustodyType == "Split")
+    else if (run_.custodyType == "Split")
       headings(QStringLiteral("Claimant's Children      "), QStringLiteral("Other's Children"));
   }
   Bold(false);
   P();
-  if (NumMinors < 5) P();
+  if (run_.numMinors < 5) P();
   const double labelEnd = vs_.CurrentX + vs_.TextWidth(QStringLiteral("6 Children: "));
   static const char* const kLabels[] = {"", "1 Child: ", "2 Children: ", "3 Children: ", "4 Children: ",
                                         "5 Children: "};
   for (int n = 5; n >= 1; --n) {
-    const bool shown = n == 1 ? NumMinors > 1 : NumMinors >= n;
-    if (!shown || ChildAgesByTier[n][n - 1] == 19) continue;
+    const bool shown = n == 1 ? run_.numMinors > 1 : run_.numMinors >= n;
+    if (!shown || run_.childAgesByTier[n][n - 1] == 19) continue;
     T(QLatin1String(kLabels[n]));
     vs_.CurrentX = labelEnd;
     T(QStringLiteral(" Basic Ob./Mo. Is ") + Format(r.TierSupport[static_cast<size_t>(n)], kMoney));
     T(n == 1 ? QStringLiteral(" (Age: ") : QStringLiteral(" (Ages: "));
     for (int j = 0; j < n; ++j)
-      T(TierAge(ChildAgesByTier[n][j]) + (j < n - 1 ? QStringLiteral(", ") : QStringLiteral(")")));
-    if (CustodyType == "Shared") {
+      T(TierAge(run_.childAgesByTier[n][j]) + (j < n - 1 ? QStringLiteral(", ") : QStringLiteral(")")));
+    if (run_.custodyType == "Shared") {
       vs_.CurrentX = kFirstValueX;
-      T(Format(ClaimNightsByTier[n], QStringLiteral("###.0")));
+      T(Format(run_.claimNightsByTier[n], QStringLiteral("###.0")));
       vs_.CurrentX = secondHeadingX + 500;
-      T(Format(OtherNightsByTier[n], QStringLiteral("###.0")));
-    } else if (CustodyType == "Split") {
+      T(Format(run_.otherNightsByTier[n], QStringLiteral("###.0")));
+    } else if (run_.custodyType == "Split") {
       vs_.CurrentX = kFirstValueX;
-      T(Format(ClaimSplitByTier[n - 1], QStringLiteral("##0")));
+      T(Format(run_.claimSplitByTier[n - 1], QStringLiteral("##0")));
       vs_.CurrentX = secondHeadingX + 500;
-      T(Format(OtherSplitByTier[n - 1], QStringLiteral("##0")));
+      T(Format(run_.otherSplitByTier[n - 1], QStringLiteral("##0")));
     }
     P();
   }
@@ -624,15 +613,15 @@ void Report::Tiers() {
 
 void Report::Closing() {
   P(QStringLiteral("Negative Numbers In Support Amounts Indicate Transfers From Claimant To Other Parent."));
-  if (NumMinors > 1) {
+  if (run_.numMinors > 1) {
     P(QStringLiteral("The Support Numbers For Fewer Minor Children Than Entered Are Based Upon The Shown Income "
                      "And Parenting Time Conditions."));
     P(QStringLiteral("You May Need To Run The Program With Redefined Exemptions and Expenses For Accurate Tiered "
                      "Support Numbers."));
   }
   P();
-  if (PartyIncome.ClaimImputed == "Imputed") P(QString::fromStdString(PartyIncome.ImputeNotes[0]));
-  if (PartyIncome.OtherImputed == "Imputed") P(QString::fromStdString(PartyIncome.ImputeNotes[1]));
+  if (run_.income.ClaimImputed == "Imputed") P(QString::fromStdString(run_.income.ImputeNotes[0]));
+  if (run_.income.OtherImputed == "Imputed") P(QString::fromStdString(run_.income.ImputeNotes[1]));
   // The footer stands below the body of the last page: a body that reaches
   // its height continues the report on a page of its own.
   if (vs_.CurrentY > kFooterY) vs_.NewPage();
@@ -647,6 +636,8 @@ void Report::Closing() {
 
 }  // namespace
 
-void PrintCSReport(VSPrinter& vs) { Report(vs).Draw(); }
+void PrintCSReport(VSPrinter& vs, const ChildSupportRecord& run) { Report(vs, run).Draw(); }
+
+void PrintCSReport(VSPrinter& vs) { PrintCSReport(vs, CaptureChildSupportRecord()); }
 
 void PrintCSReport() { PrintCSReport(VS()); }

@@ -767,9 +767,9 @@ bool RecalcForSynopsis() {
   express.CheckDataEntry3();
   if (refused == 1) return false;
   SilentRecalc = 1;
-  CalculateCS();
+  const bool computed = CalculateCS();
   SilentRecalc = 0;
-  return true;
+  return computed;
 }
 
 void PreviewSynopsis(const QString& kind) {

@@ -17,9 +17,9 @@ void PrintWSSynopsis(VSPrinter& vs, QString& kind);
 void PrintWSSynopsis(QString& kind);
 
 // The express road recomputed from the worksheet, on the worksheet's taxes,
-// with the case's current maintenance. False, after the entry check's
-// message, when the express window's entry check refuses the case: the
-// results are then not recomputed.
+// with the case's current maintenance. False, after the refusal's message,
+// when the express window's entry check or the child support computation
+// refuses the case: the results are then not recomputed.
 bool RecalcForSynopsis();
 
 // The worksheet window's synopsis commands: the worksheet recalculated, its

@@ -2,11 +2,30 @@
 
 #include "case/Form1.h"
 #include "platform/Convert.h"
+#include "shell/MsgBox.h"
 
-void CalculateCS() {
+namespace {
+void TellRefusal(ChildSupportRefusal refusal) {
+  ShowMsgBox(ChildSupportRefusalMessage(refusal), 0, QStringLiteral("Entry Error"));
+}
+}  // namespace
+
+bool CalculateCS() {
   const ChildSupportWindowUpdates updates = ComputeChildSupport(GatherChildSupportInputs());
+  if (updates.refusal != ChildSupportRefusal::None) {
+    TellRefusal(updates.refusal);
+    return false;
+  }
   ApplyChildSupportWindowUpdates(updates);
   ShowCSResults();
   Forms::Get<Form1>().C(QStringLiteral("ChildSupport")).SetText(Format(CSResults.ChildSupportAmount, QStringLiteral("$###,##0")));
   FinishChildSupport();
+  return true;
+}
+
+bool RefuseChildSupportCase(float maintenanceMonthly) {
+  const ChildSupportRefusal refusal = CheckChildSupportRun(GatherChildSupportInputs(), maintenanceMonthly);
+  if (refusal == ChildSupportRefusal::None) return false;
+  TellRefusal(refusal);
+  return true;
 }

@@ -61,8 +61,21 @@ struct ChildSupportInputs {
   TaxSequenceControls taxControls;
 };
 
+// A case the computation refuses, with nothing computed and nothing changed:
+// a party's monthly net income (the one the passes would use) below zero,
+// which would give income shares outside 0 to 1 and charge the other party
+// more than the whole basic obligation. A net of exactly 0 is computed (the
+// combined net then stands at 1e-11 for the shares).
+enum class ChildSupportRefusal : int8_t { None, ClaimantNetBelowZero, OtherNetBelowZero };
+
+// The message that names the refused party ("Entry Error"); empty for None.
+QString ChildSupportRefusalMessage(ChildSupportRefusal refusal);
+
 // What a run found that the windows must show.
 struct ChildSupportWindowUpdates {
+  // Set when the run refused the case; then nothing else below is valid and
+  // no shared value was changed.
+  ChildSupportRefusal refusal = ChildSupportRefusal::None;
   // Number of passes run (the number of minors); with none, the results
   // window's switches keep their captions.
   int16_t passes = 0;
@@ -75,7 +88,8 @@ struct ChildSupportWindowUpdates {
 // windows (loading a window that is not loaded yet, without showing it).
 ChildSupportInputs GatherChildSupportInputs();
 
-// The computation up to the end of the last pass: clears the run's results,
+// The computation up to the end of the last pass: first the refusal above
+// (which leaves every shared value as found), then clears the run's results,
 // runs the tax sequence, forms both monthly net incomes (with the what-if
 // override of NetOverrideState), then for k = 1 to NumMinors runs the pass for
 // k children with NumMinors held at k. Reads the case globals (CaseGlobals,
@@ -87,6 +101,13 @@ ChildSupportWindowUpdates ComputeChildSupport(const ChildSupportInputs& inputs);
 // minors, the results window's limitation and deviation switches.
 void ApplyChildSupportWindowUpdates(const ChildSupportWindowUpdates& updates);
 
+// Whether a run on `inputs` with this monthly maintenance (and the what-if
+// nets of NetOverrideState) would refuse the case: the computation's own
+// check, for a request that must refuse before it changes any window. Leaves
+// every shared value (the tax results, the state tax rates, the income block,
+// SilentRecalc) as it found it.
+ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, float maintenanceMonthly);
+
 // Both parties' monthly net incomes before any what-if net: yearly income
 // less taxes and deductions, each term in whole dollars a month, with the
 // monthly maintenance paid by the other party to the claimant.
@@ -96,9 +117,6 @@ struct MonthlyNetIncomes {
 };
 // From PartyIncome and TaxResults as they stand.
 MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly);
-// Runs the tax sequence of `inputs` first and puts TaxResults back after:
-// the nets a run would form, for a request to check before it shows anything.
-MonthlyNetIncomes EstimateMonthlyNetIncomes(const ChildSupportInputs& inputs, float maintenanceMonthly);
 
 // Whether some pass 1 to `passes` of a shared-custody case has overnights the
 // formula cannot weigh: ClaimNightsByTier and OtherNightsByTier summing to 0
@@ -116,4 +134,12 @@ void ShowCSResults();
 
 // The whole run: gather, compute, show the switches, ShowCSResults, the
 // express window's child support box ("$###,##0"), FinishChildSupport.
-void CalculateCS();
+// A refused case shows its message instead and changes nothing; returns
+// whether the case was computed.
+bool CalculateCS();
+
+// The same check as the run's, on the case as the windows hold it with this
+// monthly maintenance, with the message shown when the case is refused: for
+// a command that changes the case and runs several computations, to refuse
+// before it starts. Returns whether the case was refused.
+bool RefuseChildSupportCase(float maintenanceMonthly);

@@ -62,12 +62,50 @@ bool Weighs(double weight) { return std::isfinite(weight) && weight != 0; }
 // handed to the table lookups as a 16-bit integer.
 int16_t Count(double value) { return CIntBankers(value).value_or(0); }
 
+// Every shared value that a run writes before it knows whether it refuses
+// the case: the results, the tax results, the state tax rates the tax
+// sequence works out, the income block (the business deduction and a
+// self-employment loss reset to 0), the maintenance and the worksheet-tax
+// switch. Kept when made, written back by Restore.
+class FoundState {
+ public:
+  FoundState()
+      : results_(CSResults),
+        taxes_(TaxResults),
+        income_(PartyIncome),
+        claimRate_(ClaimStateTaxRate),
+        otherRate_(OtherStateTaxRate),
+        maintenance_(MaintenanceMonthly),
+        silentRecalc_(SilentRecalc) {}
+  void Restore() const {
+    CSResults = results_;
+    TaxResults = taxes_;
+    PartyIncome = income_;
+    ClaimStateTaxRate = claimRate_;
+    OtherStateTaxRate = otherRate_;
+    MaintenanceMonthly = maintenance_;
+    SilentRecalc = silentRecalc_;
+  }
+
+ private:
+  ChildSupportResults results_;
+  PartyTaxResults taxes_;
+  PartyIncomeBlock income_;
+  float claimRate_, otherRate_, maintenance_;
+  int16_t silentRecalc_;
+};
+
 // What one run knows besides the globals.
 class Run {
  public:
-  explicit Run(const ChildSupportInputs& in) : in_(in), r_(CSResults) {}
+  Run(const ChildSupportInputs& in, float maintenanceMonthly)
+      : in_(in), r_(CSResults), maintenance_(maintenanceMonthly) {}
 
+  // The whole run; stops after the nets when it refuses the case.
   ChildSupportWindowUpdates Compute();
+  // Clears the results, runs the taxes and forms both nets; the refusal they
+  // call for.
+  ChildSupportRefusal Nets();
 
  private:
   bool Split() const { return CustodyType == "Split"; }
@@ -119,6 +157,7 @@ class Run {
 
   const ChildSupportInputs& in_;
   ChildSupportResults& r_;
+  const float maintenance_;
   ChildSupportWindowUpdates updates_;
   // The reserve of the pass, as a number.
   double reserve_ = kDefaultReserve;
@@ -130,10 +169,19 @@ class Run {
 // ---------------------------------------------------------------------------
 // The run
 
-ChildSupportWindowUpdates Run::Compute() {
+ChildSupportRefusal Run::Nets() {
   Clear();
   Taxes();
   NetIncomes();
+  // The claimant is named first when both nets are below zero.
+  if (r_.ClaimNetMonthly < 0) return ChildSupportRefusal::ClaimantNetBelowZero;
+  if (r_.OtherNetMonthly < 0) return ChildSupportRefusal::OtherNetBelowZero;
+  return ChildSupportRefusal::None;
+}
+
+ChildSupportWindowUpdates Run::Compute() {
+  updates_.refusal = Nets();
+  if (updates_.refusal != ChildSupportRefusal::None) return updates_;
 
   r_.BasicSupportTotal = 0;
   r_.BasicSupportTotalFam2 = 0;
@@ -181,7 +229,7 @@ void Run::Taxes() {
 }
 
 void Run::NetIncomes() {
-  const MonthlyNetIncomes nets = FormMonthlyNetIncomes(MaintenanceMonthly);
+  const MonthlyNetIncomes nets = FormMonthlyNetIncomes(maintenance_);
   r_.OtherNetMonthly = nets.other;
   r_.OtherPreAdjNet = r_.OtherNetMonthly;
   r_.ClaimNetMonthly = nets.claim;
@@ -587,12 +635,22 @@ MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
   return nets;
 }
 
-MonthlyNetIncomes EstimateMonthlyNetIncomes(const ChildSupportInputs& inputs, float maintenanceMonthly) {
-  const PartyTaxResults kept = TaxResults;
-  EstimatePartyTaxes(inputs.taxControls);
-  const MonthlyNetIncomes nets = FormMonthlyNetIncomes(maintenanceMonthly);
-  TaxResults = kept;
-  return nets;
+QString ChildSupportRefusalMessage(ChildSupportRefusal refusal) {
+  if (refusal == ChildSupportRefusal::None) return QString();
+  const QString party = refusal == ChildSupportRefusal::ClaimantNetBelowZero ? QStringLiteral("Claimant")
+                                                                              : QStringLiteral("Other Party");
+  return QStringLiteral("The ") + party + QStringLiteral("'s Deductions Exceed The ") + party +
+         QStringLiteral("'s Income: The Monthly Net Income Is Below Zero. Please Correct The Income Or The "
+                        "Deductions.");
+}
+
+ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, float maintenanceMonthly) {
+  const FoundState found;
+  // The tax sequence reads the maintenance from the global, as the run does.
+  MaintenanceMonthly = maintenanceMonthly;
+  const ChildSupportRefusal refusal = Run(inputs, maintenanceMonthly).Nets();
+  found.Restore();
+  return refusal;
 }
 
 bool SharedOvernightsMissing(int16_t passes, bool squaredDays) {
@@ -604,8 +662,11 @@ bool SharedOvernightsMissing(int16_t passes, bool squaredDays) {
 }
 
 ChildSupportWindowUpdates ComputeChildSupport(const ChildSupportInputs& inputs) {
-  Run run(inputs);
-  return run.Compute();
+  const FoundState found;
+  Run run(inputs, MaintenanceMonthly);
+  const ChildSupportWindowUpdates updates = run.Compute();
+  if (updates.refusal != ChildSupportRefusal::None) found.Restore();
+  return updates;
 }
 
 void FinishChildSupport() {

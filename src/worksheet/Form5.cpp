@@ -210,6 +210,12 @@ Form5::Form5() : Form(QStringLiteral("Form5"), QStringLiteral("Child Support"), 
   WatchAmountEntries(*this, {"NewClaimNet", "NewOtherNet"});
 }
 
+bool Form5::Recalculate() {
+  if (!CalculateCS()) return false;
+  KeepShownRun();
+  return true;
+}
+
 void Form5::MakeForm5White() {
   for (const char* name : kImageBackControls) C(QLatin1String(name)).SetBackColor(kWhite);
 }
@@ -229,12 +235,19 @@ void Form5::ApplyLimits_Click() {
   const QString caption = button.Caption();
   if (caption == QLatin1String("Show Limits")) {
     ApplyLimitsFlag = 1;
-    CalculateCS();
+    // A refused case keeps the switch as it was.
+    if (!Recalculate()) {
+      ApplyLimitsFlag = 0;
+      return;
+    }
     button.SetFontBold(true);
     button.SetCaption(QStringLiteral("Hide Limits"));
   } else if (caption == QLatin1String("Hide Limits")) {
     ApplyLimitsFlag = 0;
-    CalculateCS();
+    if (!Recalculate()) {
+      ApplyLimitsFlag = 1;
+      return;
+    }
     button.SetFontBold(true);
     button.SetCaption(QStringLiteral("Show Limits"));
   }
@@ -245,12 +258,19 @@ void Form5::ApplyDev_Click() {
   const QString caption = button.Caption();
   if (caption == QLatin1String("Show Deviation")) {
     ApplyDevFlag = 1;
-    CalculateCS();
+    // A refused case keeps the switch as it was.
+    if (!Recalculate()) {
+      ApplyDevFlag = 0;
+      return;
+    }
     button.SetFontBold(true);
     button.SetCaption(QStringLiteral("Hide Deviation"));
   } else if (caption == QLatin1String("Hide Deviation")) {
     ApplyDevFlag = 0;
-    CalculateCS();
+    if (!Recalculate()) {
+      ApplyDevFlag = 1;
+      return;
+    }
     button.SetFontBold(true);
     button.SetCaption(QStringLiteral("Show Deviation"));
   }
@@ -342,20 +362,36 @@ void Form5::AdjustIncome(bool claimant) {
                0, QStringLiteral("Entry Error"));
     return;
   }
-  // The amount as checked here is the one every later run uses.
+  // The amount as checked here is the one every later run uses; a case the
+  // computation refuses keeps the what-if incomes it had.
+  const QString inForce = NetInForce(claimant);
+  const int16_t state = NetOverrideState;
   SetNetInForce(claimant, box.Text());
   NetOverrideState = NextOverrideState(NetOverrideState, claimant, true);
-  CalculateCS();
+  if (!Recalculate()) {
+    SetNetInForce(claimant, inForce);
+    NetOverrideState = state;
+  }
 }
 
 void Form5::ResetIncome(bool claimant) {
   Form1& express = Forms::Get<Form1>();
   if (express.CheckDataEntry1() == 1) return;
   if (express.CheckDataEntry3() == 1) return;
+  // Without the what-if income the computed net may be one the computation
+  // refuses: the what-if income then stays in force.
+  Control& box = C(claimant ? QStringLiteral("NewClaimNet") : QStringLiteral("NewOtherNet"));
+  const QString typed = box.Text();
+  const QString inForce = NetInForce(claimant);
+  const int16_t state = NetOverrideState;
   NetOverrideState = NextOverrideState(NetOverrideState, claimant, false);
-  C(claimant ? QStringLiteral("NewClaimNet") : QStringLiteral("NewOtherNet")).SetText(QString());
+  box.SetText(QString());
   SetNetInForce(claimant, QString());
-  CalculateCS();
+  if (!Recalculate()) {
+    NetOverrideState = state;
+    box.SetText(typed);
+    SetNetInForce(claimant, inForce);
+  }
 }
 
 void Form5::ChangeClaimant_Click() { AdjustIncome(true); }
@@ -385,7 +421,7 @@ void Form5::SetExtrapolation(const char* chosen) {
   C(QStringLiteral("NewOtherNet")).SetText(QString());
   SetNetInForce(true, QString());
   SetNetInForce(false, QString());
-  CalculateCS();
+  Recalculate();
 }
 
 void Form5::Dont_Click() { SetExtrapolation("Dont"); }
@@ -393,7 +429,7 @@ void Form5::Curve_Click() { SetExtrapolation("Curve"); }
 void Form5::Linear_Click() { SetExtrapolation("Linear"); }
 
 void Form5::ChangeSubsistence_Click() {
-  if (PromptSelfSupportReserve()) CalculateCS();
+  if (PromptSelfSupportReserve()) Recalculate();
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Form.h"
+#include "support/ChildSupportRecord.h"
 
 // The child support results window "Child Support": both parties' income
 // statements, the case data, the basic obligation, the standard calculation
@@ -48,6 +49,15 @@ class Form5 : public Form {
   void PreviewCS_Click();
   void PrintScreenImage_Click();
 
+  // The results window's own computation (the request and this window's
+  // commands): CalculateCS, then the record of the run that its report
+  // prints, whatever other commands compute afterwards. False when the
+  // computation refused the case; the record is then the earlier one.
+  bool Recalculate();
+  // Records the run that has just ended as the window's own.
+  void KeepShownRun() { shownRun_ = CaptureChildSupportRecord(); }
+  const ChildSupportRecord& ShownRun() const { return shownRun_; }
+
   // A party's what-if monthly net as typed when its "Adjust Income" was last
   // pressed and the entry accepted; empty while none is in force. The
   // computation takes this, not the box: a box edited or emptied afterwards
@@ -68,4 +78,5 @@ class Form5 : public Form {
   void SetExtrapolation(const char* chosen);
 
   QString netInForce_[2];
+  ChildSupportRecord shownRun_;
 };

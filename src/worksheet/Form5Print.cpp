@@ -25,7 +25,8 @@ void Form5::PreviewCS_Click() {
   // margins: left 700, top 360, right 720, bottom 720.
   PreviewDocument(
       QStringLiteral("Form5"),
-      [](VSPrinter& vs) { PrintCSReport(vs); },
+      // The run this window showed, not whatever computed last.
+      [run = shownRun_](VSPrinter& vs) { PrintCSReport(vs, run); },
       PreviewMargins{700, 360, 720, 720});
 }
 

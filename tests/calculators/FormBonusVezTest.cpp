@@ -143,8 +143,11 @@ TEST_F(FormBonusVezTest, ATypedChildSupportAndTheUsersOwnAwardAreKept) {
   Enter("ChildSupport", "$850");
 
   Calculate("24000");
-  EXPECT_EQ(form->CSWithoutBonus, 850);
-  EXPECT_EQ(PicLines(V("Picture1")).at(5), "Child Support/Mo Without Bonus: $850");
+  // With the user's own award in force the award without the bonus is the
+  // recommended one, figured on the computed support (no maintenance while
+  // the support is typed): 2080 x 6206 / 9159 = 1409.38.
+  EXPECT_EQ(form->CSWithoutBonus, 1409);
+  EXPECT_EQ(PicLines(V("Picture1")).at(5), "Child Support/Mo Without Bonus: $1409");
   // Computed with the bonus, no maintenance, limitations on. Monthly terms,
   // each rounded by itself: the claimant (head of household, 36000, two
   // children under 17) 3000 - tax 1800/12 + credits 4000/12 - FICA 2754/12 =
@@ -186,20 +189,29 @@ TEST_F(FormBonusVezTest, WithTheUsersOwnAwardBothFiguresAreTheRecommendedAward) 
   EXPECT_EQ(lines[0], "Maint/Mo Without Bonus: $451 ($5415/Yr)");
   EXPECT_EQ(lines[1], "Maint/Mo With Bonus: $765 ($9184/Yr)");
   EXPECT_EQ(lines[2], "Difference In Maint Recommendations/Mo: $314 ($3768/Yr)");
-  // The child support of the rerun with the user's 20000, 1667 a month:
-  // 2080 x (6206 - 1667) / 9159 = 1030.82.
-  EXPECT_EQ(lines[5], "Child Support/Mo Without Bonus: $1031");
+  // The child support beside each award is the one its run used: with the
+  // recommended 5415.12 (451 a month) 2080 x (6206 - 451) / 9159 = 1306.99,
+  // not the 1031 of the user's 20000 (2080 x (6206 - 1667) / 9159).
+  EXPECT_EQ(form->CSWithoutBonus, 1307);
+  EXPECT_EQ(form->CSWithBonus, 1470);
+  EXPECT_EQ(lines[5], "Child Support/Mo Without Bonus: $1307");
   EXPECT_EQ(lines[6], "Child Support/Mo With Bonus: $1470");
   EXPECT_EQ(lines[8], "Your Own Award Is In Force: Both Amounts Compared");
   EXPECT_EQ(lines[9], "Are The Recommended Award Without And With Bonus");
   // The user's award stays in force.
   EXPECT_EQ(UseNewAwardFlag, "Y");
   EXPECT_EQ(MaintResults.MaintAward, 20000);
+  // The printout shows the same figures.
+  const std::vector<QString> body = form->ReportBody();
+  EXPECT_EQ(body.at(11), "Child Support/Mo Without Bonus = $1307 ($15684/Yr)");
+  EXPECT_EQ(body.at(12), "Child Support/Mo With Bonus = $1470 ($17640/Yr)");
 
-  // Without an own award the window says nothing of it.
+  // Without an own award the window says nothing of it, and shows the same
+  // two figures from the request's run and the run with the bonus.
   maint.UseSuggested_Click();
   Calculate("24000");
   EXPECT_EQ(PicLines(V("Picture1")).size(), 7u);
+  EXPECT_EQ(PicLines(V("Picture1")).at(5), "Child Support/Mo Without Bonus: $1307");
 }
 
 // The claimant (single, 96000 a year) pays child support for two children in

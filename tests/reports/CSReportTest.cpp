@@ -348,6 +348,7 @@ TEST_F(CSReport, FooterStandsBelowTheBodyOnItsLastPage) {
 }
 
 TEST_F(CSReport, PreviewWritesAPdfWithTheReportsTexts) {
+  Forms::Get<Form5>().KeepShownRun();
   Forms::Get<Form5>().PreviewCS_Click();
   EXPECT_EQ(PreviewKind, "Form5");
   EXPECT_DOUBLE_EQ(VS().MarginLeft, 700);

@@ -436,12 +436,15 @@ TEST_F(ChildSupportCompute, TheOtherPartysReserveChecks) {
   EXPECT_EQ(r.OtherLimitedObligation, 50);
   EXPECT_EQ(r.OtherLimitNote, kOtherMinimum);
   EXPECT_EQ(r.ClaimLimitNote, "");
-  // A negative net: a negative share and obligation, and still the minimum.
+  // A negative net would give a negative share: the run refuses it, naming
+  // the party, and the results stay those of the run before.
+  const ChildSupportResults before = r;
   Nets(5000, -200);
-  Run();
-  EXPECT_LT(r.OtherIncomeShare, 0);
-  EXPECT_EQ(r.OtherLimitedObligation, 50);
-  EXPECT_EQ(r.ChildSupportAmount, 50);
+  EXPECT_EQ(Run().refusal, ChildSupportRefusal::OtherNetBelowZero);
+  EXPECT_EQ(r, before);
+  Nets(-200, 5000);
+  EXPECT_EQ(Run().refusal, ChildSupportRefusal::ClaimantNetBelowZero);
+  EXPECT_EQ(r, before);
 }
 
 TEST_F(ChildSupportCompute, TheReserveComesFromTheWorksheetBox) {

@@ -201,3 +201,61 @@ TEST_F(ChildSupportRun, ALimitedRunAndThenOneWithoutMinors) {
 }
 
 }  // namespace
+
+namespace {
+
+// A refused run leaves every shared value as it found it, the figures the
+// tax sequence works out along the way included: the rate of a state tax
+// typed as an amount, a self-employment loss it resets to 0, the tax results.
+// The other party: wages of 6000 a year, a self-employment loss of 1000 and
+// union dues of 7200: 500 - 600 a month, less any tax, is below zero.
+TEST_F(ChildSupportRun, ARefusedRunLeavesEverySharedValueAsFound) {
+  express->C("PayerStateTaxCombo").SetText(QStringLiteral("As Amount"));
+  OtherStateTaxEntry = 300;
+  OtherStateTaxRate = 0.5f;  // what an earlier computation left
+  ClaimStateTaxRate = 0.25f;
+  PartyIncome.ClaimGrossIncome = PartyIncome.ClaimTotalIncome = PartyIncome.ClaimWageIncome = 48000;
+  PartyIncome.OtherGrossIncome = PartyIncome.OtherTotalIncome = 6000;
+  PartyIncome.OtherWageIncome = 6000;
+  PartyIncome.OtherSEIncome = -1000;
+  PartyIncome.OtherWSDeductions = 7200;
+  TaxResults.OtherFederalTax = 1234;
+  CSResults.ChildSupportAmount = 777;
+  MaintenanceMonthly = 40;
+  SilentRecalc = 0;
+  const PartyIncomeBlock income = PartyIncome;
+  const PartyTaxResults taxes = TaxResults;
+  const ChildSupportResults results = CSResults;
+  auto expectAsFound = [&] {
+    EXPECT_EQ(OtherStateTaxRate, 0.5f);
+    EXPECT_EQ(ClaimStateTaxRate, 0.25f);
+    EXPECT_EQ(PartyIncome, income);
+    EXPECT_EQ(TaxResults, taxes);
+    EXPECT_EQ(CSResults, results);
+    EXPECT_EQ(MaintenanceMonthly, 40);
+  };
+
+  EXPECT_EQ(ComputeChildSupport(GatherChildSupportInputs()).refusal, ChildSupportRefusal::OtherNetBelowZero);
+  expectAsFound();
+  EXPECT_EQ(CheckChildSupportRun(GatherChildSupportInputs(), 0), ChildSupportRefusal::OtherNetBelowZero);
+  expectAsFound();
+  EXPECT_EQ(ChildSupportRefusalMessage(ChildSupportRefusal::OtherNetBelowZero),
+            "The Other Party's Deductions Exceed The Other Party's Income: The Monthly Net Income Is Below Zero. "
+            "Please Correct The Income Or The Deductions.");
+  EXPECT_EQ(ChildSupportRefusalMessage(ChildSupportRefusal::ClaimantNetBelowZero),
+            "The Claimant's Deductions Exceed The Claimant's Income: The Monthly Net Income Is Below Zero. "
+            "Please Correct The Income Or The Deductions.");
+
+  // Both below zero: the claimant is named.
+  PartyIncome.ClaimWSDeductions = 960000;
+  EXPECT_EQ(CheckChildSupportRun(GatherChildSupportInputs(), 0), ChildSupportRefusal::ClaimantNetBelowZero);
+
+  // The run goes on once the dues are gone, working the rate out anew.
+  PartyIncome.ClaimWSDeductions = 0;
+  PartyIncome.OtherWSDeductions = 0;
+  EXPECT_EQ(ComputeChildSupport(GatherChildSupportInputs()).refusal, ChildSupportRefusal::None);
+  EXPECT_NE(OtherStateTaxRate, 0.5f);
+  EXPECT_EQ(PartyIncome.OtherSEIncome, 0);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// A printed report prints the results of the computation it belongs to: the
+// child support report the results window's run, the maintenance report the
+// maintenance run. Printed again after every other command that computes
+// over the shared results, each reads word for word as before.
+#include <functional>
+
+#include "CalculatorFixture.h"
+#include "calculators/FormBonusCS.h"
+#include "calculators/FormBonusVez.h"
+#include "calculators/FormDepends.h"
+#include "maintenance/Form3.h"
+#include "maintenance/Maintenance.h"
+#include "maintenance/MaintenanceGlobals.h"
+#include "mainwindow/MDIForm1.h"
+#include "printing/Preview.h"
+#include "reports/CSReport.h"
+#include "worksheet/Form9.h"
+
+namespace {
+
+class PrintedRunTest : public CalculatorFixture {
+ protected:
+  void TearDown() override {
+    MaintResults = MaintenanceResults{};
+    UseNewAwardFlag = "N";
+    CalculatorFixture::TearDown();
+  }
+  // Every page's text of a document drawn on the printing control.
+  static QString Printed(const std::function<void(VSPrinter&)>& draw) {
+    VSPrinter& vs = VS();
+    vs.StartDoc();
+    // The reports' own margins (other previews leave theirs on the control).
+    vs.MarginLeft = 700;
+    vs.MarginRight = 720;
+    vs.MarginTop = 360;
+    vs.MarginBottom = 720;
+    draw(vs);
+    vs.EndDoc();
+    QString text;
+    for (int p = 1; p <= vs.Doc().PageCount(); ++p) text += vs.Doc().PageText(p) + QLatin1Char('\f');
+    return text;
+  }
+  static QString CSReportText() {
+    return Printed([](VSPrinter& vs) { PrintCSReport(vs, Results().ShownRun()); });
+  }
+  static QString MaintReportText() { return Printed([](VSPrinter& vs) { PrintMaintReport(vs); }); }
+  // The lines of `now` that differ from `then`, each as "then -> now".
+  static QStringList Changed(const QString& then, const QString& now) {
+    const QStringList a = then.split(QLatin1Char('\n')), b = now.split(QLatin1Char('\n'));
+    QStringList out;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+      const QString x = i < a.size() ? a[i] : QString(), y = i < b.size() ? b[i] : QString();
+      if (x != y) out << x + QStringLiteral(" -> ") + y;
+    }
+    return out;
+  }
+
+  void Calculate(Form& f, const char* bonus) {
+    f.C(QStringLiteral("Text2")).SetText(QString::fromLatin1(bonus));
+    f.C(QStringLiteral("ButtonPlus1")).RunClick();
+  }
+
+  struct Command {
+    const char* name;
+    std::function<void()> run;
+  };
+  // The commands that compute, each as the user gives it.
+  std::vector<Command> Commands() {
+    return {
+        {"worksheet Get Data, a changed worksheet and its preview",
+         [this] {
+           MDIForm1& main = Forms::Get<MDIForm1>();
+           Form9& ws = Forms::Get<Form9>();
+           answerYes = true;
+           main.GetDataFromCommand_Click();
+           // Another gross income on the worksheet: a new basic support.
+           ws.C(QStringLiteral("a1f"), 0).SetText(QStringLiteral("9000"));
+           ws.PreviewPrintWS_Click();
+           VS().KillDoc();
+         }},
+        {"Get Data", [] { Forms::Get<MDIForm1>().GetDataFromCommand_Click(); }},
+        {"child support bonus calculator",
+         [this] {
+           Results().RunCSBonus_Click();
+           Calculate(Forms::Get<FormBonusCS>(), "24000");
+         }},
+        {"change in dependency",
+         [] {
+           Results().RunFlip_Click();
+           FormDepends& d = Forms::Get<FormDepends>();
+           d.C(QStringLiteral("ClaimDepend17")).SetText(QStringLiteral("0"));
+           d.C(QStringLiteral("PayerDepend17")).SetText(QStringLiteral("2"));
+           d.C(QStringLiteral("Calculate")).RunClick();
+         }},
+        {"maintenance request",
+         [this] {
+           express->Show();
+           C("AlimonyButton").RunClick();
+         }},
+        {"alimony bonus calculator", [this] { Calculate(Forms::Get<FormBonusVez>(), "24000"); }},
+        {"results window's Show Limits", [] { Results().ApplyLimits_Click(); }},
+        {"child support request",
+         [this] {
+           express->Show();
+           Request();
+         }},
+    };
+  }
+};
+
+// The case of the alimony bonus calculator's hand-worked test: the claimant
+// (head of household, 3000 a month, two children, custodial) against the
+// other party (single, 8000). The child support request gives 1409 a month
+// without limitations; the maintenance request's rerun with the award of
+// 5415.12 a year (451 a month) gives 2080 x (6206 - 451) / 9159 -> 1307.
+TEST_F(PrintedRunTest, EachReportReadsTheSameAfterEveryOtherCommandThatComputes) {
+  EnterCase("3000", "8000");
+  Request();
+  ASSERT_TRUE(messages.empty());
+  const QString csReport = CSReportText();
+  ASSERT_TRUE(csReport.contains(QStringLiteral("Child Support Is $1,409 Per Month.")));
+  ASSERT_TRUE(csReport.contains(QStringLiteral("$1,040 /Month")));
+  express->Show();
+  C("AlimonyButton").RunClick();
+  ASSERT_TRUE(messages.empty());
+  const QString maintReport = MaintReportText();
+  ASSERT_TRUE(maintReport.contains(QStringLiteral("$15,684"))) << maintReport.toStdString();  // 12 x 1307
+
+  for (const Command& command : Commands()) {
+    SCOPED_TRACE(command.name);
+    command.run();
+    messages.clear();
+    const bool ownRun = QLatin1String(command.name) == QLatin1String("results window's Show Limits") ||
+                        QLatin1String(command.name) == QLatin1String("child support request");
+    // The results window's own commands compute its report anew.
+    if (!ownRun) EXPECT_EQ(Changed(csReport, CSReportText()), QStringList{});
+    if (QLatin1String(command.name) != QLatin1String("maintenance request"))
+      EXPECT_EQ(Changed(maintReport, MaintReportText()), QStringList{});
+    if (Forms::Loaded<FormBonusCS>()) Forms::Unload<FormBonusCS>();
+    if (Forms::Loaded<FormDepends>()) Forms::Unload<FormDepends>();
+  }
+}
+
+}  // namespace
