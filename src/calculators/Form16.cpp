@@ -100,10 +100,7 @@ Form16::Form16()
   // key that moves through the boxes (Tab, arrows, Shift) or meets a locked
   // one would otherwise rebuild the row from a rounded share.
   auto onKeyUp = [this](const char* box, int i, void (Form16::*handler)(int)) {
-    Control& c = C(QLatin1String(box), i);
-    c.KeyUp = [this, &c, i, handler](int&, int) {
-      if (c.KeyChangedText()) (this->*handler)(i);
-    };
+    C(QLatin1String(box), i).KeyChange = [this, i, handler] { (this->*handler)(i); };
   };
   for (int i = 0; i <= 6; ++i) {
     onKeyUp("ClaimDays", i, &Form16::ClaimDays_KeyUp);

@@ -96,12 +96,8 @@ FormDepends::FormDepends()
   C("Calculate").Click = [this] { Calculate_Click(); };
   C("Reset").Click = [this] { Reset_Click(); };
   // Only a key that changed the box derives the other one from it.
-  C("ClaimNights").KeyUp = [this](int&, int) {
-    if (C("ClaimNights").KeyChangedText()) ClaimNights_KeyUp();
-  };
-  C("PayerNights").KeyUp = [this](int&, int) {
-    if (C("PayerNights").KeyChangedText()) PayerNights_KeyUp();
-  };
+  C("ClaimNights").KeyChange = [this] { ClaimNights_KeyUp(); };
+  C("PayerNights").KeyChange = [this] { PayerNights_KeyUp(); };
   C("PrintRevised").Click = [this] { PrintRevised_Click(); };
   WatchAmountEntries(*this, {"ClaimDepend17", "PayerDepend17"});
   // A refused count derives the other party's overnights again from the text put back.

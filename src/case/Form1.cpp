@@ -372,6 +372,8 @@ const char* const kChildExpenseLabels[] = {"ClaimDayCareLabel",   "OtherDayCareL
 
 Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("Case Data Express Entry"), 11985, 7920, kDesign) {
   KeyPreview = true;
+  // After the worksheet frame, the window a message falls back to.
+  MainWindowRank = 1;
   for (const char* combo : {"ClaimStateTaxCombo", "PayerStateTaxCombo"}) {
     C(QLatin1String(combo)).AddItem(QStringLiteral("As Rate"));
     C(QLatin1String(combo)).AddItem(QStringLiteral("As Amount"));
@@ -418,10 +420,7 @@ void Form1::BindHandlers() {
   // Tab through them, or a key in a locked one, would otherwise rebuild them
   // from a rounded share.
   auto onKeyUp = [this](const char* box, void (Form1::*handler)()) {
-    Control& c = C(QLatin1String(box));
-    c.KeyUp = [this, &c, handler](int&, int) {
-      if (c.KeyChangedText()) (this->*handler)();
-    };
+    C(QLatin1String(box)).KeyChange = [this, handler] { (this->*handler)(); };
   };
   onKeyUp("ClaimDays", &Form1::ClaimDays_KeyUp);
   onKeyUp("PayerDays", &Form1::PayerDays_KeyUp);

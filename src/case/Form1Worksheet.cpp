@@ -12,7 +12,5 @@ void Form1::RunWaWs_Click() {
   ws.C(QStringLiteral("Picture1")).SetFontSize(10);
   ws.Show();
   ws.SetTop(0);
-  main.C(QStringLiteral("Picture1")).SetVisible(true);
-  main.C(QStringLiteral("Picture4")).SetVisible(false);
-  main.C(QStringLiteral("Picture5")).SetVisible(false);
+  main.ShowToolbar(MDIForm1::Toolbar::Worksheet);
 }

@@ -100,6 +100,7 @@ std::span<const char* const> Form12::CaretBoxes() { return boxLists().caret; }
 
 Form12::Form12() : Form(QStringLiteral("Form12"), QStringLiteral("Form12"), 11880, designHeight(), Form12Design()) {
   KeyPreview = true;
+  HostedInMainWindow = true;
   BindHandlers();
 }
 
@@ -229,8 +230,7 @@ void Form12::PreviewFinDec_Click() {
   MDIForm1& main = Forms::Get<MDIForm1>();
   main.AssignFDVars();
   main.CalculateFinDec();
-  for (const char* strip : {"Picture4", "Picture5", "Picture1"})
-    if (Control* c = main.Find(QLatin1String(strip))) c->SetVisible(false);
+  main.ShowToolbar(MDIForm1::Toolbar::None);
   if (Forms::Loaded<Form9>()) Forms::Get<Form9>().Hide();
   Hide();
   if (Forms::Loaded<Form15>()) Forms::Get<Form15>().Hide();

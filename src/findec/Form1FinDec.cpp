@@ -11,7 +11,5 @@ void Form1::FinDec_Click() {
   Form12& fd = Forms::Get<Form12>();
   fd.Show();
   fd.SetTop(0);
-  main.C(QStringLiteral("Picture1")).SetVisible(false);
-  main.C(QStringLiteral("Picture4")).SetVisible(true);
-  main.C(QStringLiteral("Picture5")).SetVisible(false);
+  main.ShowToolbar(MDIForm1::Toolbar::FinDec);
 }

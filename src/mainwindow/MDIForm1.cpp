@@ -137,6 +137,8 @@ class ChildWatcher : public QObject {
 };
 
 MDIForm1::MDIForm1() : Form(QStringLiteral("MDIForm1"), QString(), 11970, 8490, kDesign) {
+  // The first window a message falls back to: the worksheet frame.
+  MainWindowRank = 0;
   // No minimise or maximise box; the close box stays.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   clientArea_ = new QMdiArea(client());
@@ -289,6 +291,23 @@ void MDIForm1::ClientVScroll(int sbCode) {
 
 // ---------------------------------------------------------------------------
 // Toolbar commands that move between screens
+
+void MDIForm1::ShowToolbar(Toolbar shown) {
+  struct Strip {
+    Toolbar bar;
+    const char* name;
+  };
+  static constexpr Strip kToolbars[] = {
+      {Toolbar::Worksheet, "Picture1"}, {Toolbar::FinDec, "Picture4"}, {Toolbar::Summary, "Picture5"}};
+  for (const Strip& s : kToolbars)
+    if (s.bar != shown) C(QLatin1String(s.name)).SetVisible(false);
+  for (const Strip& s : kToolbars) {
+    if (s.bar != shown) continue;
+    Control& strip = C(QLatin1String(s.name));
+    strip.SetEnabled(true);
+    strip.SetVisible(true);
+  }
+}
 
 void MDIForm1::Return_Click() {
   Forms::Get<Form1>().Show();

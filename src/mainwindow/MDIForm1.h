@@ -40,6 +40,12 @@ class MDIForm1 : public Form {
   // The frame of a child window in the client area, if adopted.
   QMdiSubWindow* ChildFrame(const Form& child) const;
 
+  // The toolbar strips, one for each child window.
+  enum class Toolbar { None, Worksheet, FinDec, Summary };
+  // Shows the toolbar of the child window that comes up (enabled) and hides
+  // the other two; None hides all three, as a preview does.
+  void ShowToolbar(Toolbar shown);
+
   // 1 when the last worksheet calculation found no child's age or a negative
   // one, or the user chose to re-enter an age above 18; else 0.
   int16_t CalcFlag = 0;

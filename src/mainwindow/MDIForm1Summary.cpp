@@ -17,9 +17,7 @@ void ShowWorksheetInsteadOfSummary(MDIForm1& main) {
   ws.Show();
   ws.SetTop(0);
   Forms::Get<Form15>().Hide();
-  main.C(QStringLiteral("Picture1")).SetVisible(true);
-  main.C(QStringLiteral("Picture4")).SetVisible(false);
-  main.C(QStringLiteral("Picture5")).SetVisible(false);
+  main.ShowToolbar(MDIForm1::Toolbar::Worksheet);
 }
 
 double Both(const WSField& column1, const WSField& column2) { return column1.value_or(0) + column2.value_or(0); }

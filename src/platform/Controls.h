@@ -191,9 +191,11 @@ class Control {
   std::function<void()> Change, Click, DblClick, GotFocus, LostFocus, Timer;
   std::function<void(int& keyAscii)> KeyPress;
   std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
-  // In a KeyUp handler: whether the text changed between the key going down
-  // and coming up (false for Tab, arrows, Shift, a locked box).
-  bool KeyChangedText() const { return keyChangedText_; }
+  // Runs after KeyUp, on the control where the key went down, when the text
+  // changed between the key going down and coming up: never for Tab, arrows,
+  // Shift or a key in a locked box. Boxes that derive others from their own
+  // text react here, so that moving through them derives nothing.
+  std::function<void()> KeyChange;
   std::function<void(int button, int shift, float x, float y)> MouseMove, MouseDown, MouseUp;
 
   // Internal: the control's children get their parent widget from here.
@@ -237,7 +239,6 @@ class Control {
   Control* container_ = nullptr;
   std::vector<Control*> children_;
   bool inSetText_ = false;
-  bool keyChangedText_ = false;
   friend class Form;
   friend QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent);
 };

@@ -177,7 +177,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
   for (QLabel* l : d.findChildren<QLabel*>()) l->setWordWrap(true);
   const ScreenMetrics m = CurrentScreen();
   const int screenWidth = int(TwipsToPixelsX(m.widthTwips));
-  const int room = std::max(200, screenWidth - 80);
+  const int room = std::max(200, screenWidth - kDialogScreenMarginX);
   const int width = std::min(room, std::max(d.sizeHint().width(), int(TwipsToPixelsX(7200))));
   d.setMaximumWidth(room);
   d.resize(width, d.heightForWidth(width) > 0 ? d.heightForWidth(width) : d.sizeHint().height());

@@ -42,10 +42,6 @@ int shiftState(Qt::KeyboardModifiers m) {
 }
 
 // Key codes of the classic key events from Qt keys.
-// The last key press seen by any window and the control it went down in, to
-// know the same press passed on to the controls around that one (one thread).
-const QEvent* lastPress = nullptr;
-QPointer<QWidget> lastPressAt;
 
 // One physical key from its press to its release: the keyboard's scan code
 // when the platform gives one (the key's meaning may change with Shift in
@@ -568,15 +564,14 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       int code = keyCodeOf(ke);
       const int shift = shiftState(ke->modifiers());
       // Where this key went down, and what the box held before it. A press
-      // the box left unused goes on to the controls around it: it still
-      // went down in the box.
-      const bool passedOn = e == lastPress && lastPressAt && ctl->widget() && ctl->widget() != lastPressAt &&
-                            ctl->widget()->isAncestorOf(lastPressAt.data());
-      if (!passedOn) {
-        keysDown_[keyIdentity(ke)] = KeyDownAt{QPointer<QWidget>(ctl->widget()), ctl->Text()};
-        lastPress = e;
-        lastPressAt = ctl->widget();
-      }
+      // the box left unused goes on to the controls around it: the key is
+      // then already held down in a box inside this control, and still
+      // belongs to that box.
+      const auto held = keysDown_.find(keyIdentity(ke));
+      const bool passedOn = held != keysDown_.end() && held->second.widget && ctl->widget() &&
+                            ctl->widget() != held->second.widget &&
+                            ctl->widget()->isAncestorOf(held->second.widget.data());
+      if (!passedOn) keysDown_[keyIdentity(ke)] = KeyDownAt{QPointer<QWidget>(ctl->widget()), ctl->Text()};
       if (KeyPreview) Form_KeyDown(code, shift);
       if (ctl->KeyDown) ctl->KeyDown(code, shift);
       if (MenuBarKey(ke)) return true;
@@ -620,11 +615,12 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       const auto owner = at.widget ? byWidget_.find(at.widget.data()) : byWidget_.end();
       if (owner == byWidget_.end()) return MenuBarKey(ke);
       Control* keyCtl = owner->second;
-      keyCtl->keyChangedText_ = keyCtl->Text() != at.text;
+      const bool changed = keyCtl->Text() != at.text;
       int code = keyCodeOf(ke);
       const int shift = shiftState(ke->modifiers());
       if (KeyPreview) Form_KeyUp(code, shift);
       if (keyCtl->KeyUp) keyCtl->KeyUp(code, shift);
+      if (changed && keyCtl->KeyChange) keyCtl->KeyChange();
       return MenuBarKey(ke);
     }
     case QEvent::FocusIn:

@@ -71,6 +71,12 @@ class Form : public QWidget {
   // A window that takes no part (the message box) leaves the active window
   // as it is while it is up.
   bool TakesActivation = true;
+  // What each window says of itself in its constructor. A main window is
+  // where a message goes when no window is active: the shown one of lowest
+  // rank (-1: not a main window). A window hosted in the main window's client
+  // area scrolls there: the fitting never presses it to the screen's height.
+  int MainWindowRank = -1;
+  bool HostedInMainWindow = false;
   // The window that the program counts as active now, if any.
   static Form* ActiveForm();
 

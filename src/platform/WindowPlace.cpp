@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "platform/Form.h"
 #include "platform/Screen.h"
@@ -19,8 +20,13 @@ QWidget* AskingWindow(const QWidget* except) {
   };
   if (QWidget* w = usable(Form::ActiveForm())) return w;
   if (QWidget* w = usable(QApplication::activeWindow())) return w;
-  for (const char* name : {"MDIForm1", "Form1"})
-    if (QWidget* w = usable(Forms::ByName(QString::fromLatin1(name)))) return w;
+  std::vector<Form*> mains;
+  for (Form* f : Forms::All())
+    if (f->MainWindowRank >= 0) mains.push_back(f);
+  std::stable_sort(mains.begin(), mains.end(),
+                   [](const Form* a, const Form* b) { return a->MainWindowRank < b->MainWindowRank; });
+  for (Form* f : mains)
+    if (QWidget* w = usable(f)) return w;
   for (Form* f : Forms::All())
     if (QWidget* w = usable(f)) return w;
   return nullptr;

@@ -27,14 +27,6 @@ struct ReturnRow {
   bool exitOnly;
 };
 
-void showToolbar(const char* shown) {
-  MDIForm1& main = Forms::Get<MDIForm1>();
-  for (const char* bar : {"Picture1", "Picture4", "Picture5"})
-    if (QLatin1String(bar) != QLatin1String(shown)) main.C(QLatin1String(bar)).SetVisible(false);
-  main.C(QLatin1String(shown)).SetEnabled(true);
-  main.C(QLatin1String(shown)).SetVisible(true);
-}
-
 // The screens of the main window and the results window come back as they
 // were before their preview; the other previewing screens add their own rows.
 std::map<QString, ReturnRow> builtInRows() {
@@ -45,7 +37,7 @@ std::map<QString, ReturnRow> builtInRows() {
     Forms::Get<Form12>().Hide();
     Forms::Get<MDIForm1>().Show();
     ws.SetTop(0);
-    showToolbar("Picture1");
+    Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::Worksheet);
   };
   r[QStringLiteral("Syn")] = {worksheet, false};
   r[QStringLiteral("WS")] = {worksheet, false};
@@ -55,7 +47,7 @@ std::map<QString, ReturnRow> builtInRows() {
                                Forms::Get<Form9>().Hide();
                                Forms::Get<MDIForm1>().Show();
                                fd.SetTop(0);
-                               showToolbar("Picture4");
+                               Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::FinDec);
                              },
                              false};
   r[QStringLiteral("SR")] = {[] {
@@ -65,7 +57,7 @@ std::map<QString, ReturnRow> builtInRows() {
                                Forms::Get<Form9>().Hide();
                                Forms::Get<Form12>().Hide();
                                sr.Show();
-                               showToolbar("Picture5");
+                               Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::Summary);
                              },
                              false};
   r[QStringLiteral("Form5")] = {[] { Forms::Get<Form5>().Show(); }, false};
@@ -112,8 +104,7 @@ VSPrinter& VS() {
 }
 
 void HideMainWindowScreens(bool windowsToo) {
-  MDIForm1& main = Forms::Get<MDIForm1>();
-  for (const char* bar : {"Picture1", "Picture4", "Picture5"}) main.C(QLatin1String(bar)).SetVisible(false);
+  Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::None);
   if (!windowsToo) return;
   Forms::Get<Form9>().Hide();
   Forms::Get<Form12>().Hide();

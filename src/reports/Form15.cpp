@@ -281,6 +281,7 @@ const Sheet& Design() {
 Form15::Form15()
     : Form(QStringLiteral("Form15"), QStringLiteral("Order Summary"), kWidth + 300, Design().y, Design().rows) {
   KeyPreview = true;
+  HostedInMainWindow = true;
   auto click = [this](const char* name, void (Form15::*fn)()) {
     C(QLatin1String(name)).Click = [this, fn] { (this->*fn)(); };
   };
@@ -404,7 +405,7 @@ void Form15::LimitLengthSum(Control& box, const int16_t& keyCode) {
 void Form15::PrintReport_Click() {
   PreviewKind = QStringLiteral("SR");
   MDIForm1& main = Forms::Get<MDIForm1>();
-  for (const char* bar : {"Picture4", "Picture5", "Picture1"}) main.C(QLatin1String(bar)).SetVisible(false);
+  main.ShowToolbar(MDIForm1::Toolbar::None);
   Forms::Get<Form9>().Hide();
   Forms::Get<Form12>().Hide();
   Hide();

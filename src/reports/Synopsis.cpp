@@ -731,8 +731,7 @@ void CarryChildrenToExpress() {
 int16_t WholeNumber(const QString& text) { return CIntBankers(Val(text)).value_or(0); }
 
 void HideToolbars() {
-  MDIForm1& main = Forms::Get<MDIForm1>();
-  for (const char* bar : {"Picture4", "Picture5", "Picture1"}) main.C(QLatin1String(bar)).SetVisible(false);
+  Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::None);
 }
 
 void HideDataWindows() {

@@ -35,9 +35,6 @@ const CtlSpec kBoxDesign[] = {
 
 std::function<void(Box&)> g_autoAnswer;
 
-// The title bar's buttons and window icon beside the title.
-constexpr int kTitleBarButtonsPx = 110;
-
 struct MsgBoxRoom {
   float width, height;  // twips, client area
 };

@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Screen.h"
 #include "platform/TextFit.h"
+#include "platform/WindowPlace.h"
 #include "platform/Settings.h"
 #include "shell/Display.h"
 
@@ -123,11 +124,9 @@ void fitTabCaptions(Form& f) {
 // cannot hold (a full-height window) is pressed together from top to bottom
 // just enough; the captions that no longer fit then step down. The main
 // window's children are left alone: they scroll inside it.
-constexpr int kTitleBarPx = 30;
 
 void keepWithinScreen(Form& f) {
-  const QString name = f.Name();
-  if (name == QLatin1String("Form9") || name == QLatin1String("Form12") || name == QLatin1String("Form15")) return;
+  if (f.HostedInMainWindow) return;
   const ScreenMetrics m = CurrentScreen();
   const double screenPx = m.heightTwips / m.twipsPerPixelY;
   const int menu = f.menuBar() && f.menuBar()->parentWidget() == &f ? f.menuBar()->sizeHint().height() : 0;

@@ -81,6 +81,7 @@ Form9::Form9()
     : Form(QStringLiteral("Form9"), QStringLiteral("Worksheet"), Form9DesignWidth() + 300, Form9DesignHeight(),
            Form9Design()) {
   KeyPreview = true;
+  HostedInMainWindow = true;
   // The other factors box always shows its vertical scroll bar, so its lines
   // wrap at the same width whatever their number.
   if (auto* of = qobject_cast<QPlainTextEdit*>(C(QStringLiteral("OFText")).widget()))

@@ -16,8 +16,7 @@ namespace {
 // The data screens give way to the preview: the main window's three
 // toolbars, the worksheet, the financial declaration and the order summary.
 void HideDataScreens() {
-  MDIForm1& main = Forms::Get<MDIForm1>();
-  for (const char* strip : {"Picture1", "Picture4", "Picture5"}) main.C(QLatin1String(strip)).SetVisible(false);
+  Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::None);
   Forms::Get<Form9>().Hide();
   for (const char* name : {"Form12", "Form15"})
     if (Form* f = Forms::ByName(QLatin1String(name))) f->Hide();
@@ -30,11 +29,7 @@ void ReturnToWorksheet() {
   Form9& ws = Forms::Get<Form9>();
   ws.Show();
   ws.SetTop(0);
-  Control& strip = main.C(QStringLiteral("Picture1"));
-  strip.SetEnabled(true);
-  strip.SetVisible(true);
-  main.C(QStringLiteral("Picture4")).SetVisible(false);
-  main.C(QStringLiteral("Picture5")).SetVisible(false);
+  main.ShowToolbar(MDIForm1::Toolbar::Worksheet);
 }
 
 // A reference document from the program folder in the preview window, read

@@ -226,43 +226,61 @@ TEST_F(FormDependsTest, OvernightsFallingBelowHalfTheYearAreNoted) {
 // A revision that turns the payer into the payee: the role change is noted
 // first, and the child support lines follow the new roles, the difference
 // being the old transfer and the new one added together.
+//
+// The case nets 3752 for the claimant and 2550 for the other party (worked
+// in AStaleChildSupportBoxIsNotTakenAsTheOriginalSupport below): two
+// children at the 6300 row, 1618, give the claimant 963 and the other party
+// 655. Shared by the sum of days, the other party pays
+// (claimant's nights x 655 - other's nights x 963) / 365:
+//   300 nights:  (300 x 655 -  65 x 963) / 365 =  366.86 -> $367
+//   100 nights:  (100 x 655 - 265 x 963) / 365 = -519.71 -> -$520
+//   200 nights:  (200 x 655 - 165 x 963) / 365 =  -76.42 -> -$76
 TEST_F(FormDependsTest, ThePayerBecomingThePayeeIsNotedAndTheLinesFollowTheNewRoles) {
   struct Case {
+    const char* what;
     const char* nights;   // the claimant's overnights in the case
     const char* revised;  // and as revised
-    bool claimantPaidBefore;
+    std::vector<QString> support;
     const char* note;
+    int payee;  // 0 the claimant's column, 1 the other party's
+    const char* received;
+    const char* paid;
   };
   const Case cases[] = {
-      {"300", "100", false, " Other Party Went From Payer To Payee"},
-      {"200", "300", true, " Claimant Went From Payer To Payee"},
+      {"the other party, paying 367, comes to receive 520", "300", "100",
+       {" Original Child Support = $367 ($4404/Yr)",
+        " Child Support/Mo After Revised Dependencies And/Or Overnights = -$520 (-$6240/Yr)",
+        " Difference In Child Support Amounts = $887 ($10644/Yr)"},
+       " Other Party Went From Payer To Payee", 1, "$10644+", "-$10644"},
+      {"the claimant, paying 76, comes to receive 367", "200", "300",
+       {" Original Child Support = -$76 (-$912/Yr)",
+        " Child Support/Mo After Revised Dependencies And/Or Overnights = $367 ($4404/Yr)",
+        " Difference In Child Support Amounts = $443 ($5316/Yr)"},
+       " Claimant Went From Payer To Payee", 0, "$5316+", "-$5316"},
   };
-  auto F = [](double v) { return Format(v, QStringLiteral("$####0")); };
+  bool first = true;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.nights);
+    SCOPED_TRACE(c.what);
+    // Each case typed afresh: a request leaves the income windows in yearly
+    // amounts, which wages typed again as monthly would not match.
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    first = false;
     SharedCase(c.nights);
     Open();
     Type("ClaimNights", c.revised);
     D("Calculate").RunClick();
     ASSERT_TRUE(messages.empty());
-    const std::vector<QString> support = PicLines(D("Picture4"));
-    ASSERT_EQ(support.size(), 3u);
-    const double c0 = CleanedValue(support[0].section('=', 1).section('(', 0, 0));
-    const double c1 = CleanedValue(support[1].section('=', 1).section('(', 0, 0));
-    // The case as it stood: the claimant paid (a negative transfer) or received.
-    ASSERT_EQ(c0 < 0, c.claimantPaidBefore) << c0;
-    ASSERT_EQ(c1 > 0, c.claimantPaidBefore) << c1;
-    ASSERT_NE(c1, 0);
-    const double moved = std::fabs(c0) + std::fabs(c1);
-    EXPECT_EQ(support[2], " Difference In Child Support Amounts = " + F(moved) + " (" + F(12 * moved) + "/Yr)");
+    EXPECT_EQ(PicLines(D("Picture4")), c.support);
     ASSERT_FALSE(PicLines(D("Picture2")).empty());
     EXPECT_EQ(PicLines(D("Picture2")).front(), c.note);
     // The new payee receives more, the new payer pays more.
-    const QString received = "  Increase In Child Support Received/Yr   |" + F(12 * moved) + "+";
-    const QString paid = "  Increase In Child Support Paid/Yr   |" + F(-12 * moved);
-    const int payee = c.claimantPaidBefore ? 0 : 1;
-    EXPECT_EQ(PicLines(D("Pictures", payee)).at(1), received);
-    EXPECT_EQ(PicLines(D("Pictures", 1 - payee)).at(1), paid);
+    EXPECT_EQ(PicLines(D("Pictures", c.payee)).at(1),
+              "  Increase In Child Support Received/Yr   |" + QString::fromLatin1(c.received));
+    EXPECT_EQ(PicLines(D("Pictures", 1 - c.payee)).at(1),
+              "  Increase In Child Support Paid/Yr   |" + QString::fromLatin1(c.paid));
   }
 }
 

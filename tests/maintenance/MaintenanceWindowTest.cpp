@@ -357,17 +357,35 @@ TEST_F(MaintenanceWindowTest, WithNeitherTreatmentChosenTheLastOneStands) {
   EXPECT_EQ(Lines("Picture9").at(0), "Calculation Shown Has Maintenance Taxed To Payee ");
 }
 
-// The child support of a case with a second family, recomputed with the
-// monthly award as the request and the window's own reruns compute it:
-// limitations applied and the request's answer to the deviation question.
+// The child support of a case with a second family, recomputed with each
+// monthly award as the window's reruns compute it: limitations applied and
+// the request's answer (Yes) to the deviation question.
+//
+// Maintenance taxed to the payer leaves both parties' taxes as they are: the
+// claimant (head of household, 48000) nets 3752 a month and the other party
+// (single, 36000) 2550, the award moving from the other party's net to the
+// claimant's. Combined, 6302 reads the 6300 row: two children 809 each,
+// 1618; the whole family of four young children (the case's two and the
+// other party's two at home) 543 each, so the case's two take 1086 and the
+// other party's deviation is (1618 - 1086) x its share.
+//
+// | award/yr | nets claim/other | other's share | other's B       | reserve check (1329)         | deviation                 | transfer |
+// |----------|------------------|---------------|-----------------|------------------------------|---------------------------|----------|
+// | 12,000   | 4752 / 1550      | .24595        | 397.95 -> 398   | room 221 < 398: limited, 221 | none: its limit is applied | 221      |
+// | 1,200    | 3852 / 2450      | .38877        | 629.02 -> 629   | room 1121: none              | 532 x .38877 = 206.82     | 422.18   |
+// | 0        | 3752 / 2550      | .40463        | 654.70 -> 655   | room 1221: none              | 532 x .40463 = 215.27     | 439.73   |
 TEST_F(MaintenanceWindowTest, TheDeviationAnswerAndTheLimitsHoldInEveryRerun) {
-  MaintenanceCase();
+  EnterCase();
+  Pick("OptionTaxedToPayer");
   // The paying other party has two more children at home.
   IncomeWindow& payer = Forms::Get<Form14>();
   payer.Box("SecFamCheck").SetValue(1);
   payer.Box("NumOther").SetText(QStringLiteral("2"));
   payer.C(payer.BoxName("OtherChildAge"), 0).SetText(QStringLiteral("3"));
   payer.C(payer.BoxName("OtherChildAge"), 1).SetText(QStringLiteral("5"));
+  // Closed as a person closes it, which reads the boxes.
+  Forms::UnloadForm(&payer);
+  messages.clear();
   answers.push_back(true);
   Ask();
   ASSERT_EQ(messages.size(), 1u);
@@ -377,31 +395,28 @@ TEST_F(MaintenanceWindowTest, TheDeviationAnswerAndTheLimitsHoldInEveryRerun) {
   EXPECT_EQ(messages[0].title, "Apply Deviation");
   EXPECT_EQ(ApplyDevFlag, 0);
   EXPECT_EQ(ApplyLimitsFlag, 0);
-  const float requestAward = MaintResults.MaintAward;
-  const float requestCS = CSForCalculator;
-  ASSERT_GT(requestAward, 0);
 
-  messages.clear();
-  M("NewAward").SetText(QStringLiteral("$12,000"));
-  Maint().ChangeAward_Click();
-  ASSERT_TRUE(messages.empty());
-  const float changedCS = CSForCalculator;
-  EXPECT_EQ(MaintenanceMonthly, 1000.0f);
-  EXPECT_EQ(ApplyDevFlag, 0);
-  EXPECT_EQ(ApplyLimitsFlag, 0);
-
-  // The child support engine run by hand with each monthly award and both
-  // switches on: the reruns match it.
-  auto childSupport = [](float monthly, int16_t limits, int16_t deviation) {
-    MaintenanceMonthly = monthly;
-    ApplyLimitsFlag = limits;
-    ApplyDevFlag = deviation;
-    CalculateCS();
-    ApplyLimitsFlag = ApplyDevFlag = 0;
-    return std::floor(CSForCalculator + 0.5f);
+  struct Case {
+    const char* award;
+    float monthly;
+    float childSupport;  // CSForCalculator, in whole dollars
+  } cases[] = {
+      {"$12,000", 1000, 221},
+      {"$1,200", 100, 422},
+      {"$0", 0, 440},
   };
-  EXPECT_EQ(changedCS, childSupport(1000, 1, 1));
-  EXPECT_EQ(requestCS, childSupport(requestAward / 12, 1, 1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.award);
+    messages.clear();
+    M("NewAward").SetText(QString::fromLatin1(c.award));
+    Maint().ChangeAward_Click();
+    ASSERT_TRUE(messages.empty());
+    EXPECT_EQ(MaintenanceMonthly, c.monthly);
+    EXPECT_FLOAT_EQ(CSForCalculator, c.childSupport);
+    // The switches are the request's, not left on by the reruns.
+    EXPECT_EQ(ApplyDevFlag, 0);
+    EXPECT_EQ(ApplyLimitsFlag, 0);
+  }
 }
 
 TEST_F(MaintenanceWindowTest, APresentValueTooLargeToShowIsRefused) {

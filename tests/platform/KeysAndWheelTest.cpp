@@ -40,7 +40,13 @@ class KeysAndWheel : public ::testing::Test {
     for (const char* name : {"Locked1", "BoxA", "BoxB"}) {
       Control& c = f.C(QLatin1String(name));
       c.KeyUp = [this, &c](int& code, int) {
-        if (code != Key::Shift) seen.push_back({c.Name(), code, c.KeyChangedText()});
+        if (code != Key::Shift) seen.push_back({c.Name(), code, false});
+      };
+      // Raised after the key-up, only when the key changed the box.
+      c.KeyChange = [this, &c] {
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back().box, c.Name());
+        seen.back().changed = true;
       };
     }
     f.Show();

@@ -7,6 +7,9 @@
 #include <QScrollBar>
 
 #include "WindowTest.h"
+#include "case/Form1.h"
+#include "mainwindow/MDIForm1.h"
+#include "platform/WindowPlace.h"
 #include "platform/Canvas.h"
 #include "shell/Display.h"
 #include "shell/PrefDialogs.h"
@@ -89,27 +92,6 @@ TEST_F(MsgBoxTest, TheBoxOpensCentredOverTheWindowThatAsked) {
   EXPECT_NEAR(boxCentre.y(), asking.frameGeometry().center().y(), 2);
 }
 
-TEST_F(MsgBoxTest, AShortTextNarrowsTheBoxAndCentresTheButtons) {
-  // A text wider than the buttons and the title: the box is the text's width
-  // plus 750 twips.
-  const QString text = QStringLiteral("This Folder Is Now Your Default Location");
-  const QFont f = CanvasFont{"Tahoma", 8.25}.ToQFont();
-  const float w = float(MeasureTextWidthTwips(f, text));
-  ASSERT_LT(w, 4935);
-  for (int16_t code : {0, 48, 64}) {
-    RecordAndAnswer(1);
-    ShowMsgBox(text, code, "T");
-    EXPECT_FLOAT_EQ(last.width, w + 750) << code;
-    EXPECT_FLOAT_EQ(MsgBoxLines, 2);
-    EXPECT_FLOAT_EQ(last.yesLeft, (last.width - last.yesWidth) / 2) << code;
-    EXPECT_FALSE(last.noVisible);
-  }
-  RecordAndAnswer(1);
-  ShowMsgBox(text, 4, "T");
-  EXPECT_FLOAT_EQ(last.yesLeft, (last.width - (1050 + 1050 + 750)) / 2);
-  EXPECT_FLOAT_EQ(last.noLeft, last.yesLeft + 1050 + 750);
-}
-
 // What the user sees of a box: its text box within it, every line of the
 // text without a scroll bar, both buttons, and room for the whole title.
 struct Seen {
@@ -136,6 +118,39 @@ Seen Look(Box& b) {
   s.titleRoom = b.width() - QFontMetrics(bold).horizontalAdvance(b.windowTitle());
   s.centre = b.geometry().center();
   return s;
+}
+
+// A one-line text as a person sees it on the 800 by 600 design screen (15
+// twips a pixel): the box narrower than its designed 5340 twips (356
+// pixels), the whole text shown without scrolling, and the buttons midway
+// across: the OK button alone, or Yes and No with 750 twips (50 pixels)
+// between them.
+TEST_F(MsgBoxTest, AShortTextNarrowsTheBoxAndCentresTheButtons) {
+  const QString text = QStringLiteral("This Folder Is Now Your Default Location");
+  struct Case {
+    const char* what;
+    int16_t code;
+    bool question;
+  } cases[] = {{"a notice", 0, false}, {"a warning", 48, false}, {"information", 64, false}, {"a question", 4, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Seen s;
+    SetMsgBoxAutoAnswer([&s](Box& b) {
+      s = Look(b);
+      b.Command1_Click();
+    });
+    ShowMsgBox(text, c.code, QStringLiteral("T"));
+    EXPECT_LT(s.client.width(), 356);
+    EXPECT_GT(s.client.width(), 150);  // the text is not squeezed to its buttons
+    EXPECT_FALSE(s.textScrolls);
+    EXPECT_FLOAT_EQ(MsgBoxLines, 2);
+    EXPECT_EQ(s.noVisible, c.question);
+    const QRect& last = c.question ? s.no : s.yes;
+    const int leftGap = s.yes.left() - s.client.left();
+    const int rightGap = s.client.right() - last.right();
+    EXPECT_NEAR(leftGap, rightGap, 1);
+    if (c.question) EXPECT_EQ(s.no.left() - (s.yes.right() + 1), 50);
+  }
 }
 
 TEST_F(MsgBoxTest, EveryBoxShowsItsWholeTextTitleAndButtonsWithinTheScreen) {
@@ -205,6 +220,23 @@ TEST_F(MsgBoxTest, TheBoxOpensOverTheAskingWindowWhenTheDesktopHasNoActiveWindow
   ShowMsgBox("The file is damaged.", 0, "Warning");
   EXPECT_NEAR(centre.x(), window.geometry().center().x(), 2);
   EXPECT_NEAR(centre.y(), window.geometry().center().y(), 2);
+}
+
+// With neither the program nor the desktop naming an active window, a
+// message belongs to the worksheet frame when it is up, else to the express
+// window.
+TEST_F(MsgBoxTest, WithNoActiveWindowTheMainWindowsAskInTheirOrder) {
+  Form1& express = Forms::Get<Form1>();
+  MDIForm1& frame = Forms::Get<MDIForm1>();
+  express.Show();
+  frame.Show();
+  Form& other = Forms::Get<FormNameOffice>();
+  other.Show();
+  QApplication::setActiveWindow(nullptr);
+  // The window that has just gone away is never the one asked for.
+  EXPECT_EQ(AskingWindow(&other), &frame);
+  frame.Hide();
+  EXPECT_EQ(AskingWindow(&other), &express);
 }
 
 TEST_F(MsgBoxTest, LongTextsGetMoreLinesAndKeepTheWidth) {

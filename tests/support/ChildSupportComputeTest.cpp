@@ -716,6 +716,105 @@ TEST_F(ChildSupportCompute, DualWorksheetLimitations) {
   EXPECT_EQ(r.OtherLimitNote, kOtherMinimum);
 }
 
+// Each limitation from the case's side: every row lies between the two sides
+// of one rule, so that the rule applied to the other party, compared with the
+// other party's obligation, or with the wrong floor or edge gives another
+// transfer or another note. The limitations are applied (unless the row says
+// otherwise); no expenses, so each net obligation is the basic obligation
+// after the limitations. Worked by hand from the economic table: two children
+// at a combined 4000 take 643 each (1286), one child 843, two children at
+// 1000 take 167 each (334). B = R(total x share), room = net - reserve,
+// floor = 50 x children.
+//
+// | row | nets claim/other | reserve | shares       | B claim/other | claimant                      | other party                   | transfer                         |
+// |-----|------------------|---------|--------------|---------------|-------------------------------|-------------------------------|----------------------------------|
+// | a   | 1500 / 2500      | 1329    | .375 / .625  | 482 / 804     | room 171 < 482: 171           | room 1171 >= 804: 804         | other pays 804                   |
+// | b   | 1600 / 2400      | 1800    | .4 / .6      | 514 / 772     | 1600 < 1800: floor 100        | room 600 < 772 (> 514): 600   | 600                              |
+// | c   | as b, not applied|         |              | 514 / 772     | reported 100                  | reported 600                  | 772                              |
+// | d   | 2400 / 1600 NonC | 1800    | .6 / .4      | 772 / 514     | room 600 < 772 (> 514): 600   | floor 100                     | claimant pays -600               |
+// | e   | 2596 / 1404      | 1329    | .649 / .351  | 835 / 451     | room 1267: 835                | room 75 < 451, < 100: 100     | 100 (the one-child floor: 75)    |
+// | f   | 2640 / 1360 1ch  | 1329    | .66 / .34    | 556 / 287     | room 1311: 556                | room 31 < 287, < 50: 50       | 50                               |
+// | g   | 1600 / 2400      | 1628    | .4 / .6      | 514 / 772     | 1600 < 1628: floor 100        | room 772, not < 772: 772      | 772, no note for the other party |
+// | h   | 1600 / 2400      | 1629    | .4 / .6      | 514 / 772     | floor 100                     | room 771 < 772: 771           | 771                              |
+// | i   | 299.5 / 700      | 1329    | combined 999.5 < 1000         | both 100, the combined note   |                               | 100                              |
+// | j   | 300 / 700        | 1329    | combined 1000: the reserve checks, each party its own minimum |                    | 100                              |
+// | k   | shared 146/219   | 1800    | as b          | 514 / 772     | 100                           | 600                           | (146 x 600 - 219 x 100)/365 = 180 |
+// | l   | Arvey, one child with each | 1800 | as b  | 514 / 772     | 100                           | 600                           | 600/2 - 100/2 = 250              |
+// | m   | dual: F1 = 2 with the claimant, F2 = 1; 2400 / 1600 | 1800 | .6/.4 | family 1: 772 / 514; family 2: claimant 506 (843 x .6) | room 600 < 772: 600 reported; 600 >= 506: family 2 keeps 506 | 1600 < 1800: 50 x F1 = 100 | 100 - 506 = -406 |
+TEST_F(ChildSupportCompute, EachLimitationFallsOnItsOwnPartyBetweenTheSidesOfItsRule) {
+  enum class Kind { Cust, NonCust, Shared, Arvey, Dual };
+  struct Case {
+    const char* row;
+    Kind kind;
+    int children;
+    double claimNet, otherNet;
+    const char* reserve;
+    bool applied;
+    float claimBasic, otherBasic;  // after the limitations, when applied
+    float claimLimited, otherLimited;
+    const char* claimNote;
+    const char* otherNote;
+    float transfer;
+  } cases[] = {
+      {"a", Kind::Cust, 2, 1500, 2500, "$ 1,329", true, 171, 804, 171, 804, kClaimLimited, "", 804},
+      {"b", Kind::Cust, 2, 1600, 2400, "$ 1,800", true, 100, 600, 100, 600, kClaimMinimum, kOtherLimited, 600},
+      {"c", Kind::Cust, 2, 1600, 2400, "$ 1,800", false, 514, 772, 100, 600, kClaimMinimum, kOtherLimited, 772},
+      {"d", Kind::NonCust, 2, 2400, 1600, "$ 1,800", true, 600, 100, 600, 100, kClaimLimited, kOtherMinimum, -600},
+      {"e", Kind::Cust, 2, 2596, 1404, "$ 1,329", true, 835, 100, 835, 100, "", kOtherMinimum, 100},
+      {"f", Kind::Cust, 1, 2640, 1360, "$ 1,329", true, 556, 50, 556, 50, "", kOtherMinimum, 50},
+      {"g", Kind::Cust, 2, 1600, 2400, "$ 1,628", true, 100, 772, 100, 772, kClaimMinimum, "", 772},
+      {"h", Kind::Cust, 2, 1600, 2400, "$ 1,629", true, 100, 771, 100, 771, kClaimMinimum, kOtherLimited, 771},
+      {"i", Kind::Cust, 2, 299.5, 700, "$ 1,329", true, 100, 100, 100, 100, kCombinedNote, "", 100},
+      {"j", Kind::Cust, 2, 300, 700, "$ 1,329", true, 100, 100, 100, 100, kClaimMinimum, kOtherMinimum, 100},
+      {"k", Kind::Shared, 2, 1600, 2400, "$ 1,800", true, 100, 600, 100, 600, kClaimMinimum, kOtherLimited, 180},
+      {"l", Kind::Arvey, 2, 1600, 2400, "$ 1,800", true, 100, 600, 100, 600, kClaimMinimum, kOtherLimited, 250},
+      {"m", Kind::Dual, 3, 2400, 1600, "$ 1,800", true, 600, 100, 600, 100, kClaimLimited, kOtherMinimum, -406},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    SetUp();
+    Children(c.children, 0);
+    const int k = c.children;
+    switch (c.kind) {
+      case Kind::Cust: break;
+      case Kind::NonCust: CustodyType = "NonCust"; break;
+      case Kind::Shared:
+        CustodyType = "Shared";
+        ClaimNightsByTier[k] = 146;
+        OtherNightsByTier[k] = 219;
+        break;
+      case Kind::Arvey:
+        CustodyType = "Split";
+        ClaimSplitByTier[k - 1] = 1;
+        OtherSplitByTier[k - 1] = 1;
+        break;
+      case Kind::Dual:
+        CustodyType = "Split";
+        in.arvey = false;
+        in.dualWS = true;
+        ClaimSplitYoungByTier[k] = 2;
+        OtherSplitYoungByTier[k] = 1;
+        break;
+    }
+    ApplyLimitsFlag = c.applied ? 1 : 0;
+    in.needLimit = QString::fromLatin1(c.reserve);
+    Nets(c.claimNet, c.otherNet);
+    Run();
+    EXPECT_EQ(r.ClaimBasicObligation, c.claimBasic);
+    EXPECT_EQ(r.OtherBasicObligation, c.otherBasic);
+    EXPECT_EQ(r.ClaimLimitedObligation, c.claimLimited);
+    EXPECT_EQ(r.OtherLimitedObligation, c.otherLimited);
+    EXPECT_EQ(r.ClaimLimitNote, c.claimNote);
+    EXPECT_EQ(r.OtherLimitNote, c.otherNote);
+    EXPECT_TRUE(r.LimitationFound);
+    EXPECT_NEAR(r.ChildSupportAmount, c.transfer, 1e-3);
+    if (c.kind == Kind::Dual) {
+      EXPECT_EQ(r.ClaimObligationFam2, 506);
+      EXPECT_EQ(r.ClaimLimitedObligationFam2, 506);
+    }
+  }
+}
+
 // --- Deviations for children of other relationships ------------------------------
 
 TEST_F(ChildSupportCompute, WholeFamilyDeviationOfTheOtherParty) {

@@ -1,7 +1,10 @@
 // The main window: its toolbars, the child windows it hosts, the moves
 // between the express window and the worksheet, and the worksheet
 // calculation and clearing run from its toolbar.
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,6 +12,7 @@
 
 #include "WorksheetFixture.h"
 #include "findec/Form12.h"
+#include "printing/Preview.h"
 #include "reports/Form15.h"
 #include "support/ChildSupportResults.h"
 
@@ -40,41 +44,109 @@ TEST_F(MainWindowTest, ToolbarsAsDesigned) {
   EXPECT_FALSE(main->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(main->windowFlags() & Qt::WindowCloseButtonHint);
+  // Each toolbar as a person reads it, left to right: every button's left
+  // and right edge (left + width, worked out beforehand) within the strip's
+  // 11970 twips, none touching the next, and no button the strip does not
+  // list. Every button is 465 twips high and themed (tag 1000).
   struct Button {
     const char* name;
-    const char* strip;
-    float left, top, width;
     const char* caption;
+    float left, right;
   };
-  const Button buttons[] = {
-      {"Clear", "Picture1", 510, 90, 1200, "Clear Sheet"},
-      {"GetDataFromCommand", "Picture1", 2122, 90, 2310, "Get Data From Express Form"},
-      {"Return", "Picture1", 4844, 90, 2085, "Return To Express Form"},
-      {"EstimateTaxes", "Picture1", 7341, 90, 1815, "Estimate Taxes"},
-      {"CalculateWSCommand", "Picture1", 9630, 90, 1830, "Calculate Worksheet"},
-      {"ClearFinDec", "Picture4", 465, 75, 1035, "Clear Form"},
-      {"Testing", "Picture4", 1710, 75, 2565, "Get Data From Express Form"},
-      {"ReturnToExpress", "Picture4", 4485, 75, 2160, "Return To Express Form"},
-      {"EstimateTaxesFD", "Picture4", 6855, 75, 2085, "Estimate Taxes"},
-      {"CalculateFD", "Picture4", 9150, 75, 2370, "Calculate Financial Declaration"},
-      {"ClearSummary", "Picture5", 465, 75, 1035, "Clear Form"},
-      {"GetData", "Picture5", 1710, 75, 2565, "Get Data From Worksheet"},
-      {"ReturnSummary", "Picture5", 4485, 75, 2160, "Return To Worksheet"},
+  struct Toolbar {
+    const char* what;
+    const char* strip;
+    float top;
+    std::vector<Button> buttons;
   };
-  for (const Button& b : buttons) {
-    SCOPED_TRACE(b.name);
-    Control& c = M(b.name);
-    EXPECT_EQ(c.Caption(), QLatin1String(b.caption));
-    EXPECT_EQ(c.Tag(), "1000");
-    EXPECT_FLOAT_EQ(c.Left(), b.left);
-    EXPECT_FLOAT_EQ(c.Top(), b.top);
-    EXPECT_FLOAT_EQ(c.Width(), b.width);
-    EXPECT_FLOAT_EQ(c.Height(), 465);
-    EXPECT_EQ(c.widget()->parentWidget(), M(b.strip).widget());
+  const Toolbar toolbars[] = {
+      {"the worksheet's", "Picture1", 90,
+       {{"Clear", "Clear Sheet", 510, 1710},
+        {"GetDataFromCommand", "Get Data From Express Form", 2122, 4432},
+        {"Return", "Return To Express Form", 4844, 6929},
+        {"EstimateTaxes", "Estimate Taxes", 7341, 9156},
+        {"CalculateWSCommand", "Calculate Worksheet", 9630, 11460}}},
+      {"the financial declaration's", "Picture4", 75,
+       {{"ClearFinDec", "Clear Form", 465, 1500},
+        {"Testing", "Get Data From Express Form", 1710, 4275},
+        {"ReturnToExpress", "Return To Express Form", 4485, 6645},
+        {"EstimateTaxesFD", "Estimate Taxes", 6855, 8940},
+        {"CalculateFD", "Calculate Financial Declaration", 9150, 11520}}},
+      {"the order summary's", "Picture5", 75,
+       {{"ClearSummary", "Clear Form", 465, 1500},
+        {"GetData", "Get Data From Worksheet", 1710, 4275},
+        {"ReturnSummary", "Return To Worksheet", 4485, 6645}}},
+  };
+  for (const Toolbar& t : toolbars) {
+    SCOPED_TRACE(t.what);
+    std::vector<Control*> onStrip;
+    for (const auto& c : main->Controls())
+      if (c->kind() == CtlKind::Button && c->widget()->parentWidget() == M(t.strip).widget()) onStrip.push_back(c.get());
+    std::sort(onStrip.begin(), onStrip.end(), [](Control* a, Control* b) { return a->Left() < b->Left(); });
+    ASSERT_EQ(onStrip.size(), t.buttons.size());
+    float lastRight = 0;
+    for (size_t i = 0; i < onStrip.size(); ++i) {
+      const Button& b = t.buttons[i];
+      const Control& c = *onStrip[i];
+      SCOPED_TRACE(b.caption);
+      EXPECT_EQ(c.Name(), QLatin1String(b.name));
+      EXPECT_EQ(c.Caption(), QLatin1String(b.caption));
+      EXPECT_EQ(c.Tag(), "1000");
+      EXPECT_FLOAT_EQ(c.Left(), b.left);
+      EXPECT_FLOAT_EQ(c.Left() + c.Width(), b.right);
+      EXPECT_FLOAT_EQ(c.Top(), t.top);
+      EXPECT_FLOAT_EQ(c.Height(), 465);
+      EXPECT_GT(c.Left(), lastRight);
+      EXPECT_LE(c.Left() + c.Width(), 11970);
+      lastRight = c.Left() + c.Width();
+    }
   }
   EXPECT_TRUE(Shown("Picture1"));
   EXPECT_FALSE(Shown("Picture4"));
   EXPECT_FALSE(Shown("Picture5"));
+}
+
+// Every command that brings a window of the main window up shows that
+// window's toolbar and hides the other two, whichever were shown before; a
+// preview hides all three.
+TEST_F(MainWindowTest, EachCommandShowsTheToolbarOfTheWindowItBringsUp) {
+  struct Case {
+    const char* command;
+    std::function<void()> run;
+    bool worksheet, finDec, summary;  // the strips shown after it
+  };
+  const Case cases[] = {
+      {"Run A Washington Worksheet", [] { Forms::Get<Form1>().RunWaWs_Click(); }, true, false, false},
+      {"Run A Financial Declaration", [] { Forms::Get<Form1>().FinDec_Click(); }, false, true, false},
+      {"leaving the worksheet's preview",
+       [] {
+         PreviewKind = QStringLiteral("WS");
+         ReturnFromPreview(true);
+       },
+       true, false, false},
+      {"leaving the declaration's preview",
+       [] {
+         PreviewKind = QStringLiteral("FD");
+         ReturnFromPreview(true);
+       },
+       false, true, false},
+      {"leaving the order summary's preview",
+       [] {
+         PreviewKind = QStringLiteral("SR");
+         ReturnFromPreview(true);
+       },
+       false, false, true},
+      {"the summary's Return To Worksheet", [this] { main->ReturnSummary_Click(); }, true, false, false},
+      {"a preview starting", [] { HideMainWindowScreens(false); }, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    for (const char* strip : {"Picture1", "Picture4", "Picture5"}) M(strip).SetVisible(true);
+    c.run();
+    EXPECT_EQ(Shown("Picture1"), c.worksheet);
+    EXPECT_EQ(Shown("Picture4"), c.finDec);
+    EXPECT_EQ(Shown("Picture5"), c.summary);
+  }
 }
 
 // A hidden strip takes no room: the one shown sits at the top, the client
@@ -609,25 +681,34 @@ TEST_F(MainWindowTest, SummaryGetDataWithoutChildrenReturnsToTheWorksheetAndCopi
   EXPECT_FALSE(Shown("Picture5"));
 }
 
+// "Clear Form" gives back the blank summary as it first opened: every box
+// empty, each amount box its "$", every answer and check box off. Only what
+// the person chose of who filed, and a "N/A" answer, stay as they were.
 TEST_F(MainWindowTest, SummaryClearFormBlanksTheListedBoxesAndKeepsWhoFiled) {
+  std::map<QString, QString> expected = SummaryState();  // as opened
   FillSummary();
-  std::map<QString, QString> expected = SummaryState();
-  for (const char* box : {"FatherName", "MotherName", "CauseNumber", "County", "NumChildren", "DateOfOrder", "Age1",
-                          "Age2", "Age3", "Age4", "Age5", "ob1", "ob2", "ob3", "ob4", "ob5", "sum9dtext", "sum9etext",
-                          "Sum9ftext", "ReasonsText", "ReasonsText2"})
-    expected[QLatin1String(box)] = QString();
-  for (const char* box : {"sum5", "sum6", "sum8", "sum9a", "sum9b", "sum9c", "sum9d", "sum9e", "sum9f", "sum10a",
-                          "sum10b", "sum12", "sum14c", "sum15"})
-    expected[QLatin1String(box)] = QStringLiteral("$");
-  for (const char* c : {"SupCourt", "AdminJudge", "OrigOrder", "ModOrder", "FatherPayor", "MotherPayor", "PostNo",
-                        "PostYes", "DollarNo", "DollarYes", "MotherPrev", "FatherPrev", "PhaseNo", "PhaseYes",
-                        "NeedCheck", "ParentalCheck", "ResCheck", "IncomeCheck", "AgeCheck", "SchedCheck",
-                        "OtherCheck"})
-    expected[QLatin1String(c)] = QStringLiteral("0");
-  ASSERT_EQ(expected[QStringLiteral("FatherFiled")], "1");
+  // The other side of each kept choice: the mother filed, and the dollar
+  // question was answered "N/A".
+  Form15& summary = Forms::Get<Form15>();
+  summary.C(QStringLiteral("MotherFiled")).SetValue(1);
+  summary.C(QStringLiteral("Option3")).SetValue(1);
+  ASSERT_NE(SummaryState(), expected);
+  struct Kept {
+    const char* what;
+    const char* box;
+    const char* value;
+  };
+  for (const Kept& k : {Kept{"who filed: not the father", "FatherFiled", "0"},
+                        Kept{"who filed: the mother", "MotherFiled", "1"},
+                        Kept{"the dollar question's N/A", "Option3", "1"},
+                        Kept{"the previous order's N/A, not chosen", "Option2", "0"},
+                        Kept{"the phase-in's N/A, not chosen", "Option1", "0"}})
+    expected[QLatin1String(k.box)] = QLatin1String(k.value);
   main->ClearSummary_Click();
   EXPECT_TRUE(messages.empty());  // nothing is asked
-  EXPECT_EQ(SummaryState(), expected);
+  const std::map<QString, QString> after = SummaryState();
+  for (const auto& [box, value] : expected) EXPECT_EQ(after.at(box), value) << box.toStdString();
+  EXPECT_EQ(after.size(), expected.size());
 }
 
 TEST_F(MainWindowTest, SummaryToolbarButtonsRunTheirCommands) {

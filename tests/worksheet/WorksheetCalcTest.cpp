@@ -168,6 +168,11 @@ TEST(WorksheetLinesTest, LowIncomeLimitations) {
       {"combined under 1000", 2, 600, 300, 334, 100.0, 100.0, 100.0, 100.0, empty, empty, 100, 100},
       {"one near the reserve, one above", 2, 1400, 1600, 1000, empty, empty, empty, empty, 100.0, 271.0, 100, 271},
       {"both above the reserve", 2, 1500, 1500, 1000, empty, empty, empty, empty, 171.0, 171.0, 171, 171},
+      // Two children at 4000, 1286: line 7 is 514.40 and 771.60. The father's
+      // room 271 is below his own line 7; the mother's room 1071 lies above
+      // hers (and above his), so her line 9 stays her line 7.
+      {"each column against its own line 7", 2, 1600, 2400, 1286, empty, empty, empty, empty, 271.0, empty, 271,
+       771.6},
       {"both well above", 1, 2000, 4000, 1048, empty, empty, empty, empty, empty, empty, 349.33, 698.67},
       {"one under the reserve", 1, 1000, 6000, 1156, empty, empty, 50.0, empty, empty, empty, 50, 990.86},
       {"negative net", 2, -500, 1400, 334, 100.0, 100.0, 100.0, empty, empty, 100.0, 100, 100},
@@ -187,6 +192,7 @@ TEST(WorksheetLinesTest, LowIncomeLimitations) {
     ExpectNear(l.v.a9NEWm, c.a9m);
     // Line 19 is a quarter of line 9, line 18 45% of line 3.
     EXPECT_DOUBLE_EQ(*l.v.a19NEWf, 0.25 * *l.v.a9NEWf);
+    EXPECT_DOUBLE_EQ(*l.v.a18NEWf, 0.45 * c.netF);
     EXPECT_DOUBLE_EQ(*l.v.a18NEWm, 0.45 * c.netM);
   }
 }
