@@ -1,11 +1,36 @@
 // The parenting-time report: the tables by child and by family size, their
 // labels for each number of children, the header, and Cancel.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
 #include "CalculatorFixture.h"
 #include "calculators/Form16.h"
 #include "platform/Convert.h"
 #include "printing/DirectFrame.h"
 
 namespace {
+
+// The page's lines: the runs of one height joined from left to right, a "|"
+// where a run does not start where the one before it ended; empty lines left out.
+QStringList PageLines(const print::Document& doc, int page) {
+  std::map<long, std::vector<const print::TextRun*>> rows;
+  for (const print::TextRun* r : doc.Texts(page)) rows[std::lround(r->y)].push_back(r);
+  QStringList out;
+  for (auto& [y, runs] : rows) {
+    std::stable_sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    QString line;
+    double end = -1;
+    for (const print::TextRun* r : runs) {
+      if (end >= 0 && std::fabs(r->x - end) > 1) line += QLatin1Char('|');
+      line += r->text;
+      end = r->x + r->width;
+    }
+    if (!line.trimmed().isEmpty()) out << line;
+  }
+  return out;
+}
 
 class ParentingTimeReportTest : public CalculatorFixture {
  protected:
@@ -60,6 +85,67 @@ TEST_F(ParentingTimeReportTest, TwoChildrenByChildAndByFamilySize) {
   const auto& r = std::get<print::RectItem>(*frame);
   EXPECT_LT(r.y1, printed[0].FindRun("Parenting Time")->y);
   EXPECT_GT(r.y2, printed[0].FindRun("Shared Sum of Days Squared Factor")->y);
+}
+
+// The whole page of the two-children case, line by line: every figure worked
+// by hand from the nights (the family-size averages, the shares of 365
+// nights, the squared shares), each party's figure under its own heading.
+TEST_F(ParentingTimeReportTest, TheWholePageOfTwoChildrenReadsAsWorked) {
+  Enter("ClaimantName", "Smith v. Jones");
+  Set("Paxwold_Wa", "PreparerName", QStringLiteral("Jo Reyes"));
+  Set("Paxwold_Wa", "PreparerOffice", QStringLiteral("North Office"));
+  Set("Paxwold_Wa", "NameCheck", QStringLiteral("Yes"));
+  Set("Paxwold_Wa", "OfficeCheck", QStringLiteral("Yes"));
+  Set("Paxwold_Wa", "DateCheck", QStringLiteral("No"));
+  Print(2, {"200", "100"});
+  ASSERT_EQ(printed.size(), 1u);
+  const QStringList lines = PageLines(printed[0], 1);
+  // The parent labels under the two headings, when the express window shows them.
+  const bool labelled = C("MParentOption").Visible();
+  const QString parents = C("MParentOption").Value() ? QStringLiteral("(By Child)|(Mother)|(Father)")
+                                                     : QStringLiteral("(By Child)|(Father)|(Mother)");
+  auto second = [&](const char* title) {
+    QString l = parents;
+    return labelled ? l.replace(QStringLiteral("(By Child)"), QLatin1String(title)) : QString::fromLatin1(title);
+  };
+  const QStringList expected = {
+      "Case Name:  Smith v. Jones",
+      "    Prepared By:  Jo Reyes",
+      "    Office:  North Office",
+      "Parenting Time|Claimant's Nights|Other Party's Nights",
+      second("(By Child)"),
+      "Oldest Child|100.0|265.0",   // the older child: 100 nights, 365 - 100 with the other party
+      "Youngest Child|200.0|165.0",
+      "Average Parenting Time|Claimant's Av. Nights|Other Party's Av. Nights",
+      second("(By Family Size)"),
+      "2 Children|150.0|215.0",     // (200 + 100) / 2
+      "1 Child|200.0|165.0",        // the youngest child alone
+      "Shared Sum of Days Factor|Claimant's Factor|Other Party's Factor",
+      second("(By Family Size)"),
+      "2 Children|.411|.589",       // 150 / 365 = .41096
+      "1 Child|.548|.452",          // 200 / 365 = .54795
+      "Shared Sum of Days Squared Factor|Claimant's Factor|Other Party's Factor",
+      second("(By Family Size)"),
+      "2 Children|.327|.673",       // 22500 / (22500 + 46225) = .32679
+      "1 Child|.595|.405",          // 40000 / (40000 + 27225) = .59502
+      "Note: Claimant's Factor Equals: (Claimant's Av. Nights) Divided By (365 Nights)",
+      "Note: Other Party's Factor Equals: (Other Party's Av. Nights) Divided By (365 Nights)",
+      "Sum of Days Squared",
+      "Claimant's Factor Equals: (Claimant's Av. Nights Squared) Divided By (The Sum Of The Other Party's Av. "
+      "Nights Squared Plus The Claimant's Av. Nights Squared)",
+      "Other Party's Factor Equals: (Other Party's Av. Nights Squared) Divided By (The Sum Of The Other Party's Av. "
+      "Nights Squared Plus The Claimant's Av. Nights Squared)"};
+  EXPECT_EQ(lines, expected);
+  // Each party's figures stand at its heading: the claimant's at 75 mm, the
+  // other party's at 115 mm.
+  for (const auto* r : printed[0].Texts(1)) {
+    if (r->text == QLatin1String("265.0") || r->text == QLatin1String(".589")) {
+      EXPECT_NEAR(r->x, 115 * print::kTwipsPerMm, 1) << r->text.toStdString();
+    }
+    if (r->text == QLatin1String("100.0") || r->text == QLatin1String(".411")) {
+      EXPECT_NEAR(r->x, 75 * print::kTwipsPerMm, 1) << r->text.toStdString();
+    }
+  }
 }
 
 TEST_F(ParentingTimeReportTest, LabelsForEachNumberOfChildren) {
