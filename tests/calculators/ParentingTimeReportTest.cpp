@@ -1,36 +1,11 @@
 // The parenting-time report: the tables by child and by family size, their
 // labels for each number of children, the header, and Cancel.
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <vector>
-
 #include "CalculatorFixture.h"
 #include "calculators/Form16.h"
 #include "platform/Convert.h"
 #include "printing/DirectFrame.h"
 
 namespace {
-
-// The page's lines: the runs of one height joined from left to right, a "|"
-// where a run does not start where the one before it ended; empty lines left out.
-QStringList PageLines(const print::Document& doc, int page) {
-  std::map<long, std::vector<const print::TextRun*>> rows;
-  for (const print::TextRun* r : doc.Texts(page)) rows[std::lround(r->y)].push_back(r);
-  QStringList out;
-  for (auto& [y, runs] : rows) {
-    std::stable_sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->x < b->x; });
-    QString line;
-    double end = -1;
-    for (const print::TextRun* r : runs) {
-      if (end >= 0 && std::fabs(r->x - end) > 1) line += QLatin1Char('|');
-      line += r->text;
-      end = r->x + r->width;
-    }
-    if (!line.trimmed().isEmpty()) out << line;
-  }
-  return out;
-}
 
 class ParentingTimeReportTest : public CalculatorFixture {
  protected:
