@@ -167,6 +167,58 @@ TEST_F(FormBonusCSTest, TheReportPrintsTheLastCalculation) {
 
 namespace {
 
+// The whole page as the calculator left its figures: a monthly support of
+// 655 without the bonus and 803.60 with it (148.60 more, 1783.20 a year), a
+// share of 1783.20 / 15000 = 11.888 %. Before any calculation every figure is
+// 0.
+TEST_F(FormBonusCSTest, TheReportReadsWholeFromTheCalculatorsFigures) {
+  EnterCase();
+  Open();
+  dialogAnswer = QString();
+  Set("Paxwold_Wa", "PreparerName", QStringLiteral("Jo Reyes"));
+  Set("Paxwold_Wa", "NameCheck", QStringLiteral("Yes"));
+  Set("Paxwold_Wa", "OfficeCheck", QStringLiteral("No"));
+  Set("Paxwold_Wa", "DateCheck", QStringLiteral("No"));
+  const QString note =
+      "Note: The simplest way to handle variable bonus income (child support or alimony) is to calculate a "
+      "percentage to be applied against";
+  auto page = [&] {
+    B("PrintTest").RunClick();
+    EXPECT_FALSE(printed.empty());
+    return printed.empty() ? QStringList() : PageLines(printed.back(), 1);
+  };
+  QStringList lines = page();
+  const QStringList before = {"CHILD SUPPORT BONUS CALCULATOR",
+                              "Case Name:  Smith v. Jones",
+                              "    Prepared By:  Jo Reyes",
+                              "Other Party's Average Yearly Bonus = $0/Yr",
+                              "PerCent Of Yearly Bonus To Transfer As Child Support To Claimant = .00%",
+                              "Child Support/Mo Without Bonus = $0 ($0/Yr)",
+                              "Child Support/Mo With Estimated Bonus = $0 ($0/Yr)",
+                              "Difference In Support Amounts/Mo = $0 ($0/Yr)",
+                              note};
+  ASSERT_EQ(lines.size(), before.size() + 7);  // the note's eight lines
+  EXPECT_EQ(lines.mid(0, before.size()), before);
+
+  form->AverageBonus = 15000;
+  form->CSWithoutBonus = 655;
+  form->CSWithBonus = 803.6f;
+  form->CSDifference = 148.6f;
+  form->TransferShare = 1783.2f / 15000;
+  lines = page();
+  const QStringList after = {"CHILD SUPPORT BONUS CALCULATOR",
+                             "Case Name:  Smith v. Jones",
+                             "    Prepared By:  Jo Reyes",
+                             "Other Party's Average Yearly Bonus = $15000/Yr",
+                             "PerCent Of Yearly Bonus To Transfer As Child Support To Claimant = 11.89%",
+                             "Child Support/Mo Without Bonus = $655 ($7860/Yr)",
+                             "Child Support/Mo With Estimated Bonus = $804 ($9643/Yr)",
+                             "Difference In Support Amounts/Mo = $149 ($1783/Yr)",
+                             note};
+  ASSERT_EQ(lines.size(), after.size() + 7);
+  EXPECT_EQ(lines.mid(0, after.size()), after);
+}
+
 TEST_F(FormBonusCSTest, AboutThisCalculatorShowsTheHelpInFrontOfTheCalculator) {
   EnterCase();
   Open();

@@ -118,12 +118,40 @@ TEST_F(FormBonusVezTest, TheShareOfTheBonusAndTheCaseAsItWas) {
   EXPECT_EQ(Snapshot(), before);
 
   dialogAnswer = QString();
+  Set("Paxwold_Wa", "PreparerName", QStringLiteral("Jo Reyes"));
+  Set("Paxwold_Wa", "PreparerOffice", QStringLiteral("North Office"));
+  Set("Paxwold_Wa", "NameCheck", QStringLiteral("Yes"));
+  Set("Paxwold_Wa", "OfficeCheck", QStringLiteral("Yes"));
+  Set("Paxwold_Wa", "DateCheck", QStringLiteral("No"));
   V("PrintBonus").RunClick();
   ASSERT_EQ(printed.size(), 1u);
   const QString page = printed[0].PageText(1);
   EXPECT_TRUE(page.contains("ALIMONY BONUS CALCULATOR"));
   EXPECT_TRUE(page.contains("PerCent Of Yearly Bonus To Transfer As Maintenance To Claimant = 15.70%"));
   EXPECT_TRUE(page.contains("Child Support/Mo With Bonus = $1470 ($17640/Yr)"));
+
+  // The whole page, every figure from the case worked above: the awards of
+  // 5415.12 and 9183.52 a year (451.26 and 765.29 a month), their difference
+  // 3768.40 (314.03 a month) of the 24000 bonus, the child support of 1307
+  // and 1470 a month.
+  const QStringList lines = PageLines(printed[0], 1);
+  const QStringList head = {
+      "ALIMONY BONUS CALCULATOR",
+      "Case Name:  Smith v. Jones",
+      "    Prepared By:  Jo Reyes",
+      "    Office:  North Office",
+      "Other Party's Average Yearly Bonus = $24000/Yr",
+      "PerCent Of Yearly Bonus To Transfer As Maintenance To Claimant = 15.70%",
+      "Alimony/Maintenance Per Mo. Without Bonus = $451 ($5415/Yr)",
+      "Alimony/Maintenance Per Mo. With Estimated Bonus = $765 ($9184/Yr)",
+      "Difference In Alimony/Maintenance Amounts Per Mo. = $314 ($3768/Yr)",
+      "Child Support Amounts Used In The Alimony/Maintenance Calculations ",
+      "Child Support/Mo Without Bonus = $1307 ($15684/Yr)",
+      "Child Support/Mo With Bonus = $1470 ($17640/Yr)",
+      "Note: The simplest way to handle variable bonus income (child support or alimony) is to calculate a "
+      "percentage to be applied against"};
+  ASSERT_EQ(lines.size(), head.size() + 7) << lines.join(QLatin1Char('\n')).toStdString();  // the note's eight lines
+  EXPECT_EQ(lines.mid(0, head.size()), head);
 }
 
 TEST_F(FormBonusVezTest, ATypedChildSupportAndTheUsersOwnAwardAreKept) {

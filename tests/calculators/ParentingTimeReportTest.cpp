@@ -62,6 +62,67 @@ TEST_F(ParentingTimeReportTest, TwoChildrenByChildAndByFamilySize) {
   EXPECT_GT(r.y2, printed[0].FindRun("Shared Sum of Days Squared Factor")->y);
 }
 
+// The whole page of the two-children case, line by line: every figure worked
+// by hand from the nights (the family-size averages, the shares of 365
+// nights, the squared shares), each party's figure under its own heading.
+TEST_F(ParentingTimeReportTest, TheWholePageOfTwoChildrenReadsAsWorked) {
+  Enter("ClaimantName", "Smith v. Jones");
+  Set("Paxwold_Wa", "PreparerName", QStringLiteral("Jo Reyes"));
+  Set("Paxwold_Wa", "PreparerOffice", QStringLiteral("North Office"));
+  Set("Paxwold_Wa", "NameCheck", QStringLiteral("Yes"));
+  Set("Paxwold_Wa", "OfficeCheck", QStringLiteral("Yes"));
+  Set("Paxwold_Wa", "DateCheck", QStringLiteral("No"));
+  Print(2, {"200", "100"});
+  ASSERT_EQ(printed.size(), 1u);
+  const QStringList lines = PageLines(printed[0], 1);
+  // The parent labels under the two headings, when the express window shows them.
+  const bool labelled = C("MParentOption").Visible();
+  const QString parents = C("MParentOption").Value() ? QStringLiteral("(By Child)|(Mother)|(Father)")
+                                                     : QStringLiteral("(By Child)|(Father)|(Mother)");
+  auto second = [&](const char* title) {
+    QString l = parents;
+    return labelled ? l.replace(QStringLiteral("(By Child)"), QLatin1String(title)) : QString::fromLatin1(title);
+  };
+  const QStringList expected = {
+      "Case Name:  Smith v. Jones",
+      "    Prepared By:  Jo Reyes",
+      "    Office:  North Office",
+      "Parenting Time|Claimant's Nights|Other Party's Nights",
+      second("(By Child)"),
+      "Oldest Child|100.0|265.0",   // the older child: 100 nights, 365 - 100 with the other party
+      "Youngest Child|200.0|165.0",
+      "Average Parenting Time|Claimant's Av. Nights|Other Party's Av. Nights",
+      second("(By Family Size)"),
+      "2 Children|150.0|215.0",     // (200 + 100) / 2
+      "1 Child|200.0|165.0",        // the youngest child alone
+      "Shared Sum of Days Factor|Claimant's Factor|Other Party's Factor",
+      second("(By Family Size)"),
+      "2 Children|.411|.589",       // 150 / 365 = .41096
+      "1 Child|.548|.452",          // 200 / 365 = .54795
+      "Shared Sum of Days Squared Factor|Claimant's Factor|Other Party's Factor",
+      second("(By Family Size)"),
+      "2 Children|.327|.673",       // 22500 / (22500 + 46225) = .32679
+      "1 Child|.595|.405",          // 40000 / (40000 + 27225) = .59502
+      "Note: Claimant's Factor Equals: (Claimant's Av. Nights) Divided By (365 Nights)",
+      "Note: Other Party's Factor Equals: (Other Party's Av. Nights) Divided By (365 Nights)",
+      "Sum of Days Squared",
+      "Claimant's Factor Equals: (Claimant's Av. Nights Squared) Divided By (The Sum Of The Other Party's Av. "
+      "Nights Squared Plus The Claimant's Av. Nights Squared)",
+      "Other Party's Factor Equals: (Other Party's Av. Nights Squared) Divided By (The Sum Of The Other Party's Av. "
+      "Nights Squared Plus The Claimant's Av. Nights Squared)"};
+  EXPECT_EQ(lines, expected);
+  // Each party's figures stand at its heading: the claimant's at 75 mm, the
+  // other party's at 115 mm.
+  for (const auto* r : printed[0].Texts(1)) {
+    if (r->text == QLatin1String("265.0") || r->text == QLatin1String(".589")) {
+      EXPECT_NEAR(r->x, 115 * print::kTwipsPerMm, 1) << r->text.toStdString();
+    }
+    if (r->text == QLatin1String("100.0") || r->text == QLatin1String(".411")) {
+      EXPECT_NEAR(r->x, 75 * print::kTwipsPerMm, 1) << r->text.toStdString();
+    }
+  }
+}
+
 TEST_F(ParentingTimeReportTest, LabelsForEachNumberOfChildren) {
   EXPECT_TRUE(Print(1, {"182.5"}).contains("Only Child\n182.5\n182.5"));
   EXPECT_TRUE(Print(1, {"182.5"}).contains("1 Child\n.500\n.500"));

@@ -193,6 +193,69 @@ TEST_F(FinDecFormTest, AmountsAndTextsStayInsideTheirCells) {
   EXPECT_GT(date->x + date->width, 10800 - 200);
 }
 
+// Every amount of sections 3 and 4, each a different figure for each party,
+// stands under its own party's heading, level with the other party's amount
+// of the same line; the totals are the sums worked by hand.
+TEST_F(FinDecFormTest, EveryTwoPartyLinePrintsEachPartysAmountUnderItsHeading) {
+  struct Line {
+    const char* you;
+    const char* other;
+    int youAmount, otherAmount;  // typed, or for a total the sum it must show
+  };
+  const Line kLines[] = {
+      {"a31p", "a31r", 1001, 2011},       {"b31p", "b31r", 1102, 2112},   {"c31p", "c31r", 1233, 2213},
+      {"d31p", "d31r", 1304, 2314},       {"d31pCurrent", "d31rCurrent", 1405, 2415},
+      {"e31p", "e31r", 1506, 2516},       {"g31p", "g31r", 9607, 19617},
+      {"a32p", "a32r", 101, 201},         {"b32p", "b32r", 102, 202},     {"c32p", "c32r", 103, 203},
+      {"d32p", "d32r", 104, 204},         {"e32p", "e32r", 105, 205},     {"e132p", "e132r", 106, 206},
+      {"f32p", "f32r", 107, 207},         {"f32pCurrent", "f32rCurrent", 108, 208},
+      {"g32p", "g32r", 109, 209},         {"a34p", "a34r", 301, 401},     {"b34p", "b34r", 302, 402},
+      {"c34p", "c34r", 303, 403},         {"d34p", "d34r", 304, 404},     {"e34p", "e34r", 305, 405},
+      {"a35p", "a35r", 501, 601},         {"b35p", "b35r", 502, 602},
+      // Gross: 1001 + 1102 + 1233 + 1304 + 1405 + 1506 and 2011 + ... + 2516.
+      {"f31p", "f31r", 7551, 13581},
+      // Deductions: 101 + ... + 109 and 201 + ... + 209; net is gross less them.
+      {"h32p", "h32r", 945, 1845},        {"a33p", "a33r", 6606, 11736},
+      {"f34p", "f34r", 1515, 2015},       {"c35p", "c35r", 1003, 1203}};
+  auto shown = [](int v) {
+    return v < 1000 ? QStringLiteral("$ %1").arg(v)
+                    : QStringLiteral("$ %1,%2").arg(v / 1000).arg(v % 1000, 3, 10, QLatin1Char('0'));
+  };
+  for (const Line& l : kLines) {
+    if (QByteArray(l.you) == "f31p") break;  // the totals come from the calculation
+    Put(l.you, QString::number(l.youAmount));
+    Put(l.other, QString::number(l.otherAmount));
+  }
+  MDIForm1& m = Forms::Get<MDIForm1>();
+  m.AssignFDVars();
+  m.CalculateFinDec();
+  const print::Document& d = Draw(2, 3);
+
+  for (const Line& l : kLines) {
+    SCOPED_TRACE(l.you);
+    int found = 0;
+    for (int page = 1; page <= d.PageCount(); ++page) {
+      const print::TextRun* youHead = Run(d, page, QStringLiteral("You "));
+      const print::TextRun* otherHead = Run(d, page, QStringLiteral("Other Party"));
+      for (const auto* you : d.Texts(page)) {
+        if (you->text != shown(l.youAmount)) continue;
+        ASSERT_TRUE(youHead && otherHead) << page;
+        ++found;
+        EXPECT_GE(you->x, youHead->x - 1);
+        EXPECT_LT(you->x + you->width, otherHead->x);
+        // The other party's amount of the same line, right of its heading.
+        const print::TextRun* other = nullptr;
+        for (const auto* t : d.Texts(page))
+          if (t->y == you->y && t->x > you->x && t->text.startsWith(QLatin1Char('$'))) other = t;
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->text, shown(l.otherAmount));
+        EXPECT_GE(other->x, otherHead->x - 1);
+      }
+    }
+    EXPECT_GE(found, 1);
+  }
+}
+
 TEST_F(FinDecFormTest, EmptyAmountsPrintNothingButKeepEveryRow) {
   FillDeclaration();
   const print::Document filled = Draw(1, 6);

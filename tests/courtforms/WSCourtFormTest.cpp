@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <map>
 
 #include "WSFormCase.h"
 
@@ -465,4 +466,87 @@ TEST(WSCourtForm, AmountsPrintAsTheirBoxesShowThem) {
   ASSERT_NE(big, nullptr);
   EXPECT_GE(big->x, 9439 - 227 + 72);
   EXPECT_LE(big->x + big->width, 10800 - 72 + 0.5);
+}
+
+// Every line that prints both parents' amounts, each a different figure:
+// column 1's amount stands left of column 2's on the same line, column 1's
+// under the first parent's heading and column 2's under the second's.
+TEST(WSCourtForm, EveryTwoColumnLinePrintsEachParentsAmountInItsColumn) {
+  // The boxes of column 1 (named with f) whose twin in column 2 has m in
+  // its place, and the figure each gets.
+  const char* const kColumn1[] = {
+      "b1f",   "c1f",   "d1fPM", "d1fCM", "e1fPT", "e1fLT", "e1fRet", "e1fTF", "e1fSS", "g1f",   "f1f",
+      "a2f",   "b2f",   "c2f",   "d2f",   "e2f",   "i2f",   "f2fPM",  "f2fCM", "g2f",   "h2f",   "a3f",
+      "a7f",   "a8NEWf", "b8NEWf", "c8NEWf", "a9NEWf", "a8f", "b8f",   "c8f",   "a9f",   "b9f",   "c9f",
+      "d9f",   "e9f",   "f9f",   "g9f",   "a12f",  "a13f",  "a14f",   "b14f",  "c14f",  "d14f",  "a17NEWf",
+      "a18NEWf", "a19NEWf", "a16f", "b16f", "c16f", "d16f", "e16f",  "f16f",  "g16f",  "h16f",  "i16f",
+      "j16f",  "k16f",  "a17f",  "b17f",  "c17f",  "d17f",  "e17f",   "a18f",  "a18f2", "b18f",  "b18f2",
+      "c18f2", "d18f",  "d18f2", "e18f",  "e18f2", "f18f",  "f18f2",  "a19f",  "a19f2", "a20f",  "a20f2",
+      "a20f3", "a20f4"};
+  auto twin = [](const QString& f) {
+    // The column letter follows the line's letter, its number and any "NEW".
+    qsizetype i = 1;
+    while (i < f.size() && f[i].isDigit()) ++i;
+    if (f.mid(i, 3) == QLatin1String("NEW")) i += 3;
+    QString m = f;
+    m[i] = QLatin1Char('m');
+    return m;
+  };
+  WSFormCase c;
+  int n = 0;
+  std::map<QString, QString> shown;
+  for (const char* f : kColumn1) {
+    ++n;
+    const QString m = twin(QLatin1String(f));
+    // Above every other amount of the case, and apart from any sum of two.
+    c.Amount(f, 30000 + 10 * n);
+    c.Amount(m.toLatin1().constData(), 40000 + 10 * n);
+    shown[QLatin1String(f)] = QStringLiteral("$ %1,%2").arg((30000 + 10 * n) / 1000).arg((10 * n) % 1000, 3, 10, QLatin1Char('0'));
+    shown[m] = QStringLiteral("$ %1,%2").arg((40000 + 10 * n) / 1000).arg((10 * n) % 1000, 3, 10, QLatin1Char('0'));
+  }
+  Drawn d = Draw(c, 1, 6);
+  // Column 1's figure and column 2's of one printed line: on the same page
+  // and line, column 1's left of column 2's, as often as the line is printed.
+  auto sameLine = [&](const QString& one, const QString& two) {
+    std::vector<std::pair<int, const print::TextRun*>> left, right;
+    for (int page = 1; page <= d.doc().PageCount(); ++page)
+      for (const print::TextRun* r : d.doc().Texts(page)) {
+        if (r->text.trimmed() == one) left.push_back({page, r});
+        if (r->text.trimmed() == two) right.push_back({page, r});
+      }
+    EXPECT_FALSE(left.empty());
+    ASSERT_EQ(left.size(), right.size());
+    for (size_t k = 0; k < left.size(); ++k) {
+      EXPECT_EQ(left[k].first, right[k].first);
+      EXPECT_NEAR(left[k].second->y, right[k].second->y, 1);
+      EXPECT_LT(left[k].second->x + left[k].second->width, right[k].second->x);
+    }
+  };
+  // Lines 1d, 1e and 2g print the sum of their boxes; the two boxes no
+  // longer used print nowhere.
+  const QStringList kSummed = {"d1fPM", "d1fCM", "e1fPT", "e1fLT", "e1fRet", "e1fTF", "e1fSS", "f2fPM", "f2fCM"};
+  for (const char* f : kColumn1) {
+    SCOPED_TRACE(f);
+    const QString name = QLatin1String(f);
+    if (kSummed.contains(name)) continue;
+    if (name == QLatin1String("d16f") || name == QLatin1String("f16f")) {
+      for (int page = 1; page <= d.doc().PageCount(); ++page)
+        for (const print::TextRun* r : d.doc().Texts(page))
+          EXPECT_NE(r->text.trimmed(), shown[name]) << page;
+      continue;
+    }
+    sameLine(shown[name], shown[twin(name)]);
+  }
+  {
+    SCOPED_TRACE("1d: 30,030 + 30,040 and 40,030 + 40,040");
+    sameLine(QStringLiteral("$ 60,070"), QStringLiteral("$ 80,070"));
+  }
+  {
+    SCOPED_TRACE("1e: five boxes of 30,050 to 30,090 and of 40,050 to 40,090");
+    sameLine(QStringLiteral("$ 150,350"), QStringLiteral("$ 200,350"));
+  }
+  {
+    SCOPED_TRACE("2g: 30,180 + 30,190 and 40,180 + 40,190");
+    sameLine(QStringLiteral("$ 60,370"), QStringLiteral("$ 80,370"));
+  }
 }

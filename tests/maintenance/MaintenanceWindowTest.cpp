@@ -463,3 +463,64 @@ TEST_F(MaintenanceWindowTest, EducationTableOpensOnTheIncomeTab) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every row of the two income tables with a different figure for each party:
+// each claimant's amount ends at the claimant's column edge, the other
+// party's on the same line at the other party's edge, 4080 twips (a third of
+// the page) further right.
+TEST_F(MaintenanceWindowTest, EachPartysTableRowStandsInItsOwnColumn) {
+  MaintenanceCase();
+  Ask();
+  MaintenanceResults& m = MaintResults;
+  PartyIncome.ClaimGrossIncome = 11909;
+  PartyIncome.OtherGrossIncome = 21909;
+  m.ClaimPriorSupportPaid = 1101;
+  m.OtherPriorSupportPaid = 2101;
+  TaxResults.ClaimFICA = 1202;
+  TaxResults.OtherFICA = 2202;
+  TaxResults.ClaimStateTax = 1404;
+  TaxResults.OtherStateTax = 2404;
+  TaxResults.ClaimFederalTax = 1505;
+  TaxResults.OtherFederalTax = 2505;
+  TaxResults.ClaimTaxCredits = 1606;
+  TaxResults.OtherTaxCredits = 2606;
+  m.ClaimExpenseCredit = 1707;
+  m.OtherExpenseCredit = 2707;
+  m.ClaimNetAfterMaint = 1808;
+  m.OtherNetAfterMaint = 2808;
+  m.MaintAward = 3303;
+  struct Row {
+    const char* claimant;
+    const char* other;
+  };
+  // What a party has or receives prints plain, what it pays with a minus;
+  // the award is received by the claimant and paid by the other party.
+  const Row kRows[] = {{"$11,909", "$21,909"}, {"-$1,101", "-$2,101"}, {"-$1,202", "-$2,202"},
+                       {"$3,303", "-$3,303"},  {"-$1,404", "-$2,404"}, {"-$1,505", "-$2,505"},
+                       {"$1,606", "$2,606"},   {"-$1,707", "-$2,707"}, {"$1,808", "$2,808"}};
+  Maint().PreviewMaint_Click();
+  const print::Document& doc = VS().Doc();
+  ASSERT_EQ(doc.PageCount(), 1);
+  double claimEdge = -1, otherEdge = -1, lastY = 0;
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.claimant);
+    const print::TextRun* a = nullptr;
+    const print::TextRun* b = nullptr;
+    for (const print::TextRun* t : doc.Texts(1)) {
+      if (t->text == QLatin1String(r.claimant)) a = t;
+      if (t->text == QLatin1String(r.other)) b = t;
+    }
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(a->y, b->y, 1);
+    EXPECT_GT(a->y, lastY);  // in the order of the table
+    lastY = a->y;
+    if (claimEdge < 0) claimEdge = a->x + a->width, otherEdge = b->x + b->width;
+    EXPECT_NEAR(a->x + a->width, claimEdge, 1);
+    EXPECT_NEAR(b->x + b->width, otherEdge, 1);
+  }
+  EXPECT_NEAR(otherEdge - claimEdge, 4080, 1);
+}
+
+}  // namespace

@@ -1,6 +1,9 @@
 // The printouts on the system printer: the income details (one to three
 // sheets) and the tax credits, printed to a PDF file through the printer
 // dialog's "print to file", and their rows as drawn.
+#include <cmath>
+#include <map>
+
 #include "PrintingFixture.h"
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
@@ -11,6 +14,26 @@
 #include "tax/PartyTaxes.h"
 
 namespace {
+
+// The page's lines: the runs of one height joined from left to right, a "|"
+// where a run does not start where the one before it ended; empty lines left out.
+QStringList PageLines(const print::Document& doc, int page) {
+  std::map<long, std::vector<const print::TextRun*>> rows;
+  for (const print::TextRun* r : doc.Texts(page)) rows[std::lround(r->y)].push_back(r);
+  QStringList out;
+  for (auto& [y, runs] : rows) {
+    std::stable_sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    QString line;
+    double end = -1;
+    for (const print::TextRun* r : runs) {
+      if (end >= 0 && std::fabs(r->x - end) > 1) line += QLatin1Char('|');
+      line += r->text;
+      end = r->x + r->width;
+    }
+    if (!line.trimmed().isEmpty()) out << line;
+  }
+  return out;
+}
 
 class PrintoutWindowTest : public PrintingTest {
  protected:
@@ -143,6 +166,197 @@ TEST_F(PrintoutWindowTest, TaxCreditsPrintBothPartiesAsTheWindowShowsThem) {
   EXPECT_TRUE(title->font.bold);
   EXPECT_GT(title->y / print::kTwipsPerMm, 40);
   EXPECT_DOUBLE_EQ(title->x, 0);
+}
+
+// The whole page, line by line, each party's figures worked by hand from the
+// credit rules: the claimant files jointly (its nonrefundable credits limited
+// to the joint return's tax), the other party alone (limited to its own tax).
+TEST_F(PrintoutWindowTest, TaxCreditsPageReadsWholeAsWorked) {
+  Forms::Get<Form1>().C("MParentOption").SetValue(1);
+  ClaimFilingStatus = "MFJ";
+  OtherFilingStatus = "Single";
+  TaxResults.ClaimChildTaxCredit = 2000;
+  TaxResults.ClaimCareCredit = 1000;
+  PartyIncome.ClaimOtherCreditsAmt = 3000;
+  TaxResults.ClaimFederalTax = 3000;  // the claimant's share of the joint tax
+  TaxResults.ClaimMFJShare = 0.6f;
+  TaxResults.ClaimAddChildTaxCredit = 1234.4f;
+  TaxResults.ClaimEIC = 567;
+  TaxResults.ClaimTaxCredits = 3210.5f;
+  TaxResults.OtherChildTaxCredit = 4000;
+  TaxResults.OtherCareCredit = 600;
+  PartyIncome.OtherOtherCreditsAmt = 0;
+  TaxResults.OtherFederalTax = 2500;
+  TaxResults.OtherAddChildTaxCredit = 777;
+  TaxResults.OtherEIC = 88;
+  TaxResults.OtherTaxCredits = 2588;
+  Set("Paxwold_Wa", "PreparerOffice", QStringLiteral("Main St"));
+  Set("Paxwold_Wa", "NameCheck", QStringLiteral("No"));
+  Set("Paxwold_Wa", "OfficeCheck", QStringLiteral("no"));
+  Set("Paxwold_Wa", "DateCheck", QStringLiteral("No"));
+  ASSERT_TRUE(PrintTaxCredits());
+  ASSERT_EQ(printed.PageCount(), 1);
+  QStringList lines;
+  std::map<long, QString> rows;
+  for (const print::TextRun* t : printed.Texts(1)) rows[std::lround(t->y)] += t->text;
+  for (const auto& [y, l] : rows)
+    if (!l.trimmed().isEmpty()) lines << l;
+  const QStringList expected = {
+      "Case Name:  Roe v. Roe",
+      "    Office:  Main St",  // only the exact "No" leaves a line out
+      "Federal Tax Credits",
+      "Claimant - Mother's Tax Credits",
+      " Child Tax Credit = $2,000",
+      " Child Care Credit = $1,000",
+      " Other Entered Credits = $3,000",
+      // 1000 + 2000 + 3000 = 6000, limited to the joint tax 3000 / .6 = 5000.
+      " SubTotal - NonRefundable Credits (Limited To Amt Of MFJ Fed Tax) = $5,000",
+      " Additional Child Tax Credit = $1,234",
+      " Earned Income Tax Credit = $567",
+      " MFJ PRORATED by Claimant's Share of Income (.6)",
+      " Total - All Tax Credits = $3,211",  // 3210.5: the half away from zero
+      "Other Parent - Father's Tax Credits",
+      " Child Tax Credit = $4,000",
+      " Child Care Credit = $600",
+      " Other Entered Credits = $0",
+      // 600 + 4000 + 0 = 4600, limited to the party's own tax 2500.
+      " SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = $2,500",
+      " Additional Child Tax Credit = $777",
+      " Earned Income Tax Credit = $88",
+      " Total - All Tax Credits = $2,588"};
+  EXPECT_EQ(lines, expected);
+}
+
+// The first sheet of the income details read whole: every row with a
+// different amount for each party, each under its own party's column, and
+// nothing added or left out.
+TEST_F(PrintoutWindowTest, IncomeDetailsFirstSheetReadsWholeWithEachPartyInItsColumn) {
+  PartyIncomeBlock& p = PartyIncome;
+  struct Row {
+    const char* label;
+    float PartyIncomeBlock::* claim;
+    float PartyIncomeBlock::* other;
+  };
+  const Row kRows[] = {
+      {"Earned Wages, Salaries, and Tips Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)",
+       &PartyIncomeBlock::ClaimEarnedIncome, &PartyIncomeBlock::OtherEarnedIncome},
+      {"Earned Income Only Subject to FICA (Included on Form W-2 but not in Box 1, 401K Contribs, Etc)",
+       &PartyIncomeBlock::ClaimEarnedExemptIncome, &PartyIncomeBlock::OtherEarnedExemptIncome},
+      {"Business Income (Subject to SE/FICA Taxes and Fed/State Taxes)", &PartyIncomeBlock::ClaimSelfIncome,
+       &PartyIncomeBlock::OtherSelfIncome},
+      {"Short Term Capital Gains, Investment Interest (Subject to Fed and NII Tax, but not FICA or SE Tax)",
+       &PartyIncomeBlock::ClaimSTIncome, &PartyIncomeBlock::OtherSTIncome},
+      {"Long Term Capital Gains (Subject to Lower Federal Tax Rates and NII Tax)", &PartyIncomeBlock::ClaimLTIncome,
+       &PartyIncomeBlock::OtherLTIncome},
+      {"Rentals, Royalties, Annuities (Subject to Fed and NII Tax, but not FICA/SE)", &PartyIncomeBlock::ClaimPTIncome,
+       &PartyIncomeBlock::OtherPTIncome},
+      {"Qualified Retirement Plans, Unemployment, Non-Investment Income (Subject to Fed Tax)",
+       &PartyIncomeBlock::ClaimPensionIncome, &PartyIncomeBlock::OtherPensionIncome},
+      {"Income Not Subject to Fed Taxes (Int. on Tax Free Bonds, Prior Alimony/Maint Ordered After 2018)",
+       &PartyIncomeBlock::ClaimFreeIncome, &PartyIncomeBlock::OtherFreeIncome},
+      {"Alimony/Maint Received From Prior Marriages (Ordered Before 2019 and Subject to Fed Tax)",
+       &PartyIncomeBlock::ClaimPriorMaintIncome, &PartyIncomeBlock::OtherPriorMaintIncome},
+      {"Social Security Benefits (Portion May Be Subject to Fed Tax)", &PartyIncomeBlock::ClaimSSIncome,
+       &PartyIncomeBlock::OtherSSIncome},
+      {"Total Income From All Sources", &PartyIncomeBlock::ClaimTotalIncome, &PartyIncomeBlock::OtherTotalIncome},
+      {"Yearly IRA Deduction Taken On Form 1040", &PartyIncomeBlock::ClaimIRAAmt, &PartyIncomeBlock::OtherIRAAmt},
+      {"Other Yearly Income Adjustments Entered on Form 1040", &PartyIncomeBlock::ClaimOtherDeductAmt,
+       &PartyIncomeBlock::OtherOtherDeductAmt},
+      {"SEP, SIMPLE, KEOGH and Other Self-employed Yearly Retirement Contributions",
+       &PartyIncomeBlock::ClaimSERetireAmt, &PartyIncomeBlock::OtherSERetireAmt},
+      {"Self-employed Yearly Health Insurance Deduction (Up to 100% of Payments)",
+       &PartyIncomeBlock::ClaimSEHealthAmt, &PartyIncomeBlock::OtherSEHealthAmt},
+      {"   Itemized", &PartyIncomeBlock::ClaimItemizedAmt, &PartyIncomeBlock::OtherItemizedAmt},
+      {"Other Federal Tax Credits Taken on Form 1040 (Except for Child Tax and Child Care Credits)",
+       &PartyIncomeBlock::ClaimOtherCreditsAmt, &PartyIncomeBlock::OtherOtherCreditsAmt},
+      {"Yearly State Industrial Insurance Deductions", &PartyIncomeBlock::ClaimStIndusAmt,
+       &PartyIncomeBlock::OtherStIndusAmt},
+      {"Yearly Mandatory Union/Professional Dues", &PartyIncomeBlock::ClaimDuesAmt, &PartyIncomeBlock::OtherDuesAmt},
+      {"Yearly Mandatory Pension Plan Payments", &PartyIncomeBlock::ClaimPensionPayAmt,
+       &PartyIncomeBlock::OtherPensionPayAmt},
+      {"Yearly Voluntary Retirement Contributions", &PartyIncomeBlock::ClaimRetireAmt, &PartyIncomeBlock::OtherRetireAmt},
+      {"Maintenance Paid to Prior Spouses (Ordered Before 2019) and a Fed AGI Deduction",
+       &PartyIncomeBlock::ClaimMaintPaidOld, &PartyIncomeBlock::OtherMaintPaidOld},
+      {"Maintenance Paid to Prior Spouses (Ordered After 2018) and Not a Fed AGI Deduction.",
+       &PartyIncomeBlock::ClaimMaintPaidNew, &PartyIncomeBlock::OtherMaintPaidNew},
+      {"Other Child Support Paid", &PartyIncomeBlock::ClaimSecFamSupport, &PartyIncomeBlock::OtherSecFamSupport}};
+  // Row r: the claimant 10,000 + 101 r, the other party 20,000 + 101 r (and
+  // 40 cents more, which whole dollars drop).
+  std::map<QString, QString> row;
+  int r = 0;
+  for (const Row& x : kRows) {
+    ++r;
+    p.*x.claim = 10000 + 101 * r + 0.4f;
+    p.*x.other = 20000 + 101 * r + 0.4f;
+    row[QLatin1String(x.label)] = QStringLiteral("%1|$%2,%3|$%4,%5")
+                                      .arg(QLatin1String(x.label))
+                                      .arg(10 + 101 * r / 1000)
+                                      .arg(101 * r % 1000, 3, 10, QLatin1Char('0'))
+                                      .arg(20 + 101 * r / 1000)
+                                      .arg(101 * r % 1000, 3, 10, QLatin1Char('0'));
+  }
+  p.ClaimSecFamInHome = 1;
+  p.ClaimSecFamNotInHome = 2;
+  p.OtherSecFamInHome = 4;  // the other party has no children from other relationships ticked
+  Form13& claim = Forms::Get<Form13>();
+  Form14& other = Forms::Get<Form14>();
+  select(claim, "ClaimItemizedDeduction");
+  select(other, "PayerStandardDeduction");
+  claim.C("ClaimEICCheck").SetValue(0);
+  other.C("PayerEICCheck").SetValue(1);
+  claim.C("ClaimSecFamCheck").SetValue(1);
+  other.C("PayerSecFamCheck").SetValue(0);
+  for (const char* k : {"NameCheck", "OfficeCheck", "DateCheck"}) Set("Paxwold_Wa", k, QStringLiteral("No"));
+  ASSERT_TRUE(PrintIncomePopups());
+  ASSERT_EQ(printed.PageCount(), 1);
+  const QStringList lines = PageLines(printed, 1);
+  const auto R = [&](const char* label) { return row.at(QLatin1String(label)); };
+  const QStringList expected = {
+      "Case Name:  Roe v. Roe",
+      "Gross Yearly Income|Claimant|Other Party",
+      R("Earned Wages, Salaries, and Tips Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)"),
+      R("Earned Income Only Subject to FICA (Included on Form W-2 but not in Box 1, 401K Contribs, Etc)"),
+      R("Business Income (Subject to SE/FICA Taxes and Fed/State Taxes)"),
+      R("Short Term Capital Gains, Investment Interest (Subject to Fed and NII Tax, but not FICA or SE Tax)"),
+      R("Long Term Capital Gains (Subject to Lower Federal Tax Rates and NII Tax)"),
+      R("Rentals, Royalties, Annuities (Subject to Fed and NII Tax, but not FICA/SE)"),
+      R("Qualified Retirement Plans, Unemployment, Non-Investment Income (Subject to Fed Tax)"),
+      R("Income Not Subject to Fed Taxes (Int. on Tax Free Bonds, Prior Alimony/Maint Ordered After 2018)"),
+      R("Alimony/Maint Received From Prior Marriages (Ordered Before 2019 and Subject to Fed Tax)"),
+      R("Social Security Benefits (Portion May Be Subject to Fed Tax)"),
+      R("Total Income From All Sources"),  // as the income window totalled it, not added here
+      "Adjustments To Gross Income For Fed Tax Calculation",
+      R("Yearly IRA Deduction Taken On Form 1040"),
+      R("Other Yearly Income Adjustments Entered on Form 1040"),
+      R("SEP, SIMPLE, KEOGH and Other Self-employed Yearly Retirement Contributions"),
+      R("Self-employed Yearly Health Insurance Deduction (Up to 100% of Payments)"),
+      "Fed Tax Credits And Deductions",
+      "Type of Deduction|Itemized|Standard",
+      // Only the claimant itemizes: the other party's amount is not printed.
+      QString(R("   Itemized")).section(QLatin1Char('|'), 0, 1),
+      "Calculate An Earned Income Credit|No|Yes",
+      R("Other Federal Tax Credits Taken on Form 1040 (Except for Child Tax and Child Care Credits)"),
+      "Note: Child Tax and Child Care Credits are Calculated in Program",
+      "Other Deductions Applied to Child Support Worksheet And Prior Alimony/Maintenance Paid",
+      R("Yearly State Industrial Insurance Deductions"),
+      R("Yearly Mandatory Union/Professional Dues"),
+      R("Yearly Mandatory Pension Plan Payments"),
+      R("Yearly Voluntary Retirement Contributions"),
+      R("Maintenance Paid to Prior Spouses (Ordered Before 2019) and a Fed AGI Deduction"),
+      R("Maintenance Paid to Prior Spouses (Ordered After 2018) and Not a Fed AGI Deduction."),
+      "Children From Other Relationships|Yes - 3|No",  // 1 in the home + 2 not
+      // The other party's support is printed only with the box ticked.
+      QString(R("Other Child Support Paid")).section(QLatin1Char('|'), 0, 1) + "|$0"};
+  EXPECT_EQ(lines, expected);
+  // The claimant's amounts at 147 mm, the other party's at 170 mm.
+  for (const print::TextRun* t : printed.Texts(1)) {
+    if (t->text.startsWith(QLatin1String("$1"))) {
+      EXPECT_NEAR(t->x / print::kTwipsPerMm, 147, 1e-6) << t->text.toStdString();
+    }
+    if (t->text.startsWith(QLatin1String("$2"))) {
+      EXPECT_NEAR(t->x / print::kTwipsPerMm, 170, 1e-6) << t->text.toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -184,6 +184,36 @@ TEST_F(OrderSummary, ReportPrintsEveryEntryAsTyped) {
   if (qEnvironmentVariableIsSet("PAX_KEEP_PDF")) print::WritePdf(doc, qEnvironmentVariable("PAX_KEEP_PDF"));
 }
 
+// Every line that names both parents, each with its own entry: the father's
+// on the father's line or mark, the mother's on the mother's, and the payor
+// of the new order and of the previous one each the parent chosen.
+TEST_F(OrderSummary, EachParentsEntryPrintsOnThatParentsLine) {
+  S("FatherName").SetText(QStringLiteral("John Smith"));
+  S("MotherName").SetText(QStringLiteral("Ann Smith"));
+  S("FatherFiled").SetValue(1);
+  S("ModOrder").SetValue(1);
+  S("sum5").SetText(QStringLiteral("$ 4,841"));
+  S("sum6").SetText(QStringLiteral("$ 3,652"));
+  S("sum10a").SetText(QStringLiteral("$ 712"));
+  S("sum10b").SetText(QStringLiteral("$ 523"));
+  S("MotherPayor").SetValue(1);
+  S("FatherPrev").SetValue(1);
+  const print::Document& doc = Report();
+  ASSERT_EQ(doc.PageCount(), 1);
+  EXPECT_EQ(LineWith(doc, 1, "Father's Name:  "), "Father's Name:  John Smith|Mother's Name:  Ann Smith");
+  EXPECT_TRUE(LineWith(doc, 1, "Summary Report Filed By:").endsWith("Father ( X )   Mother (  )   "));
+  EXPECT_EQ(LineWith(doc, 1, "5. Father's"), "5. Father's monthly net income (Support Worksheet page 1, Line 3)|$ 4,841");
+  EXPECT_EQ(LineWith(doc, 1, "6. Mother's"), "6. Mother's monthly net income (Support Worksheet page 1, Line 3)|$ 3,652");
+  EXPECT_TRUE(LineWith(doc, 1, "10. a. Father's").endsWith("|$ 712"));
+  EXPECT_TRUE(LineWith(doc, 1, "b. Mother's standard").endsWith("|$ 523"));
+  const QString payor = LineWith(doc, 1, "11. Which Parent is Payor?");
+  EXPECT_TRUE(payor.contains("Mother ( X")) << payor.toStdString();
+  EXPECT_FALSE(payor.contains("Father ( X")) << payor.toStdString();
+  const QString previous = LineWith(doc, 1, "16. Which parent paid");
+  EXPECT_TRUE(previous.contains("Father ( X")) << previous.toStdString();
+  EXPECT_FALSE(previous.contains("Mother ( X")) << previous.toStdString();
+}
+
 TEST_F(OrderSummary, DirectPrintDrawsTheSamePageAfterThePrinterDialog) {
   dialogAnswer = std::nullopt;  // Cancel
   VS().StartDoc();
