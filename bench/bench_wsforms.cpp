@@ -91,3 +91,34 @@ BENCHMARK(BM_WorksheetContinuationPages)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// Every text box of the form holding a long text (a description, a name, the
+// caption), as a case file may hold them; amounts as in the ordinary case.
+void FillEveryBox(WSFormCase& c) {
+  const QString longText = QStringLiteral(
+      "Orthodontic treatment, tutoring, private school tuition and summer camp fees as agreed by both "
+      "parents in the parenting plan of 2019, to be shared in proportion to their incomes");
+  for (auto& [key, text] : c.src.texts) {
+    bool letters = false;
+    for (const QChar ch : text) letters = letters || ch.isLetter();
+    if (letters) text = longText;
+  }
+}
+
+// The worksheet court form with every text box full against the ordinary
+// case: fitting a long text into its cell must not cost many times a short one.
+void BM_WorksheetPagesDrawnBoxesFull(benchmark::State& state) {
+  const bool full = state.range(0) != 0;
+  VSPrinter vs;
+  for (auto _ : state) {
+    WSFormCase c;
+    if (full) FillEveryBox(c);
+    Draw(vs, c);
+    benchmark::DoNotOptimize(vs.Doc().PageCount());
+  }
+}
+BENCHMARK(BM_WorksheetPagesDrawnBoxesFull)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

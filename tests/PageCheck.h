@@ -1,8 +1,9 @@
 #pragma once
 // What keeps a printed page clean, read off the document model: no text runs
 // into another text, no rule runs through a text, no text leaves the
-// printable area of the paper, and on a framed form (a page with vertical
-// rules) no text stands outside the frame. Each fault is one line naming the
+// printable area of the paper, on a framed form (a page with vertical
+// rules) no text stands outside the frame, and no text the fitting printed
+// smaller, cut or moved left had the room on its line to print as given. Each fault is one line naming the
 // page, the text and what it meets, so a failing check says where to look.
 #include <QFontMetricsF>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "printing/Fitting.h"
 #include "printing/PrintDocument.h"
 
 namespace pagecheck {
@@ -132,6 +134,52 @@ inline QStringList Faults(const print::Document& doc) {
       else if (framed && (k.x0 < frameLeft - 0.5 || k.x1 > frameRight + 0.5))
         out << where + Describe(k) +
                    QStringLiteral(" stands outside the form's frame %1..%2").arg(frameLeft, 0, 'f', 0).arg(frameRight, 0, 'f', 0);
+    }
+
+    // A fitted text that had room. The line is free from where the text was
+    // to start to the first text or vertical rule after it, and no further
+    // than the page's content reaches; what follows the text at once (its
+    // age, a closing mark) moves with it and needs room too.
+    double contentRight = 0;
+    for (const Segment& sg : rules) contentRight = std::max(contentRight, sg.x2);
+    for (const Ink& k : inks) contentRight = std::max(contentRight, k.x1);
+    for (const Ink& k : inks) {
+      const print::TextRun& r = *k.run;
+      if (r.given.isEmpty()) continue;
+      // A text moved or made smaller for what stands before it on its line
+      // (its label) had no room where it was to start.
+      bool crowded = false;
+      for (const Ink& o : inks)
+        crowded = crowded || (o.run != k.run && o.x1 > r.givenX + 0.5 && o.x0 < k.x0 - 0.5 &&
+                              std::min(o.y1, k.y1) - std::max(o.y0, k.y0) > 1);
+      if (crowded) continue;
+      CanvasFont own = r.font;
+      own.size = r.givenSize;
+      double need = print::TextWidthTwips(own, r.given);
+      double tailEnd = k.x1;
+      bool grew = true;
+      while (grew) {
+        grew = false;
+        for (const Ink& o : inks)
+          if (o.run != k.run && o.x0 >= tailEnd - 0.5 && o.x0 <= tailEnd + print::kCellPad &&
+              std::min(o.y1, k.y1) - std::max(o.y0, k.y0) > 1) {
+            need += o.x1 - tailEnd;
+            tailEnd = o.x1;
+            grew = true;
+          }
+      }
+      double limit = contentRight;
+      for (const Ink& o : inks)
+        if (o.run != k.run && o.x0 > tailEnd - 0.5 && std::min(o.y1, k.y1) - std::max(o.y0, k.y0) > 1)
+          limit = std::min(limit, o.x0);
+      for (const Segment& sg : rules)
+        if (sg.x2 - sg.x1 < 1 && sg.x1 > r.givenX + 0.5 && std::min(sg.y2, k.y1) - std::max(sg.y1, k.y0) > 1)
+          limit = std::min(limit, sg.x1 - sg.half);
+      if (r.givenX + need + print::kCellPad <= limit - 0.5)
+        out << where + Describe(k) +
+                   QStringLiteral(" printed smaller, cut or moved though its line had room to %1 for \"%2\"")
+                       .arg(limit, 0, 'f', 0)
+                       .arg(r.given.left(40));
     }
   }
   return out;

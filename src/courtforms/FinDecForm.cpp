@@ -18,14 +18,11 @@ constexpr double LeftMargin = 1440;
 constexpr double RightEdge = LeftMargin + 9360;
 constexpr double ThinPen = 4;
 constexpr double HeavyPen = 26;
-// What is typed or read from a file is fitted to its cell: it steps down to
-// the form's footer size, then it is cut; an amount steps down further and
-// is never cut. A cell's text stands a tenth of an inch right of the rule
-// before it and keeps clear of the rule after it.
-constexpr double SmallestSize = 8;
-constexpr double SmallestAmountSize = 6;
+// What is typed or read from a file is fitted to its cell by the fitting
+// rule of printed text. A cell's text stands a tenth of an inch right of the
+// rule before it and keeps the rule's pad clear of the rule after it.
 constexpr double CellInset = 144;
-constexpr double CellPad = 72;
+using print::kCellPad;
 
 // One drawing run on the control: the declaration window's boxes, the
 // document font and the steps every page is built from.
@@ -49,13 +46,13 @@ struct Run {
   }
 
   // A typed text from the position, ending before the rule at `right`.
-  void Fit(const QString& s, double right) { vs.PrintTextFitted(s, right - CellPad, SmallestSize); }
-  void FitPara(const QString& s, double right) { vs.ParagraphTextFitted(s, right - CellPad, SmallestSize); }
+  void Fit(const QString& s, double right) { vs.PrintTextFitted(s, right - kCellPad); }
+  void FitPara(const QString& s, double right) { vs.ParagraphTextFitted(s, right - kCellPad); }
   // The amount of a box in the cell between the rules at `border` and `right`.
   void AmountCell(double border, double right, const char* box, bool endLine) {
     const QString a = Amount(box);
     At(border + CellInset);
-    vs.PrintAmountFitted(a, border + CellPad, right - CellPad, SmallestAmountSize);
+    vs.PrintAmountFitted(a, border + kCellPad, right - kCellPad);
     if (endLine) Para();
   }
 
@@ -239,7 +236,7 @@ void Page1(Run& r) {
   r.Text(QStringLiteral("taxes? "));
   {
     const double x = vs.CurrentX;
-    vs.PrintAmountFitted(r.Amount("d23"), x, RightEdge - CellPad, SmallestAmountSize);
+    vs.PrintAmountFitted(r.Amount("d23"), x, RightEdge - kCellPad);
     r.Para();
     r.Rule(x, RightEdge);
   }

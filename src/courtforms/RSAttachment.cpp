@@ -128,10 +128,19 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
     for (const RSChildRow& r : rows) {
       textAt(kTextIndent, QStringLiteral("Child #%1 (name, age):   ").arg(r.number));
       vs.FontUnderline = true;
-      // The name steps down and is cut where it would reach the amount.
-      const QString age = QStringLiteral(", ") + r.age;
-      vs.PrintTextFitted(r.name, kLeftMargin + 5040 - vs.TextWidth(age + QStringLiteral("  ")) - 72, 8);
-      vs.PrintText(age);
+      // The name and age end before the amount; a name too long for that
+      // steps down and then continues on further lines under its first, so
+      // it is never cut.
+      const double nameX = vs.CurrentX;
+      const double end = kLeftMargin + 5040 - vs.TextWidth(QStringLiteral("  ")) - print::kCellPad;
+      const print::SharedText name{r.name, QStringLiteral(", ") + r.age, 0, nameX, end};
+      const print::SharedLayout lines = print::ShareLines(vs.CurrentFont(), {name}, {nameX}, end, 0);
+      for (const print::SharedPiece& piece : lines.pieces) {
+        vs.CurrentX = piece.x;
+        vs.PrintTextSized(piece.text, piece.size);
+        if (!piece.last) vs.ParagraphText(QString());
+      }
+      vs.PrintText(name.tail);
       vs.FontUnderline = false;
       vs.PrintText(QStringLiteral("  "));
       vs.FontUnderline = true;

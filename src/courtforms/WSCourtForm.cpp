@@ -2,6 +2,7 @@
 // and pages 1 (income) and 2 (basic obligation, expenses, gross obligation).
 #include "courtforms/WSCourtForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "courtforms/WSPageDraw.h"
@@ -143,7 +144,7 @@ void Pen::amount(double x, const WSField& v, const char* box, int index) {
   if (x < kCol2X - 227) right = x == kMidColX ? kCol2X + 623 : kCol2X - 227;
   vs.CurrentX = x;
   const double left = x == kMidColX ? kCol1X + 510 : (x < kCol2X - 227 ? kCol1X - 227 : kCol2X - 227);
-  vs.PrintAmountFitted(money(v, box, index), left + kCellPad, right - kCellPad, kSmallestAmountSize);
+  vs.PrintAmountFitted(money(v, box, index), left + kCellPad, right - kCellPad);
 }
 
 void Pen::footer(int page, bool emptyParagraph) {
@@ -157,7 +158,7 @@ void Pen::footer(int page, bool emptyParagraph) {
 // ---------------------------------------------------------------------------
 // Page 1
 
-void Page1(Pen& p) {
+double Page1(Pen& p) {
   VSPrinter& vs = p.vs;
   const WSFormSource& src = p.run.src;
   // Title.
@@ -244,25 +245,29 @@ void Page1(Pen& p) {
   p.textAt(kLabelX, QStringLiteral("Child/ren and Age/s: "));
   const double childrenX = vs.CurrentX;
   p.bold(false);
-  // Each child has a cell up to the next child's; a long name steps down and
-  // is cut so that its age stays beside it.
-  auto child = [&](int i, double x, double right) {
-    const QString age = QStringLiteral("  ") + src.T("Age", i);
-    p.at(x);
-    p.fit(src.T("ChildText", i), right - vs.TextWidth(age));
-    p.text(age);
-  };
-  child(0, childrenX, kLeftEdge + 4536);
-  child(1, kLeftEdge + 4536, kLeftEdge + 6804);
-  child(2, kLeftEdge + 6804, kRightEdge);
-  p.row();
-  vs.DrawLine(childrenX, vs.CurrentY, kRightEdge, vs.CurrentY);
-  p.down(0.5);
-  child(3, childrenX, kLeftEdge + 4536);
-  child(4, kLeftEdge + 4536, kRightEdge);
-  p.row();
-  vs.DrawLine(childrenX, vs.CurrentY, kRightEdge, vs.CurrentY);
-  p.down(0.25);
+  // Each child has a cell up to the next child's, three on the first line and
+  // two on the second. Names too long for their cells share the lines by
+  // need and continue on a further line, so no name is cut.
+  std::vector<print::SharedText> kids;
+  const double cellStarts[] = {childrenX, kLeftEdge + 4536, kLeftEdge + 6804, childrenX, kLeftEdge + 4536};
+  const double cellEnds[] = {kLeftEdge + 4536, kLeftEdge + 6804, kRightEdge, kLeftEdge + 4536, kRightEdge};
+  for (int i = 0; i < 5; ++i)
+    kids.push_back({src.T("ChildText", i), QStringLiteral("  ") + src.T("Age", i), i < 3 ? 0 : 1, cellStarts[i],
+                    cellEnds[i] - kCellPad});
+  const print::SharedLayout kidLines =
+      print::ShareLines(vs.CurrentFont(), kids, {childrenX, kLeftEdge + 4536, kLeftEdge + 6804}, kRightEdge - kCellPad,
+                        2 * kCellPad);
+  for (int line = 0; line < kidLines.lines; ++line) {
+    for (const print::SharedPiece& piece : kidLines.pieces) {
+      if (piece.line != line) continue;
+      p.at(piece.x);
+      vs.PrintTextSized(piece.text, piece.size);
+      if (piece.last) p.text(kids[static_cast<size_t>(piece.item)].tail);
+    }
+    p.row();
+    vs.DrawLine(childrenX, vs.CurrentY, kRightEdge, vs.CurrentY);
+    p.down(line + 1 < kidLines.lines ? 0.5 : 0.25);
+  }
 
   // Parents' names, each over that parent's column.
   p.bold(true);
@@ -452,6 +457,33 @@ void Page1(Pen& p) {
   p.vline(kCol2X - 227, line1TopY, line4TopY);
   p.vline(kCol2X - 227, line6TopY, bottomY);
   p.pen(kThinPen);
+  return bottomY;
+}
+
+void FittedPage1(Pen& p) {
+  // Measured first on a scratch control; the half and quarter lines between
+  // rows give way in proportion when the rows would reach the footer.
+  auto measure = [&](double gapScale) {
+    VSPrinter scratch;
+    scratch.StartDoc();
+    scratch.FontName = p.vs.FontName;
+    scratch.FontSize = p.vs.FontSize;
+    scratch.MarginLeft = p.vs.MarginLeft;
+    scratch.MarginRight = p.vs.MarginRight;
+    scratch.MarginTop = p.vs.MarginTop;
+    scratch.MarginBottom = p.vs.MarginBottom;
+    Pen probe{scratch, p.run, p.lh, p.body};
+    probe.gapScale = gapScale;
+    return Page1(probe);
+  };
+  const double natural = measure(1);
+  const double limit = kFooterY - p.lh / 2;
+  if (natural > limit) {
+    const double tight = measure(0);
+    if (natural > tight) p.gapScale = std::max(0.0, (limit - tight) / (natural - tight));
+  }
+  Page1(p);
+  p.gapScale = 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -761,7 +793,7 @@ void PrintWSCSSWorksheets(VSPrinter& vs, WSFormRun& run, int fromPage, int toPag
   if (fromPage < 1 || fromPage > 6) fromPage = 1;
   for (int page = fromPage; page <= 4; ++page) {
     switch (page) {
-      case 1: Page1(p); break;
+      case 1: FittedPage1(p); break;
       case 2: Page2(p); break;
       case 3: FittedPage3(p); break;
       default: {

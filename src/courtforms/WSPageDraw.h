@@ -17,11 +17,9 @@ constexpr double kThickPen = 26;
 constexpr double kFrameBottomY = 14400;  // 10 inches
 constexpr double kFooterY = 1440 * 10.25;
 constexpr QRgb kShade = 0xffece9d8;  // red 236, green 233, blue 216
-// Texts typed or read from a file step down to this size before they are
-// cut to their cell, and keep this far from the rule that ends the cell.
-constexpr double kSmallestSize = 8;
-constexpr double kSmallestAmountSize = 6;
-constexpr double kCellPad = 72;
+// Typed texts and amounts keep the fitting rule's distance from the rule
+// that ends their cell.
+using print::kCellPad;
 constexpr const char* kFooter = "WSCSS-Worksheets-Mandatory (CSW/CSWP) 01/2019 ";
 
 // One page being drawn: the printing control, the run and the line height.
@@ -82,7 +80,7 @@ struct Pen {
     amount(kCol2X, test ? tested(m) : field(m), m);
   }
   // A typed text from the position, ending before the rule at `right`.
-  void fit(const QString& t, double right) { vs.PrintTextFitted(t, right - kCellPad, kSmallestSize); }
+  void fit(const QString& t, double right) { vs.PrintTextFitted(t, right - kCellPad); }
   void italicFit(const QString& t, double right) {
     vs.FontItalic = true;
     fit(t, right);
@@ -95,7 +93,12 @@ struct Pen {
 // The column heading band at the top of pages 2, 3 and 4; returns the page
 // top.
 double ColumnBand(Pen& p);
-void Page1(Pen& p);
+// Page 1; returns the y of the table's bottom rule.
+double Page1(Pen& p);
+// Page 1 with the spacing between its rows narrowed as far as needed for the
+// table to end above the footer, as children's names on a further line
+// require.
+void FittedPage1(Pen& p);
 void Page2(Pen& p);
 // Page 3; returns the y of the table's bottom rule.
 double Page3(Pen& p);

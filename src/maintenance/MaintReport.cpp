@@ -21,6 +21,9 @@ constexpr double kClaimAmountEdge = 4280;   // 4080 + 200
 constexpr double kOtherLabels = 4780;       // 4080 + 700
 constexpr double kOtherAmountEdge = 8360;   // 2 x 4080 + 200
 constexpr double kRightColumn = 8860;       // 2 x 4080 + 700
+// The case column's lines end where the child support report's do, half an
+// inch in from the paper's edge, though this report's right margin is less.
+constexpr double kCaseColumnRight = 12240 - 720;
 constexpr double kFooterY = 14440;
 
 const QString kAmount = QStringLiteral("$##,###,##0");
@@ -141,7 +144,7 @@ struct Report {
     };
     auto line = [&](const QString& text) {
       At(kRightColumn);
-      vs.ParagraphTextFitted(text, print::kPageWidth - vs.MarginRight, 8);
+      vs.ParagraphTextFitted(text, kCaseColumnRight);
     };
     row(QStringLiteral(" Years Of Marriage"), Short(b.marriageYears));
     row(QStringLiteral(" Age Of Claimant"), Short(b.claimAgeYears));

@@ -10,6 +10,7 @@
 #include "platform/Printer.h"
 #include "platform/Settings.h"
 #include "printing/DirectPrinter.h"
+#include "printing/Fitting.h"
 #include "shell/SettingNames.h"
 
 double DirectTopY = 15;
@@ -73,49 +74,63 @@ void RestoreDirectBodyFont() {
 
 QString ShortDateToday() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
 
+namespace {
+CanvasFont printerFont(const DirectPrinter& p) {
+  CanvasFont f;
+  f.name = p.FontName;
+  f.size = p.FontSize;
+  f.bold = p.FontBold;
+  f.italic = p.FontItalic;
+  f.underline = p.FontUnderline;
+  return f;
+}
+
+// One header line in the font in force: the label, then the value fitted
+// before the frame's right edge by the fitting rule of printed text. A value
+// too wide steps down on the label's base line and, still too wide at the
+// smallest size, continues on further lines under its start; nothing is cut.
+// Ends the line below the value's last line.
+void headerLine(const QString& label, const QString& value) {
+  DirectPrinter& p = SysPrinter();
+  p.CurrentX = DirectLeftEdge;
+  p.Print(label, false);
+  const double top = p.CurrentY;
+  const double x = p.CurrentX;
+  const double size = p.FontSize;
+  const CanvasFont own = printerFont(p);
+  const double room = (DirectRightEdge - x) * print::kTwipsPerMm;
+  const print::TextFit fit = print::FitText(own, value, room);
+  CanvasFont small = own;
+  small.size = fit.size;
+  const QStringList lines = fit.whole ? QStringList{value} : print::BreakIntoLines(small, value, room);
+  const double smallLine = print::LineHeightTwips(small) / print::kTwipsPerMm;
+  p.FontSize = fit.size;
+  p.CurrentY = top + (print::AscentTwips(own) - print::AscentTwips(small)) / print::kTwipsPerMm;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (i > 0) p.CurrentY += smallLine;
+    p.CurrentX = x;
+    p.Print(lines[i], false);
+  }
+  p.FontSize = size;
+  p.CurrentX = 0;
+  p.CurrentY = top + print::LineHeightTwips(own) / print::kTwipsPerMm + static_cast<double>(lines.size() - 1) * smallLine;
+}
+}  // namespace
+
 void PrintPreparerHeader(double titleSize, double lineSize) {
   DirectPrinter& p = SysPrinter();
   p.FontSize = titleSize;
   const QString name = Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text();
-  if (name != QLatin1String(" ") && !name.isEmpty()) {
-    p.CurrentX = DirectLeftEdge;
-    p.Print(QStringLiteral("Case Name:  "), false);
-    // A long case name steps down to 8 points, then is cut with an
-    // ellipsis, before the frame's right edge; the next line keeps its place.
-    const double next = p.CurrentY + p.TextHeight(QStringLiteral("N"));
-    const double room = DirectRightEdge - p.CurrentX;
-    QString shown = name;
-    while (p.TextWidth(shown) > room && p.FontSize - 0.25 >= 8) p.FontSize -= 0.25;
-    if (p.TextWidth(shown) > room) {
-      const QString mark(QChar(0x2026));
-      while (!shown.isEmpty() && p.TextWidth(shown + mark) > room) shown.chop(1);
-      shown = shown.trimmed() + mark;
-    }
-    p.Print(shown);
-    p.CurrentY = next;
-    p.FontSize = titleSize;
-  }
+  if (name != QLatin1String(" ") && !name.isEmpty()) headerLine(QStringLiteral("Case Name:  "), name);
   const QString preparer = GetSetting(kWaApp, kPrefs, QStringLiteral("PreparerName"));
   const QString office = GetSetting(kWaApp, kPrefs, QStringLiteral("PreparerOffice"));
   const QString nameCheck = GetSetting(kWaApp, kPrefs, QStringLiteral("NameCheck"));
   const QString officeCheck = GetSetting(kWaApp, kPrefs, QStringLiteral("OfficeCheck"));
   const QString dateCheck = GetSetting(kWaApp, kPrefs, QStringLiteral("DateCheck"));
   p.FontSize = lineSize;
-  if (nameCheck != QLatin1String("No")) {
-    p.CurrentX = DirectLeftEdge;
-    p.Print(QStringLiteral("    Prepared By:  "), false);
-    p.Print(preparer);
-  }
-  if (officeCheck != QLatin1String("No")) {
-    p.CurrentX = DirectLeftEdge;
-    p.Print(QStringLiteral("    Office:  "), false);
-    p.Print(office);
-  }
-  if (dateCheck != QLatin1String("No")) {
-    p.CurrentX = DirectLeftEdge;
-    p.Print(QStringLiteral("    Date:  "), false);
-    p.Print(ShortDateToday());
-  }
+  if (nameCheck != QLatin1String("No")) headerLine(QStringLiteral("    Prepared By:  "), preparer);
+  if (officeCheck != QLatin1String("No")) headerLine(QStringLiteral("    Office:  "), office);
+  if (dateCheck != QLatin1String("No")) headerLine(QStringLiteral("    Date:  "), ShortDateToday());
 }
 
 bool ChooseDirectPrinter(QWidget* owner) {

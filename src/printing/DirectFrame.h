@@ -24,6 +24,9 @@ void SetUpDirectFrame();
 void RestoreDirectBodyFont();
 // The case name in titleSize points and the preparer lines in lineSize
 // points, at the current y; leaves the font at lineSize below the last line.
+// Each value is fitted before the frame's right edge as every printed text
+// is, continuing on a further line when it is too long even at the smallest
+// size, so a page's body starts no higher than where the header ends.
 void PrintPreparerHeader(double titleSize, double lineSize);
 // Today's date in the desktop's short date form, as the headers print it.
 QString ShortDateToday();

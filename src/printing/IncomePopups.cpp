@@ -1,5 +1,7 @@
 #include "printing/IncomePopups.h"
 
+#include <algorithm>
+
 #include "case/Form1.h"
 #include "income/IncomeWindows.h"
 #include "income/PartyIncomeBlock.h"
@@ -52,12 +54,13 @@ double startPage(Flow& f, bool firstPage) {
   DirectPrinter& p = f.p;
   p.CurrentY = DirectTopY;
   PrintPreparerHeader(12, 10);
+  const double headerEnd = p.CurrentY;
   p.FontSize = 12;
   f.empty();
   f.empty();
   if (firstPage) {
     p.FontSize = 8;
-    p.CurrentY = DirectBodyTopY;
+    p.CurrentY = std::max(DirectBodyTopY, headerEnd);
   } else {
     RestoreDirectBodyFont();
   }

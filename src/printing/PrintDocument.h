@@ -34,6 +34,12 @@ struct TextRun {
   CanvasFont font;
   QRgb color;
   double width, height;  // measured extent, twips
+  // What the fitting was given for a run it printed smaller, cut or moved
+  // left: the whole text, its size and where it was to start; an empty
+  // text for a run printed as given. A page check reads it to tell a text
+  // that had no room from one cut where the page had room.
+  QString given = {};
+  double givenSize = 0, givenX = 0;
 };
 struct LineItem {
   double x1, y1, x2, y2;

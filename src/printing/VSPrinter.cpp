@@ -1,5 +1,7 @@
 #include "printing/VSPrinter.h"
 
+#include "printing/Fitting.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -130,46 +132,36 @@ void VSPrinter::ParagraphText(const QString& text) {
   }
 }
 
-namespace {
-// The largest size from `size` down to `minSize`, in quarter points, at which
-// the text is no wider than `room`; `minSize` when none is.
-double FittingSize(CanvasFont f, const QString& text, double room, double minSize) {
-  while (f.size - 0.25 >= minSize - 1e-9 && TextWidthTwips(f, text) > room) f.size -= 0.25;
-  return f.size;
-}
-}  // namespace
-
 void VSPrinter::PrintTextFitted(const QString& text, double right, double minSize) {
   QString t = text;
   t.remove(QLatin1Char('\r'));
   t.replace(QLatin1Char('\n'), QLatin1Char(' '));
   const CanvasFont base = CurrentFont();
-  const double room = right - CurrentX;
-  if (t.isEmpty() || TextWidthTwips(base, t) <= room) {
+  const TextFit fit = FitText(base, t, right - CurrentX, minSize);
+  if (fit.size == base.size && fit.whole) {
     PrintText(t);
     return;
   }
+  if (fit.shown.isEmpty()) return;
   CanvasFont f = base;
-  f.size = FittingSize(base, t, room, std::min(minSize, base.size));
-  if (TextWidthTwips(f, t) > room) {
-    // The longest head that fits with its ellipsis.
-    const QString mark(QChar(0x2026));
-    int lo = 0, hi = static_cast<int>(t.size()), fit = 0;
-    while (lo <= hi) {
-      const int mid = (lo + hi) / 2;
-      if (TextWidthTwips(f, t.left(mid) + mark) <= room) {
-        fit = mid;
-        lo = mid + 1;
-      } else {
-        hi = mid - 1;
-      }
-    }
-    t = fit > 0 ? t.left(fit).trimmed() + mark : QString();
-  }
-  if (t.isEmpty()) return;
+  f.size = fit.size;
   const double baseLine = CurrentY + AscentTwips(base) - AscentTwips(f);
-  const double w = TextWidthTwips(f, t);
-  target().push_back(TextRun{CurrentX, baseLine, t, f, TextColor, w, LineHeightTwips(f)});
+  target().push_back(
+      TextRun{CurrentX, baseLine, fit.shown, f, TextColor, fit.width, LineHeightTwips(f), t, base.size, CurrentX});
+  CurrentX += fit.width;
+}
+
+void VSPrinter::PrintTextSized(const QString& text, double size) {
+  const CanvasFont base = CurrentFont();
+  if (size == base.size) {
+    PrintText(text);
+    return;
+  }
+  CanvasFont f = base;
+  f.size = size;
+  const double w = TextWidthTwips(f, text);
+  const double baseLine = CurrentY + AscentTwips(base) - AscentTwips(f);
+  if (!text.isEmpty()) target().push_back(TextRun{CurrentX, baseLine, text, f, TextColor, w, LineHeightTwips(f)});
   CurrentX += w;
 }
 
@@ -188,11 +180,19 @@ void VSPrinter::PrintAmountFitted(const QString& text, double leftmost, double r
   // Left as far as the cell allows, then smaller.
   const double x = std::max(leftmost, right - TextWidthTwips(base, text));
   CanvasFont f = base;
-  f.size = FittingSize(base, text, right - x, std::min(minSize, base.size));
+  f.size = FittingSize(base, text, right - x, minSize);
   const double w = TextWidthTwips(f, text);
   const double at = std::max(leftmost, right - w);
   const double baseLine = CurrentY + AscentTwips(base) - AscentTwips(f);
-  target().push_back(TextRun{at, baseLine, text, f, TextColor, w, LineHeightTwips(f)});
+  TextRun run{at, baseLine, text, f, TextColor, w, LineHeightTwips(f)};
+  // Moved left for want of room on the right (not set smaller for a label
+  // that reaches past where it was to start).
+  if (at < CurrentX - 0.5) {
+    run.given = text;
+    run.givenSize = base.size;
+    run.givenX = CurrentX;
+  }
+  target().push_back(std::move(run));
   CurrentX = at + w;
 }
 

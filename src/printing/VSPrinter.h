@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "printing/Fitting.h"
 #include "printing/PrintDocument.h"
 
 class VSPrinter {
@@ -53,19 +54,26 @@ class VSPrinter {
   // Text that is not rich text is written as it stands.
   void RtfText(const QString& rtf);
 
-  // Draws the text at the position so that it ends before `right`: the font
-  // steps down a quarter point at a time, no lower than `minSize`, and a text
-  // still too wide is cut, its last character replaced by an ellipsis. The
-  // smaller text keeps the base line of the font in force, which stays set;
+  // Draws the text at the position so that it ends before `right`, by the
+  // fitting rule of printed text (printing/Fitting.h): the font steps down a
+  // quarter point at a time, no lower than `minSize`, and a text still too
+  // wide is cut to its longest head that fits followed by an ellipsis
+  // (print::FitsWhole tells beforehand whether it will be). The smaller text
+  // keeps the base line of the font in force, which stays set; CurrentX moves
+  // to the text's end.
+  void PrintTextFitted(const QString& text, double right, double minSize = print::kSmallestTextSize);
+  // Draws the text at `size` points on the base line of the font in force,
+  // which stays set: a piece a fitting layout sized (print::ShareLines).
   // CurrentX moves to the text's end.
-  void PrintTextFitted(const QString& text, double right, double minSize);
+  void PrintTextSized(const QString& text, double size);
   // As PrintTextFitted, then the line ends as ParagraphText ends it: one line
   // of the font in force lower, at the left margin.
-  void ParagraphTextFitted(const QString& text, double right, double minSize);
+  void ParagraphTextFitted(const QString& text, double right, double minSize = print::kSmallestTextSize);
   // An amount is never cut: one that does not fit between `leftmost` and
   // `right` from the position moves left as far as `leftmost` and steps down
   // to `minSize`.
-  void PrintAmountFitted(const QString& text, double leftmost, double right, double minSize);
+  void PrintAmountFitted(const QString& text, double leftmost, double right,
+                         double minSize = print::kSmallestAmountSize);
 
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text) const;  // each line of the text counts

@@ -66,7 +66,7 @@ class Report {
   void AtEdge(double edge, const QString& s, bool paragraph) {
     const double labelEnd = std::min(vs_.CurrentX, edge - 400);
     vs_.CurrentX = edge - vs_.TextWidth(s);
-    vs_.PrintAmountFitted(s, labelEnd, edge, 6);
+    vs_.PrintAmountFitted(s, labelEnd, edge);
     if (paragraph) P();
   }
 
@@ -261,7 +261,7 @@ void Report::CaseColumn() {
   // value that reaches into the right margin stays beside its label.
   auto line = [&](const QString& s) {
     vs_.CurrentX = kThirdColumnX;
-    vs_.PrintTextFitted(s, print::kPageWidth - vs_.MarginRight, 8);
+    vs_.PrintTextFitted(s, print::kPageWidth - vs_.MarginRight);
     P();
   };
   auto value = [&](const QString& label, const QString& v) {

@@ -17,7 +17,13 @@ constexpr double kRightLabelX = 6237;
 constexpr double kFullRuleEnd = kLeftEdge + 9936;  // 11136
 constexpr double kAmountX = 9360;
 constexpr double kAmountRuleEnd = kAmountX + 1701;  // 11061
-constexpr double kChildX[5] = {kLeftEdge + 360, 3240, 4680, 6120, 7560};
+// The five child columns of items 4 and 7 share the line from the first
+// column to the full rule's end equally, so every child's amount has the
+// room the first child's has and its underline ends inside its column.
+constexpr double kChildColumnWidth = (kFullRuleEnd - (kLeftEdge + 360)) / 5;  // 1915.2
+constexpr double kChildX[5] = {kLeftEdge + 360, kLeftEdge + 360 + kChildColumnWidth,
+                               kLeftEdge + 360 + 2 * kChildColumnWidth, kLeftEdge + 360 + 3 * kChildColumnWidth,
+                               kLeftEdge + 360 + 4 * kChildColumnWidth};
 
 class SummaryPage {
  public:
@@ -37,8 +43,8 @@ class SummaryPage {
   double Labelled(const QString& label, const char* box, double right = kFullRuleEnd, bool amount = false) {
     T(label);
     const double start = vs_.CurrentX;
-    if (amount) vs_.PrintAmountFitted(Box(box), start, right - 72, 6);
-    else vs_.PrintTextFitted(Box(box), right - 72, 8);
+    if (amount) vs_.PrintAmountFitted(Box(box), start, right - print::kCellPad);
+    else vs_.PrintTextFitted(Box(box), right - print::kCellPad);
     return start;
   }
   enum class Mark { Narrow, Wide, Bare };
@@ -61,7 +67,7 @@ class SummaryPage {
     At(labelX);
     T(label);
     At(kAmountX);
-    vs_.PrintAmountFitted(Box(box), kAmountX, kAmountRuleEnd, 6);
+    vs_.PrintAmountFitted(Box(box), kAmountX, kAmountRuleEnd);
     LineEnd({{kAmountX, kAmountRuleEnd}});
   }
 
@@ -172,7 +178,7 @@ void SummaryPage::Draw() {
     At(kSubItemX);
     const double start = Labelled(label, text, kAmountX);
     At(kAmountX);
-    vs_.PrintAmountFitted(Box(amount), kAmountX, kAmountRuleEnd, 6);
+    vs_.PrintAmountFitted(Box(amount), kAmountX, kAmountRuleEnd);
     LineEnd({{start, start + 3969}, {kAmountX, kAmountRuleEnd}});
   };
   described(QStringLiteral("d. Other  "), "sum9dtext", "sum9d");
@@ -215,10 +221,10 @@ void SummaryPage::Draw() {
       "      b. If the Court deviated, what were the reasons stated by the Court for the deviation?  "));
   vs_.CurrentY += th_ / 4;
   At(kLeftEdge);
-  vs_.ParagraphTextFitted(Box("ReasonsText"), kFullRuleEnd, 8);
+  vs_.ParagraphTextFitted(Box("ReasonsText"), kFullRuleEnd);
   vs_.DrawLine(kLeftEdge, vs_.CurrentY, kFullRuleEnd, vs_.CurrentY);
   At(kLeftEdge);
-  vs_.ParagraphTextFitted(Box("ReasonsText2"), kFullRuleEnd, 8);
+  vs_.ParagraphTextFitted(Box("ReasonsText2"), kFullRuleEnd);
   vs_.DrawLine(kLeftEdge, vs_.CurrentY, kFullRuleEnd, vs_.CurrentY);
   vs_.CurrentY += th_ / 2;
   auto yesNo = [&](const QString& label, const char* yes, const char* no) {

@@ -187,11 +187,11 @@ void Synopsis::Heading() {
     At(kLabelX);
     T(label1);
     const double u1 = vs_.CurrentX;
-    vs_.PrintTextFitted(value1, kUnderlineEnd, 8);
+    vs_.PrintTextFitted(value1, kUnderlineEnd);
     At(kHeader2X);
     T(label2);
     const double u2 = vs_.CurrentX;
-    vs_.PrintTextFitted(value2, kRightEdge - 72, 8);
+    vs_.PrintTextFitted(value2, kRightEdge - print::kCellPad);
     P();
     vs_.DrawLine(u1, vs_.CurrentY, kUnderlineEnd, vs_.CurrentY);
     vs_.DrawLine(u2, vs_.CurrentY, kRightEdge, vs_.CurrentY);
@@ -208,22 +208,29 @@ void Synopsis::Heading() {
   P();
   At(kLabelX);
   T(QStringLiteral("Children and Ages: "));
-  // The box's top rule stands a little above the row; the names stay on
-  // their label's line, each in its own cell.
+  // The box's top rule stands a little above the row. Each child has a cell
+  // up to the next child's, three on the label's line and two below; names
+  // too long for their cells share the lines by need and continue on a
+  // further line, so no name is cut.
   const double top = vs_.CurrentY - 113;
-  auto child = [&](int k, double x, double right, bool last) {
-    const QString age = QStringLiteral("  ") + W("Age", k).Text();
-    At(x);
-    vs_.PrintTextFitted(W("ChildText", k).Text(), right - 72 - vs_.TextWidth(age), 8);
-    if (last) P(age);
-    else T(age);
-  };
-  for (int k = 0; k < 3; ++k) child(k, kChildX[k], k < 2 ? kChildX[k + 1] : kRightEdge, false);
+  std::vector<print::SharedText> kids;
+  const double cellEnds[] = {kChildX[1], kChildX[2], kRightEdge, kChildX[1], kRightEdge};
+  for (int k = 0; k < 5; ++k)
+    kids.push_back({W("ChildText", k).Text(), QStringLiteral("  ") + W("Age", k).Text(), k < 3 ? 0 : 1,
+                    kChildX[k % 3], cellEnds[k] - print::kCellPad});
+  const print::SharedLayout lines = print::ShareLines(vs_.CurrentFont(), kids, {kChildX[0], kChildX[1], kChildX[2]},
+                                                      kRightEdge - print::kCellPad, 2 * print::kCellPad);
+  for (int line = 0; line < lines.lines; ++line) {
+    for (const print::SharedPiece& piece : lines.pieces) {
+      if (piece.line != line) continue;
+      At(piece.x);
+      vs_.PrintTextSized(piece.text, piece.size);
+      if (piece.last) T(kids[static_cast<size_t>(piece.item)].tail);
+    }
+    P();
+  }
   vs_.PenWidth = kThickPen;
   vs_.DrawLine(kLeftEdge, top, kRightEdge, top);
-  P();
-  child(3, kChildX[0], kChildX[1], false);
-  child(4, kChildX[1], kRightEdge, true);
   CloseBox(top);
   P();
 

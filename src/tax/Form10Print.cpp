@@ -1,5 +1,7 @@
 // The tax credits printout: the same credit lines as the window shows, for
 // both parties, straight on the system printer.
+#include <algorithm>
+
 #include "platform/Dialogs.h"
 #include "printing/DirectFrame.h"
 #include "printing/DirectPrinter.h"
@@ -15,8 +17,9 @@ bool PrintTaxCredits() {
   p.FontSize = 12;
   p.CurrentY = 15;
   PrintPreparerHeader(12, 10);
+  // The body starts at 40 mm, or below a header that a long text made taller.
   p.FontSize = 8;
-  p.CurrentY = 40;
+  p.CurrentY = std::max(40.0, p.CurrentY);
   for (int i = 0; i < 4; ++i) p.Print(QString());
   p.FontBold = true;
   p.Print(QStringLiteral("Federal Tax Credits"));

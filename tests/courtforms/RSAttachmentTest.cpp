@@ -2,6 +2,7 @@
 // placing of children in the columns, and what the page shows.
 #include <gtest/gtest.h>
 
+#include "PageCheck.h"
 #include "courtforms/RSAttachment.h"
 #include "platform/Convert.h"
 
@@ -107,4 +108,34 @@ TEST(RSAttachment, PageShowsChildRowsTotalsAndFooter) {
   for (const print::Item& it : doc.pages[0].items)
     if (const auto* r = std::get_if<print::RectItem>(&it)) shaded += r->filled ? 1 : 0;
   EXPECT_EQ(shaded, 3);
+}
+
+// A child's name too long for the room before the amount steps down and then
+// continues on a further line: it prints whole, its age after it and the
+// amount on the name's last line.
+TEST(RSAttachment, ALongNameContinuesOnTheNextLineWhole) {
+  const QString names[] = {QStringLiteral("Annabelle Rose Worthington-Lee"),
+                           QStringLiteral("Bartholomew Maximilian Alexander Fairweather-Worthington of Quill")};
+  for (const QString& name : names) {
+    RSAttachmentInputs in = Family();
+    in.names[0] = name;
+    VSPrinter vs;
+    vs.StartDoc();
+    DrawRSAttachment(vs, ComputeRSAttachment(in));
+    vs.EndDoc();
+    const print::Document& doc = vs.Doc();
+    QString flat = doc.PageText(1);
+    EXPECT_FALSE(flat.contains(QChar(0x2026)));
+    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    EXPECT_TRUE(flat.simplified().contains(name + QStringLiteral(" , 3 $401"))) << flat.toStdString();
+    const print::TextRun* age = doc.FindRun(QStringLiteral(", 3"));
+    const print::TextRun* amount = doc.FindRun(QStringLiteral("$401"));
+    ASSERT_TRUE(age && amount);
+    EXPECT_NEAR(age->y, amount->y, 0.5);
+    EXPECT_LE(age->x + age->width, amount->x - 72);
+    for (const print::TextRun* r : doc.Texts(1))
+      if (name.contains(r->text.trimmed()) && r->text.trimmed().size() > 3) EXPECT_GE(r->font.size, 8);
+    const QStringList faults = pagecheck::Faults(doc);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+  }
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 
+#include "PageCheck.h"
 #include "WSFormCase.h"
 
 namespace {
@@ -408,36 +409,76 @@ TEST(WSCourtForm, PdfHoldsTheFormTexts) {
   EXPECT_EQ(text.count(QLatin1Char('\f')), d.doc().PageCount());
 }
 
-// Children's names of 20 to 30 characters, as a case file may hold them, stay
-// in their own cells with their ages beside them; a long description steps
-// down and is cut before the amounts' rule.
-TEST(WSCourtForm, LongNamesAndDescriptionsStayInTheirCells) {
-  WSFormCase c;
-  const char* names[] = {"Annabelle Christina Worthington", "Bartholomew Maximilian Quill",
-                         "Cassandra Evangeline Morrow", "Dominic Alexander Fairweather", "Eleanor Josephine Hartley"};
-  for (int k = 0; k < 5; ++k) {
-    c.Text("ChildText", names[k], k);
-    c.Text("Age", "17", k);
-  }
-  c.Text("SText", QStringLiteral("Orthodontic treatment, tutoring and summer camp fees as agreed"), 1);
-  Drawn d = Draw(c, 1, 1);
-  // The cells of the children's rows: each ends where the next begins, the
-  // last at the form's right border.
-  const double cellEnds[] = {1440 + 4536, 1440 + 6804, 10800, 1440 + 4536, 10800};
-  std::vector<const print::TextRun*> ages;
+// The runs of page 1 between the children's label and the parents' names,
+// in reading order.
+std::vector<const print::TextRun*> ChildRuns(const Drawn& d) {
+  const print::TextRun* label = d.run(1, QStringLiteral("Child/ren and Age/s: "));
+  const print::TextRun* parents = d.run(1, QStringLiteral("Parents' names: "));
+  std::vector<const print::TextRun*> out;
+  if (!label || !parents) return out;
   for (const print::TextRun* r : d.doc().Texts(1))
-    if (r->text == QLatin1String("  17")) ages.push_back(r);
-  ASSERT_EQ(ages.size(), 5u);
-  for (int k = 0; k < 5; ++k) {
-    EXPECT_LE(ages[k]->x + ages[k]->width, cellEnds[k] - 72 + 0.5) << k;
-    const print::TextRun* name = nullptr;
-    for (const print::TextRun* r : d.doc().Texts(1))
-      if (std::abs(r->y - ages[k]->y) < 60 && r->text.startsWith(QString::fromLatin1(names[k]).left(6))) name = r;
-    ASSERT_NE(name, nullptr) << k;
-    EXPECT_NEAR(name->x + name->width, ages[k]->x, 0.5) << k;
-    EXPECT_GE(name->font.size, 8) << k;
+    if (r != label && r->y > label->y - 60 && r->y < parents->y - 60) out.push_back(r);
+  std::stable_sort(out.begin(), out.end(), [](const print::TextRun* a, const print::TextRun* b) {
+    return std::abs(a->y - b->y) > 60 ? a->y < b->y : a->x < b->x;
+  });
+  return out;
+}
+
+// Children's names share the lines by need: short names keep their cells; a
+// long name takes the room the others leave, and names too long for the
+// lines continue on a further one. No name is cut; each age follows its
+// name; nothing passes the form's right border.
+TEST(WSCourtForm, ChildrensNamesPrintWholeSharingTheLinesByNeed) {
+  const QStringList thirty = {QStringLiteral("Annabelle Rose Worthington-Lee"),
+                              QStringLiteral("Maximilian Jude Fairweather-Ox")};
+  const QStringList five = {"Annabelle Christina Worthington", "Bartholomew Maximilian Quill",
+                            "Cassandra Evangeline Morrow", "Dominic Alexander Fairweather", "Eleanor Josephine Hartley"};
+  const QStringList huge = {QStringLiteral("Ann"),
+                            QStringLiteral("Bartholomew Maximilian Alexander Fairweather-Worthington of the "
+                                           "House of Quill and Morrow, called Bart by the family")};
+  for (const QStringList& names : {thirty, five, huge}) {
+    SCOPED_TRACE(names.first().toStdString());
+    WSFormCase c;
+    for (int k = 0; k < 5; ++k) {
+      c.Text("ChildText", k < names.size() ? names[k] : QString(), k);
+      c.Text("Age", k < names.size() ? QStringLiteral("17") : QString(), k);
+    }
+    Drawn d = Draw(c, 1, 1);
+    const std::vector<const print::TextRun*> runs = ChildRuns(d);
+    QString all;
+    for (const print::TextRun* r : runs) {
+      EXPECT_FALSE(r->text.contains(QChar(0x2026))) << r->text.toStdString();
+      EXPECT_LE(r->x + r->width, 10800 - 72 + 0.5) << r->text.toStdString();
+      EXPECT_GE(r->font.size, 8);
+      all += r->text + QLatin1Char('|');
+    }
+    for (const QString& n : names) {
+      // The name, whole or over lines, then its age.
+      const QString flat = QString(all).replace(QLatin1Char('|'), QLatin1Char(' ')).simplified();
+      EXPECT_TRUE(flat.contains(n + QStringLiteral(" 17"))) << all.toStdString();
+    }
+    EXPECT_TRUE(pagecheck::Faults(d.doc()).isEmpty()) << pagecheck::Faults(d.doc()).join('\n').toStdString();
+    if (names == thirty) {
+      // Two names of thirty letters fit the line whole at the form's size.
+      for (const QString& n : names) {
+        const print::TextRun* r = d.run(1, n);
+        ASSERT_NE(r, nullptr) << n.toStdString();
+        EXPECT_EQ(r->font.size, 9.75);
+      }
+    }
   }
 
+  // Short names keep their designed cells.
+  WSFormCase c;
+  Drawn d = Draw(c, 1, 1);
+  EXPECT_NEAR(d.run(1, QStringLiteral("Mark"))->x, 1440 + 4536, 0.5);
+  EXPECT_NEAR(d.run(1, QStringLiteral("Oscar"))->x, 1440 + 6804, 0.5);
+}
+
+// A long description steps down and is cut before the amounts' rule.
+TEST(WSCourtForm, LongDescriptionsStayInTheirCells) {
+  WSFormCase c;
+  c.Text("SText", QStringLiteral("Orthodontic treatment, tutoring and summer camp fees as agreed"), 1);
   Drawn p2 = Draw(c, 2, 2);
   const print::TextRun* desc = nullptr;
   for (const print::TextRun* r : p2.doc().Texts(1))

@@ -110,6 +110,11 @@ TEST_F(MaintenanceWindowTest, ARequestEndsOnTheMaintenanceWindowAndItsReport) {
   int page = 0;
   EXPECT_NE(doc.FindRun(QStringLiteral(" Smith v. Jones"), &page), nullptr);
   EXPECT_EQ(VS().MarginLeft, 700);
+  // The case column's lines end where the child support report's do, half
+  // an inch in from the paper's edge, though this report's margin is less.
+  const print::TextRun* under17 = doc.FindRun(QStringLiteral(" Children Claimed Under Age 17"));
+  ASSERT_NE(under17, nullptr);
+  EXPECT_LE(under17->x + under17->width, 12240 - 720 + 0.5);
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("maint.pdf"));
   ASSERT_TRUE(print::WritePdf(doc, pdf));

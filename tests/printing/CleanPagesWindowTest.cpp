@@ -20,12 +20,14 @@
 #include "maintenance/Maintenance.h"
 #include "printing/DirectPrinter.h"
 #include "printing/IncomePopups.h"
+#include "platform/Settings.h"
 #include "printing/Preview.h"
 #include "reports/CSReport.h"
 #include "reports/Form15.h"
 #include "reports/SummaryReport.h"
 #include "reports/Synopsis.h"
 #include "tax/Form10.h"
+#include "shell/SettingNames.h"
 #include "worksheet/Form5.h"
 
 namespace {
@@ -43,6 +45,10 @@ class CleanPages : public WorksheetFixture, protected CaseEntry {
     X("ClaimHeadHouse").SetValue(1);
     X("PayerSingle").SetValue(1);
     X("ClaimantName").SetText(kLong);
+    // The preparer's name and office as long as the preparer dialog takes
+    // them: every header prints them.
+    SaveSetting(kWaApp, kPrefs, QStringLiteral("PreparerName"), kLong);
+    SaveSetting(kWaApp, kPrefs, QStringLiteral("PreparerOffice"), kLong + QLatin1Char(' ') + kLong);
     Children({{"Annabelle Christina Worthington", "9"}, {"Bartholomew Maximilian Quill", "4"}});
     Nets("$ 960,000.00", "$ 930,000.00");
     main->AssignWSVars();
@@ -81,6 +87,14 @@ class CleanPages : public WorksheetFixture, protected CaseEntry {
     for (int k = 0; k < 120; ++k) lines << kLong;
     W("OFText").SetText(lines.join(QLatin1Char('\n')));
     for (int k = 0; k < 5; ++k) W("ChildText", k).SetText(kLong);
+  }
+
+  // The worksheet's first `n` children with long names.
+  void FillChildren(int n) {
+    for (int k = 0; k < n; ++k) {
+      W("ChildText", k).SetText(kLong);
+      W("Age", k).SetText(QStringLiteral("17"));
+    }
   }
 
   // Every text box of a window: large amounts where `amount` says so, long
@@ -173,6 +187,15 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
       {"custodial synopsis",
        [&] {
          ws->PreviewCustodial_Click();
+         return VS().Doc();
+       }},
+      {"split synopsis",
+       [&] {
+         X("SplitOption").SetValue(1);
+         FillChildren(2);
+         X("ClaimChild", 0).SetValue(1);
+         X("OtherChild", 1).SetValue(1);
+         ws->PreviewSplit_Click();
          return VS().Doc();
        }},
       {"order summary",

@@ -2,8 +2,10 @@
 // sheets) and the tax credits, printed to a PDF file through the printer
 // dialog's "print to file", and their rows as drawn.
 #include <cmath>
+#include <functional>
 #include <map>
 
+#include "PageCheck.h"
 #include "PrintingFixture.h"
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
@@ -356,6 +358,51 @@ TEST_F(PrintoutWindowTest, IncomeDetailsFirstSheetReadsWholeWithEachPartyInItsCo
     if (t->text.startsWith(QLatin1String("$2"))) {
       EXPECT_NEAR(t->x / print::kTwipsPerMm, 170, 1e-6) << t->text.toStdString();
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The header of the printouts sent straight to the printer fits every value
+// as each printed text is fitted: a preparer office of 128 characters and a
+// long case name print whole and on the page, continuing on a further line
+// when they are too long even at the smallest size, and the body starts
+// below them.
+TEST_F(PrintoutWindowTest, TheHeaderPrintsLongValuesWholeOnThePage) {
+  const QString office = QStringLiteral(
+      "Law Offices of Worthington, Fairweather, Quill & Morrow, Family Law Practitioners, Suite 2100, "
+      "1201 Third Avenue, Seattle, WA 98101");
+  ASSERT_GE(office.size(), 128);
+  const QString name = QStringLiteral("In re the Marriage of Annabelle Christina Worthington and Bartholomew Quill");
+  Set("Paxwold_Wa", "PreparerName", QStringLiteral("Annabelle Worthington, Attorney at Law"));
+  Set("Paxwold_Wa", "PreparerOffice", office);
+  Forms::Get<Form1>().C("ClaimantName").SetText(name);
+  const std::pair<const char*, std::function<bool()>> printouts[] = {
+      {"income details", [] { return PrintIncomePopups(); }},
+      {"tax credits", [] { return PrintTaxCredits(); }},
+  };
+  for (const auto& [what, printout] : printouts) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(printout());
+    for (const print::TextRun* t : printed.Texts(1)) {
+      // Printed from the printable area: its right edge is a quarter inch
+      // in from the paper's on every printer, 8.5 inches less half an inch.
+      EXPECT_LE(t->x + t->width, (8.5 - 0.5) * 1440 + 0.5) << t->text.toStdString();
+      EXPECT_FALSE(t->text.contains(QChar(0x2026))) << t->text.toStdString();
+    }
+    // The header's runs come first, up to the date's label.
+    QString header;
+    for (const print::TextRun* t : printed.Texts(1)) {
+      if (t->text == QLatin1String("    Date:  ")) break;
+      header += t->text + QLatin1Char(' ');
+    }
+    header = header.simplified();
+    EXPECT_TRUE(header.contains(QStringLiteral("Office: ") + office)) << header.toStdString();
+    EXPECT_TRUE(header.contains(QStringLiteral("Case Name: ") + name)) << header.toStdString();
+    const QStringList faults = pagecheck::Faults(printed);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   }
 }
 

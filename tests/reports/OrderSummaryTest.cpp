@@ -108,19 +108,42 @@ TEST_F(OrderSummary, ClosingAsksTheQuitQuestionAndKeepsTheWindow) {
   EXPECT_EQ(key, 39);
 }
 
-// Each child's basic obligation on line 7 stays in its own column: a wide
-// amount steps down before it reaches the next child's label.
+// Each child's basic obligation on line 7 stays in its own column: the five
+// columns share the line from 1560 to the full rule's end (11136) equally,
+// 1915.2 twips each, so every child has the first child's room; an amount
+// of four figures prints at the report's size and its underline (737 twips
+// from the amount's start) ends before the next child's label.
 TEST_F(OrderSummary, ChildObligationsStayInTheirColumns) {
   const char* boxes[] = {"ob1", "ob2", "ob3", "ob4", "ob5"};
-  for (const char* b : boxes) S(b).SetText(QStringLiteral("$ 12,345.67"));
-  const print::Document& doc = Report();
-  const double columns[] = {1200 + 360, 3240, 4680, 6120, 7560, 1200 + 9936};
-  for (int k = 0; k < 5; ++k) {
-    const print::TextRun* amount = nullptr;
-    for (const print::TextRun* r : doc.Texts(1))
-      if (r->text == QLatin1String("$ 12,345.67") && r->x >= columns[k] && r->x < columns[k + 1]) amount = r;
-    ASSERT_NE(amount, nullptr) << k;
-    EXPECT_LE(amount->x + amount->width, columns[k + 1] - 72 + 0.5) << k;
+  const double columns[] = {1560, 3475.2, 5390.4, 7305.6, 9220.8, 11136};
+  for (const char* amountText : {"$ 1,107", "$ 12,345.67"}) {
+    SCOPED_TRACE(amountText);
+    for (const char* b : boxes) S(b).SetText(QLatin1String(amountText));
+    const print::Document& doc = Report();
+    const bool fourFigures = std::string(amountText) == "$ 1,107";
+    for (int k = 0; k < 5; ++k) {
+      const print::TextRun* label = doc.FindRun(QStringLiteral("Child %1  ").arg(k + 1));
+      ASSERT_NE(label, nullptr) << k;
+      EXPECT_NEAR(label->x, columns[k], 0.5) << k;
+      const print::TextRun* amount = nullptr;
+      for (const print::TextRun* r : doc.Texts(1))
+        if (r->text == QLatin1String(amountText) && r->x >= columns[k] && r->x < columns[k + 1]) amount = r;
+      ASSERT_NE(amount, nullptr) << k;
+      EXPECT_LE(amount->x + amount->width, columns[k + 1] - 72 + 0.5) << k;
+      if (!fourFigures) continue;
+      EXPECT_EQ(amount->font.size, label->font.size) << k;
+      EXPECT_NEAR(amount->x, label->x + label->width, 0.5) << k;
+      // The amount's underline, just below it, ends inside the column.
+      bool underlined = false;
+      for (const print::Item& it : doc.pages[0].items)
+        if (const auto* l = std::get_if<print::LineItem>(&it))
+          if (std::abs(l->x1 - amount->x) < 0.5 && l->y1 > amount->y) {
+            underlined = true;
+            EXPECT_NEAR(l->x2, amount->x + 737, 0.5);
+            EXPECT_LT(l->x2, columns[k + 1]) << k;
+          }
+      EXPECT_TRUE(underlined) << k;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "CaseEntry.h"
 #include "DocLines.h"
+#include "PageCheck.h"
 #include "../worksheet/WorksheetFixture.h"
 #include "income/IncomeWindows.h"
 #include "printing/Preview.h"
@@ -147,6 +148,47 @@ TEST_F(Synopsis, ArveyAdjustmentKeepsTheCaseSplitCounts) {
             "1/3 Of $780 Is Parent 2's Net Support Obligation|$260");
   EXPECT_EQ(LineWith(doc, 1, "Transfers The Difference: "),
             "Parent 1 Transfers The Difference: $700 Per Month To Parent 2");
+}
+
+// The children's names in the synopsis box print whole: names of 22 letters
+// share the line by need, a name longer than the line goes on below it.
+TEST_F(Synopsis, ChildrensNamesPrintWholeInTheBox) {
+  ThreeChildrenSplit();
+  X("ClaimChild", 0).SetValue(1);
+  X("OtherChild", 1).SetValue(1);
+  X("OtherChild", 2).SetValue(1);
+  const QString longest = QStringLiteral(
+      "Cyrus Bartholomew Maximilian Alexander Fairweather-Worthington of the House of Quill and Morrow");
+  const std::vector<std::vector<QString>> families = {
+      {QStringLiteral("Annabelle Worthington"), QStringLiteral("Maximilian Fairweather"), QStringLiteral("Cy")},
+      {QStringLiteral("Ann"), QStringLiteral("Bob"), longest},
+  };
+  for (const auto& names : families) {
+    for (int k = 0; k < 3; ++k) Put("ChildText", names[k], k);
+    messages.clear();
+    Run(&Form9::PreviewSplit_Click);
+    ASSERT_EQ(Doc().PageCount(), 1);
+    const QString page = Doc().PageText(1);
+    EXPECT_FALSE(page.contains(QChar(0x2026)));
+    QString flat = page;
+    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    flat = flat.simplified();
+    const char* ages[] = {"4", "9", "12"};  // as the recalculation takes them from the express window
+    for (int k = 0; k < 3; ++k)
+      EXPECT_TRUE(flat.contains(names[k] + QStringLiteral(" ") + QLatin1String(ages[k]))) << names[k].toStdString();
+    const QStringList faults = pagecheck::Faults(Doc());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+  }
+  // Names of 22 letters stand whole at the box's size.
+  Put("ChildText", QStringLiteral("Annabelle Worthington"), 0);
+  Put("ChildText", QStringLiteral("Maximilian Fairweather"), 1);
+  Run(&Form9::PreviewSplit_Click);
+  for (const char* n : {"Annabelle Worthington", "Maximilian Fairweather"}) {
+    const print::TextRun* r = Doc().FindRun(QLatin1String(n));
+    ASSERT_NE(r, nullptr) << n;
+    EXPECT_EQ(r->text, QLatin1String(n));
+    EXPECT_EQ(r->font.size, 10);
+  }
 }
 
 TEST_F(Synopsis, RefusedEntriesLeaveNoPagesAndNothingChanged) {
