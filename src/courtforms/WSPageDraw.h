@@ -23,6 +23,8 @@ constexpr double kSmallestSize = 8;
 constexpr double kSmallestAmountSize = 6;
 constexpr double kCellPad = 72;
 constexpr const char* kFooter = "WSCSS-Worksheets-Mandatory (CSW/CSWP) 01/2019 ";
+// The footer of the form's page `page` of `pages`.
+QString FooterText(int page, int pages);
 
 // One page being drawn: the printing control, the run and the line height.
 struct Pen {

@@ -131,6 +131,9 @@ void VSPrinter::ParagraphText(const QString& text) {
 }
 
 namespace {
+// A pointer to the attachment may step down as far as an amount does.
+constexpr double kSmallestPointerSize = 6;
+
 // The largest size from `size` down to `minSize`, in quarter points, at which
 // the text is no wider than `room`; `minSize` when none is.
 double FittingSize(CanvasFont f, const QString& text, double room, double minSize) {
@@ -139,7 +142,25 @@ double FittingSize(CanvasFont f, const QString& text, double room, double minSiz
 }
 }  // namespace
 
-void VSPrinter::PrintTextFitted(const QString& text, double right, double minSize) {
+namespace {
+// The longest head of `text` that fits `room` in `f` followed by `mark`;
+// empty when not even the mark fits after one character.
+QString HeadWithMark(const CanvasFont& f, const QString& text, const QString& mark, double room) {
+  int lo = 0, hi = static_cast<int>(text.size()), fit = 0;
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    if (TextWidthTwips(f, text.left(mid) + mark) <= room) {
+      fit = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return fit > 0 ? text.left(fit).trimmed() + mark : QString();
+}
+}  // namespace
+
+bool VSPrinter::PrintTextFitted(const QString& text, double right, double minSize) {
   QString t = text;
   t.remove(QLatin1Char('\r'));
   t.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -147,36 +168,57 @@ void VSPrinter::PrintTextFitted(const QString& text, double right, double minSiz
   const double room = right - CurrentX;
   if (t.isEmpty() || TextWidthTwips(base, t) <= room) {
     PrintText(t);
-    return;
+    return true;
   }
   CanvasFont f = base;
   f.size = FittingSize(base, t, room, std::min(minSize, base.size));
-  if (TextWidthTwips(f, t) > room) {
-    // The longest head that fits with its ellipsis.
-    const QString mark(QChar(0x2026));
-    int lo = 0, hi = static_cast<int>(t.size()), fit = 0;
-    while (lo <= hi) {
-      const int mid = (lo + hi) / 2;
-      if (TextWidthTwips(f, t.left(mid) + mark) <= room) {
-        fit = mid;
-        lo = mid + 1;
-      } else {
-        hi = mid - 1;
-      }
+  const bool whole = TextWidthTwips(f, t) <= room;
+  if (!whole && KeepAttachment) {
+    // The text goes whole to the attachment; the cell shows what fits of it
+    // and where the rest is. A cell too narrow for any head shows the
+    // pointer alone, stepped down further if it must be.
+    Attached.push_back(AttachedText{CurrentPage(), t});
+    const QString pointer = QStringLiteral("see attachment %1").arg(Attached.size());
+    QString shown = HeadWithMark(f, t, QString(QChar(0x2026)) + QLatin1Char(' ') + pointer, room);
+    if (shown.isEmpty()) {
+      shown = pointer;
+      f.size = FittingSize(f, pointer, room, std::min(kSmallestPointerSize, f.size));
     }
-    t = fit > 0 ? t.left(fit).trimmed() + mark : QString();
+    t = shown;
+  } else if (!whole) {
+    t = HeadWithMark(f, t, QString(QChar(0x2026)), room);
   }
-  if (t.isEmpty()) return;
+  if (t.isEmpty()) return false;
   const double baseLine = CurrentY + AscentTwips(base) - AscentTwips(f);
   const double w = TextWidthTwips(f, t);
   target().push_back(TextRun{CurrentX, baseLine, t, f, TextColor, w, LineHeightTwips(f)});
   CurrentX += w;
+  return whole;
 }
 
-void VSPrinter::ParagraphTextFitted(const QString& text, double right, double minSize) {
-  PrintTextFitted(text, right, minSize);
+bool VSPrinter::ParagraphTextFitted(const QString& text, double right, double minSize) {
+  const bool whole = PrintTextFitted(text, right, minSize);
   CurrentX = MarginLeft;
   CurrentY += LineHeightTwips(CurrentFont());
+  return whole;
+}
+
+VSPrinter::RunRef VSPrinter::LastRun() const {
+  if (overlayPage_ != -1 || doc_.pages.empty()) return {};
+  const int page = std::clamp(page_, 0, doc_.PageCount() - 1);
+  const std::vector<Item>& items = doc_.pages[static_cast<size_t>(page)].items;
+  if (items.empty() || !std::holds_alternative<TextRun>(items.back())) return {};
+  return RunRef{page, items.size() - 1};
+}
+
+void VSPrinter::RewriteRun(RunRef ref, const QString& text) {
+  if (ref.page < 0 || ref.page >= doc_.PageCount()) return;
+  std::vector<Item>& items = doc_.pages[static_cast<size_t>(ref.page)].items;
+  if (ref.item >= items.size()) return;
+  TextRun* r = std::get_if<TextRun>(&items[ref.item]);
+  if (!r) return;
+  r->text = text;
+  r->width = TextWidthTwips(r->font, text);
 }
 
 void VSPrinter::PrintAmountFitted(const QString& text, double leftmost, double right, double minSize) {

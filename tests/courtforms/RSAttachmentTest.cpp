@@ -2,6 +2,7 @@
 // placing of children in the columns, and what the page shows.
 #include <gtest/gtest.h>
 
+#include "PageCheck.h"
 #include "courtforms/RSAttachment.h"
 #include "platform/Convert.h"
 
@@ -107,4 +108,38 @@ TEST(RSAttachment, PageShowsChildRowsTotalsAndFooter) {
   for (const print::Item& it : doc.pages[0].items)
     if (const auto* r = std::get_if<print::RectItem>(&it)) shaded += r->filled ? 1 : 0;
   EXPECT_EQ(shaded, 3);
+}
+
+// The page says whose case it is above its title, since it may be parted
+// from the worksheets; a child's name its line cannot hold prints whole on a
+// page of its own, which the footer counts.
+TEST(RSAttachment, PageCarriesTheCaptionAndLongNamesPrintWholeAfterIt) {
+  RSAttachmentInputs in = Family();
+  const QString name = QStringLiteral("Maximiliana Evangelina Worthington-Fairweather");
+  in.names[2] = name;
+  RSAttachment att = ComputeRSAttachment(in);
+  att.caption = {QStringLiteral("County: King     Case No.: 20-3-01234-5 SEA"),
+                 QStringLiteral("Parents: Robert Quill (Column 1) and Anna Quill (Column 2)")};
+  VSPrinter vs;
+  vs.StartDoc();
+  DrawRSAttachment(vs, att);
+  vs.EndDoc();
+  const print::Document& doc = vs.Doc();
+  ASSERT_EQ(doc.PageCount(), 2);
+  for (int p = 1; p <= 2; ++p) {
+    const print::TextRun* county = nullptr;
+    for (const print::TextRun* r : doc.Texts(p))
+      if (r->text == att.caption[0]) county = r;
+    ASSERT_TRUE(county) << p;
+    EXPECT_TRUE(doc.PageText(p).contains(att.caption[1])) << p;
+    EXPECT_TRUE(doc.PageText(p).contains(QStringLiteral("p. %1 of 2").arg(p))) << p;
+    if (p == 1) EXPECT_LE(county->y + county->height, 1440);  // above the title
+  }
+  const print::TextRun* cell = nullptr;
+  for (const print::TextRun* r : doc.Texts(1))
+    if (r->text.endsWith(QStringLiteral("\u2026 see attachment 1"))) cell = r;
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(name.startsWith(cell->text.section(QChar(0x2026), 0, 0))) << cell->text.toStdString();
+  EXPECT_TRUE(doc.PageText(2).simplified().contains(QStringLiteral("1. (page 1) ") + name));
+  EXPECT_EQ(pagecheck::Faults(doc), QStringList());
 }
