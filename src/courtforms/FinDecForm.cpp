@@ -1,5 +1,6 @@
 #include "courtforms/FinDecForm.h"
 
+#include <QRegularExpression>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "findec/PrintFinDec.h"
 #include "platform/Form.h"
 #include "printing/DirectFrame.h"
+#include "printing/TextAttachment.h"
 #include "printing/VSPrinter.h"
 
 namespace courtforms {
@@ -26,9 +28,18 @@ using print::kCellPad;
 
 // One drawing run on the control: the declaration window's boxes, the
 // document font and the steps every page is built from.
+// The footers' page numbers drawn in one run of the form, rewritten with
+// the form's page count when the run ends.
+using PageNumbers = std::vector<std::pair<int, VSPrinter::RunRef>>;
+
+QString PageNumberText(int page, int pages) {
+  return QStringLiteral("FL All Family 131                                  p. %1 of %2").arg(page).arg(pages);
+}
+
 struct Run {
   VSPrinter& vs;
   Form& f;
+  PageNumbers& pageNumbers;
   double LineHeight = 0;
 
   QString T(const char* box) { return f.C(QString::fromLatin1(box)).Text(); }
@@ -103,7 +114,8 @@ struct Run {
     Italic(false);
     At(LeftMargin);
     Bold(true);
-    Para(QStringLiteral("FL All Family 131                                  p. %1 of 5").arg(page));
+    Para(PageNumberText(page, 5));
+    pageNumbers.emplace_back(page, vs.LastRun());
     Bold(false);
     Size(FDPrintFontSize);
   }
@@ -111,7 +123,7 @@ struct Run {
 
 // Both drawing procedures start alike: the printer reset, the clamped print
 // size written back, the document font and the line height.
-Run SetUp(VSPrinter& vs) {
+Run SetUp(VSPrinter& vs, PageNumbers& pageNumbers) {
   ResetPrinterFont();
   if (FDPrintFontSize >= 10) FDPrintFontSize = 9.75;
   if (FDPrintFontSize < 8) FDPrintFontSize = 9;
@@ -129,7 +141,7 @@ Run SetUp(VSPrinter& vs) {
   // Every rule of the form is a thin one but the caption's two heavy rules,
   // whichever page a run starts on.
   vs.PenWidth = ThinPen;
-  Run r{vs, Forms::Get<Form12>()};
+  Run r{vs, Forms::Get<Form12>(), pageNumbers};
   r.LineHeight = vs.TextHeight(QStringLiteral("N"));
   return r;
 }
@@ -1163,35 +1175,78 @@ void Page5(Run& r) {
   r.Footer(14544, 5);
 }
 
-}  // namespace
 
-void PrintFinDec(VSPrinter& vs, int& fromPage, int& toPage) {
-  if (fromPage >= 4 && fromPage <= 6) {
-    PrintFinDecExpenses(vs, fromPage, toPage);
-    return;
-  }
-  Run r = SetUp(vs);
-  const int first = (fromPage == 2 || fromPage == 3) ? fromPage : 1;
-  for (int page = first; page <= 3; ++page) {
-    switch (page) {
-      case 1: Page1(r); break;
-      case 2: Page2(r); break;
-      default: Page3(r); break;
-    }
-    if (toPage == page) return;
-    vs.NewPage();
-  }
-  PrintFinDecExpenses(vs, fromPage, toPage);
-}
-
-void PrintFinDecExpenses(VSPrinter& vs, int& fromPage, int& toPage) {
-  Run r = SetUp(vs);
+// Pages 4 and 5 (from page 5 when asked); true when page 5 was drawn.
+bool PrintFinDecExpenses(VSPrinter& vs, int fromPage, int toPage, PageNumbers& pageNumbers) {
+  Run r = SetUp(vs, pageNumbers);
   if (fromPage != 5) {
     Page4(r);
-    if (toPage == 4) return;
+    if (toPage == 4) return false;
     vs.NewPage();
   }
   Page5(r);
+  return true;
+}
+
+// Whose declaration it is: the court, the parties and the case number.
+QStringList Caption(Form& f) {
+  auto t = [&](const char* box) { return f.C(QString::fromLatin1(box)).Text().trimmed(); };
+  auto joined = [&](const char* a, const char* b) {
+    return QStringList{t(a), t(b)}.filter(QRegularExpression(QStringLiteral("\\S"))).join(QStringLiteral(", "));
+  };
+  return {QStringLiteral("Superior Court of Washington, County of %1     No. %2").arg(t("County"), t("No")),
+          QStringLiteral("In re: Petitioner/s %1 and Respondent/s %2").arg(joined("Petit", "petit2"),
+                                                                             joined("Respond", "Respond2")),
+          QStringLiteral("Financial Declaration of %1").arg(t("Name1"))};
+}
+
+}  // namespace
+
+void PrintFinDec(VSPrinter& vs, int& fromPage, int& toPage) {
+  KeptAttachment kept(vs);
+  PageNumbers pageNumbers;
+  const int firstDocPage = vs.CurrentPage();
+  int first = fromPage;
+  bool ended = false;
+  if (fromPage >= 4 && fromPage <= 6) {
+    first = fromPage == 5 ? 5 : 4;
+    ended = PrintFinDecExpenses(vs, fromPage, toPage, pageNumbers);
+  } else {
+    Run r = SetUp(vs, pageNumbers);
+    first = (fromPage == 2 || fromPage == 3) ? fromPage : 1;
+    bool stopped = false;
+    for (int page = first; page <= 3 && !stopped; ++page) {
+      switch (page) {
+        case 1: Page1(r); break;
+        case 2: Page2(r); break;
+        default: Page3(r); break;
+      }
+      if (toPage == page) stopped = true;
+      else vs.NewPage();
+    }
+    if (!stopped) ended = PrintFinDecExpenses(vs, fromPage, toPage, pageNumbers);
+  }
+  // A run that reaches the form's end prints what its cells could not hold
+  // on pages of its own, counted with the form's.
+  int pages = 5;
+  if (ended && !kept.Texts().empty()) {
+    Form& f = Forms::Get<Form12>();
+    TextAttachmentLayout layout;
+    layout.title = QStringLiteral("Attachment to Financial Declaration");
+    layout.caption = Caption(f);
+    layout.fontName = FDPrintFont.name;
+    layout.fontSize = FDPrintFontSize;
+    layout.left = LeftMargin;
+    layout.right = RightEdge;
+    layout.bottom = 14400 - 2 * print::LineHeightTwips(vs.CurrentFont());
+    layout.pageOffset = first - firstDocPage;
+    layout.footer = [&](VSPrinter& v, int sheet) {
+      Run r = SetUp(v, pageNumbers);
+      r.Footer(14400, 5 + sheet);
+    };
+    pages += DrawTextAttachment(vs, kept.Texts(), layout);
+  }
+  for (const auto& [page, ref] : pageNumbers) vs.RewriteRun(ref, PageNumberText(page, pages));
 }
 
 void InstallFinDecForm() {

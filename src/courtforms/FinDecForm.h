@@ -8,9 +8,9 @@ namespace courtforms {
 
 // Draws pages `fromPage` to `toPage` (1 to 5; a last page of 6 means to the
 // end) into the document the caller has started, with a new page between
-// pages. Pages 1 to 3 here, pages 4 and 5 by PrintFinDecExpenses.
+// pages. A run that reaches page 5 ends with the attachment for the texts
+// its cells could not hold, whose pages the footers count ("p. 6 of 6").
 void PrintFinDec(VSPrinter& vs, int& fromPage, int& toPage);
-void PrintFinDecExpenses(VSPrinter& vs, int& fromPage, int& toPage);
 
 // Connects the declaration window's print and preview commands to this form.
 void InstallFinDecForm();

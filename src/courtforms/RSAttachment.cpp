@@ -1,6 +1,7 @@
 #include "courtforms/RSAttachment.h"
 
 #include "platform/Convert.h"
+#include "printing/TextAttachment.h"
 
 namespace {
 
@@ -81,6 +82,14 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
     vs.CurrentY += lh / 2;
     rule(kLeftMargin);
   };
+
+  KeptAttachment kept(vs);
+  const int page = vs.CurrentPage();
+
+  // Whose case it is, above the title.
+  vs.FontBold = false;
+  vs.FontSize = 8;
+  DrawCaptionAbove(vs, att.caption, kLeftMargin, kRuleRight, 1440 - lh / 2);
 
   // Heading.
   vs.FontBold = true;
@@ -263,14 +272,36 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
   para(photocopy);
   vs.FontBold = false;
 
-  // Footer.
-  vs.FontSize = 9;
-  vs.CurrentY = 14112;
-  rule(kLeftMargin);
-  textAt(kLeftMargin, QStringLiteral("RCW 26.19; 77 Wn. App. 817 (1995)"));
-  paraAt(kLeftMargin + 4320, QStringLiteral("Attachment for"));
-  textAt(kLeftMargin, QStringLiteral("Optional Form (05/16 rev. 5/2/16)"));
-  paraAt(kLeftMargin + 3744, QStringLiteral("Residential Split Adjustment"));
-  textAt(kLeftMargin, QStringLiteral("WSCSS-Attachment for RSA"));
-  paraAt(kLeftMargin + 4320, QStringLiteral("p. 1 of 1"));
+  // Footer, and the footers of the pages that hold what a name line could not.
+  std::vector<VSPrinter::RunRef> pageNumbers;
+  auto footer = [&](VSPrinter& v, int sheet) {
+    v.FontName = QStringLiteral("Tahoma");
+    v.FontSize = 9;
+    v.FontBold = v.FontItalic = v.FontUnderline = false;
+    v.PenWidth = 26;
+    v.CurrentY = 14112;
+    v.DrawLine(kLeftMargin, v.CurrentY, kRuleRight, v.CurrentY);
+    textAt(kLeftMargin, QStringLiteral("RCW 26.19; 77 Wn. App. 817 (1995)"));
+    paraAt(kLeftMargin + 4320, QStringLiteral("Attachment for"));
+    textAt(kLeftMargin, QStringLiteral("Optional Form (05/16 rev. 5/2/16)"));
+    paraAt(kLeftMargin + 3744, QStringLiteral("Residential Split Adjustment"));
+    textAt(kLeftMargin, QStringLiteral("WSCSS-Attachment for RSA"));
+    textAt(kLeftMargin + 4320, QStringLiteral("p. %1 of 1").arg(sheet));
+    pageNumbers.push_back(v.LastRun());
+    para();
+  };
+  footer(vs, 1);
+  if (kept.Texts().empty()) return;
+  TextAttachmentLayout layout;
+  layout.title = QStringLiteral("Attachment for Residential Split Adjustment (continued)");
+  layout.caption = att.caption;
+  layout.fontSize = 10;
+  layout.left = kLeftMargin;
+  layout.right = kRuleRight;
+  layout.bottom = 14112 - lh;
+  layout.pageOffset = 1 - page;
+  layout.footer = [&](VSPrinter& v, int sheet) { footer(v, sheet + 1); };
+  const int pages = 1 + DrawTextAttachment(vs, kept.Texts(), layout);
+  for (size_t k = 0; k < pageNumbers.size(); ++k)
+    vs.RewriteRun(pageNumbers[k], QStringLiteral("p. %1 of %2").arg(k + 1).arg(pages));
 }

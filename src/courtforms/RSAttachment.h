@@ -3,6 +3,7 @@
 // worksheets for a split family computed by the Arvey method. Its lines are
 // worked out first from a recalculated copy of the worksheet, then drawn.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct RSAttachment {
   // The first child (1-based) of the worksheet that lives with neither
   // parent, or 0: the attachment cannot be drawn for such a family.
   int unplacedChild = 0;
+  // Whose case it is, as the worksheets say (WSCaseCaption): printed above
+  // the title, since the page may be parted from the worksheets.
+  QStringList caption;
 };
 
 // Lines A to G and the children of line B. Only the worksheet's children in
@@ -41,5 +45,6 @@ struct RSAttachment {
 RSAttachment ComputeRSAttachment(const RSAttachmentInputs& in);
 
 // Draws the attachment on the current page of the open document, with its
-// own font and shading. Starts no page.
+// own font and shading. Starts no page but those of its own attachment, for
+// a child's name its line cannot hold.
 void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att);

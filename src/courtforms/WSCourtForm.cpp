@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "courtforms/WSPageDraw.h"
+#include "printing/TextAttachment.h"
 
 using namespace wsform;
 
@@ -151,8 +153,13 @@ void Pen::footer(int page, bool emptyParagraph) {
   vs.CurrentY = kFooterY;
   if (emptyParagraph) row();
   italic(true);
-  textAt(kSubLabelX, QString::fromLatin1(kFooter) + QStringLiteral("Page %1 of 5").arg(page));
+  textAt(kSubLabelX, FooterText(page, run.pageCount));
+  run.footers.emplace_back(page, vs.LastRun());
   italic(false);
+}
+
+QString FooterText(int page, int pages) {
+  return QString::fromLatin1(kFooter) + QStringLiteral("Page %1 of %2").arg(page).arg(pages);
 }
 
 // ---------------------------------------------------------------------------
@@ -783,14 +790,15 @@ Pen SetUp(VSPrinter& vs, WSFormRun& run) {
 
 }  // namespace
 
-void PrintWSCSSWorksheets(VSPrinter& vs, WSFormRun& run, int fromPage, int toPage) {
-  run.fontSize = ClampWSPrintSize(run.fontSize);
+namespace {
+
+// The pages fromPage to toPage as the form designs them.
+void DrawWSPages(VSPrinter& vs, WSFormRun& run, int fromPage, int toPage) {
   Pen p = SetUp(vs, run);
   if (fromPage == 5 || fromPage == 6) {
     PrintWSSignaturePage(vs, run, toPage, fromPage);
     return;
   }
-  if (fromPage < 1 || fromPage > 6) fromPage = 1;
   for (int page = fromPage; page <= 4; ++page) {
     switch (page) {
       case 1: FittedPage1(p); break;
@@ -816,9 +824,90 @@ void PrintWSCSSWorksheets(VSPrinter& vs, WSFormRun& run, int fromPage, int toPag
   PrintWSSignaturePage(vs, run, toPage, fromPage);
 }
 
+// The attachment pages for the texts the cells could not hold; returns how
+// many were drawn. `pageOffset` turns a document page into the form's.
+int DrawWSAttachment(VSPrinter& vs, WSFormRun& run, int pageOffset) {
+  TextAttachmentLayout layout;
+  layout.title = QStringLiteral("Attachment to the Child Support Schedule Worksheets");
+  layout.caption = WSCaseCaption(run.src);
+  layout.fontName = run.fontName;
+  layout.fontSize = run.fontSize;
+  layout.left = kLeftEdge;
+  layout.right = kRightEdge;
+  layout.bottom = kFrameBottomY;
+  layout.pageOffset = pageOffset;
+  const int designed = run.pageCount;
+  layout.footer = [&run, designed](VSPrinter& v, int sheet) {
+    v.FontName = run.fontName;
+    v.FontSize = run.fontSize;
+    v.FontItalic = true;
+    v.CurrentY = kFooterY;
+    v.CurrentX = kSubLabelX;
+    v.PrintText(FooterText(designed + sheet, run.pageCount));
+    run.footers.emplace_back(designed + sheet, v.LastRun());
+    v.FontItalic = false;
+  };
+  const int pages = DrawTextAttachment(vs, vs.Attached, layout);
+  vs.FontName = run.fontName;
+  vs.FontSize = run.fontSize;
+  return pages;
+}
+
+}  // namespace
+
+QStringList WSCaseCaption(const WSFormSource& src) {
+  return {QStringLiteral("County: %1     Case No.: %2").arg(src.T("County"), src.T("CaseNumber")),
+          QStringLiteral("Parents: %1 (Column 1) and %2 (Column 2)").arg(src.T("NameFather"), src.T("NameMother"))};
+}
+
+void PrintWSCSSWorksheets(VSPrinter& vs, WSFormRun& run, int fromPage, int toPage) {
+  run.fontSize = ClampWSPrintSize(run.fontSize);
+  if (fromPage < 1 || fromPage > 6) fromPage = 1;
+  const bool toTheEnd = toPage < 1 || toPage > 5;
+  // The form's own page number of the document's pages drawn from here.
+  const int pageOffset = fromPage - vs.CurrentPage();
+  const int designed = WSFormPageCount(run);
+
+  KeptAttachment kept(vs);
+  int pageCount = designed;
+  if (fromPage != 1 || !toTheEnd) {
+    // Part of the form: its footers count the whole form, and its cells
+    // point to the attachment by the numbers the whole form gives them.
+    const std::optional<int> page4Lines = OFLinesPerPage, page5Lines = OFSignaturePageLines;
+    const int lineIndex = OFLineIndex;
+    const QString lineBuffer = OFLineBuffer;
+    VSPrinter whole;
+    whole.StartDoc();
+    WSFormRun wholeRun(run.src, run.vars, run.fontName, run.fontSize);
+    PrintWSCSSWorksheets(whole, wholeRun, 1, 6);
+    pageCount = whole.Doc().PageCount();
+    OFLinesPerPage = page4Lines;
+    OFSignaturePageLines = page5Lines;
+    OFLineIndex = lineIndex;
+    OFLineBuffer = lineBuffer;
+    for (const VSPrinter::AttachedText& t : wholeRun.attached)
+      if (t.page < fromPage) vs.Attached.push_back({t.page - pageOffset, t.text});
+  }
+
+  run.footers.clear();
+  run.pageCount = designed;
+  DrawWSPages(vs, run, fromPage, toPage);
+  if (toTheEnd) {
+    const int attachment = DrawWSAttachment(vs, run, pageOffset);
+    if (fromPage == 1) pageCount = designed + attachment;
+  }
+  run.attached = vs.Attached;
+  for (auto& t : run.attached) t.page += pageOffset;
+  run.pageCount = pageCount;
+  for (const auto& [page, ref] : run.footers) vs.RewriteRun(ref, FooterText(page, pageCount));
+}
+
 int OFPage4Capacity(const WSFormRun& run) {
   // Page 4's rows are fixed, so its box top is the same for every worksheet:
-  // drawn once on a scratch control for the font.
+  // drawn once on a scratch control for each font.
+  static std::map<std::pair<QString, double>, int> known;
+  const auto key = std::make_pair(run.fontName, run.fontSize);
+  if (const auto it = known.find(key); it != known.end()) return it->second;
   WSFormSource src;
   WorksheetVars vars;
   WSFormRun scratch(src, vars, run.fontName, run.fontSize);
@@ -828,5 +917,5 @@ int OFPage4Capacity(const WSFormRun& run) {
   const double boxTop = Page4(p);
   vs.FontSize = p.body;
   const double h = vs.TextHeight(QStringLiteral("N"));
-  return static_cast<int>(std::floor((kFrameBottomY - boxTop - 2 * h) / h));
+  return known[key] = static_cast<int>(std::floor((kFrameBottomY - boxTop - 2 * h) / h));
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "printing/VSPrinter.h"
@@ -61,6 +63,15 @@ struct WSFormRun {
   bool rdp = false;        // worksheet type "RDP"
   QStringList ofLines;     // line 26 as the box shows it
 
+  // The page count the footers show ("Page 1 of 5") and the footers drawn
+  // in this run, each with its page number, given the form's whole page
+  // count when the run ends.
+  int pageCount = 5;
+  mutable std::vector<std::pair<int, VSPrinter::RunRef>> footers;
+  // The texts the run's cells could not hold whole, with the form's page of
+  // each cell, numbered as the cells point to them.
+  std::vector<VSPrinter::AttachedText> attached;
+
   WSFormRun(WSFormSource& s, WorksheetVars& v, const QString& font, double size);
   QString OFLine(int index) const;  // "" past the last line
   int OFLineCount() const { return static_cast<int>(ofLines.size()); }
@@ -68,8 +79,15 @@ struct WSFormRun {
 
 // Draws the pages fromPage to toPage (1 to 5; 6 is the continuation pages)
 // into the document open on `vs`; a first page outside 1 to 6 starts at page
-// 1. Starts and ends no document.
+// 1. A run that goes on to the form's end (a last page outside 1 to 5) ends
+// with the attachment for the texts its cells could not hold. Every footer
+// counts the whole form's pages, the attachment's among them. Starts and
+// ends no document.
 void PrintWSCSSWorksheets(VSPrinter& vs, WSFormRun& run, int fromPage, int toPage);
+
+// Whose case the worksheets are: the county and case number, and the
+// parents' names with their columns, one line each.
+QStringList WSCaseCaption(const WSFormSource& src);
 // Page 5 and the continuation pages (the last page wanted first).
 void PrintWSSignaturePage(VSPrinter& vs, WSFormRun& run, int toPage, int fromPage);
 

@@ -114,6 +114,7 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
   ComputeWorksheetLines(in.vars, lines, in.perChild, total);
 
   RSAttachment att = ComputeRSAttachment(in);
+  att.caption = WSCaseCaption(SnapshotWorksheet());
   if (att.unplacedChild > 0) {
     express.Show();
     express.C(QStringLiteral("ClaimChild"), att.unplacedChild - 1).SetFocus();

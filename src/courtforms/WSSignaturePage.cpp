@@ -1,9 +1,11 @@
 // Worksheet court form page 5 (the rest of line 26, signatures and dates)
 // and the continuation pages that carry what line 26 still holds.
 #include <cmath>
+#include <map>
 
 #include "courtforms/WSCourtForm.h"
 #include "courtforms/WSPageDraw.h"
+#include "printing/TextAttachment.h"
 
 using namespace wsform;
 
@@ -42,11 +44,12 @@ struct Sheet {
       vs.ParagraphText(OFLineBuffer);
     }
   }
-  void footer(const QString& text) {
+  void footer(int page) {
     vs.FontSize = body;
     vs.CurrentY = 1440 * 10.25;
     vs.FontItalic = true;
-    textAt(kLeft + 340, text);
+    textAt(kLeft + 340, FooterText(page, run.pageCount));
+    run.footers.emplace_back(page, vs.LastRun());
     vs.FontItalic = false;
   }
   // The title band at the top of page 5 and of each continuation page:
@@ -157,20 +160,25 @@ double Page5(Sheet& s) {
   vs.FontBold = false;
 
   // Both worksheet types carry the form's footer.
-  s.footer(QString::fromLatin1(kFooter) + QStringLiteral("Page 5 of 5"));
+  s.footer(5);
   vs.PenWidth = kThickPen;
   vs.DrawLine(kLeft, frameTopY, kLeft, frameBottomY);
   vs.DrawLine(kRight, frameTopY, kRight, frameBottomY);
   return textTopY;
 }
 
-// A continuation page; returns the y of its first line 26 line.
-double ContinuationPage(Sheet& s) {
+// A continuation page, the form's page `page`; returns the y of its first
+// line 26 line. A page that may be parted from the others says whose case
+// it is above its frame, and where it stands in its footer.
+double ContinuationPage(Sheet& s, int page) {
   VSPrinter& vs = s.vs;
+  vs.FontSize = kSmallestSize;
+  DrawCaptionAbove(vs, WSCaseCaption(s.run.src), kLeft, kRight, 1440 - s.lh / 2);
+  vs.FontSize = s.body;
   const double frameTopY = s.openTitle();
   s.textAt(kLeft + 340, QStringLiteral("Other Factors For Consideration (continued)"));
   const double textTopY = s.closeTitle();
-  s.footer(QString::fromLatin1(kFooter));
+  s.footer(page);
   vs.PenWidth = kThickPen;
   vs.DrawLine(kLeft, frameTopY, kLeft, kFrameBottomY);
   vs.DrawLine(kRight, frameTopY, kRight, kFrameBottomY);
@@ -181,11 +189,17 @@ double ContinuationPage(Sheet& s) {
 }  // namespace
 
 int OFPage5Capacity(const WSFormRun& run) {
+  // Page 5's rows are fixed: drawn once on a scratch control for each font,
+  // by a copy of the run, whose footers are not the run's.
+  static std::map<std::pair<QString, double>, int> known;
+  const auto key = std::make_pair(run.fontName, run.fontSize);
+  if (const auto it = known.find(key); it != known.end()) return it->second;
+  const WSFormRun scratch = run;
   VSPrinter vs;
   vs.StartDoc();
-  Sheet s = SetUp(vs, run);
+  Sheet s = SetUp(vs, scratch);
   const double top = Page5(s);
-  return s.capacity(top, kSignatureTopY);
+  return known[key] = s.capacity(top, kSignatureTopY);
 }
 
 void PrintWSSignaturePage(VSPrinter& vs, WSFormRun& run, int toPage, int fromPage) {
@@ -208,10 +222,10 @@ void PrintWSSignaturePage(VSPrinter& vs, WSFormRun& run, int toPage, int fromPag
     OFSignaturePageLines = OFPage5Capacity(run);
   }
   int covered = page4Last + std::max(0, *OFSignaturePageLines);
-  while (lastLine > covered) {
+  for (int page = 6; lastLine > covered; ++page) {
     if (!pageOpen) vs.NewPage();
     pageOpen = false;
-    const double top = ContinuationPage(s);
+    const double top = ContinuationPage(s, page);
     const int capacity = s.capacity(top, kFrameBottomY);
     OFLinesPerPage = capacity;
     if (capacity <= 0) break;  // no room for a line: nothing more can be placed
@@ -227,10 +241,11 @@ int WSFormPageCount(const WSFormRun& run) {
   int covered = page4Last + page5;
   const int lastLine = run.OFLineCount() - 1;
   if (lastLine <= covered) return pages;
+  const WSFormRun scratch = run;
   VSPrinter vs;
   vs.StartDoc();
-  Sheet s = SetUp(vs, run);
-  const int capacity = s.capacity(ContinuationPage(s), kFrameBottomY);
+  Sheet s = SetUp(vs, scratch);
+  const int capacity = s.capacity(ContinuationPage(s, 6), kFrameBottomY);
   if (capacity <= 0) return pages + 1;
   return pages + (lastLine - covered + capacity - 1) / capacity;
 }

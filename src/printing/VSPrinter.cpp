@@ -132,23 +132,58 @@ void VSPrinter::ParagraphText(const QString& text) {
   }
 }
 
-void VSPrinter::PrintTextFitted(const QString& text, double right, double minSize) {
+namespace {
+// The longest head of `text` that fits `room` in `f` followed by `mark`;
+// empty when not even the mark fits after one character.
+QString HeadWithMark(const CanvasFont& f, const QString& text, const QString& mark, double room) {
+  int lo = 0, hi = static_cast<int>(text.size()), fit = 0;
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    if (TextWidthTwips(f, text.left(mid) + mark) <= room) {
+      fit = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return fit > 0 ? text.left(fit).trimmed() + mark : QString();
+}
+}  // namespace
+
+bool VSPrinter::PrintTextFitted(const QString& text, double right, double minSize) {
   QString t = text;
   t.remove(QLatin1Char('\r'));
   t.replace(QLatin1Char('\n'), QLatin1Char(' '));
   const CanvasFont base = CurrentFont();
-  const TextFit fit = FitText(base, t, right - CurrentX, minSize);
+  const double room = right - CurrentX;
+  TextFit fit = FitText(base, t, room, minSize);
   if (fit.size == base.size && fit.whole) {
     PrintText(t);
-    return;
+    return true;
   }
-  if (fit.shown.isEmpty()) return;
   CanvasFont f = base;
   f.size = fit.size;
+  if (!fit.whole && KeepAttachment) {
+    // The text goes whole to the attachment; the cell shows what fits of it
+    // and where the rest is. A cell too narrow for any head shows the
+    // pointer alone, stepped down as far as an amount may be if it must.
+    Attached.push_back(AttachedText{CurrentPage(), t});
+    const QString pointer = QStringLiteral("see attachment %1").arg(Attached.size());
+    QString shown = HeadWithMark(f, t, QString(QChar(0x2026)) + QLatin1Char(' ') + pointer, room);
+    if (shown.isEmpty()) {
+      shown = pointer;
+      f.size = print::FittingSize(f, pointer, room, std::min(print::kSmallestAmountSize, f.size));
+    }
+    fit.shown = shown;
+    fit.size = f.size;
+    fit.width = TextWidthTwips(f, shown);
+  }
+  if (fit.shown.isEmpty()) return false;
   const double baseLine = CurrentY + AscentTwips(base) - AscentTwips(f);
   target().push_back(
       TextRun{CurrentX, baseLine, fit.shown, f, TextColor, fit.width, LineHeightTwips(f), t, base.size, CurrentX});
   CurrentX += fit.width;
+  return fit.whole;
 }
 
 void VSPrinter::PrintTextSized(const QString& text, double size) {
@@ -165,10 +200,29 @@ void VSPrinter::PrintTextSized(const QString& text, double size) {
   CurrentX += w;
 }
 
-void VSPrinter::ParagraphTextFitted(const QString& text, double right, double minSize) {
-  PrintTextFitted(text, right, minSize);
+bool VSPrinter::ParagraphTextFitted(const QString& text, double right, double minSize) {
+  const bool whole = PrintTextFitted(text, right, minSize);
   CurrentX = MarginLeft;
   CurrentY += LineHeightTwips(CurrentFont());
+  return whole;
+}
+
+VSPrinter::RunRef VSPrinter::LastRun() const {
+  if (overlayPage_ != -1 || doc_.pages.empty()) return {};
+  const int page = std::clamp(page_, 0, doc_.PageCount() - 1);
+  const std::vector<Item>& items = doc_.pages[static_cast<size_t>(page)].items;
+  if (items.empty() || !std::holds_alternative<TextRun>(items.back())) return {};
+  return RunRef{page, items.size() - 1};
+}
+
+void VSPrinter::RewriteRun(RunRef ref, const QString& text) {
+  if (ref.page < 0 || ref.page >= doc_.PageCount()) return;
+  std::vector<Item>& items = doc_.pages[static_cast<size_t>(ref.page)].items;
+  if (ref.item >= items.size()) return;
+  TextRun* r = std::get_if<TextRun>(&items[ref.item]);
+  if (!r) return;
+  r->text = text;
+  r->width = TextWidthTwips(r->font, text);
 }
 
 void VSPrinter::PrintAmountFitted(const QString& text, double leftmost, double right, double minSize) {

@@ -58,17 +58,42 @@ class VSPrinter {
   // fitting rule of printed text (printing/Fitting.h): the font steps down a
   // quarter point at a time, no lower than `minSize`, and a text still too
   // wide is cut to its longest head that fits followed by an ellipsis
-  // (print::FitsWhole tells beforehand whether it will be). The smaller text
-  // keeps the base line of the font in force, which stays set; CurrentX moves
-  // to the text's end.
-  void PrintTextFitted(const QString& text, double right, double minSize = print::kSmallestTextSize);
+  // (print::FitsWhole tells beforehand whether it will be). While an
+  // attachment is kept (`KeepAttachment`), a text that would be cut is kept
+  // whole in `Attached` instead and its cell points to it: the head that
+  // fits, then "… see attachment N", N being its number there. The smaller
+  // text keeps the base line of the font in force, which stays set; CurrentX
+  // moves to the text's end. True when the text printed whole.
+  bool PrintTextFitted(const QString& text, double right, double minSize = print::kSmallestTextSize);
   // Draws the text at `size` points on the base line of the font in force,
   // which stays set: a piece a fitting layout sized (print::ShareLines).
   // CurrentX moves to the text's end.
   void PrintTextSized(const QString& text, double size);
   // As PrintTextFitted, then the line ends as ParagraphText ends it: one line
   // of the font in force lower, at the left margin.
-  void ParagraphTextFitted(const QString& text, double right, double minSize = print::kSmallestTextSize);
+  bool ParagraphTextFitted(const QString& text, double right, double minSize = print::kSmallestTextSize);
+
+  // A text that did not fit its cell, kept whole for the attachment pages of
+  // the form drawing it, with the page (1-based) its cell is on.
+  struct AttachedText {
+    int page;
+    QString text;
+  };
+  // Set by a form that prints the texts its cells cannot hold on attachment
+  // pages of its own (`TextAttachment.h`); the form takes `Attached` when it
+  // draws them.
+  bool KeepAttachment = false;
+  std::vector<AttachedText> Attached;
+
+  // A text run already drawn, and a new text for it in the same font at the
+  // same place: for what is known only when a form ends, such as its page
+  // count. Nothing happens to a reference that names no text run.
+  struct RunRef {
+    int page = -1;
+    size_t item = 0;
+  };
+  RunRef LastRun() const;
+  void RewriteRun(RunRef ref, const QString& text);
   // An amount is never cut: one that does not fit between `leftmost` and
   // `right` from the position moves left as far as `leftmost` and steps down
   // to `minSize`.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "printing/DirectFrame.h"
+#include "printing/TextAttachment.h"
 #include "printing/VSPrinter.h"
 #include "reports/Form15.h"
 
@@ -77,6 +78,8 @@ class SummaryPage {
 };
 
 void SummaryPage::Draw() {
+  KeptAttachment kept(vs_);
+  const int firstPage = vs_.CurrentPage();
   ResetPrinterFont();
   vs_.DocStartSetting = 0;
   vs_.FontSize = 9;
@@ -280,6 +283,27 @@ void SummaryPage::Draw() {
   vs_.FontSize = 9;
   vs_.FontBold = false;
   T(QStringLiteral("WSCSS/Summary Report 06-10-04"));
+
+  // What a box's line could not hold, whole, under the report's caption.
+  if (kept.Texts().empty()) return;
+  TextAttachmentLayout layout;
+  layout.title = QStringLiteral("Attachment to Child Support Order Summary Report");
+  layout.caption = {QStringLiteral("Father's Name: %1     Mother's Name: %2").arg(Box("FatherName"), Box("MotherName")),
+                    QStringLiteral("Case Number: %1     County: %2").arg(Box("CauseNumber"), Box("County"))};
+  layout.left = kLeftEdge;
+  layout.right = kFullRuleEnd;
+  layout.top = 1000;
+  layout.bottom = 15840 - 720 - 2 * th_;
+  layout.pageOffset = 1 - firstPage;
+  layout.footer = [](VSPrinter& v, int) {
+    v.FontName = QStringLiteral("Tahoma");
+    v.FontSize = 9;
+    v.FontBold = v.FontItalic = v.FontUnderline = false;
+    v.CurrentY = 15840 - 720 - v.TextHeight(QStringLiteral("N"));
+    v.CurrentX = kLeftEdge;
+    v.PrintText(QStringLiteral("WSCSS/Summary Report 06-10-04"));
+  };
+  DrawTextAttachment(vs_, kept.Texts(), layout);
 }
 
 }  // namespace

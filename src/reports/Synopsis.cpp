@@ -16,6 +16,7 @@
 #include "platform/Numeric.h"
 #include "printing/Preview.h"
 #include "printing/PreviewClose.h"
+#include "printing/TextAttachment.h"
 #include "reports/CaseStateGuard.h"
 #include "reports/Form15.h"
 #include "reports/ReportText.h"
@@ -156,10 +157,25 @@ void Synopsis::Draw() {
   vs_.FontBold = vs_.FontItalic = vs_.FontUnderline = false;
   th_ = vs_.TextHeight(QStringLiteral("N"));
   startY_ = kind_ == QLatin1String("Custodial") ? 1160 : 720;
+  KeptAttachment kept(vs_);
+  const int firstPage = vs_.CurrentPage();
   Heading();
   Lines();
   if (!Adjustments()) return;
   if (SecondFamily()) DeviationsPage();
+
+  // What a heading cell could not hold, whole, under the case's caption.
+  if (kept.Texts().empty()) return;
+  TextAttachmentLayout layout;
+  layout.title = QStringLiteral("Attachment to WorkSheet Synopsis");
+  layout.caption = {
+      QStringLiteral("Parent 1: %1     Parent 2: %2").arg(W("NameFather").Text(), W("NameMother").Text()),
+      QStringLiteral("County: %1     Superior Court Case Number: %2").arg(W("County").Text(), W("CaseNumber").Text())};
+  layout.fontSize = 10;
+  layout.left = kLeftEdge;
+  layout.right = kRightEdge;
+  layout.pageOffset = 1 - firstPage;
+  DrawTextAttachment(vs_, kept.Texts(), layout);
 }
 
 void Synopsis::Heading() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "PageCheck.h"
 #include "WindowTest.h"
 #include "courtforms/FinDecForm.h"
 #include "findec/FinDecGlobals.h"
@@ -162,11 +163,11 @@ TEST_F(FinDecFormTest, AmountsAndTextsStayInsideTheirCells) {
   // Section 9's creditor column runs from 4176 to the rule at 6336.
   const print::TextRun* creditor = nullptr;
   for (const auto* t : d.Texts(5))
-    if (t->text.startsWith(QLatin1String("First Consolidated"))) creditor = t;
+    if (t->text.startsWith(QLatin1String("First"))) creditor = t;
   ASSERT_NE(creditor, nullptr);
   EXPECT_DOUBLE_EQ(creditor->x, 4176);
   EXPECT_EQ(creditor->font.size, 8);
-  EXPECT_TRUE(creditor->text.endsWith(QChar(0x2026)));
+  EXPECT_TRUE(creditor->text.endsWith(QStringLiteral("\u2026 see attachment 2"))) << creditor->text.toStdString();
   EXPECT_LE(creditor->x + creditor->width, 6336 - 72);
   // A short one keeps the document font and its whole text.
   const auto* union_ = Run(d, 5, QStringLiteral("Credit Union"));
@@ -342,3 +343,45 @@ TEST_F(FinDecFormTest, PreviewShowsTheFormAndItsPdfHoldsItsTexts) {
 }
 
 }  // namespace
+
+// Section 9's creditors with names longer than their cells: each cell points
+// to the declaration's attachment, which prints every name whole under the
+// caption, and the footers count its page.
+TEST_F(FinDecFormTest, NamesTooLongForTheirCellsPrintWholeOnTheAttachment) {
+  FillDeclaration();
+  const QStringList creditors = {
+      QStringLiteral("First Consolidated Savings and Loan Association of Greater Puget Sound"),
+      QStringLiteral("Northwest Regional Medical Center Patient Financial Services"),
+      QStringLiteral("Evergreen State Educational Credit Union, Student Lending Division"),
+      QStringLiteral("Cascade Mountain Orthodontic and Pediatric Dental Associates")};
+  const char* boxes[] = {"a511c", "b511c", "c511c", "d511c"};
+  for (int k = 0; k < 4; ++k) Put(boxes[k], creditors[k]);
+  const print::Document& d = Draw(1, 6);
+  ASSERT_EQ(d.PageCount(), 6);
+  for (int p = 1; p <= 6; ++p)
+    EXPECT_TRUE(Run(d, p, QStringLiteral("FL All Family 131                                  p. %1 of 6").arg(p))) << p;
+  for (int k = 0; k < 4; ++k) {
+    const print::TextRun* cell = nullptr;
+    for (const auto* t : d.Texts(5))
+      if (t->text.endsWith(QStringLiteral("\u2026 see attachment %1").arg(k + 1))) cell = t;
+    ASSERT_NE(cell, nullptr) << k;
+    // The cell begins with what fits of the name.
+    const QString head = cell->text.section(QChar(0x2026), 0, 0);
+    EXPECT_GE(head.size(), 4) << k;
+    EXPECT_TRUE(creditors[k].startsWith(head)) << cell->text.toStdString();
+    EXPECT_DOUBLE_EQ(cell->x, 4176);
+    EXPECT_LE(cell->x + cell->width, 6336 - 72 + 0.5);
+  }
+  const QString attachment = d.PageText(6).simplified();
+  EXPECT_TRUE(attachment.contains(QStringLiteral("Attachment to Financial Declaration")));
+  EXPECT_TRUE(attachment.contains(QStringLiteral("Superior Court of Washington, County of King No. 20-3-01234-5 SEA")))
+      << attachment.toStdString();
+  EXPECT_TRUE(attachment.contains(QStringLiteral("In re: Petitioner/s Dana Marsh and Respondent/s Lee Marsh")));
+  for (int k = 0; k < 4; ++k)
+    EXPECT_TRUE(attachment.contains(QStringLiteral("%1. (page 5) ").arg(k + 1) + creditors[k])) << k;
+  EXPECT_EQ(pagecheck::Faults(d), QStringList());
+
+  // Names that fit leave the form its five pages.
+  for (const char* box : boxes) Put(box, QStringLiteral("Visa"));
+  EXPECT_EQ(Draw(1, 6).PageCount(), 5);
+}

@@ -139,3 +139,26 @@ TEST(RSAttachment, ALongNameContinuesOnTheNextLineWhole) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   }
 }
+
+// The page says whose case it is above its title, since it may be parted
+// from the worksheets, and where it stands.
+TEST(RSAttachment, PageCarriesTheCaptionAndItsNumber) {
+  RSAttachmentInputs in = Family();
+  RSAttachment att = ComputeRSAttachment(in);
+  att.caption = {QStringLiteral("County: King     Case No.: 20-3-01234-5 SEA"),
+                 QStringLiteral("Parents: Robert Quill (Column 1) and Anna Quill (Column 2)")};
+  VSPrinter vs;
+  vs.StartDoc();
+  DrawRSAttachment(vs, att);
+  vs.EndDoc();
+  const print::Document& doc = vs.Doc();
+  ASSERT_EQ(doc.PageCount(), 1);
+  const print::TextRun* county = nullptr;
+  for (const print::TextRun* r : doc.Texts(1))
+    if (r->text == att.caption[0]) county = r;
+  ASSERT_TRUE(county);
+  EXPECT_TRUE(doc.PageText(1).contains(att.caption[1]));
+  EXPECT_TRUE(doc.PageText(1).contains(QStringLiteral("p. 1 of 1")));
+  EXPECT_LE(county->y + county->height, 1440);  // above the title
+  EXPECT_EQ(pagecheck::Faults(doc), QStringList());
+}

@@ -44,7 +44,7 @@ Drawn Draw(WSFormCase& c, int from, int to, double size = 9.75) {
   return d;
 }
 
-QString Footer(int page) { return kFooter + QStringLiteral("Page %1 of 5").arg(page); }
+QString Footer(int page, int pages = 5) { return kFooter + QStringLiteral("Page %1 of %2").arg(page).arg(pages); }
 
 }  // namespace
 
@@ -216,15 +216,16 @@ TEST(WSCourtForm, PageRangesDrawTheirPagesOnly) {
     bool longText;
     std::vector<QString> footers;  // the footer of each page drawn
   };
-  const QString cont = kFooter;
+  // With the continuation page every page counts it, whichever are drawn.
+  const QString cont = Footer(6, 6);
   const std::vector<Case> cases = {
       {1, 6, false, {Footer(1), Footer(2), Footer(3), Footer(4), Footer(5)}},
-      {1, 6, true, {Footer(1), Footer(2), Footer(3), Footer(4), Footer(5), cont}},
+      {1, 6, true, {Footer(1, 6), Footer(2, 6), Footer(3, 6), Footer(4, 6), Footer(5, 6), cont}},
       {3, 3, false, {Footer(3)}},
-      {2, 5, true, {Footer(2), Footer(3), Footer(4), Footer(5)}},
-      {4, 4, true, {Footer(4)}},
-      {5, 5, true, {Footer(5)}},
-      {5, 6, true, {Footer(5), cont}},
+      {2, 5, true, {Footer(2, 6), Footer(3, 6), Footer(4, 6), Footer(5, 6)}},
+      {4, 4, true, {Footer(4, 6)}},
+      {5, 5, true, {Footer(5, 6)}},
+      {5, 6, true, {Footer(5, 6), cont}},
       {6, 6, true, {cont}},
       {6, 6, false, {}},
       {0, 1, false, {Footer(1)}},
@@ -404,8 +405,11 @@ TEST(WSCourtForm, PdfHoldsTheFormTexts) {
   const QString text = QString::fromUtf8(p.readAllStandardOutput());
   for (const char* t : {"Washington State Child Support Schedule Worksheets", "Part I: Income",
                         "Part II: Basic Child Support Obligation", "Part VIII:", "26. Other Factors For Consideration",
-                        "Signature and Dates", "Factor line 120", "Page 5 of 5", "Robert Quill"})
+                        "Signature and Dates", "Factor line 120", "Robert Quill"})
     EXPECT_TRUE(text.contains(QLatin1String(t))) << t;
+  const int pages = d.doc().PageCount();
+  EXPECT_TRUE(text.contains(QStringLiteral("Page 5 of %1").arg(pages)));
+  EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %1").arg(pages)));
   EXPECT_EQ(text.count(QLatin1Char('\f')), d.doc().PageCount());
 }
 
@@ -590,4 +594,90 @@ TEST(WSCourtForm, EveryTwoColumnLinePrintsEachParentsAmountInItsColumn) {
     SCOPED_TRACE("2g: 30,180 + 30,190 and 40,180 + 40,190");
     sameLine(QStringLiteral("$ 60,370"), QStringLiteral("$ 80,370"));
   }
+}
+
+// A line 26 text that runs onto a continuation page: every footer counts
+// that page, it carries its own number, and it says whose case it is above
+// its frame, since it may be parted from page 1.
+TEST(WSCourtForm, ContinuationPagesAreNumberedCountedAndCaptioned) {
+  WSFormCase c;
+  WSFormRun probe(c.src, c.vars, QStringLiteral("Tahoma"), 9.75);
+  const int page4 = OFPage4Capacity(probe) + 1;
+  const int page5 = OFPage5Capacity(probe);
+  c.OtherFactorLines(page4 + page5 + 1);
+  Drawn d = Draw(c, 1, 6);
+  ASSERT_EQ(d.doc().PageCount(), 6);
+  for (int p = 1; p <= 6; ++p) EXPECT_TRUE(d.run(p, kFooter + QStringLiteral("Page %1 of 6").arg(p))) << p;
+  const print::TextRun* county = d.run(6, QStringLiteral("County: King     Case No.: 20-3-01234-5 SEA"));
+  const print::TextRun* parents = d.run(6, QStringLiteral("Parents: Robert Quill (Column 1) and Anna Quill (Column 2)"));
+  ASSERT_TRUE(county);
+  ASSERT_TRUE(parents);
+  EXPECT_LT(county->y, parents->y);
+  EXPECT_LE(parents->y + parents->height, 1440);  // above the frame's top rule
+  EXPECT_GE(county->y, 360);                      // on the printable area
+  EXPECT_EQ(pagecheck::Faults(d.doc()), QStringList());
+
+  // A run of the continuation page alone numbers it as the form does.
+  OFLinesPerPage.reset();
+  Drawn alone = Draw(c, 6, 6);
+  ASSERT_EQ(alone.doc().PageCount(), 1);
+  EXPECT_TRUE(alone.run(1, kFooter + QStringLiteral("Page 6 of 6")));
+
+  // Without one the form is the five pages it was designed as.
+  c.OtherFactorLines(3);
+  Drawn five = Draw(c, 1, 6);
+  ASSERT_EQ(five.doc().PageCount(), 5);
+  EXPECT_TRUE(five.run(5, Footer(5)));
+}
+
+// A description too long for its cell even at the smallest size (lines 11d
+// and 20f) prints whole on the form's attachment page, which carries the
+// caption and is counted by every footer; the cell points to it.
+TEST(WSCourtForm, DescriptionsTooLongForTheirCellsPrintWholeOnTheAttachment) {
+  WSFormCase c;
+  const QString special =
+      QStringLiteral("Orthodontic treatment for both children, weekly tutoring in mathematics and reading, and the "
+                     "summer camp fees the parents agreed on in mediation");
+  const QString asset = QStringLiteral("Collection of antique clocks and the grand piano kept at the family cabin");
+  c.Text("SText", special, 1);
+  c.Text("OText", asset, 1);
+  Drawn d = Draw(c, 1, 6);
+  ASSERT_EQ(d.doc().PageCount(), 6);
+  auto cellOf = [&](int page, const QString& head) -> const print::TextRun* {
+    for (const print::TextRun* r : d.doc().Texts(page))
+      if (r->text.startsWith(head)) return r;
+    return nullptr;
+  };
+  const print::TextRun* cell11d = cellOf(2, QStringLiteral("Orthodontic"));
+  const print::TextRun* cell20f = cellOf(3, QStringLiteral("Collection"));
+  ASSERT_TRUE(cell11d);
+  ASSERT_TRUE(cell20f);
+  EXPECT_TRUE(cell11d->text.endsWith(QStringLiteral("see attachment 1"))) << cell11d->text.toStdString();
+  EXPECT_TRUE(cell20f->text.endsWith(QStringLiteral("see attachment 2"))) << cell20f->text.toStdString();
+  EXPECT_LE(cell20f->x + cell20f->width, 7852 - 227 - 72 + 0.5);
+
+  for (int p = 1; p <= 6; ++p) EXPECT_TRUE(d.run(p, kFooter + QStringLiteral("Page %1 of 6").arg(p))) << p;
+  const QString attachment = d.doc().PageText(6);
+  EXPECT_TRUE(attachment.contains(QStringLiteral("Attachment to the Child Support Schedule Worksheets")));
+  EXPECT_TRUE(attachment.contains(QStringLiteral("Case No.: 20-3-01234-5 SEA")));
+  EXPECT_TRUE(attachment.contains(QStringLiteral("Robert Quill (Column 1) and Anna Quill (Column 2)")));
+  EXPECT_TRUE(attachment.simplified().contains(QStringLiteral("2. (page 3) ") + asset)) << attachment.toStdString();
+  EXPECT_TRUE(attachment.simplified().contains(special)) << attachment.toStdString();
+  EXPECT_TRUE(attachment.simplified().contains(QStringLiteral("1. (page 2)")));
+  EXPECT_EQ(pagecheck::Faults(d.doc()), QStringList());
+
+  // Page 3 printed alone points by the whole form's numbers and counts its
+  // pages; the attachment comes with a run to the form's end.
+  Drawn p3 = Draw(c, 3, 3);
+  ASSERT_EQ(p3.doc().PageCount(), 1);
+  const print::TextRun* alone = nullptr;
+  for (const print::TextRun* r : p3.doc().Texts(1))
+    if (r->text.startsWith(QStringLiteral("Collection"))) alone = r;
+  ASSERT_TRUE(alone);
+  EXPECT_TRUE(alone->text.endsWith(QStringLiteral("see attachment 2"))) << alone->text.toStdString();
+  EXPECT_TRUE(p3.run(1, kFooter + QStringLiteral("Page 3 of 6")));
+  Drawn from3 = Draw(c, 3, 6);
+  ASSERT_EQ(from3.doc().PageCount(), 4);
+  EXPECT_TRUE(from3.doc().PageText(4).simplified().contains(QStringLiteral("1. (page 2) ") + special.left(30)));
+  EXPECT_TRUE(from3.run(4, kFooter + QStringLiteral("Page 6 of 6")));
 }

@@ -127,6 +127,10 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
   struct Case {
     const char* name;
     std::function<print::Document()> draw;
+    // A filed form or a report on typed texts: no text of it is cut without
+    // pointing to its attachment (Kept), and the long text of its boxes is
+    // there whole (KeptWhole).
+    enum { Cut, Kept, KeptWhole } texts = Cut;
   };
   const std::vector<Case> cases = {
       {"worksheet court form with its continuation pages",
@@ -134,7 +138,8 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
          FillWorksheet();
          main->AssignWSVars();
          return OnControl([](VSPrinter&) { PrintWSCSSWorksheets(1, 6); });
-       }},
+       },
+       Case::KeptWhole},
       {"residential split attachment",
        [&] {
          RSAttachmentInputs in;
@@ -151,7 +156,8 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
          in.vars.d14f = in.vars.d14m = 9999999;
          const RSAttachment att = ComputeRSAttachment(in);
          return OnControl([&](VSPrinter& vs) { DrawRSAttachment(vs, att); });
-       }},
+       },
+       Case::KeptWhole},
       {"financial declaration",
        [&] {
          FDPrintFont.name = QStringLiteral("Tahoma");
@@ -165,7 +171,8 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
            int from = 1, to = 6;
            courtforms::PrintFinDec(vs, from, to);
          });
-       }},
+       },
+       Case::KeptWhole},
       {"child support report",
        [&] {
          Forms::Get<Form5>().C(QStringLiteral("ClaimantName")).SetText(kLong);
@@ -188,7 +195,8 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
        [&] {
          ws->PreviewCustodial_Click();
          return VS().Doc();
-       }},
+       },
+       Case::KeptWhole},
       {"split synopsis",
        [&] {
          X("SplitOption").SetValue(1);
@@ -207,7 +215,8 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
          });
          for (const char* age : {"Age1", "Age2", "Age3", "Age4", "Age5"}) s.C(QLatin1String(age)).SetText("17");
          return OnControl([](VSPrinter& vs) { PrintSummaryReport(vs); });
-       }},
+       },
+       Case::KeptWhole},
       {"tax credits",
        [&] {
          printed = {};
@@ -253,6 +262,17 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
                                QStringLiteral(".pdf"));
     QStringList faults = pagecheck::Faults(doc);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    if (c.texts == Case::Cut) continue;
+    QString all;
+    for (int p = 1; p <= doc.PageCount(); ++p) {
+      for (const print::TextRun* r : doc.Texts(p)) {
+        const int cut = r->text.indexOf(QChar(0x2026));
+        EXPECT_TRUE(cut < 0 || r->text.mid(cut).contains(QStringLiteral("see attachment"))) << r->text.toStdString();
+      }
+      all += doc.PageText(p) + QLatin1Char('\n');
+    }
+    if (c.texts == Case::KeptWhole)
+      EXPECT_TRUE(all.simplified().contains(kLong)) << "the long text is printed nowhere whole";
   }
 }
 

@@ -252,3 +252,31 @@ TEST_F(OrderSummary, DirectPrintDrawsTheSamePageAfterThePrinterDialog) {
 }
 
 }  // namespace
+
+// A deviation reason longer than its line, as a file may hold it, prints
+// whole on an attachment page under the report's caption; its line points
+// there.
+TEST_F(OrderSummary, ReasonsTooLongForTheirLinePrintWholeOnTheAttachment) {
+  S("FatherName").SetText(QStringLiteral("John Smith"));
+  S("MotherName").SetText(QStringLiteral("Mary Smith"));
+  S("CauseNumber").SetText(QStringLiteral("20-3-04567-8"));
+  S("County").SetText(QStringLiteral("Pierce"));
+  QStringList words;
+  for (int k = 0; k < 12; ++k) words << QStringLiteral("the father's travel for the children's visits, part %1").arg(k);
+  const QString reason = words.join(QStringLiteral("; "));
+  S("ReasonsText").SetText(reason);
+  S("ReasonsText2").SetText(QStringLiteral("Extraordinary medical needs"));
+  const print::Document& doc = Report();
+  ASSERT_EQ(doc.PageCount(), 2);
+  const print::TextRun* cell = doc.FindRun(QStringLiteral("the father's travel"));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->text.endsWith(QStringLiteral("see attachment 1"))) << cell->text.toStdString();
+  EXPECT_LE(cell->x + cell->width, 11136 + 0.5);
+  EXPECT_TRUE(HasLine(doc, 1, "Extraordinary medical needs"));
+  const QString attachment = doc.PageText(2).simplified();
+  EXPECT_TRUE(attachment.contains(QStringLiteral("Attachment to Child Support Order Summary Report")));
+  EXPECT_TRUE(attachment.contains(QStringLiteral("Father's Name: John Smith Mother's Name: Mary Smith")));
+  EXPECT_TRUE(attachment.contains(QStringLiteral("Case Number: 20-3-04567-8 County: Pierce")));
+  EXPECT_TRUE(attachment.contains(QStringLiteral("1. (page 1) ") + reason)) << attachment.toStdString();
+  EXPECT_TRUE(attachment.contains(QStringLiteral("WSCSS/Summary Report 06-10-04")));
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The pages a printed form adds for the texts its cells could not hold:
+// each text whole, numbered as its cell points to it ("see attachment N"),
+// under the form's caption (whose case it is) and with the form's footer,
+// so that a page separated from the others can still be matched to its case.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "printing/VSPrinter.h"
+
+struct TextAttachmentLayout {
+  QString title;        // centred, bold, above the caption
+  QStringList caption;  // the case's names and number, one paragraph each
+  QString fontName = QStringLiteral("Tahoma");
+  double fontSize = 9;
+  double left = 1440, right = 10800;  // the text area
+  double top = 1440, bottom = 14400;
+  // The form's page number of a document page (1-based): the number its
+  // pointing cell's page carries.
+  int pageOffset = 0;
+  // Draws the footer of an attachment page, `sheet` counting the attachment's
+  // pages from 1; below `bottom`.
+  std::function<void(VSPrinter&, int sheet)> footer;
+};
+
+// Starts keeping the texts that fitted cells cannot hold (a form's start)
+// and stops when it goes out of scope, whatever way the form ends: a form
+// drawn inside another's keeps its own list and hands the outer one back.
+class KeptAttachment {
+ public:
+  explicit KeptAttachment(VSPrinter& vs);
+  ~KeptAttachment();
+  KeptAttachment(const KeptAttachment&) = delete;
+  KeptAttachment& operator=(const KeptAttachment&) = delete;
+  const std::vector<VSPrinter::AttachedText>& Texts() const { return vs_.Attached; }
+
+ private:
+  VSPrinter& vs_;
+  bool wasKeeping_;
+  std::vector<VSPrinter::AttachedText> outer_;
+};
+
+// Draws the texts on new pages after the current one, each headed by its
+// number and the page of its cell, broken into lines at the text area's
+// width and continued on further pages, each with the title, caption and
+// footer. Returns the number of pages drawn (0 when there are no texts).
+int DrawTextAttachment(VSPrinter& vs, const std::vector<VSPrinter::AttachedText>& texts,
+                       const TextAttachmentLayout& layout);
+
+// Draws the lines in the font in force, each at `left` and broken to end
+// before `right`, the last ending at `bottom`: a caption in the top margin
+// of a page whose designed content starts at `bottom`.
+void DrawCaptionAbove(VSPrinter& vs, const QStringList& lines, double left, double right, double bottom);
+
+// The lines of a text at `width` in `font`: a line end ends a line, a line
+// too wide breaks after its last blank that fits, a word wider than the
+// width breaks where it reaches it. Nothing of the text is lost.
+QStringList BreakIntoLines(const QString& text, const CanvasFont& font, double width);
