@@ -172,7 +172,7 @@ double Page5(Sheet& s) {
 // it is above its frame, and where it stands in its footer.
 double ContinuationPage(Sheet& s, int page) {
   VSPrinter& vs = s.vs;
-  vs.FontSize = kSmallestSize;
+  vs.FontSize = print::kSmallestTextSize;
   DrawCaptionAbove(vs, WSCaseCaption(s.run.src), kLeft, kRight, 1440 - s.lh / 2);
   vs.FontSize = s.body;
   const double frameTopY = s.openTitle();
