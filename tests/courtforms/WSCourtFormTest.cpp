@@ -609,7 +609,8 @@ TEST(WSCourtForm, ContinuationPagesAreNumberedCountedAndCaptioned) {
   ASSERT_EQ(d.doc().PageCount(), 6);
   for (int p = 1; p <= 6; ++p) EXPECT_TRUE(d.run(p, kFooter + QStringLiteral("Page %1 of 6").arg(p))) << p;
   const print::TextRun* county = d.run(6, QStringLiteral("County: King     Case No.: 20-3-01234-5 SEA"));
-  const print::TextRun* parents = d.run(6, QStringLiteral("Parents: Robert Quill (Column 1) and Anna Quill (Column 2)"));
+  const print::TextRun* parents =
+      d.run(6, QStringLiteral("Parents: Robert Quill (Column 1) and Anna Quill (Column 2)"));
   ASSERT_TRUE(county);
   ASSERT_TRUE(parents);
   EXPECT_LT(county->y, parents->y);

@@ -125,7 +125,8 @@ TEST_F(TextAttachmentTest, AttachmentPagesHoldEveryTextWholeUnderTheCaption) {
   // Nothing runs below the text area or into another text.
   for (int p = 2; p <= 1 + pages; ++p)
     for (const print::TextRun* r : vs.Doc().Texts(p))
-      if (!r->text.startsWith(QStringLiteral("Form footer"))) EXPECT_LE(r->y + r->height, layout.bottom + 0.5) << r->text.toStdString();
+      if (!r->text.startsWith(QStringLiteral("Form footer")))
+        EXPECT_LE(r->y + r->height, layout.bottom + 0.5) << r->text.toStdString();
   EXPECT_EQ(pagecheck::Faults(vs.Doc()), QStringList());
 }
 
