@@ -141,4 +141,23 @@ TEST_F(PrintedRunTest, EachReportReadsTheSameAfterEveryOtherCommandThatComputes)
   }
 }
 
+// Maintenance taxed to the payee: the maintenance run's taxes count the
+// award, which the child support request's taxes afterwards do not. The
+// report keeps its run's taxes.
+TEST_F(PrintedRunTest, TheMaintenanceReportKeepsTheTaxesOfItsRun) {
+  EnterCase("3000", "8000");
+  C("OptionTaxedToPayee").SetValue(1);
+  messages.clear();  // the note on the prior tax law
+  express->Show();
+  C("AlimonyButton").RunClick();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  const PartyTaxResults maintenanceTaxes = TaxResults;
+  const QString maintReport = MaintReportText();
+  express->Show();
+  Request();
+  ASSERT_TRUE(messages.empty());
+  ASSERT_NE(TaxResults.OtherFederalTax, maintenanceTaxes.OtherFederalTax);
+  EXPECT_EQ(Changed(maintReport, MaintReportText()), QStringList{});
+}
+
 }  // namespace
