@@ -41,8 +41,6 @@ int shiftState(Qt::KeyboardModifiers m) {
   return s;
 }
 
-// Key codes of the classic key events from Qt keys.
-
 // One physical key from its press to its release: the keyboard's scan code
 // when the platform gives one (the key's meaning may change with Shift in
 // between), else the key.
@@ -50,6 +48,7 @@ quint32 keyIdentity(const QKeyEvent* e) {
   return e->nativeScanCode() != 0 ? e->nativeScanCode() | 0x80000000u : static_cast<quint32>(e->key());
 }
 
+// Key codes of the classic key events from Qt keys.
 int keyCodeOf(const QKeyEvent* e) {
   const int k = e->key();
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;

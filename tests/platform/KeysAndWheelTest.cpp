@@ -21,6 +21,9 @@ const CtlSpec kKeysDesign[] = {
     {.kind = CtlKind::TextBox, .name = "BoxA", .left = 100, .top = 800, .width = 1500, .height = 300},
     {.kind = CtlKind::TextBox, .name = "BoxB", .left = 100, .top = 1200, .width = 1500, .height = 300},
     {.kind = CtlKind::Combo, .name = "List1", .left = 100, .top = 1600, .width = 1500, .height = 315},
+    {.kind = CtlKind::Frame, .name = "Frame1", .left = 1800, .top = 400, .width = 2000, .height = 1000},
+    {.kind = CtlKind::TextBox, .name = "BoxC", .container = "Frame1", .left = 100, .top = 300, .width = 1500,
+     .height = 300},
 };
 
 class KeyForm : public Form {
@@ -101,6 +104,22 @@ TEST_F(KeysAndWheel, AKeyUpBelongsToTheBoxWhereItsKeyWentDown) {
   EXPECT_EQ(seen[0].box, "Locked1");
   EXPECT_FALSE(seen[0].changed);
   EXPECT_EQ(f.C("Locked1").Text(), "12");
+}
+
+// A key the box leaves unused (an arrow up in a one-line box) goes on to the
+// frame around it, and still belongs to the box: its key-up runs there.
+TEST_F(KeysAndWheel, AKeyPassedOnToTheFrameAroundStillBelongsToTheBox) {
+  std::vector<QString> downs, ups;
+  for (const char* name : {"Frame1", "BoxC"}) {
+    Control& c = f.C(QLatin1String(name));
+    c.KeyDown = [&downs, &c](int&, int) { downs.push_back(c.Name()); };
+    c.KeyUp = [&ups, &c](int&, int) { ups.push_back(c.Name()); };
+  }
+  f.C("BoxC").SetFocus();
+  ASSERT_EQ(f.focusWidget(), W("BoxC"));
+  Press(Qt::Key_Up);
+  EXPECT_EQ(downs, (std::vector<QString>{"BoxC", "Frame1"}));
+  EXPECT_EQ(ups, (std::vector<QString>{"BoxC"}));
 }
 
 // Fault mended: one notch of the wheel passing over a drop-down list changed

@@ -173,6 +173,9 @@ TEST(WorksheetLinesTest, LowIncomeLimitations) {
       // hers (and above his), so her line 9 stays her line 7.
       {"each column against its own line 7", 2, 1600, 2400, 1286, empty, empty, empty, empty, 271.0, empty, 271,
        771.6},
+      // Two children at 3000, 1000: the father's line 7 is 1000 x 1993.5 / 3000
+      // = 664.50, exactly his room 1993.50 - 1329: not limited, no line 8c.
+      {"room equal to line 7", 2, 1993.5, 1006.5, 1000, empty, empty, empty, 100.0, empty, empty, 664.5, 100},
       {"both well above", 1, 2000, 4000, 1048, empty, empty, empty, empty, empty, empty, 349.33, 698.67},
       {"one under the reserve", 1, 1000, 6000, 1156, empty, empty, 50.0, empty, empty, empty, 50, 990.86},
       {"negative net", 2, -500, 1400, 334, 100.0, 100.0, 100.0, empty, empty, 100.0, 100, 100},
