@@ -514,8 +514,9 @@ TEST(WSCourtForm, AmountsPrintAsTheirBoxesShowThem) {
 }
 
 // Every line that prints both parents' amounts, each a different figure:
-// column 1's amount stands left of column 2's on the same line, column 1's
-// under the first parent's heading and column 2's under the second's.
+// column 1's amount stands left of column 2's on the same line; on the first
+// two pages each inside its own column's rules (column 1 from 7625 to 9212
+// twips, column 2 from 9212 to 10800).
 TEST(WSCourtForm, EveryTwoColumnLinePrintsEachParentsAmountInItsColumn) {
   // The boxes of column 1 (named with f) whose twin in column 2 has m in
   // its place, and the figure each gets.
@@ -565,6 +566,12 @@ TEST(WSCourtForm, EveryTwoColumnLinePrintsEachParentsAmountInItsColumn) {
       EXPECT_EQ(left[k].first, right[k].first);
       EXPECT_NEAR(left[k].second->y, right[k].second->y, 1);
       EXPECT_LT(left[k].second->x + left[k].second->width, right[k].second->x);
+      if (left[k].first <= 2) {
+        EXPECT_GE(left[k].second->x, 7625);
+        EXPECT_LE(left[k].second->x + left[k].second->width, 9212);
+        EXPECT_GE(right[k].second->x, 9212);
+        EXPECT_LE(right[k].second->x + right[k].second->width, 10800);
+      }
     }
   };
   // Lines 1d, 1e and 2g print the sum of their boxes; the two boxes no

@@ -119,6 +119,50 @@ TEST_F(Synopsis, CustodialPageHeadingAndWorksheetLines) {
   EXPECT_TRUE(HasLine(doc, 1, ws->C(QStringLiteral("CSupport"), 0).Text()));
 }
 
+// Every worksheet line of the synopsis with a different figure for each
+// parent: Parent 1's amount in the Parent 1 column (7852 twips), Parent 2's on
+// the same row in the Parent 2 column (9439 twips).
+TEST_F(Synopsis, EachParentsWorksheetFigureStandsInThatParentsColumn) {
+  // Expenses and credits that differ between the parents, so that lines 14
+  // and 16d differ too.
+  Put("a8f", "$ 300");
+  Put("b8m", "$ 120");
+  Put("a14f", "$ 100");
+  Put("b14m", "$ 40");
+  main->AssignWSVars();
+  main->CalculateWS();
+  const WorksheetVars v = WSVars;  // what the synopsis's own recalculation gives
+  Run(&Form9::PreviewCustodial_Click);
+  const print::Document& doc = Doc();
+  ASSERT_GE(doc.PageCount(), 1);
+  struct Line {
+    const char* tag;
+    const WSField* one;
+    const WSField* two;
+    const char* pattern;
+  };
+  const Line kLines[] = {{"3", &v.a3f, &v.a3m, "$ ###,##0"},         {"6", &v.a6f, &v.a6m, ".##0"},
+                         {"7", &v.a7f, &v.a7m, "$ ###,##0"},         {"9", &v.a9NEWf, &v.a9NEWm, "$ ###,##0"},
+                         {"14", &v.a12f, &v.a12m, "$ ###,##0"},      {"16d", &v.d14f, &v.d14m, "$ ###,##0"},
+                         {"17", &v.a17NEWf, &v.a17NEWm, "$ ###,##0"}, {"18", &v.a18NEWf, &v.a18NEWm, "$ ###,##0"},
+                         {"19", &v.a19NEWf, &v.a19NEWm, "$ ###,##0"}};
+  for (const Line& l : kLines) {
+    SCOPED_TRACE(l.tag);
+    ASSERT_TRUE(l.one->has_value() && l.two->has_value());
+    const QString one = Format(**l.one, QLatin1String(l.pattern));
+    const QString two = Format(**l.two, QLatin1String(l.pattern));
+    ASSERT_NE(one, two);  // otherwise a swap would pass unseen
+    const print::TextRun* a = nullptr;
+    for (const print::TextRun* r : doc.Texts(1))
+      if (r->text == one && std::fabs(r->x - 7852) < 1) a = r;
+    ASSERT_NE(a, nullptr) << one.toStdString();
+    bool found = false;
+    for (const print::TextRun* r : doc.Texts(1))
+      found = found || (r->text == two && std::fabs(r->x - 9439) < 1 && std::fabs(r->y - a->y) < 1);
+    EXPECT_TRUE(found) << two.toStdString();
+  }
+}
+
 TEST_F(Synopsis, ArveyAdjustmentKeepsTheCaseSplitCounts) {
   // The claimant keeps the youngest child, the other party the two older.
   ThreeChildrenSplit();
