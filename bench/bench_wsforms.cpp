@@ -1,7 +1,8 @@
 // The worksheet court form of a full case: the five pages drawn on the
 // printing control, and the same written as a PDF file; and the form with a
 // line 26 text long enough for 1 to 50 continuation pages, written as one
-// paragraph or as short lines, whose cost must grow in step with the text.
+// paragraph or as short lines, whose cost must grow in step with the text;
+// and the form with every text box full against an ordinary one.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -95,11 +96,12 @@ BENCHMARK(BM_WorksheetContinuationPages)
 namespace {
 
 // Every text box of the form holding a long text (a description, a name, the
-// caption), as a case file may hold them; amounts as in the ordinary case.
+// caption) of some four thousand characters, as a case file may hold them;
+// amounts as in the ordinary case.
 void FillEveryBox(WSFormCase& c) {
   const QString longText = QStringLiteral(
       "Orthodontic treatment, tutoring, private school tuition and summer camp fees as agreed by both "
-      "parents in the parenting plan of 2019, to be shared in proportion to their incomes");
+      "parents in the parenting plan of 2019, to be shared in proportion to their incomes. ").repeated(25);
   for (auto& [key, text] : c.src.texts) {
     bool letters = false;
     for (const QChar ch : text) letters = letters || ch.isLetter();

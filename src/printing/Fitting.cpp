@@ -10,6 +10,16 @@ namespace print {
 
 namespace {
 
+// The number of quarter-point steps from `top` that stay at or above `floor`.
+int lastStep(double top, double floor) {
+  int last = 0;
+  while (top - 0.25 * (last + 1) >= floor - 1e-9) ++last;
+  return last;
+}
+
+// The smallest size a text steps down to from `top`.
+double smallestStep(double top, double floor) { return top - 0.25 * lastStep(top, floor); }
+
 // The largest size from `font.size` down to `floor`, in quarter-point steps,
 // at which the text is no wider than `room`; the last step when none is.
 // `widthAtTop` is the text's width at the font's own size, which does not
@@ -18,8 +28,7 @@ namespace {
 // one, so only a few sizes are measured whatever the text.
 double fittingSize(const CanvasFont& font, const QString& text, double room, double floor, double widthAtTop) {
   const double top = font.size;
-  int last = 0;  // the last step that stays at or above the floor
-  while (top - 0.25 * (last + 1) >= floor - 1e-9) ++last;
+  const int last = lastStep(top, floor);
   if (last == 0) return top;
   std::map<int, bool> known;
   auto fits = [&](int k) {
@@ -48,27 +57,39 @@ TextFit FitText(const CanvasFont& font, const QString& text, double room, double
   fit.size = font.size;
   fit.shown = text;
   if (text.isEmpty()) return fit;
-  const double own = TextWidthTwips(font, text);
-  fit.width = own;
-  if (own <= room) return fit;
+  // Only heads of the text about as long as the room holds are measured, so
+  // a text of thousands of characters costs what a line of it does.
+  const qsizetype n = text.size();
+  // A letter is about half as wide as the font is high: the likely head.
+  const qsizetype likely = static_cast<qsizetype>(std::max(1.0, room / (font.size * 10)));
+  const qsizetype atOwn = TextMeasure(font).FittingHead(text, room, likely);
+  if (atOwn == n) {
+    fit.width = TextWidthTwips(font, text);
+    return fit;
+  }
   CanvasFont f = font;
-  f.size = fittingSize(font, text, room, std::min(minSize, font.size), own);
-  fit.size = f.size;
-  fit.width = TextWidthTwips(f, text);
-  if (fit.width <= room) return fit;
+  f.size = smallestStep(font.size, std::min(minSize, font.size));
+  const TextMeasure measure(f);
+  const qsizetype atSmallest =
+      f.size == font.size ? atOwn : measure.FittingHead(text, room, static_cast<qsizetype>(atOwn * font.size / f.size));
+  if (atSmallest == n) {
+    // Whole at some size: the text is no longer than the room holds.
+    f.size = fittingSize(font, text, room, std::min(minSize, font.size), TextWidthTwips(font, text));
+    fit.size = f.size;
+    fit.width = TextWidthTwips(f, text);
+    return fit;
+  }
 
   // Not whole at the smallest size: the longest head that fits with its
   // ellipsis. The head is found from the widths of heads alone, then checked
   // with the ellipsis drawn after it.
+  fit.size = f.size;
   fit.whole = false;
   const QString mark(QChar(0x2026));
-  const TextMeasure measure(f);
-  const double markWidth = measure.Width(mark);
-  qsizetype k = measure.FittingHead(text, std::max(0.0, room - markWidth),
-                                    static_cast<qsizetype>(text.size() * room / std::max(1.0, fit.width)));
-  auto fitsWithMark = [&](qsizetype n) { return TextWidthTwips(f, text.left(n) + mark) <= room; };
+  qsizetype k = measure.FittingHead(text, std::max(0.0, room - measure.Width(mark)), atSmallest);
+  auto fitsWithMark = [&](qsizetype heads) { return TextWidthTwips(f, text.left(heads) + mark) <= room; };
   while (k > 0 && !fitsWithMark(k)) --k;
-  while (k < text.size() && fitsWithMark(k + 1)) ++k;
+  while (k < n && fitsWithMark(k + 1)) ++k;
   fit.shown = k > 0 ? text.left(k).trimmed() + mark : QString();
   fit.width = fit.shown.isEmpty() ? 0 : TextWidthTwips(f, fit.shown);
   return fit;

@@ -440,7 +440,11 @@ TEST(WSCourtForm, ChildrensNamesPrintWholeSharingTheLinesByNeed) {
   const QStringList huge = {QStringLiteral("Ann"),
                             QStringLiteral("Bartholomew Maximilian Alexander Fairweather-Worthington of the "
                                            "House of Quill and Morrow, called Bart by the family")};
-  for (const QStringList& names : {thirty, five, huge}) {
+  // Five names of some sixty letters take a line each: the page's row
+  // spacing gives way so that the table still ends above the footer.
+  QStringList lineEach;
+  for (const QString& n : five) lineEach << n + QStringLiteral(" of the House of Worthington-Quill");
+  for (const QStringList& names : {thirty, five, huge, lineEach}) {
     SCOPED_TRACE(names.first().toStdString());
     WSFormCase c;
     for (int k = 0; k < 5; ++k) {
