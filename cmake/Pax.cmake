@@ -38,7 +38,8 @@ function(pax_window_test_main)
   target_link_libraries(pax_qt_test INTERFACE $<LINK_ONLY:Qt6::Test> Qt6::Widgets)
   target_include_directories(pax_qt_test INTERFACE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
   target_compile_definitions(pax_qt_test INTERFACE QT_TESTLIB_LIB)
-  add_library(pax_window_test_main OBJECT ${PROJECT_SOURCE_DIR}/tests/WindowTestMain.cpp)
+  add_library(pax_window_test_main OBJECT ${PROJECT_SOURCE_DIR}/tests/WindowTestMain.cpp
+              ${PROJECT_SOURCE_DIR}/tests/ProgramTestHooks.cpp)
   target_link_libraries(pax_window_test_main PUBLIC pax_all pax_qt_test GTest::gtest)
   target_include_directories(pax_window_test_main PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_precompile_headers(pax_window_test_main PRIVATE
@@ -99,7 +100,8 @@ function(pax_add_test name)
   elseif(T_GUI)
     # A window test of a part of the program brings the same main() and its
     # own precompiled header (its definitions differ from the whole program's).
-    add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/WindowTestMain.cpp)
+    add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/WindowTestMain.cpp
+                   ${PROJECT_SOURCE_DIR}/tests/PlatformTestHooks.cpp)
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
     target_precompile_headers(${name} PRIVATE
       <gtest/gtest.h> <QtCore/QString> <QtCore/QTimer> <QtWidgets/QApplication> <QtWidgets/QWidget>

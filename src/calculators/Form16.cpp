@@ -38,16 +38,17 @@ const QString kShare = QStringLiteral(".##0");
      .left = 120, .top = 600, .width = 2300, .height = 390,                                                         \
      .caption = "Claimant's Average Parenting Time For This Child"},                                                \
     {.kind = CtlKind::TextBox, .name = "ClaimDays", .index = I, .container = "ShareFrame", .containerIndex = I,      \
-     .left = 2460, .top = 630, .width = 780, .height = 285, .backColor = kWhite},                                   \
+     .left = 2460, .top = 630, .width = 780, .height = 285, .backColor = kWhite, .amount = true},                   \
     {.kind = CtlKind::TextBox, .name = "PercentOfTimeValue", .index = I, .container = "ShareFrame",                 \
-     .containerIndex = I, .left = 3360, .top = 630, .width = 780, .height = 285, .backColor = kWhite},              \
+     .containerIndex = I, .left = 3360, .top = 630, .width = 780, .height = 285, .backColor = kWhite,               \
+     .amount = true},                                                                                               \
     {.kind = CtlKind::Label, .name = "OtherLabel", .index = I, .container = "ShareFrame", .containerIndex = I,       \
      .left = 120, .top = 1005, .width = 2300, .height = 390,                                                        \
      .caption = "Other's Average Parenting Time For This Child"},                                                   \
     {.kind = CtlKind::TextBox, .name = "PayerDays", .index = I, .container = "ShareFrame", .containerIndex = I,      \
-     .left = 2460, .top = 1035, .width = 780, .height = 285, .backColor = kWhite},                                  \
+     .left = 2460, .top = 1035, .width = 780, .height = 285, .backColor = kWhite, .amount = true},                  \
     {.kind = CtlKind::TextBox, .name = "PayerPerCent", .index = I, .container = "ShareFrame", .containerIndex = I,   \
-     .left = 3360, .top = 1035, .width = 780, .height = 285, .backColor = kWhite}
+     .left = 3360, .top = 1035, .width = 780, .height = 285, .backColor = kWhite, .amount = true}
 
 const CtlSpec kDesign[] = {
     // Children in two columns: rows 0, 2, 4 on the left, 1, 3, 5 on the right.
@@ -111,10 +112,10 @@ Form16::Form16()
     // A refused entry derives the row again from the text put back: the
     // row followed the refused digits as they were typed.
     if (i < 6) {
-      WatchAmountEntry(C("ClaimDays", i), {}, [this, i] { ClaimDays_KeyUp(i); });
-      WatchAmountEntry(C("PayerDays", i), {}, [this, i] { PayerDays_KeyUp(i); });
-      WatchAmountEntry(C("PayerPerCent", i), {}, [this, i] { PayerPerCent_KeyUp(i); });
-      WatchAmountEntry(C("PercentOfTimeValue", i), {}, [this, i] { PercentOfTimeValue_KeyUp(i); });
+      C("ClaimDays", i).AmountRestored = [this, i] { ClaimDays_KeyUp(i); };
+      C("PayerDays", i).AmountRestored = [this, i] { PayerDays_KeyUp(i); };
+      C("PayerPerCent", i).AmountRestored = [this, i] { PayerPerCent_KeyUp(i); };
+      C("PercentOfTimeValue", i).AmountRestored = [this, i] { PercentOfTimeValue_KeyUp(i); };
     }
   }
   C("CopyTime").Click = [this] { CopyTime_Click(); };

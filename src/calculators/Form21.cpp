@@ -31,7 +31,7 @@ constexpr OleColor kNavy = 0x800000;
   {.kind = CtlKind::Label, .name = LABEL, .container = FRAME, .left = 120, .top = TOP + 30, .width = 3960,       \
    .height = 225, .caption = CAPTION},                                                                          \
   {.kind = CtlKind::TextBox, .name = BOX, .container = FRAME, .left = 4200, .top = TOP, .width = 1440,          \
-   .height = 285, .backColor = (LOCKED) ? kCyan : kWhite, .locked = LOCKED}
+   .height = 285, .backColor = (LOCKED) ? kCyan : kWhite, .locked = LOCKED, .amount = true}
 
 #define PAX_NOTE(NAME, FRAME, HEIGHT, TEXT)                                                                       \
   {.kind = CtlKind::TextBox, .name = NAME, .container = FRAME, .left = 120, .top = 240, .width = 5520,           \
@@ -44,7 +44,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label1", .container = "Frame1", .left = 120, .top = 300, .width = 2400,
      .height = 225, .caption = "Earnings Multiplier", .bold = true},
     {.kind = CtlKind::TextBox, .name = "Multiplier", .container = "Frame1", .left = 2640, .top = 270, .width = 960,
-     .height = 285, .caption = "3", .bold = true, .backColor = kWhite},
+     .height = 285, .caption = "3", .bold = true, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::TextBox, .name = "Text6", .container = "Frame1", .left = 120, .top = 660, .width = 5520,
      .height = 1050, .caption = "The multiplier is the number of years of excess earnings a buyer would pay for. "
      "It normally lies between 1 and 5, and 3 is typical. Answer the five questions below: each answer moves the "
@@ -155,8 +155,6 @@ Form21::Form21()
   C("Calculate").Click = [this] { Calculate_Click(); };
   C("Clear").Click = [this] { Clear_Click(); };
   C("About").Click = [this] { About_Click(); };
-  WatchAmountEntries(*this, {"Multiplier", "FairSalary", "HardAssets", "Receivables", "Likelihood", "Liabilities",
-                             "Income", "Expenses", "TaxRate"});
   for (int k = 1; k <= 5; ++k) {
     Control& slider = C(QStringLiteral("HScroll") + QString::number(k));
     if (auto* bar = qobject_cast<QScrollBar*>(slider.widget())) {

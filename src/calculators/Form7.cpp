@@ -26,22 +26,22 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Frame, .name = "Frame2", .left = 120, .top = 900, .width = 2640, .height = 660,
      .caption = "Current Age of Pension Holder", .bold = true, .foreColor = kNavy},
     {.kind = CtlKind::TextBox, .name = "CurrentAgeYrs", .container = "Frame2", .left = 120, .top = 270, .width = 600,
-     .height = 285, .backColor = kWhite},
+     .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "Label1", .container = "Frame2", .left = 780, .top = 300, .width = 420,
      .height = 225, .caption = "Yrs"},
     {.kind = CtlKind::TextBox, .name = "CurrentAgeMos", .container = "Frame2", .left = 1260, .top = 270,
-     .width = 600, .height = 285, .backColor = kWhite},
+     .width = 600, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "Label2", .container = "Frame2", .left = 1920, .top = 300, .width = 660,
      .height = 225, .caption = "Months"},
 
     {.kind = CtlKind::Frame, .name = "Frame3", .left = 2880, .top = 900, .width = 2640, .height = 660,
      .caption = "Age When Pension is Payable", .bold = true, .foreColor = kNavy},
     {.kind = CtlKind::TextBox, .name = "AgePayableYrs", .container = "Frame3", .left = 120, .top = 270, .width = 600,
-     .height = 285, .backColor = kWhite},
+     .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "Label3", .container = "Frame3", .left = 780, .top = 300, .width = 420,
      .height = 225, .caption = "Yrs"},
     {.kind = CtlKind::TextBox, .name = "AgePayableMos", .container = "Frame3", .left = 1260, .top = 270,
-     .width = 600, .height = 285, .backColor = kWhite},
+     .width = 600, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "Label4", .container = "Frame3", .left = 1920, .top = 300, .width = 660,
      .height = 225, .caption = "Months"},
 
@@ -52,11 +52,11 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Option, .name = "AtAge", .container = "Frame5", .left = 120, .top = 620, .width = 1200,
      .height = 255, .caption = "At Age"},
     {.kind = CtlKind::TextBox, .name = "AgeTerminateYrs", .container = "Frame5", .left = 1380, .top = 600,
-     .width = 600, .height = 285, .backColor = kWhite, .enabled = false},
+     .width = 600, .height = 285, .backColor = kWhite, .enabled = false, .amount = true},
     {.kind = CtlKind::Label, .name = "Yrs", .container = "Frame5", .left = 2040, .top = 630, .width = 420,
      .height = 225, .caption = "Yrs", .enabled = false},
     {.kind = CtlKind::TextBox, .name = "AgeTerminateMos", .container = "Frame5", .left = 2520, .top = 600,
-     .width = 600, .height = 285, .backColor = kWhite, .enabled = false},
+     .width = 600, .height = 285, .backColor = kWhite, .enabled = false, .amount = true},
     {.kind = CtlKind::Label, .name = "Months", .container = "Frame5", .left = 3180, .top = 630, .width = 660,
      .height = 225, .caption = "Months", .enabled = false},
 
@@ -88,18 +88,18 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label5", .container = "Frame7", .left = 120, .top = 300, .width = 2400,
      .height = 225, .caption = "Gross Amount Per Month"},
     {.kind = CtlKind::TextBox, .name = "PensionAmount", .container = "Frame7", .left = 2640, .top = 270,
-     .width = 1800, .height = 285, .backColor = kWhite},
+     .width = 1800, .height = 285, .backColor = kWhite, .amount = true},
 
     {.kind = CtlKind::Frame, .name = "Frame8", .left = 120, .top = 5460, .width = 5400, .height = 1020,
      .caption = "Discount And Tax Rates", .bold = true, .foreColor = kNavy},
     {.kind = CtlKind::Label, .name = "Label6", .container = "Frame8", .left = 120, .top = 300, .width = 2460,
      .height = 225, .caption = "Discount Rate (As a Decimal)"},
     {.kind = CtlKind::TextBox, .name = "DiscountRate", .container = "Frame8", .left = 2640, .top = 270,
-     .width = 1200, .height = 285, .backColor = kWhite},
+     .width = 1200, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "Label7", .container = "Frame8", .left = 120, .top = 660, .width = 2460,
      .height = 225, .caption = "Tax Rate (As a Decimal)"},
     {.kind = CtlKind::TextBox, .name = "TaxRate", .container = "Frame8", .left = 2640, .top = 630, .width = 1200,
-     .height = 285, .backColor = kWhite},
+     .height = 285, .backColor = kWhite, .amount = true},
 
     {.kind = CtlKind::Frame, .name = "Frame10", .left = 5760, .top = 120, .width = 5400, .height = 4800,
      .caption = "Defined Benefit Report", .bold = true, .foreColor = kNavy},
@@ -171,8 +171,6 @@ Form7::Form7() : CalculatorWindow(QStringLiteral("Form7"), QStringLiteral("Defin
   C("ModelDB").Click = [this] { ModelDB_Click(); };
   C("ModelKestrel").Click = [this] { ModelKestrel_Click(); };
   C("About").Click = [this] { About_Click(); };
-  WatchAmountEntries(*this, {"CurrentAgeYrs", "CurrentAgeMos", "AgePayableYrs", "AgePayableMos", "AgeTerminateYrs",
-                             "AgeTerminateMos", "PensionAmount", "DiscountRate", "TaxRate"});
   RegisterImageCaller(7, {restoreButtons, [] { Forms::Get<Form7>().MakeForm7Grey(); },
                           [] { Forms::Get<Form7>().Show(); }});
 }

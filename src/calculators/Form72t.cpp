@@ -29,23 +29,23 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Frame, .name = "Frame3", .container = "Frame1", .left = 120, .top = 1020, .width = 4320,
      .height = 630, .caption = "Current Age of IRA Holder", .bold = true},
     {.kind = CtlKind::TextBox, .name = "CurrentAgeYrs", .container = "Frame3", .left = 120, .top = 255,
-     .width = 720, .height = 285, .backColor = kWhite},
+     .width = 720, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "Label1", .container = "Frame3", .left = 960, .top = 285, .width = 3240,
      .height = 225, .caption = "Yrs (59 Maximum)"},
     {.kind = CtlKind::Frame, .name = "Frame4", .container = "Frame1", .left = 120, .top = 1770, .width = 4320,
      .height = 630, .caption = "Holder's Age When 72(t) Withdrawals End", .bold = true},
     {.kind = CtlKind::TextBox, .name = "AgeEndYrs", .container = "Frame4", .left = 120, .top = 255, .width = 720,
-     .height = 285, .backColor = kWhite},
+     .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "Label2", .container = "Frame4", .left = 960, .top = 285, .width = 3240,
      .height = 225, .caption = "Yrs (Minimum 5 yrs from Current Age)"},
     {.kind = CtlKind::Frame, .name = "Frame5", .container = "Frame1", .left = 120, .top = 2520, .width = 4320,
      .height = 630, .caption = "Current Balance in IRA Account", .bold = true},
     {.kind = CtlKind::TextBox, .name = "IRAAmount", .container = "Frame5", .left = 120, .top = 255, .width = 1920,
-     .height = 285, .backColor = kWhite},
+     .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Frame, .name = "Frame7", .container = "Frame1", .left = 120, .top = 3270, .width = 4320,
      .height = 630, .caption = "120% of Federal Mid-Term Interest Rate", .bold = true},
     {.kind = CtlKind::TextBox, .name = "InterestRate", .container = "Frame7", .left = 120, .top = 255, .width = 720,
-     .height = 285, .backColor = kWhite},
+     .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "Label3", .container = "Frame7", .left = 960, .top = 285, .width = 2040,
      .height = 225, .caption = "(As a Percentage)"},
     {.kind = CtlKind::Button, .name = "AboutInterest", .container = "Frame7", .left = 3720, .top = 210,
@@ -53,7 +53,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Frame, .name = "Frame8", .container = "Frame1", .left = 120, .top = 4020, .width = 4320,
      .height = 630, .caption = "Expected Interest Earned on IRA Account", .bold = true},
     {.kind = CtlKind::TextBox, .name = "IraInterestRate", .container = "Frame8", .left = 120, .top = 255,
-     .width = 720, .height = 285, .backColor = kWhite},
+     .width = 720, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "Label4", .container = "Frame8", .left = 960, .top = 285, .width = 2040,
      .height = 225, .caption = "(As a Percentage)"},
 
@@ -147,7 +147,6 @@ Form72t::Form72t() : CalculatorWindow(QStringLiteral("Form72t"), QStringLiteral(
   C("About").Click = [this] { About_Click(); };
   C("AboutInterest").Click = [this] { AboutInterest_Click(); };
   C("VScroll1").Change = [this] { VScroll1_Change(); };
-  WatchAmountEntries(*this, {"CurrentAgeYrs", "AgeEndYrs", "IRAAmount", "InterestRate", "IraInterestRate"});
   if (auto* bar = qobject_cast<QScrollBar*>(C("VScroll1").widget())) {
     bar->setRange(0, 10000);
     bar->setSingleStep(100);

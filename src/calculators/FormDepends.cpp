@@ -54,19 +54,19 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label6", .container = "Frame3", .left = 90, .top = 690, .width = 3195,
      .height = 225, .caption = "Claimant's Children Under Age 17"},
     {.kind = CtlKind::TextBox, .name = "ClaimDepend17", .container = "Frame3", .left = 3195, .top = 630,
-     .width = 375, .height = 300, .alignment = 2},
+     .width = 375, .height = 300, .amount = true, .alignment = 2},
     {.kind = CtlKind::Label, .name = "Label3", .container = "Frame3", .left = 3750, .top = 675, .width = 3435,
      .height = 225, .caption = "Other Party's Children Under Age 17"},
     {.kind = CtlKind::TextBox, .name = "PayerDepend17", .container = "Frame3", .left = 7155, .top = 630,
-     .width = 375, .height = 300, .alignment = 2},
+     .width = 375, .height = 300, .amount = true, .alignment = 2},
     {.kind = CtlKind::Label, .name = "Label4", .container = "Frame3", .left = 240, .top = 1095, .width = 2655,
      .height = 225, .caption = "Claimant's Av. Overnights"},
     {.kind = CtlKind::TextBox, .name = "ClaimNights", .container = "Frame3", .left = 2895, .top = 1050,
-     .width = 705, .height = 300},
+     .width = 705, .height = 300, .amount = true},
     {.kind = CtlKind::Label, .name = "Label5", .container = "Frame3", .left = 3930, .top = 1095, .width = 2805,
      .height = 225, .caption = "Other Party's Av. Overnights"},
     {.kind = CtlKind::TextBox, .name = "PayerNights", .container = "Frame3", .left = 6840, .top = 1050,
-     .width = 705, .height = 300},
+     .width = 705, .height = 300, .amount = true},
     {.kind = CtlKind::Frame, .name = "Frame2", .left = 120, .top = 3580, .width = 7845, .height = 3015,
      .caption = "Resulting Difference In Child Support And Net Incomes (after taxes)", .fontSize = 9.75f,
      .bold = true, .foreColor = kBlue},
@@ -99,10 +99,9 @@ FormDepends::FormDepends()
   C("ClaimNights").KeyChange = [this] { ClaimNights_KeyUp(); };
   C("PayerNights").KeyChange = [this] { PayerNights_KeyUp(); };
   C("PrintRevised").Click = [this] { PrintRevised_Click(); };
-  WatchAmountEntries(*this, {"ClaimDepend17", "PayerDepend17"});
   // A refused count derives the other party's overnights again from the text put back.
-  WatchAmountEntry(C("ClaimNights"), {}, [this] { ClaimNights_KeyUp(); });
-  WatchAmountEntry(C("PayerNights"), {}, [this] { PayerNights_KeyUp(); });
+  C("ClaimNights").AmountRestored = [this] { ClaimNights_KeyUp(); };
+  C("PayerNights").AmountRestored = [this] { PayerNights_KeyUp(); };
   RegisterImageCaller(kImageCode, {[] { Forms::Get<FormDepends>().RestoreDependsButtons(); },
                                    [] { Forms::Get<FormDepends>().MakeFormDependsGrey(); },
                                    [] { Forms::Get<FormDepends>().Show(); }});

@@ -19,7 +19,7 @@ constexpr OleColor kNavy = 0x800000;
   {.kind = CtlKind::Label, .name = "Label" #N, .container = "Frame2", .left = 120, .top = TOP + 30,           \
    .width = 3120, .height = 225, .alignment = 1},                                                               \
   {.kind = CtlKind::TextBox, .name = "Text" #N, .container = "Frame2", .left = 3360, .top = TOP, .width = 1920, \
-   .height = 285, .backColor = kWhite, .visible = false}
+   .height = 285, .backColor = kWhite, .visible = false, .amount = true}
 
 // clang-format off
 const CtlSpec kDesign[] = {
@@ -124,7 +124,6 @@ FormFin::FormFin()
   C("CmdAnswer").Click = [this] { CmdAnswer_Click(); };
   for (int k = 1; k <= 4; ++k) C(Row("Text", k)).KeyPress = [this](int& key) { FilterAmountKey(key); };
   C("txtAnswer").KeyPress = [this](int& key) { FilterAmountKey(key); };
-  WatchAmountEntries(*this, {"Text1", "Text2", "Text3", "Text4"});
   RegisterImageCaller(9, {restoreButtons, [] { Forms::Get<FormFin>().MakeFormFinGrey(); },
                           [] { Forms::Get<FormFin>().Show(); }});
 }

@@ -17,7 +17,7 @@ constexpr int16_t kImageCode = 17;
 
 #define PAX_BOX(NAME, FRAME, LEFT, TOP, TEXT)                                                                  \
   {.kind = CtlKind::TextBox, .name = NAME, .container = FRAME, .left = LEFT, .top = TOP, .width = 375,         \
-   .height = 300, .caption = TEXT, .alignment = 2}
+   .height = 300, .caption = TEXT, .amount = true, .alignment = 2}
 #define PAX_OPTION(NAME, FRAME, TOP, CAPTION)                                                                   \
   {.kind = CtlKind::Option, .name = NAME, .container = FRAME, .left = 240, .top = TOP, .width = 3900,           \
    .height = 255, .caption = CAPTION}
@@ -77,7 +77,7 @@ const CtlSpec kDesign[] = {
      .width = 1185, .height = 300, .backColor = kTotalBack, .locked = true, .alignment = 2},
     PAX_OPTION("SummerConPlus", "Frame4", 870, "Continuation of School Year Schedule But With "),
     {.kind = CtlKind::TextBox, .name = "SummerConWeeks", .container = "Frame4", .left = 480, .top = 1140,
-     .width = 375, .height = 300, .alignment = 2},
+     .width = 375, .height = 300, .amount = true, .alignment = 2},
     {.kind = CtlKind::Button, .name = "Clear", .container = "Frame7", .left = 2400, .top = 90, .width = 2160,
      .height = 450, .caption = "Clear Data", .tag = "1000"},
     {.kind = CtlKind::Button, .name = "OvernightCalc", .container = "Frame7", .left = 5280, .top = 90,
@@ -102,8 +102,6 @@ FormOnight::FormOnight()
            kDesign) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   C("Clear").Click = [this] { Clear_Click(); };
-  WatchAmountEntries(*this, {"SchoolWeeks", "SchoolNights", "XMassWeeks", "XMassNights", "BreakWeeks", "BreakNights",
-                             "SummerWeeks", "SummerNights", "SummerConWeeks", "OtherNights"});
   C("OvernightCalc").Click = [this] { OvernightCalc_Click(); };
   C("PrintImage").Click = [this] { PrintImage_Click(); };
   C("XMassCon").Click = [this] { XMassCon_Click(); };

@@ -84,7 +84,7 @@ QByteArray FormatCaseFileNumber(double value, int significantDigits = 15);
 bool CaseFileValueFits(CaseFieldKind kind, const CaseFileValue& value);
 
 // Whether a value read from a file for an amount box is one that no amount
-// can be: NaN, an infinity or a number beyond a 4-byte float, bare or as a
+// can be: NaN, an infinity or a number beyond kLargestAmount, bare or as a
 // text ("$ 1e39", "-Infinity"; see AmountOutOfRange), or a text in the #...#
 // form that files use for nulls, errors and dates ("#NULL#"). Both file
 // readers refuse a file holding one as damaged: opened, such a figure would

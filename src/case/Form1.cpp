@@ -98,15 +98,15 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label18", .container = "ShareSplitFrame", .left = 120, .top = 705,
      .width = 1830, .height = 420, .caption = "Time Children Are In Claimant's Possession", .visible = false},
     {.kind = CtlKind::TextBox, .name = "ClaimDays", .container = "ShareSplitFrame", .left = 2010, .top = 735,
-     .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true},
+     .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .amount = true},
     {.kind = CtlKind::TextBox, .name = "PercentOfTimeValue", .container = "ShareSplitFrame", .left = 2940,
-     .top = 735, .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true},
+     .top = 735, .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .amount = true},
     {.kind = CtlKind::Label, .name = "Label19", .container = "ShareSplitFrame", .left = 120, .top = 1200,
      .width = 1830, .height = 420, .caption = "Time Children Are In Other's Possession", .visible = false},
     {.kind = CtlKind::TextBox, .name = "PayerDays", .container = "ShareSplitFrame", .left = 2010, .top = 1230,
-     .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true},
+     .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .amount = true},
     {.kind = CtlKind::TextBox, .name = "PayerPerCent", .container = "ShareSplitFrame", .left = 2940, .top = 1230,
-     .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true},
+     .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .amount = true},
     {.kind = CtlKind::Frame, .name = "Frame10", .container = "Frame1", .left = 3000, .top = 30, .width = 3900,
      .height = 2145, .caption = "Split Possession", .bold = true, .foreColor = kTitle, .visible = false},
 #define PAX_SPLIT_ROW(I, TOP, LABEL)                                                                            \
@@ -139,7 +139,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "ClaimDayCareLabel", .container = "Frame9", .left = 120, .top = 330,
      .width = 2160, .height = 255, .caption = "Claimant's Monthly Day Care"},
     {.kind = CtlKind::TextBox, .name = "ClaimDayCare", .container = "Frame9", .left = 2280, .top = 300,
-     .width = 1095, .height = 285, .backColor = kWhite},
+     .width = 1095, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "ClaimNumCareLabel", .container = "Frame9", .left = 120, .top = 660,
      .width = 2640, .height = 450, .caption = "No. of Children Qualified for Day Care Tax Credit"},
     {.kind = CtlKind::TextBox, .name = "ClaimNumCare", .container = "Frame9", .left = 2820, .top = 735,
@@ -147,7 +147,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "OtherDayCareLabel", .container = "Frame9", .left = 3630, .top = 330,
      .width = 2370, .height = 255, .caption = "Other Party's Monthly Day Care"},
     {.kind = CtlKind::TextBox, .name = "OtherDayCare", .container = "Frame9", .left = 6000, .top = 300,
-     .width = 915, .height = 285, .backColor = kWhite},
+     .width = 915, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "PayerNumCareLabel", .container = "Frame9", .left = 3630, .top = 660,
      .width = 2640, .height = 450, .caption = "No. of Children Qualified for Day Care Tax Credit"},
     {.kind = CtlKind::TextBox, .name = "OtherNumCare", .container = "Frame9", .left = 6360, .top = 735,
@@ -159,32 +159,32 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "ClaimHealthCareLabel", .container = "Frame8", .left = 120, .top = 240,
      .width = 2400, .height = 390, .caption = "Claimant's Health Care Expenses Paid/Mo. for Children"},
     {.kind = CtlKind::TextBox, .name = "ClaimHealthCare", .container = "Frame8", .left = 2580, .top = 270,
-     .width = 1020, .height = 285, .backColor = kWhite},
+     .width = 1020, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "OtherHealthCareLabel", .container = "Frame8", .left = 120, .top = 630,
      .width = 2400, .height = 390, .caption = "Other Party's Health Care Expenses Paid/Mo. for Children"},
     {.kind = CtlKind::TextBox, .name = "OtherHealthCare", .container = "Frame8", .left = 2580, .top = 660,
-     .width = 1020, .height = 285, .backColor = kWhite},
+     .width = 1020, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Frame, .name = "FrameSpecial", .left = 8190, .top = 4740, .width = 3705, .height = 1050,
      .caption = "Child Special Expenses", .fontSize = kOuter, .bold = true, .foreColor = kTitle},
     {.kind = CtlKind::Label, .name = "ClaimSpecialLabel", .container = "FrameSpecial", .left = 120, .top = 240,
      .width = 2400, .height = 390, .caption = "Claimant's Education And Special Expenses/Mo."},
     {.kind = CtlKind::TextBox, .name = "ClaimSpecial", .container = "FrameSpecial", .left = 2580, .top = 270,
-     .width = 1005, .height = 285, .backColor = kWhite},
+     .width = 1005, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "OtherSpecialLabel", .container = "FrameSpecial", .left = 120, .top = 630,
      .width = 2400, .height = 390, .caption = "Other Party's Education And Special   Expenses/Mo."},
     {.kind = CtlKind::TextBox, .name = "OtherSpecial", .container = "FrameSpecial", .left = 2580, .top = 660,
-     .width = 1005, .height = 285, .backColor = kWhite},
+     .width = 1005, .height = 285, .backColor = kWhite, .amount = true},
 
     // --- Transfers and requests --------------------------------------------------------
     {.kind = CtlKind::Frame, .name = "Frame7", .left = 8190, .top = 5835, .width = 3720, .height = 1995},
     {.kind = CtlKind::Label, .name = "MaintLabel", .container = "Frame7", .left = 120, .top = 165, .width = 2520,
      .height = 255, .caption = "Maint Transfer: Other to Claimant"},
     {.kind = CtlKind::TextBox, .name = "CurrentMaintTransfer", .container = "Frame7", .left = 2655, .top = 135,
-     .width = 945, .height = 285, .backColor = kCyan},
+     .width = 945, .height = 285, .backColor = kCyan, .amount = true},
     {.kind = CtlKind::Label, .name = "CSLabel2", .container = "Frame7", .left = 120, .top = 165, .width = 2520,
      .height = 255, .caption = "Child Support Transfer:", .visible = false},
     {.kind = CtlKind::TextBox, .name = "ChildSupport", .container = "Frame7", .left = 2655, .top = 135,
-     .width = 945, .height = 285, .backColor = kCyan, .visible = false},
+     .width = 945, .height = 285, .backColor = kCyan, .visible = false, .amount = true},
     {.kind = CtlKind::Label, .name = "CSLabel", .container = "Frame7", .left = 120, .top = 435, .width = 3480,
      .height = 390, .caption = "(Will be negative if claimant pays, rather than receives child support)",
      .visible = false},
@@ -231,7 +231,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Combo, .name = PRE "StateTaxCombo", .container = FRAME, .left = 1500, .top = 2085,           \
      .width = 1230, .height = 315, .caption = "As Rate", .backColor = kWhite},                                     \
     {.kind = CtlKind::TextBox, .name = PRE "StateTax", .container = FRAME, .left = 2790, .top = 2100,               \
-     .width = 1080, .height = 285, .caption = ".00", .backColor = kWhite},                                         \
+     .width = 1080, .height = 285, .caption = ".00", .backColor = kWhite, .amount = true},                         \
     {.kind = CtlKind::Label, .name = PRE "StateTaxLabel2", .container = FRAME, .left = 2145, .top = 2400,           \
      .width = 1725, .height = 255, .caption = "As Rate or Amount/Yr", .alignment = 1},                             \
     {.kind = CtlKind::TextBox, .name = DEPENDENTS, .container = FRAME, .left = 120, .top = 2385, .width = 375,      \
@@ -389,13 +389,10 @@ Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("Case Data Express
   KeepQuotesOut();  // wraps the change handlers bound above: bind every box's Change before it
   // A refused entry in a shared box derives the others again from the text
   // put back: they followed the refused digits as they were typed.
-  WatchAmountEntry(C("ClaimDays"), {}, [this] { ClaimDays_KeyUp(); });
-  WatchAmountEntry(C("PayerDays"), {}, [this] { PayerDays_KeyUp(); });
-  WatchAmountEntry(C("PayerPerCent"), {}, [this] { PayerPerCent_KeyUp(); });
-  WatchAmountEntry(C("PercentOfTimeValue"), {}, [this] { PercentOfTimeValue_KeyUp(); });
-  for (const char* box : {"ClaimDayCare", "OtherDayCare", "ClaimHealthCare", "OtherHealthCare", "ClaimSpecial",
-                          "OtherSpecial", "CurrentMaintTransfer", "ChildSupport", "ClaimStateTax", "PayerStateTax"})
-    WatchAmountEntry(C(QLatin1String(box)));
+  C("ClaimDays").AmountRestored = [this] { ClaimDays_KeyUp(); };
+  C("PayerDays").AmountRestored = [this] { PayerDays_KeyUp(); };
+  C("PayerPerCent").AmountRestored = [this] { PayerPerCent_KeyUp(); };
+  C("PercentOfTimeValue").AmountRestored = [this] { PercentOfTimeValue_KeyUp(); };
   SetTabOrder();
 }
 

@@ -219,7 +219,7 @@ bool IsNumberPosition(const CaseField& f) {
 // The plan for a record, or nothing when a value cannot go where the record
 // puts it: a font size that is no font size, an old record's income that
 // is not an amount, or a value that no amount can be (StoredAmountUnfit: NaN,
-// an infinity, one beyond a 4-byte float, a #NULL#), which would otherwise
+// an infinity, one beyond the largest amount, a #NULL#), which would otherwise
 // open as an empty box counted as 0 or as the largest amount and silently
 // change the case.
 std::optional<LoadPlan> PlanLoad(const CaseFileReadResult& read) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "case/CaseFileCodec.h"
+#include "platform/Convert.h"
 
 namespace {
 
@@ -142,6 +143,19 @@ QByteArray WriteFinDecFile(const FinDecFileData& data) {
   return WriteCaseFileLine(values).value_or(QByteArray());
 }
 
+namespace {
+
+// An amount or total box holds a number or nothing (empty, a bare "$"):
+// words ("abc") would open as an amount the declaration counts as $0.
+bool HoldsWords(const CaseFileValue& v) {
+  const QString text = v.toText();
+  QString cleaned = text;
+  RemoveCurrencyChars(cleaned);
+  return !TextBeforeNul(cleaned).trimmed().isEmpty() && !AmountValue(text);
+}
+
+}  // namespace
+
 FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
   if (bytes.size() > MaxFinDecFileBytes) return Failure(FinDecFileError::TooLarge, 0);
 
@@ -168,7 +182,7 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
     switch (it.kind) {
       case K::Amount:
       case K::Total:
-        if (StoredAmountUnfit(v)) return Failure(FinDecFileError::BadAmount, i);
+        if (StoredAmountUnfit(v) || HoldsWords(v)) return Failure(FinDecFileError::BadAmount, i);
         d.texts[size_t(i - 1)] = WithoutQuotes(v.toText());
         break;
       case K::Text:

@@ -12,8 +12,9 @@
 // valid lengths are 197, 211, 212, 213, 215, 234, 235 and 239 (items after
 // the 239th are not read). A damaged file is refused as a whole: the reader
 // gives either every item of a valid record, each fit for its place, or an
-// error. An amount or total item fits unless no amount can be what it holds
-// (StoredAmountUnfit, the rule of the case file's amounts).
+// error. An amount or total item fits when it holds nothing ("", "$") or a
+// number within the largest amount (StoredAmountUnfit, the rule of the case
+// file's amounts); words ("abc") do not fit.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -80,7 +81,7 @@ enum class FinDecFileError : uint8_t {
   TooLarge,           // larger than any declaration file can be
   Damaged,            // not a line of values: binary data, a quote never closed, text after a quote
   EndInsideSegment,   // the file ends inside a segment (or before item 197)
-  BadAmount,          // an amount or total no amount can be: NaN, infinite, beyond a 4-byte float, #NULL#
+  BadAmount,          // an amount or total no amount can be: NaN, infinite, beyond the largest amount, words, #NULL#
   BadCheck,           // a check box item other than 0 or 1
   BadFontSize,        // a font size that is not a number from 9 to 10
   BadFontName,        // no font face

@@ -48,7 +48,7 @@ const BoxLists& boxLists() {
     BoxLists l;
     for (const CtlSpec& s : Form12Design()) {
       if (s.kind != CtlKind::TextBox) continue;
-      const bool amount = s.caption && std::strcmp(s.caption, "$") == 0;
+      const bool amount = s.amount;
       if (!amount) {
         l.texts.push_back(s.name);
         continue;
@@ -123,8 +123,6 @@ void Form12::BindHandlers() {
     Control* c = Find(QLatin1String(name));
     if (c) c->GotFocus = [c] { c->PlaceCaretOnFocus(1); };
   }
-  for (const char* name : AmountBoxes())
-    if (Control* c = Find(QLatin1String(name)); c && !c->Locked()) WatchAmountEntry(*c);
   for (const char* name : TextBoxes()) {
     Control* c = Find(QLatin1String(name));
     if (c) c->KeyDown = [this, c](int& keyCode, int) { LimitLengthFD(*c, static_cast<int16_t>(keyCode)); };

@@ -79,6 +79,7 @@ class Sheet {
     s.backColor = total ? kTotalBack : kInputBack;
     s.foreColor = 0;
     s.alignment = text[0] == '$' ? 2 : 0;
+    s.amount = text[0] == '$';
     return boxes[name] = s;
   }
   void Amount(const char* name, float left, float top, bool total = false) { Box(name, left, top, kAmountW, "$", total); }

@@ -84,7 +84,7 @@ class DesignBuilder {
     const OleColor back = look == BoxLook::Income ? kWhite : look == BoxLook::Share ? kLightGrey : kLightCyan;
     rows.push_back({.kind = CtlKind::TextBox, .name = name, .index = index, .container = container,
                     .left = left, .top = top, .width = kColWidth, .height = kBoxHeight, .backColor = back,
-                    .locked = look == BoxLook::Total});
+                    .locked = look == BoxLook::Total, .amount = true});
   }
   void Check(const char* name, int index, const char* container, float left, float top) {
     rows.push_back({.kind = CtlKind::Check, .name = name, .index = index, .container = container, .left = left,
@@ -316,7 +316,7 @@ BusinessWindow::BusinessWindow(const QString& name, const QString& caption, std:
       c.KeyPress = [this, &box, index](int& keyAscii) { Amount_KeyPress(box, index, keyAscii); };
       c.KeyUp = [this, &box, index](int& keyCode, int shift) { Amount_KeyUp(box, index, keyCode, shift); };
       c.LostFocus = [this, &box, index] { Amount_LostFocus(box, index); };
-      WatchAmountEntry(c, [this, &box, index] { Amount_Store(box, index); });
+      c.AmountEdit = [this, &box, index] { Amount_Store(box, index); };
     }
   }
   C("Yearly").Click = [this] { Yearly_Click(); };

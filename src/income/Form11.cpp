@@ -135,11 +135,11 @@ const CtlSpec kForm11Design[] = {
     {.kind = CtlKind::Label, .name = "Label4", .left = 4980, .top = 3330, .width = 2640, .height = 255,
      .caption = "Median Net Income/Mo. After Tax", .enabled = false, .alignment = 1},
     {.kind = CtlKind::TextBox, .name = "NetMedian", .left = 7680, .top = 3300, .width = 1080, .height = 285,
-     .caption = "$1,832", .enabled = false},
+     .caption = "$1,832", .enabled = false, .amount = true},
     {.kind = CtlKind::Label, .name = "Label5", .left = 4980, .top = 3690, .width = 2640, .height = 255,
      .caption = "Median Gross Income/Mo.", .enabled = false, .alignment = 1},
     {.kind = CtlKind::TextBox, .name = "GrossMedian", .left = 7680, .top = 3660, .width = 1080, .height = 285,
-     .enabled = false},
+     .enabled = false, .amount = true},
     {.kind = CtlKind::Label, .name = "Label7", .left = 4980, .top = 4020, .width = 3780, .height = 255,
      .caption = "(Single Filing - Standard Deduction)", .enabled = false, .alignment = 1},
     {.kind = CtlKind::Line, .name = "Line3", .left = 120, .top = 4440, .width = 8880, .height = 4440},
@@ -152,11 +152,11 @@ const CtlSpec kForm11Design[] = {
     {.kind = CtlKind::Label, .name = "Label3", .left = 3600, .top = 4920, .width = 2280, .height = 255,
      .caption = "Minimum Hourly Wage Rate", .enabled = false},
     {.kind = CtlKind::TextBox, .name = "Hourly", .left = 3600, .top = 5160, .width = 1200, .height = 285,
-     .enabled = false},
+     .enabled = false, .amount = true},
     {.kind = CtlKind::Label, .name = "Label6", .left = 6120, .top = 4920, .width = 2640, .height = 255,
      .caption = "Minimum Gross Income/Mo.", .enabled = false},
     {.kind = CtlKind::TextBox, .name = "MoMin", .left = 6120, .top = 5160, .width = 1200, .height = 285,
-     .enabled = false},
+     .enabled = false, .amount = true},
 };
 
 // The controls each imputation option enables (every other group is disabled).
@@ -260,7 +260,6 @@ Form11::Form11() : Form(QStringLiteral("Form11"), QStringLiteral("IMPUTE INCOME"
   C("Option2").Click = [this] { Option2_Click(); };
   C("AgeCombo").Click = [this] { AgeCombo_Click(); };
   C("CPS2009").Click = [this] { CPS2009_Click(); };
-  WatchAmountEntries(*this, {"NetMedian", "GrossMedian", "Hourly", "MoMin"});
 }
 
 void Form11::Form_Load() {

@@ -197,7 +197,7 @@ class Builder {
   void AmountBox(const char* name, const char* container, float left, float top, bool locked = false,
                  bool visible = true) {
     Add({.kind = CtlKind::TextBox, .name = name, .container = container, .left = left, .top = top,
-         .width = kBoxWidth, .height = kBoxHeight, .visible = visible, .locked = locked});
+         .width = kBoxWidth, .height = kBoxHeight, .visible = visible, .locked = locked, .amount = true});
   }
 
  private:
@@ -292,7 +292,7 @@ void Build(Design& d, const Wording& w) {
   b.Add({.kind = CtlKind::Option, .name = b.Name("ItemizedDeduction"), .container = w.deductPicture, .left = 120,
          .top = 450, .width = 11100, .height = 300, .caption = w.itemized});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("ItemizedAmount"), .container = w.deductPicture, .left = 480,
-         .top = 840, .width = kBoxWidth, .height = kBoxHeight, .visible = false, .locked = true});
+         .top = 840, .width = kBoxWidth, .height = kBoxHeight, .visible = false, .locked = true, .amount = true});
   b.Add({.kind = CtlKind::Label, .name = "Label1", .container = w.deductPicture, .left = 2340, .top = 810,
          .width = 8880, .height = 255,
          .caption = "Mortgage Interest Incurred after 2017 Limited to Indebtedness of 750K (375K MFS), 1000K "
@@ -381,20 +381,20 @@ void Build(Design& d, const Wording& w) {
   b.Add({.kind = CtlKind::Label, .name = "NumOtherLabel", .container = "OtherChildPicture", .left = 120,
          .top = 120, .width = 3240, .height = 480, .caption = w.numOther});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("NumOther"), .container = "OtherChildPicture", .left = 3420,
-         .top = 180, .width = 600, .height = kBoxHeight});
+         .top = 180, .width = 600, .height = kBoxHeight, .amount = true});
   b.Add({.kind = CtlKind::Label, .name = "NumOtherNotLabel", .container = "OtherChildPicture", .left = 120,
          .top = 840, .width = 3240, .height = 480, .caption = w.numOtherNot});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("NumOtherNot"), .container = "OtherChildPicture", .left = 3420,
-         .top = 900, .width = 600, .height = kBoxHeight});
+         .top = 900, .width = 600, .height = kBoxHeight, .amount = true});
   b.Add({.kind = CtlKind::Label, .name = "AgesLabel", .container = "OtherChildPicture", .left = 4380, .top = 120,
          .width = 3360, .height = 720, .caption = w.ages, .alignment = 2});
   for (int i = 0; i < 5; ++i)
     b.Add({.kind = CtlKind::TextBox, .name = b.Name("OtherChildAge"), .index = i, .container = "OtherChildPicture",
-           .left = 4380 + i * 690.0f, .top = 900, .width = 600, .height = kBoxHeight});
+           .left = 4380 + i * 690.0f, .top = 900, .width = 600, .height = kBoxHeight, .amount = true});
   b.Add({.kind = CtlKind::Label, .name = "OtherSupportLabel", .container = "OtherChildPicture", .left = 8040,
          .top = 120, .width = 3120, .height = 720, .caption = w.support, .alignment = 2});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("OtherSupport"), .container = "OtherChildPicture", .left = 8760,
-         .top = 900, .width = kBoxWidth, .height = kBoxHeight});
+         .top = 900, .width = kBoxWidth, .height = kBoxHeight, .amount = true});
 }
 
 const Design& DesignFor(bool claimant) {

@@ -238,10 +238,10 @@ IncomeWindow::IncomeWindow(bool claimant)
   // Every change the user makes to a box's text, also without a key
   // (pasting, dropping, deleting with the mouse).
   for (const auto& cp : Controls()) {
-    if (cp->kind() != CtlKind::TextBox) continue;
+    if (!cp->IsAmountBox()) continue;
     const QString name = cp->Name();
     const int index = cp->Index();
-    WatchAmountEntry(*cp, [this, name, index] { Box_UserEdit(name, index); });
+    cp->AmountEdit = [this, name, index] { Box_UserEdit(name, index); };
   }
   // Tab goes down the party's column, then down the new spouse's.
   QWidget* previous = nullptr;

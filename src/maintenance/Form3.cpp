@@ -59,7 +59,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label2", .container = "Frame3", .left = 150, .top = 705, .width = 2580,
      .height = 285, .caption = "New Maintenance Award Per Year"},
     {.kind = CtlKind::TextBox, .name = "NewAward", .container = "Frame3", .left = 2760, .top = 660, .width = 840,
-     .height = 330, .fontSize = kBoxFont, .bold = true, .backColor = kWhite, .maxLength = 14},
+     .height = 330, .fontSize = kBoxFont, .bold = true, .backColor = kWhite, .amount = true, .maxLength = 14},
     {.kind = CtlKind::Button, .name = "UseSuggested", .container = "Frame3", .left = 3660, .top = 645, .width = 1935,
      .height = 375, .caption = "Use Suggested Award", .bold = true, .tag = "1000"},
     {.kind = CtlKind::Button, .name = "ChangeAward", .container = "Frame3", .left = 5655, .top = 645, .width = 2505,
@@ -118,15 +118,15 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "PresentVal", .container = "Frame6", .left = 90, .top = 300, .width = 2175,
      .height = 255, .caption = "Duration In Years"},
     {.kind = CtlKind::TextBox, .name = "PresentValueDuration", .container = "Frame6", .left = 2280, .top = 255,
-     .width = 900, .height = 300, .backColor = kWhite, .maxLength = 10},
+     .width = 900, .height = 300, .backColor = kWhite, .amount = true, .maxLength = 10},
     {.kind = CtlKind::Label, .name = "Label3", .container = "Frame6", .left = 90, .top = 630, .width = 2175,
      .height = 255, .caption = "Tax Rate (as a decimal)"},
     {.kind = CtlKind::TextBox, .name = "PresentValueTax", .container = "Frame6", .left = 2280, .top = 585,
-     .width = 900, .height = 300, .backColor = kWhite, .maxLength = 10},
+     .width = 900, .height = 300, .backColor = kWhite, .amount = true, .maxLength = 10},
     {.kind = CtlKind::Label, .name = "Label4", .container = "Frame6", .left = 90, .top = 960, .width = 2175,
      .height = 255, .caption = "Discount Rate (as a decimal)"},
     {.kind = CtlKind::TextBox, .name = "PresentValueDiscount", .container = "Frame6", .left = 2280, .top = 915,
-     .width = 900, .height = 300, .backColor = kWhite, .maxLength = 10},
+     .width = 900, .height = 300, .backColor = kWhite, .amount = true, .maxLength = 10},
     {.kind = CtlKind::Button, .name = "PresentValueButton", .container = "Frame6", .left = 120, .top = 1290,
      .width = 2535, .height = 375, .caption = "Calculate Present Value", .bold = true, .tag = "1000"},
     {.kind = CtlKind::Button, .name = "PVHelp", .container = "Frame6", .left = 2730, .top = 1290, .width = 450,
@@ -244,8 +244,6 @@ Form3::Form3()
   click("t72", &Form3::t72_Click);
   click("ON", &Form3::ON_Click);
   click("RunVezBonus", &Form3::RunVezBonus_Click);
-  for (const char* box : {"NewAward", "PresentValueDuration", "PresentValueTax", "PresentValueDiscount"})
-    WatchAmountEntry(C(QLatin1String(box)));
 
   // Leaving the preview of the report, and the screen image dialog, bring
   // this window back.

@@ -357,6 +357,7 @@ Control::Control(Form* form, const CtlSpec& s)
   visible_ = s.visible;
   enabled_ = s.enabled;
   locked_ = s.locked;
+  amount_ = s.amount && s.kind == CtlKind::TextBox;
   maxLength_ = s.maxLength;
   tag_ = s.tag ? QString::fromLatin1(s.tag) : QString();
   foreColor_ = s.foreColor == kDefaultColor ? defaultFore(kind_) : s.foreColor;

@@ -51,6 +51,9 @@ struct CtlSpec {
   bool visible = true;
   bool enabled = true;
   bool locked = false;
+  // An amount box: the program's one entry rule for amounts watches it from
+  // the moment its window builds it (see SetAmountBoxRule).
+  bool amount = false;
   int maxLength = 0;
   bool multiLine = false;
   int alignment = 0;                 // 0 left, 1 right, 2 centre
@@ -139,6 +142,8 @@ class Control {
   bool Locked() const { return locked_; }
   void SetLocked(bool l);
   int MaxLength() const { return maxLength_; }
+  // Whether the design marks the control as an amount box.
+  bool IsAmountBox() const { return amount_; }
   bool Checked() const;            // menu item
   void SetChecked(bool c);
   QString Tag() const { return tag_; }
@@ -197,6 +202,11 @@ class Control {
   // text react here, so that moving through them derives nothing.
   std::function<void()> KeyChange;
   std::function<void(int button, int shift, float x, float y)> MouseMove, MouseDown, MouseUp;
+  // Amount boxes: AmountEdit runs after every edit of the user that the
+  // amount rule keeps; AmountRestored (AmountEdit when unset) runs after a
+  // refused one, once the accepted text is back, so that what the window
+  // derived from the refused digits follows the accepted text again.
+  std::function<void()> AmountEdit, AmountRestored;
 
   // Internal: the control's children get their parent widget from here.
   QWidget* ChildParent() const;
@@ -223,7 +233,7 @@ class Control {
   std::unique_ptr<Canvas> canvas_;
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   QString caption_;
-  bool visible_ = true, enabled_ = true, locked_ = false, hiddenByTab_ = false;
+  bool visible_ = true, enabled_ = true, locked_ = false, hiddenByTab_ = false, amount_ = false;
   int maxLength_ = 0;
   int value_ = 0;
   QString tag_;

@@ -468,5 +468,5 @@ bool AmountOutOfRange(const QString& text) {
   if (word == "nan" || word == "inf" || word == "infinity") return true;
   const DecimalRead r = ReadDecimal(buf);
   if (!r.found || r.end != buf.size()) return false;
-  return r.overflow || std::fabs(r.value) > static_cast<double>(FLT_MAX);
+  return r.overflow || !(std::fabs(r.value) <= kLargestAmount);
 }

@@ -120,9 +120,18 @@ QString TextBeforeNul(const QString& text);
 // a text that is not numeric (also "", "$") gives no value.
 std::optional<double> AmountValue(const QString& text);
 
+// The largest size of any one amount the program takes, of either sign, in
+// dollars: far above any amount of a real case, and narrow enough that every
+// amount cell of every printed form shows it whole with its sign and
+// separators at the smallest size an amount steps down to (the financial
+// declaration's expense cells hold "-$ 9,999,999" at 6 points, not
+// "-$ 10,000,000"). Every whole dollar up to it is exact in a 4-byte float.
+inline constexpr double kLargestAmount = 9999999;
+
 // Whether an amount entry spells a number that no amount of the program can
-// be: NaN or an infinity ("nan", "-Inf", "Infinity"), or a number beyond the
-// range of a 4-byte float ("1e400", "3.5E+38"), once cleaned of "$", ",",
-// blanks and "%". Such an entry is refused as out of range rather than read as
-// no amount or as the largest one. Any other text, numeric or not, is not.
+// be: NaN or an infinity ("nan", "-Inf", "Infinity"), or a number larger
+// than kLargestAmount either way ("1e7", "-9,999,999.01"), once cleaned of
+// "$", ",", blanks and "%". Such an entry is refused as out of range rather
+// than read as no amount or as a figure no form can print. Any other text,
+// numeric or not, is not.
 bool AmountOutOfRange(const QString& text);

@@ -125,6 +125,15 @@ std::function<void(int)>& exitHook() {
 
 void SetExitHook(std::function<void(int)> hook) { exitHook() = std::move(hook); }
 
+namespace {
+std::function<void(Control&)>& amountBoxRule() {
+  static std::function<void(Control&)> rule;
+  return rule;
+}
+}  // namespace
+
+void SetAmountBoxRule(std::function<void(Control&)> rule) { amountBoxRule() = std::move(rule); }
+
 void ExitProgram(int code) {
   if (exitHook()) exitHook()(code);
   else QCoreApplication::exit(code);
@@ -284,6 +293,14 @@ void Form::Build(std::span<const CtlSpec> design) {
     byName_.emplace(c->Name().toUpper(), c);
     if (c->widget_) byWidget_.emplace(c->widget_.data(), c);
     controls_.push_back(std::move(ctl));
+  }
+  // Every amount box takes the entry rule before the window's own code can
+  // fill it or the user can reach it.
+  for (const auto& cp : controls_) {
+    if (!cp->IsAmountBox()) continue;
+    if (!amountBoxRule()) qFatal("Window %s: an amount box was built before the amount entry rule was installed",
+                                 qPrintable(name_));
+    amountBoxRule()(*cp);
   }
 }
 

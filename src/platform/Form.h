@@ -229,5 +229,11 @@ void WaitProcessingEvents(int ms);
 // a real end would stop every later event loop of the test run.
 void ExitProgram(int code = 0);
 void SetExitHook(std::function<void(int)> hook);
+// The entry rule of amount boxes: every window applies it to each control its
+// design marks as an amount box (`CtlSpec::amount`) as it builds its
+// controls. The program installs it once, before any window is built; a
+// window with amount boxes built before then stops the program, since its
+// boxes would take any number.
+void SetAmountBoxRule(std::function<void(Control&)> rule);
 // The window holding a control's widget, if any.
 Form* FormOf(QWidget* w);

@@ -26,6 +26,10 @@ bool ParseOleColor(const QString& text, OleColor& out) {
   bool ok = false;
   const qlonglong v = text.trimmed().toLongLong(&ok);
   if (!ok || v < INT32_MIN || v > UINT32_MAX) return false;
-  out = static_cast<OleColor>(v);
+  // A fixed colour has no bits above blue; a system colour is one of the 25
+  // the desktop names. Anything else was never stored by the program.
+  const auto c = static_cast<OleColor>(v);
+  if (c > 0xFFFFFFu && (c < 0x80000000u || c > 0x80000018u)) return false;
+  out = c;
   return true;
 }

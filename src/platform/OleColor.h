@@ -19,5 +19,7 @@ constexpr OleColor QvBackColor = 0xD8E9ED;  // the program's own window backgrou
 
 // The colour a widget should show for an OLE colour value.
 QColor ToQColor(OleColor c);
-// Parses a stored colour ("12632319"); false when the text is not a number.
+// Parses a stored colour ("12632319", "-2147483633"); false when the text is
+// not a number or not a colour (a fixed colour up to 0xFFFFFF, or a system
+// colour 0x80000000 to 0x80000018).
 bool ParseOleColor(const QString& text, OleColor& out);

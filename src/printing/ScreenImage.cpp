@@ -175,7 +175,7 @@ void ShowScreenImage(Form& window, int16_t code, bool maximise, bool hideFirst) 
   }
   Form6& dialog = Forms::Get<Form6>();
   ScaleForm(dialog);
-  if (maximise && Val(GetSetting(kWaApp, kPrefs, QStringLiteral("MonAdj"))) != 1) window.SetWindowState(0);
+  if (maximise && MonitorAdjustment() != 1) window.SetWindowState(0);
   dialog.SetPicture(CaptureForm(window));
   dialog.DrawSamples(100 * ScaleX, 100 * ScaleY, 3680 * ScaleX, 2840 * ScaleY, 2840 * ScaleX, 3680 * ScaleY);
   if (hideFirst) {

@@ -53,7 +53,7 @@ class Sheet {
     rows.push_back(s);
     return rows.back();
   }
-  void Amount(const char* name) { Text(name, kAmountX, kAmountW, "$"); }
+  void Amount(const char* name) { Text(name, kAmountX, kAmountW, "$").amount = true; }
   // A frame of its own for one item's choices, so that they form one group.
   void Frame(const char* name, float left, float width) {
     CtlSpec s;
@@ -165,7 +165,7 @@ Sheet Build() {
   s.Next();
   for (int k = 0; k < 5; ++k) {
     s.Label(kChildLabels[k], 600 + k * 2100, 700);
-    s.Text(kObs[k], 1320 + k * 2100, 1000);
+    s.Text(kObs[k], 1320 + k * 2100, 1000).amount = true;
   }
   s.Next();
   s.Label("8. Health Care Expenses (Support Worksheet page 2, Line 8f)", kLeft, 8000);

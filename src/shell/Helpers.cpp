@@ -11,8 +11,10 @@
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/Settings.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
+#include "shell/SettingNames.h"
 
 bool IsFormLoaded(const QString& formName) { return Forms::ByName(formName) != nullptr; }
 
@@ -101,10 +103,7 @@ AmountFocusWatch* amountFocusWatch() {
   return w;
 }
 
-}  // namespace
-
-void WatchAmountEntry(Control& box, std::function<void()> userEdit, std::function<void()> restored) {
-  if (!restored) restored = userEdit;
+void WatchAmountBox(Control& box) {
   auto* edit = qobject_cast<QLineEdit*>(box.widget());
   if (!edit) return;
   edit->setProperty(kAcceptedText, QString());
@@ -115,28 +114,63 @@ void WatchAmountEntry(Control& box, std::function<void()> userEdit, std::functio
   QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
     if (!edit->isModified()) NoteAccepted(edit);
   });
-  QObject::connect(edit, &QLineEdit::textEdited, edit,
-                   [&box, userEdit = std::move(userEdit), restored = std::move(restored)] {
-                     if (!RefuseAmountOutOfRange(box, restored) && userEdit) userEdit();
-                   });
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [&box] {
+    if (!RefuseAmountOutOfRange(box) && box.AmountEdit) box.AmountEdit();
+  });
 }
 
-void WatchAmountEntries(Form& form, std::initializer_list<const char*> names) {
-  for (const char* name : names) WatchAmountEntry(form.C(QLatin1String(name)));
-}
+}  // namespace
 
-bool RefuseAmountOutOfRange(Control& box, const std::function<void()>& restored) {
+void InstallAmountEntryRule() { SetAmountBoxRule(&WatchAmountBox); }
+
+bool RefuseAmountOutOfRange(Control& box) {
   if (!AmountOutOfRange(box.Text())) return false;
   const QWidget* w = box.widget();
   box.SetText(w ? w->property(kAcceptedText).toString() : QString());
   // What the window derived from the refused digits as they came follows the
   // accepted text again before anything else can run (the message's own
   // loop, the box's loss of focus).
-  if (restored) restored();
+  if (box.AmountRestored) box.AmountRestored();
+  else if (box.AmountEdit) box.AmountEdit();
   // The entry is to be made again in this box, whatever key brought it.
   box.SetFocus();
-  ShowMsgBox(QStringLiteral("This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It."), 0,
-             QStringLiteral("Entry Error"));
+  TellAmountOutOfRange();
   box.SetFocus();
   return true;
+}
+
+void TellAmountOutOfRange() {
+  ShowMsgBox(QStringLiteral("This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It."), 0,
+             QStringLiteral("Entry Error"));
+}
+
+namespace {
+
+struct NumberSettingRange {
+  const QString& app;
+  const char* key;
+  double least, most;
+  const char* fallback;
+};
+
+// The reserve is dollars a month, an amount like any other; the monitor
+// adjustment shrinks windows to no less than half their size.
+const NumberSettingRange kNumberSettings[] = {
+    {kDataApp, "SelfSupport", 0, kLargestAmount, "1329"},
+    {kWaApp, "MonAdj", 0.5, 1, "1"},
+};
+
+}  // namespace
+
+QString NumberSetting(const QString& appName, const QString& key) {
+  const QString stored = GetSetting(appName, kPrefs, key);
+  for (const NumberSettingRange& r : kNumberSettings) {
+    if (r.app != appName || key != QLatin1String(r.key)) continue;
+    QString cleaned = stored;
+    RemoveCurrencyChars(cleaned);
+    if (!IsNumeric(cleaned) || AmountOutOfRange(stored)) return QString::fromLatin1(r.fallback);
+    const double v = Val(cleaned);
+    return v >= r.least && v <= r.most ? stored : QString::fromLatin1(r.fallback);
+  }
+  return stored;
 }

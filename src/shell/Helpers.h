@@ -30,21 +30,30 @@ void ConfirmAndQuit();
 // end) and ends the program.
 void QuitProgram();
 
-// The one entry rule of every amount box: an edit of the user (typed,
-// pasted, dropped) that leaves a number no amount can be (NaN, an infinity,
-// beyond a 4-byte float) is refused at once. The box goes back to its last
-// accepted text (what the program put in it, or what it held when the user
-// last came to it or left it: the first digits of a refused number are part
-// of it), keeps the focus, and an "Entry Error" says so. `userEdit`, when
-// given, runs after every user edit the box keeps; `restored` (by default
-// `userEdit`) runs after a refused one as soon as the accepted text is back,
-// before the message, so that what the window derived from the refused
-// digits as they came (items, other boxes) follows the accepted text again.
-// Watch each box once, when its window is built.
-void WatchAmountEntry(class Control& box, std::function<void()> userEdit = {},
-                      std::function<void()> restored = {});
-// The refusal itself, for a box being watched: true when its text was refused
-// (`restored` runs once the accepted text is back).
-bool RefuseAmountOutOfRange(class Control& box, const std::function<void()>& restored = {});
-// Watches the named boxes of a window that derive nothing while typed.
-void WatchAmountEntries(class Form& form, std::initializer_list<const char*> names);
+// A setting that holds a number ("SelfSupport", "MonAdj"), read checked: the
+// stored text when it is a number within the setting's range, else the
+// setting's default ("1329", "1"). A value the program never stores (a
+// negative or vast reserve, a text) is never used. Any other key reads as
+// stored.
+QString NumberSetting(const QString& appName, const QString& key);
+
+// The one entry rule of every amount box, applied by each window to the
+// boxes its design marks as amount boxes (`CtlSpec::amount`) as it builds
+// them: an edit of the user (typed, pasted, dropped) that leaves a number no
+// amount can be (NaN, an infinity, beyond kLargestAmount either way) is
+// refused at once. The box goes back to its last accepted text (what the
+// program put in it, or what it held when the user last came to it or left
+// it: the first digits of a refused number are part of it), keeps the focus,
+// and an "Entry Error" says so. The box's `AmountEdit` runs after every user
+// edit it keeps; its `AmountRestored` (by default `AmountEdit`) runs after a
+// refused one as soon as the accepted text is back, before the message, so
+// that what the window derived from the refused digits as they came (items,
+// other boxes) follows the accepted text again. The program installs the
+// rule once at its start, before any window is built.
+void InstallAmountEntryRule();
+// The refusal itself, for an amount box: true when its text was refused
+// (its `AmountRestored` has run once the accepted text is back).
+bool RefuseAmountOutOfRange(class Control& box);
+// The rule's message: "This Amount Is Larger Than Any Amount The Program Can
+// Carry. Please ReEnter It." ("Entry Error").
+void TellAmountOutOfRange();

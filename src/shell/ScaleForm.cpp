@@ -8,6 +8,7 @@
 #include "platform/WindowPlace.h"
 #include "platform/Settings.h"
 #include "shell/Display.h"
+#include "shell/Helpers.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -212,14 +213,7 @@ void RefreshScreenMetrics() {
   ScaleMin = ScaleX > ScaleY ? ScaleY : ScaleX;
 }
 
-double MonitorAdjustment() {
-  const QString t = GetSetting(kWaApp, kPrefs, QStringLiteral("MonAdj"));
-  if (!IsNumeric(t)) return 1.0;
-  double v = Val(t);
-  if (v < 0.5) v = 1;
-  if (v > 1) v = 1;
-  return v;
-}
+double MonitorAdjustment() { return Val(NumberSetting(kWaApp, QStringLiteral("MonAdj"))); }
 
 OleColor MapSchemeForeColor(const QString& scheme, OleColor c) {
   if (scheme == QLatin1String("QV")) {

@@ -133,6 +133,7 @@ bool IsLargeFont640Screen() {
 }
 
 bool Main() {
+  InstallAmountEntryRule();
   courtforms::InstallFinDecForm();
   ensureSetting(kDisplayApp, "ThemeColor", QStringLiteral("8421504"));
   ensureSetting(kDisplayApp, "BackColor", QStringLiteral("12632319"));
@@ -208,7 +209,7 @@ void LayoutStartupForms() {
   const QString ss = GetSetting(kDataApp, kPrefs, QStringLiteral("SelfSupport"));
   if (ss.isEmpty() || ss == QLatin1String("1301"))
     SaveSetting(kDataApp, kPrefs, QStringLiteral("SelfSupport"), QStringLiteral("1329"));
-  SelfSupportReserve = GetSetting(kDataApp, kPrefs, QStringLiteral("SelfSupport"));
+  SelfSupportReserve = NumberSetting(kDataApp, QStringLiteral("SelfSupport"));
   Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(Format(SelfSupportReserve, QStringLiteral("$ ###,##0")));
 
   ScaleForm(Forms::Get<Form15>());

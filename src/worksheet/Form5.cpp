@@ -44,7 +44,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label1", .container = "Frame1", .left = 2370, .top = 4485, .width = 855,
      .height = 390, .caption = "New Net Per Month"},
     {.kind = CtlKind::TextBox, .name = "NewClaimNet", .container = "Frame1", .left = 3250, .top = 4530, .width = 725,
-     .height = 345, .backColor = kWhite},
+     .height = 345, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Button, .name = "ClaimCreditButton", .container = "Frame1", .left = 2550, .top = 0,
      .width = 1545, .height = 285, .caption = "Show Tax Credits", .tag = "1000"},
 
@@ -60,7 +60,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label2", .container = "Frame2", .left = 2370, .top = 4485, .width = 855,
      .height = 390, .caption = "New Net Per Month"},
     {.kind = CtlKind::TextBox, .name = "NewOtherNet", .container = "Frame2", .left = 3240, .top = 4530, .width = 725,
-     .height = 340, .backColor = kWhite},
+     .height = 340, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Button, .name = "OtherCreditsButton", .container = "Frame2", .left = 2550, .top = 0,
      .width = 1545, .height = 285, .caption = "Show Tax Credits", .tag = "1000"},
 
@@ -207,7 +207,6 @@ Form5::Form5() : Form(QStringLiteral("Form5"), QStringLiteral("Child Support"), 
   click("PrinterSetup", &Form5::PrinterSetup_Click);
   click("PreviewCS", &Form5::PreviewCS_Click);
   click("PrintScreenImage", &Form5::PrintScreenImage_Click);
-  WatchAmountEntries(*this, {"NewClaimNet", "NewOtherNet"});
 }
 
 bool Form5::Recalculate() {

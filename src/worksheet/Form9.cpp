@@ -192,11 +192,6 @@ void Form9::BindHandlers() {
   // Result boxes are written by the calculation; the Tab key passes them by.
   for (const auto& cp : Controls())
     if (cp->kind() == CtlKind::TextBox && cp->Locked() && cp->widget()) cp->widget()->setFocusPolicy(Qt::ClickFocus);
-  // Every box the calculation reads as a number takes the one amount rule.
-  for (const WorksheetFieldInfo& f : WorksheetFields()) {
-    if (f.rule == WSReadRule::None) continue;
-    if (Control* c = Find(QLatin1String(f.name), f.index); c && !c->Locked()) WatchAmountEntry(*c);
-  }
 }
 
 // ---------------------------------------------------------------------------

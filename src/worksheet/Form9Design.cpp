@@ -6,6 +6,8 @@
 
 #include "worksheet/Form9Design.h"
 
+#include "support/WorksheetVars.h"
+
 namespace {
 
 // Sheet geometry in twips at design size.
@@ -615,6 +617,12 @@ std::vector<CtlSpec> build() {
   partIII(s);
   partIV(s);
   partVIII(s);
+  // Every box the calculation reads as a number is an amount box.
+  for (CtlSpec& row : s.rows) {
+    if (row.kind != CtlKind::TextBox) continue;
+    for (const WorksheetFieldInfo& f : WorksheetFields())
+      if (f.rule != WSReadRule::None && f.index == row.index && std::strcmp(f.name, row.name) == 0) row.amount = true;
+  }
   return s.rows;
 }
 

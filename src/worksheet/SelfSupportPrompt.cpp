@@ -3,13 +3,14 @@
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
+#include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 #include "shell/SettingNames.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
 bool PromptSelfSupportReserve() {
-  SelfSupportReserve = GetSetting(kDataApp, kPrefs, QStringLiteral("SelfSupport"));
+  SelfSupportReserve = NumberSetting(kDataApp, QStringLiteral("SelfSupport"));
   const QString prompt =
       QStringLiteral("Please Enter the Self-Support Reserve (125% of the Federal Poverty Guidline for One Person). "
                      "The initial default (as of 1/17/2020) was $1,329. The Current Value In Use Is ") +
@@ -17,6 +18,12 @@ bool PromptSelfSupportReserve() {
       QStringLiteral(". Your Entry Will Remain the Default Until Changed. You Can Find the Fed Poverty Guideline "
                      "at: https://aspe.hhs.gov/topics/poverty-economic-mobility/poverty-guidelines ");
   QString answer = InputBox(prompt, QStringLiteral("Data Entry"), SelfSupportReserve);
+  // A reserve is an amount: one beyond the largest is refused as every
+  // amount entry refuses it, and the reserve in use stays.
+  if (AmountOutOfRange(answer)) {
+    TellAmountOutOfRange();
+    return false;
+  }
   RemoveCurrencyChars(answer);
   if (IsNumeric(answer) && Val(answer) >= 0) {
     const double reserve = Val(answer);

@@ -45,8 +45,8 @@ class AmountRuleTest : public CalculatorFixture {
 };
 
 // One amount box of each window. The financial calculator lets only digits
-// and the point through, so its entry is 39 nines (beyond the largest float
-// at the last of them).
+// and the point through, so its entry is eight nines (beyond the largest
+// amount, 9,999,999, at the last of them).
 TEST_F(AmountRuleTest, AnAmountNoAmountCanBeIsRefusedInEveryWindow) {
   const QString e39 = QStringLiteral("1e39");
   struct Case {
@@ -65,7 +65,7 @@ TEST_F(AmountRuleTest, AnAmountNoAmountCanBeIsRefusedInEveryWindow) {
       {"change in dependency", [] () -> Form& { return Forms::Get<FormDepends>(); }, "ClaimDepend17", e39},
       {"pension", [] () -> Form& { return Forms::Get<Form7>(); }, "PensionAmount", e39},
       {"72(t)", [] () -> Form& { return Forms::Get<Form72t>(); }, "IRAAmount", e39},
-      {"financial", [] () -> Form& { return Forms::Get<FormFin>(); }, "Text1", QString(39, QLatin1Char('9')), "Option1"},
+      {"financial", [] () -> Form& { return Forms::Get<FormFin>(); }, "Text1", QString(8, QLatin1Char('9')), "Option1"},
       {"practice valuation", [] () -> Form& { return Forms::Get<Form21>(); }, "HardAssets", e39},
       {"overnight estimator", [] () -> Form& { return Forms::Get<FormOnight>(); }, "OtherNights", e39},
   };

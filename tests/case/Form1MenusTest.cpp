@@ -230,8 +230,7 @@ TEST_F(Form1MenusTest, ABadSelfSupportReserveChangesNothing) {
   Set("Paxwold_2020_Wa", "SelfSupport", "1329");
   for (const std::optional<QString>& answer :
        {std::optional<QString>("-5"), std::optional<QString>("abc"), std::optional<QString>(""),
-        std::optional<QString>(), std::optional<QString>("$"), std::optional<QString>("1.2.3"),
-        std::optional<QString>("1e999")}) {
+        std::optional<QString>(), std::optional<QString>("$"), std::optional<QString>("1.2.3")}) {
     messages.clear();
     dialogAnswer = answer;
     Choose("FedPovGuide");
@@ -240,6 +239,13 @@ TEST_F(Form1MenusTest, ABadSelfSupportReserveChangesNothing) {
     EXPECT_EQ(messages[0].title, "Entry Error");
     EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1329");
   }
+  // A number beyond any amount is refused as every amount entry refuses it.
+  messages.clear();
+  dialogAnswer = QStringLiteral("1e999");
+  Choose("FedPovGuide");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+  EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1329");
 }
 
 // The prompt is the real dialog here, as a person sees it: on the smallest

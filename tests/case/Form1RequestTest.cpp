@@ -1,5 +1,6 @@
 // The express window's child support request: from a typed case to the
 // drawn results window, and the steps that stop it.
+#include <QLineEdit>
 #include <cmath>
 
 #include "calculators/Form16.h"
@@ -353,41 +354,94 @@ TEST_F(Form1RequestTest, ACaseWithoutMinorsShowsNothingOfTheCaseBefore) {
 }
 
 TEST_F(Form1RequestTest, HugeAndNegativeTypedAmountsGiveADefinedResult) {
-  // Incomes far beyond any case, of either sign, typed into both income
-  // windows (the largest are kept at the largest 4-byte float), with huge
-  // expenses and maintenance on the express window: the request computes
-  // and draws numbers.
-  for (const char* typed : {"1e30", "-1e30", "1e300", "-1e300"}) {
-    SCOPED_TRACE(typed);
-    EnterCase();
+  // Amounts pasted over every unlocked income box of both parties and over
+  // the express window's expense and maintenance boxes. Beyond the largest
+  // amount (9,999,999 either way) each paste is refused with the entry
+  // rule's message and the box keeps what it held, so the request gives the
+  // typed case's own transfer, worked by hand in
+  // ATypedCaseGivesTheTransferWorkedByHand: $655 a month from the other
+  // party. Union dues of the largest amount are taken, leave the claimant's
+  // net far below zero, and the request refuses the case.
+  const QString kRule =
+      QStringLiteral("This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+  enum class Outcome { EachPasteRefusedThen655, NetBelowZeroRefused };
+  struct Case {
+    const char* pasted;
+    const char* const* incomeBoxes;
+    const char* const* expressBoxes;
+    Outcome outcome;
+  };
+  static const char* const kIncome[] = {"Earned", "Self",         "ST",   "LT",           "SS", "Earned1", "Self1",
+                                        "IRADeduct", "OtherDeduct", "OtherCredits", "Dues", "OtherSupport", nullptr};
+  static const char* const kExpress[] = {"ClaimDayCare",    "OtherDayCare",    "ClaimSpecial",        "OtherSpecial",
+                                         "ClaimHealthCare", "OtherHealthCare", "CurrentMaintTransfer", nullptr};
+  static const char* const kDeductions[] = {"Dues", nullptr};
+  static const char* const kNone[] = {nullptr};
+  const Case cases[] = {
+      {"1e30", kIncome, kExpress, Outcome::EachPasteRefusedThen655},
+      {"-1e30", kIncome, kExpress, Outcome::EachPasteRefusedThen655},
+      {"1e300", kIncome, kExpress, Outcome::EachPasteRefusedThen655},
+      {"-1e300", kIncome, kExpress, Outcome::EachPasteRefusedThen655},
+      {"$ 9,999,999.01", kIncome, kExpress, Outcome::EachPasteRefusedThen655},
+      {"-10000000", kIncome, kExpress, Outcome::EachPasteRefusedThen655},
+      {"9999999", kDeductions, kNone, Outcome::NetBelowZeroRefused},
+  };
+  auto paste = [](Control& box, const char* text) {
+    auto* edit = qobject_cast<QLineEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    edit->insert(QString::fromLatin1(text));
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    // The same wages each time: monthly until an income window is first
+    // closed, yearly after.
+    if (first) EnterCase();
+    else EnterCase("48000", "36000");
+    first = false;
+    int pasted = 0;
     for (bool claimant : {true, false}) {
       IncomeWindow& w = IncomeOf(claimant);
-      for (const char* box : {"Earned", "Self", "ST", "LT", "SS", "Earned1", "Self1", "IRADeduct", "OtherDeduct",
-                              "ItemizedAmount", "OtherCredits", "Dues", "OtherSupport"})
-        w.Box(box).SetText(QString::fromLatin1(typed));
+      for (const char* const* box = c.incomeBoxes; *box; ++box) {
+        Control& b = w.Box(*box);
+        if (b.Locked()) continue;
+        const QString before = b.Text();
+        paste(b, c.pasted);
+        ++pasted;
+        if (c.outcome == Outcome::EachPasteRefusedThen655) EXPECT_EQ(b.Text(), before) << *box;
+      }
       Forms::UnloadForm(&w);
     }
-    for (const char* box : {"ClaimDayCare", "OtherDayCare", "ClaimSpecial", "OtherSpecial", "ClaimHealthCare",
-                            "OtherHealthCare", "CurrentMaintTransfer"})
-      C(box).SetText(QStringLiteral("1e30"));
-    C("ApplyMaintToCS").SetValue(1);
+    for (const char* const* box = c.expressBoxes; *box; ++box) {
+      const QString before = C(*box).Text();
+      paste(C(*box), c.pasted);
+      ++pasted;
+      EXPECT_EQ(C(*box).Text(), before) << *box;
+    }
+    int refusals = 0;
+    for (const ShownMessage& m : messages) refusals += m.text == kRule && m.title == QLatin1String("Entry Error");
     messages.clear();
     Request();
-    // Deductions beyond the income leave a net below zero, which is refused.
-    if (!messages.empty()) {
-      ASSERT_EQ(messages.size(), 1u);
-      EXPECT_TRUE(messages[0].text.contains(QLatin1String("The Monthly Net Income Is Below Zero"))) << qPrintable(messages[0].text);
-      EXPECT_TRUE(express->isVisible());
-      continue;
+    switch (c.outcome) {
+      case Outcome::EachPasteRefusedThen655:
+        EXPECT_EQ(refusals, pasted);
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].text.toStdString());
+        ASSERT_TRUE(Forms::Loaded<Form5>());
+        EXPECT_EQ(C("ChildSupport").Text(), "$655");
+        EXPECT_EQ(Lines("Picture3").at(0), "Child Support Is $655 Per Month. Paid By Other Parent. ");
+        R("ReturnToDataCommand").RunClick();
+        break;
+      case Outcome::NetBelowZeroRefused:
+        EXPECT_EQ(refusals, 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, "Entry Error");
+        EXPECT_TRUE(messages[0].text.contains(QLatin1String("The Claimant's Deductions Exceed The Claimant's Income")))
+            << messages[0].text.toStdString();
+        EXPECT_TRUE(express->isVisible());
+        EXPECT_FALSE(Forms::Loaded<Form5>() && Results().isVisible());
+        break;
     }
-    ASSERT_TRUE(Forms::Loaded<Form5>());
-    const ChildSupportResults& r = CSResults;
-    for (float x : {r.ClaimNetMonthly, r.OtherNetMonthly, r.CombinedNetIncome, r.ClaimNetObligation,
-                    r.OtherNetObligation, r.ChildSupportAmount, TaxResults.ClaimFederalTax, TaxResults.OtherFICA})
-      EXPECT_TRUE(std::isfinite(x)) << x;
-    EXPECT_EQ(C("ChildSupport").Text(), Format(r.ChildSupportAmount, QStringLiteral("$###,##0")));
-    EXPECT_FALSE(C("ChildSupport").Text().isEmpty());
-    R("ReturnToDataCommand").RunClick();
   }
 }
 

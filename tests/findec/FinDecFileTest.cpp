@@ -104,11 +104,11 @@ TEST(FinDecFileTest, NumbersKeepTheirPointInAnyLocale) {
 TEST(FinDecFileTest, ADoubleQuoteInABoxIsWrittenAsAnApostrophe) {
   FinDecFileData d = Sample();
   d.texts[0] = QStringLiteral("The \"Big\" County");
-  d.texts[28] = QStringLiteral("$ 5\"");
+  d.texts[14] = QStringLiteral("5\" pipe");  // a21, a text box
   const FinDecReadResult r = ReadFinDecFile(WriteFinDecFile(d));
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r.data.texts[0], "The 'Big' County");
-  EXPECT_EQ(r.data.texts[28], "$ 5'");
+  EXPECT_EQ(r.data.texts[14], "5' pipe");
 }
 
 TEST(FinDecFileTest, EveryShorterRecordOfAnEarlierEditionLoads) {
@@ -193,6 +193,15 @@ TEST(FinDecFileTest, DamagedFilesAreRefused) {
       {"1e400", withItem(29, "1e400"), FinDecFileError::BadAmount},
       {"600 digits", withItem(29, QByteArray(600, '9')), FinDecFileError::BadAmount},
       {"#NULL# as a text", withItem(10, "\"#NULL#\""), FinDecFileError::BadAmount},
+      // Beyond the largest amount, 9,999,999 either way.
+      {"3.4E+38", withItem(29, "\"$ 3.4E+38\""), FinDecFileError::BadAmount},
+      {"a cent too much", withItem(29, "\"$ 9,999,999.01\""), FinDecFileError::BadAmount},
+      {"a bare 1e12", withItem(26, "1e12"), FinDecFileError::BadAmount},
+      {"a total of -10,000,000", withItem(10, "\"-$ 10,000,000\""), FinDecFileError::BadAmount},
+      // Words in an amount box or a total.
+      {"words in an amount", withItem(29, "\"abc\""), FinDecFileError::BadAmount},
+      {"words in a total", withItem(10, "\"$ twelve\""), FinDecFileError::BadAmount},
+      {"an amount with a quote turned apostrophe", withItem(29, "\"$ 5'\""), FinDecFileError::BadAmount},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,9 +210,13 @@ TEST(FinDecFileTest, DamagedFilesAreRefused) {
   }
   // 240 items are a whole record and one more.
   EXPECT_TRUE(ReadFinDecFile(withItem(239, "\"\",\"x\"")).ok());
-  // The largest amounts a 4-byte float holds open; a text box takes any text.
-  EXPECT_TRUE(ReadFinDecFile(withItem(29, "\"$ 3.4E+38\"")).ok());
-  EXPECT_TRUE(ReadFinDecFile(withItem(10, "\"-$ 340,000,000,000,000,000,000,000,000,000,000,000,000\"")).ok());
+  // The largest amounts open, and so do boxes holding nothing; a text box
+  // takes any text.
+  EXPECT_TRUE(ReadFinDecFile(withItem(29, "\"$ 9,999,999.00\"")).ok());
+  EXPECT_TRUE(ReadFinDecFile(withItem(10, "\"-$ 9,999,999\"")).ok());
+  EXPECT_TRUE(ReadFinDecFile(withItem(29, "\"$\"")).ok());
+  EXPECT_TRUE(ReadFinDecFile(withItem(29, "\" \"")).ok());
+  EXPECT_TRUE(ReadFinDecFile(withItem(29, "\"\"")).ok());
   EXPECT_EQ(ReadFinDecFile(withItem(1, "\"#NULL#\"")).data.texts[0], "#NULL#");
 }
 

@@ -104,11 +104,16 @@ TEST_F(Form12WindowTest, AnAmountNoAmountCanBeIsRefusedAsTypedOrPasted) {
     EXPECT_EQ(T("d31pCurrent"), "$500");
     EXPECT_EQ(fd->focusWidget(), e);
   }
-  // The largest amount is still an amount.
+  // The largest amount, 9,999,999, is still an amount; a cent more is not.
   messages.clear();
   Edit("d31pCurrent")->selectAll();
-  Edit("d31pCurrent")->insert(QStringLiteral("$3.4e38"));
+  Edit("d31pCurrent")->insert(QStringLiteral("$9,999,999"));
   EXPECT_TRUE(messages.empty());
+  Edit("d31pCurrent")->selectAll();
+  Edit("d31pCurrent")->insert(QStringLiteral("$9,999,999.01"));
+  EXPECT_EQ(messages.size(), 1u);
+  // Back to what the box held when the user came to it.
+  EXPECT_EQ(T("d31pCurrent"), "$500");
 }
 
 TEST_F(Form12WindowTest, MenusAsDesigned) {

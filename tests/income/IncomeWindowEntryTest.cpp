@@ -179,9 +179,23 @@ TEST_F(IncomeWindowEntryTest, ADoubleQuoteBecomesAnApostropheAnywhere) {
 // Any text in any box: nothing stops, nothing becomes infinite, and each
 // box ends as its kind of box says.
 TEST_F(IncomeWindowEntryTest, AnyTextInAnyBox) {
-  const char* texts[] = {"",        "$",        " ",      "abc",    "--5",  "1,2,3", "$ 1,250.00", "12%",
-                         "1e39",    "-1e39",    "1e400",  "nan",    "inf",  "'",     "\"",         "&H10",
-                         "0x1F",    "1.2.3",    "$-",     "½",      "٣",    ".",     "-",          "99999999999999999999"};
+  // Each text as the box takes it: words (no number), an amount, or an
+  // entry refused as it is typed because no amount can be that large (beyond
+  // 9,999,999 either way, or no number at all: NaN, an infinity).
+  enum class Kind { Words, Amount, Refused };
+  struct Text {
+    const char* text;
+    Kind kind;
+  };
+  const Text texts[] = {{"", Kind::Words},          {"$", Kind::Words},     {" ", Kind::Words},
+                        {"abc", Kind::Words},       {"--5", Kind::Words},   {"1,2,3", Kind::Amount},
+                        {"$ 1,250.00", Kind::Amount}, {"12%", Kind::Amount}, {"1e39", Kind::Refused},
+                        {"-1e39", Kind::Refused},   {"1e400", Kind::Refused}, {"nan", Kind::Refused},
+                        {"inf", Kind::Refused},     {"'", Kind::Words},     {"\"", Kind::Words},
+                        {"&H10", Kind::Words},      {"0x1F", Kind::Words},  {"1.2.3", Kind::Words},
+                        {"$-", Kind::Words},        {"½", Kind::Words},     {"٣", Kind::Words},
+                        {".", Kind::Words},         {"-", Kind::Words},     {"99999999999999999999", Kind::Refused},
+                        {"9999999", Kind::Amount},  {"9999999.01", Kind::Refused}};
   const char* gross[] = {"Earned", "EarnedExempt", "ST", "LT", "PT", "Pension", "Free", "PriorMaint", "SS",
                          "Earned1", "ST1", "SS1"};
   const char* yearly[] = {"IRADeduct", "OtherDeduct", "SelfRetirementDeduct", "SelfHealthDeduct", "OtherCredits"};
@@ -192,7 +206,7 @@ TEST_F(IncomeWindowEntryTest, AnyTextInAnyBox) {
     f.Box("SecFamCheck").SetValue(1);
     f.Box("ItemizedDeduction").SetValue(1);
     (claimant ? PartyIncome.ClaimSelfIncome : PartyIncome.OtherSelfIncome) = 1000;
-    for (const char* t : texts) {
+    for (const auto& [t, kind] : texts) {
       const QString text = QString::fromUtf8(t);
       auto all = [&](auto&& fn) {
         for (const char* b : gross) fn(b);
@@ -217,8 +231,7 @@ TEST_F(IncomeWindowEntryTest, AnyTextInAnyBox) {
       f.Yearly_Click();
       // An entry beyond any amount is refused as it is typed: the boxes keep
       // what they held before its last key.
-      const bool refused = AmountOutOfRange(text);
-      const bool number = AmountValue(text).has_value() || refused;
+      const bool number = kind != Kind::Words;
       if (!number) {
         for (const char* b : gross) EXPECT_EQ(f.Box(b).Text(), "$ .00") << t << " " << b;  // emptied, shown as 0
         for (const char* b : yearly) EXPECT_EQ(f.Box(b).Text(), "$") << t << " " << b;
@@ -243,7 +256,7 @@ TEST_F(IncomeWindowEntryTest, AnyTextInAnyBox) {
   // The largest amounts stay finite through totals and conversions.
   IncomeWindow& f = Window(true);
   f.Monthly_Click();
-  for (const char* b : gross) Type(f, b, "3e38");
+  for (const char* b : gross) Type(f, b, "9999999");
   f.Yearly_Click();
   EXPECT_TRUE(std::isfinite(PartyIncome.ClaimTotalIncome));
   EXPECT_TRUE(std::isfinite(PartyIncome.ClaimEarnedIncome));
@@ -311,11 +324,15 @@ TEST_F(IncomeWindowEntryTest, AnAmountBeyondAnyAmountIsRefusedAsItIsTypedOrPaste
   Edit(f, "ST")->selectAll();
   Edit(f, "ST")->insert(QStringLiteral("$ 5e38"));
   EXPECT_EQ(messages.size(), 1u);
-  EXPECT_FALSE(AmountOutOfRange(f.Box("ST").Text()));
+  EXPECT_EQ(f.Box("ST").Text(), "$ .00");  // the empty amount the window showed
 
-  // The largest amount itself is an amount.
+  // A cent beyond the largest amount is refused; the largest amount itself
+  // is an amount.
   messages.clear();
-  Type(f, "LT", QStringLiteral("3.4e38"));
+  Type(f, "LT", QStringLiteral("9999999.01"));
+  EXPECT_EQ(messages.size(), 1u);
+  messages.clear();
+  Type(f, "LT", QStringLiteral("9999999"));
   EXPECT_TRUE(messages.empty());
 }
 
@@ -335,7 +352,8 @@ TEST_F(IncomeWindowEntryTest, ARefusedAmountGoesBackToTheLastAcceptedOneAndReach
 
   f.Box("Earned").SetFocus();
   earned->selectAll();
-  QTest::keyClicks(earned, QString(39, QLatin1Char('9')));
+  // Eight nines: the eighth key takes the entry past the largest amount.
+  QTest::keyClicks(earned, QString(8, QLatin1Char('9')));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
   EXPECT_EQ(f.Box("Earned").Text(), accepted);

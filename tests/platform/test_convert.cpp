@@ -259,6 +259,8 @@ TEST(AmountValue, ReadsAnEntryTheWayTheAmountBoxesAreRead) {
 }
 
 TEST(AmountOutOfRange, RefusesOnlyNumbersNoAmountCanBe) {
+  // The largest amount is 9,999,999 either way; a cent more, or any number
+  // no amount can be, is refused.
   struct Case {
     QString entry;
     bool outOfRange;
@@ -266,7 +268,10 @@ TEST(AmountOutOfRange, RefusesOnlyNumbersNoAmountCanBe) {
   const Case cases[] = {
       {"NaN", true},          {"-inf", true},        {"Infinity", true},   {"$ INF", true},
       {"1e400", true},        {"-1e400", true},      {"3.5E+38", true},    {"$ 340,282,400,000,000,000,000,000,000,000,000,000,000", true},
-      {"3.4e38", false},      {"-3.4e38", false},    {"1e-400", false},    {"$1,250", false},
+      {"3.4e38", true},       {"-3.4e38", true},     {"1e12", true},       {"1e7", true},
+      {"$ 9,999,999.01", true}, {"-$9,999,999.01", true}, {"10000000", true}, {"$ 999,999,999.99", true},
+      {"$ 9,999,999", false}, {"-9999999.00", false}, {"9.999999e6", false}, {"$ 9,999,998.99", false},
+      {"1e-400", false},      {"$1,250", false},     {"-$ 5,000", false},
       {"", false},            {"$", false},          {"Nan Smith", false}, {"abc", false},
       {"1e", false},          {"nan1", false},
   };

@@ -1,7 +1,8 @@
 // Every printed document of the program, filled with long texts in every
-// text box and large amounts in every amount box, keeps each text inside its
-// own cell and on the paper: no text over another, no rule through a text,
-// nothing outside the printable area or the form's frame.
+// text box and the largest amount the program takes (9,999,999, some
+// negative) in every amount box, keeps each text inside its own cell and on
+// the paper: no text over another, no rule through a text, nothing outside
+// the printable area or the form's frame.
 #include <functional>
 
 #include "../worksheet/WorksheetFixture.h"
@@ -34,6 +35,9 @@ namespace {
 
 // What a case file may hold in a description: far more than its cell shows.
 const QString kLong = QStringLiteral("Wide Words Written Whole Into A Box From An Opened Case File, Well Past Its Cell");
+// The largest amount an entry, a case file or a declaration file can hold.
+const QString kLargest = QStringLiteral("$ 9,999,999");
+const QString kLargestNegative = QStringLiteral("-$ 9,999,999");
 
 class CleanPages : public WorksheetFixture, protected CaseEntry {
  protected:
@@ -78,7 +82,7 @@ class CleanPages : public WorksheetFixture, protected CaseEntry {
       if (name == QLatin1String("Age")) {
         c.SetText(c.Index() < 2 ? QStringLiteral("17") : QString());
       } else if (WSVars.Field(name, c.Index())) {
-        c.SetText(++n % 3 == 0 ? QStringLiteral("-$ 9,999,999") : QStringLiteral("$ 9,999,999"));
+        c.SetText(++n % 3 == 0 ? kLargestNegative : kLargest);
       } else {
         c.SetText(kLong);
       }
@@ -97,12 +101,15 @@ class CleanPages : public WorksheetFixture, protected CaseEntry {
     }
   }
 
-  // Every text box of a window: large amounts where `amount` says so, long
-  // texts elsewhere.
+  // Every text box of a window: the largest amounts (every third one
+  // negative) where `amount` says so, long texts elsewhere.
   static void FillBoxes(Form& f, const std::function<bool(const Control&)>& amount) {
+    int n = 0;
     for (const auto& cp : f.Controls()) {
       Control& c = *cp;
-      if (c.kind() == CtlKind::TextBox) c.SetText(amount(c) ? QStringLiteral("$9,999,999") : kLong);
+      if (c.kind() != CtlKind::TextBox) continue;
+      if (amount(c)) c.SetText(++n % 3 == 0 ? kLargestNegative : kLargest);
+      else c.SetText(kLong);
     }
   }
 

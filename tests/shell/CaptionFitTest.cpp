@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 
+#include "EveryWindow.h"
 #include "WindowTest.h"
 #include "calculators/Form16.h"
 #include "calculators/BonusShared.h"
@@ -204,64 +205,6 @@ QStringList Faults(Form& f, bool screenInUse) {
   return faults;
 }
 
-template <class F>
-Form& Fitted() {
-  F& f = Forms::Get<F>();
-  ScaleForm(f);
-  return f;
-}
-
-struct WindowRow {
-  const char* name;
-  std::function<Form&()> open;  // loads and fits the window as the program does
-};
-
-// The windows, fitted as the program fits them. The start-up windows come
-// from the start-up layout, which every row runs first.
-const std::vector<WindowRow>& Windows() {
-  static const std::vector<WindowRow> rows = {
-      {"Form1", [] () -> Form& { return Forms::Get<Form1>(); }},
-      {"Form16", [] () -> Form& { return Forms::Get<Form16>(); }},
-      {"Form13", [] () -> Form& { return Forms::Get<Form13>(); }},
-      {"Form14", [] () -> Form& { return Forms::Get<Form14>(); }},
-      {"Form26", [] () -> Form& { return Forms::Get<Form26>(); }},
-      {"Form27", [] () -> Form& { return Forms::Get<Form27>(); }},
-      {"Form9", [] () -> Form& { return Forms::Get<Form9>(); }},
-      {"Form12", [] () -> Form& { return Forms::Get<Form12>(); }},
-      {"Form15", [] () -> Form& { return Forms::Get<Form15>(); }},
-      {"MDIForm1", [] () -> Form& { return Forms::Get<MDIForm1>(); }},
-      {"frmSplash", [] () -> Form& { return Fitted<frmSplash>(); }},
-      {"Form5", [] () -> Form& { return Fitted<Form5>(); }},
-      {"Form10", [] () -> Form& { return Fitted<Form10>(); }},
-      {"Form11", [] () -> Form& { return Fitted<Form11>(); }},
-      {"Form20", [] () -> Form& { return Fitted<Form20>(); }},
-      {"FormScaling", [] () -> Form& { return Fitted<FormScaling>(); }},
-      {"FormNameOffice", [] () -> Form& { return Fitted<FormNameOffice>(); }},
-      {"FormBus", [] () -> Form& { return Fitted<FormBus>(); }},
-      {"Form4", [] () -> Form& { return Fitted<Form4>(); }},
-      {"Form8", [] () -> Form& { return Fitted<Form8>(); }},
-      {"Form3", [] () -> Form& { return Fitted<Form3>(); }},
-      {"FormOnight", [] () -> Form& { return Fitted<FormOnight>(); }},
-      {"FormBonusCS", [] () -> Form& { return Fitted<FormBonusCS>(); }},
-      {"FormBonusVez", [] () -> Form& { return Fitted<FormBonusVez>(); }},
-      {"FormDepends", [] () -> Form& { return Fitted<FormDepends>(); }},
-      {"Form18", [] () -> Form& { return Fitted<Form18>(); }},
-      {"Form19", [] () -> Form& { return Fitted<Form19>(); }},
-      {"Form72tA", [] () -> Form& { return Fitted<Form72tA>(); }},
-      {"Form72tB", [] () -> Form& { return Fitted<Form72tB>(); }},
-      {"Form7", [] () -> Form& { return Fitted<Form7>(); }},
-      {"Form21", [] () -> Form& { return Fitted<Form21>(); }},
-      {"Form72t", [] () -> Form& { return Fitted<Form72t>(); }},
-      {"FormFin", [] () -> Form& { return Fitted<FormFin>(); }},
-      {"Form2", [] () -> Form& {
-         Form2& f = Forms::Get<Form2>();
-         ScaleTabbedForm(f);
-         return f;
-       }},
-  };
-  return rows;
-}
-
 // The title bar a desktop adds above a window's client area.
 constexpr int kTitleBarPx = 30;
 
@@ -305,7 +248,7 @@ TEST_F(CaptionFitTest, EveryWindowShowsEveryCaptionWholeAndUncoveredAtEveryScree
     Forms::Reset();
     SetScreenOverride(ScreenOf(w, h, 15));
     LayoutStartupForms();
-    for (const WindowRow& row : Windows()) {
+    for (const WindowRow& row : EveryWindow()) {
       SCOPED_TRACE(testing::Message() << row.name << " at " << w << "x" << h);
       Form& f = row.open();
       // The smallest screen in use is 1024 by 768.

@@ -60,19 +60,48 @@ TEST_F(StartupTest, AnEmptyValueIsReplacedAndAPresentValueIsNeverChecked) {
   EXPECT_DOUBLE_EQ(ScaleX, 1.0);  // an unusable adjustment counts as 1
 }
 
-TEST_F(StartupTest, OnlyTheOldReserve1301IsReplaced) {
-  struct Case { const char* stored; const char* kept; const char* shown; };
-  const Case cases[] = {{"1301", "1329", "$ 1,329"},
-                        {"1300", "1300", "$ 1,300"},
-                        {"1329", "1329", "$ 1,329"},
-                        {"abc", "abc", "abc"}};
+TEST_F(StartupTest, OnlyTheOldReserve1301IsReplacedAndAReserveOutOfRangeGivesTheDefault) {
+  // The reserve in use is a number of dollars from 0 to 9,999,999; any
+  // other stored value is left in the store but the default 1329 is used.
+  struct Case { const char* stored; const char* kept; const char* used; const char* shown; };
+  const Case cases[] = {{"1301", "1329", "1329", "$ 1,329"},
+                        {"1300", "1300", "1300", "$ 1,300"},
+                        {"1329", "1329", "1329", "$ 1,329"},
+                        {"0", "0", "0", "$ 0"},
+                        {"9999999", "9999999", "9999999", "$ 9,999,999"},
+                        {"abc", "abc", "1329", "$ 1,329"},
+                        {"-5000", "-5000", "1329", "$ 1,329"},
+                        {"-0.01", "-0.01", "1329", "$ 1,329"},
+                        {"9999999.01", "9999999.01", "1329", "$ 1,329"},
+                        {"1e39", "1e39", "1329", "$ 1,329"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
     Forms::Reset();
     Set("Paxwold_2020_Wa", "SelfSupport", c.stored);
     ASSERT_TRUE(Main());
-    EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), c.kept) << c.stored;
-    EXPECT_EQ(SelfSupportReserve, c.kept);
-    EXPECT_EQ(Forms::Get<Form9>().C("NeedLimit").Text(), c.shown) << c.stored;
+    EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), c.kept);
+    EXPECT_EQ(SelfSupportReserve, c.used);
+    EXPECT_EQ(Forms::Get<Form9>().C("NeedLimit").Text(), c.shown);
+  }
+}
+
+TEST_F(StartupTest, AMonitorAdjustmentOrAColourOutOfRangeIsNotUsed) {
+  struct Case { const char* monAdj; double scale; };
+  const Case cases[] = {{"0.8", 0.8}, {"0.5", 0.5}, {"1", 1.0}, {"0.49", 1.0}, {"5", 1.0}, {"-1", 1.0},
+                        {"1e39", 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.monAdj);
+    Set("Paxwold_Wa", "MonAdj", c.monAdj);
+    EXPECT_DOUBLE_EQ(MonitorAdjustment(), c.scale);
+  }
+  // Colours: a fixed colour up to 0xFFFFFF or one of the system colours.
+  struct Colour { const char* stored; bool usable; };
+  const Colour colours[] = {{"16777215", true}, {"0", true}, {"-2147483633", true}, {"-2147483624", true},
+                            {"16777216", false}, {"305419896", false}, {"-2147483623", false}, {"-1", false}};
+  for (const Colour& c : colours) {
+    SCOPED_TRACE(c.stored);
+    Set("Quorvantel2020", "ThemeColor", c.stored);
+    EXPECT_EQ(ButtonTheme::FromSettings().hasTheme, c.usable);
   }
 }
 

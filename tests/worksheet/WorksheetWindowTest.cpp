@@ -297,6 +297,28 @@ TEST_F(WorksheetWindowTest, TheReservePromptKeepsANumberAndRefusesTheRest) {
     EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1350");
     EXPECT_EQ(T("NeedLimit"), "$ 1,350");
   }
+
+  // A reserve is an amount: beyond the largest (9,999,999) it is refused with
+  // the amount entry rule's message, and the reserve in use stays; the
+  // largest itself is kept.
+  for (const char* answer : {"10000000", "$ 9,999,999.01", "1e39"}) {
+    SCOPED_TRACE(answer);
+    messages.clear();
+    dialogAnswer = QString::fromLatin1(answer);
+    ws->Subsistence_Click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+    EXPECT_EQ(messages[0].title, "Entry Error");
+    EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1350");
+    EXPECT_EQ(SelfSupportReserve, "1350");
+    EXPECT_EQ(T("NeedLimit"), "$ 1,350");
+  }
+  messages.clear();
+  dialogAnswer = QStringLiteral("9999999");
+  ws->Subsistence_Click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "9999999");
+  EXPECT_EQ(T("NeedLimit"), "$ 9,999,999");
 }
 
 TEST_F(WorksheetWindowTest, QuitAnsweredNoLeavesEverything) {
