@@ -138,6 +138,9 @@ void InstallPrintFileProposal() {
     const QString unfit = QStringLiteral("\\/:*?\"<>|");
     QString folder = GetSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"));
     if (folder.isEmpty()) folder = DefaultDataFolder();
+    // Made when first needed, as for a case: the dialog refuses a file in a
+    // folder that is not there.
+    PrepareDataFolder(folder);
     QStringList parts;
     if (Forms::Loaded<Form1>()) {
       const QString name = StripChars(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), unfit).trimmed();

@@ -623,8 +623,15 @@ TEST_F(CaseFileWindowTest, OddButReadableFilesOpenAsTheRecordSays) {
   // Values after the 601st are not read.
   ASSERT_TRUE(Open(whole.chopped(2) + ",\"extra\",5\r\n"));
   EXPECT_EQ(Saved(), whole);
-  // Without the final line end.
-  ASSERT_TRUE(Open(whole.chopped(2)));
+  // A carriage return alone ends the line too.
+  ASSERT_TRUE(Open(whole.chopped(1)));
+  EXPECT_EQ(Saved(), whole);
+  // Without any line end, the last value may have been cut short: the file
+  // is damaged.
+  messages.clear();
+  EXPECT_FALSE(Open(whole.chopped(2)));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("Is Damaged")) << messages[0].text.toStdString();
   EXPECT_EQ(Saved(), whole);
   // Texts that spell a number or a truth value at option and check box
   // positions, as other writers may put them.
