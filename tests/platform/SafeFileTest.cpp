@@ -241,27 +241,47 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
   if (!root) GTEST_SKIP() << "the other users' cases need the superuser";
 }
 
-// A write in place that fails part-way (a full disk) puts the earlier file
-// back whole.
-TEST(SafeFile, AWriteInPlaceThatFailsPutsTheEarlierFileBack) {
-  if (::geteuid() != 0) GTEST_SKIP() << "a colleague's file needs the superuser";
+// A save that fails part-way (a full disk) leaves the earlier file whole:
+// a user's own file, replaced by a new one, and a colleague's, written in
+// place, which gets its earlier bytes back.
+TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
-  const QString path = Make(dir, QStringLiteral("shared.FIN"), "earlier");
-  ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kColleague, kOffice), 0);
-  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
-  const int code = RunAs(kUser, kOwnGroup, {kOwnGroup, kOffice}, [&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small{};
-    small.rlim_cur = small.rlim_max = 1024;
-    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 3;
-    return Code(WriteFileAt(path, QByteArray(4096, 'n')));
-  });
-  EXPECT_EQ(code, kFailed);
-  EXPECT_EQ(Contents(path), QByteArray("earlier"));
-  EXPECT_EQ(Info(path).st_uid, kColleague);
-  EXPECT_TRUE(SideFiles(dir).isEmpty());
+  const bool root = ::geteuid() == 0;
+  if (root) ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+  // The ordinary user: whoever runs the test, or one made up by the superuser.
+  const uid_t me = root ? kUser : ::geteuid();
+  const gid_t myGroup = root ? kOwnGroup : ::getegid();
+  struct Case {
+    const char* what;
+    bool needsRoot;
+    uid_t owner;
+    gid_t group;
+  };
+  const Case cases[] = {
+      {"the user's own file", false, me, myGroup},
+      {"a colleague's group-writable file", true, kColleague, kOffice},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsRoot && !root) continue;
+    const QString path = Make(dir, QStringLiteral("shared%1.FIN").arg(++n), "earlier");
+    if (root) ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+    const int code = RunAs(me, myGroup, {myGroup, kOffice}, [&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit small{};
+      small.rlim_cur = small.rlim_max = 1024;
+      if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 3;
+      return Code(WriteFileAt(path, QByteArray(4096, 'n')));
+    });
+    EXPECT_EQ(code, kFailed);
+    EXPECT_EQ(Contents(path), QByteArray("earlier"));
+    EXPECT_EQ(Info(path).st_uid, c.owner);
+    EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+  }
+  if (!root) GTEST_SKIP() << "a colleague's file needs the superuser";
 }
 
 TEST(SafeFile, ASaveRemovesTheTemporaryFilesThatKilledSavesLeftInItsFolder) {
