@@ -36,7 +36,7 @@ esac
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 case_codec=("$root/src/case/CaseFileCodec.cpp" "$root/src/case/CaseFileRecord.cpp" "$root/src/case/CaseFileAnsi.cpp"
-            "$root/src/platform/Convert.cpp")
+            "$root/src/platform/Convert.cpp" "$root/src/platform/SafeFile.cpp")
 qt_modules=(Qt6Core)
 case "$target" in
   case)

@@ -3,23 +3,6 @@
 #include "case/CaseFileAnsi.h"
 #include "platform/Convert.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
-#include <QTemporaryFile>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#endif
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -29,8 +12,6 @@
 namespace {
 
 constexpr std::string_view kTrue = "#TRUE#";
-// How old a temporary file of a save must be to count as left by a killed one.
-constexpr qint64 kLeftoverAgeSeconds = 10 * 60;
 constexpr std::string_view kFalse = "#FALSE#";
 
 bool IsBlank(char c)
@@ -441,6 +422,7 @@ QString CaseFileInput::decode(QByteArrayView bytes) const
 CaseFileError CaseFileInput::read(CaseFileValue& out)
 {
     const qsizetype n = data_.size();
+    whole_ = false;
     if (pos_ >= n)
         return CaseFileError::EndInsideBlock;
     while (pos_ < n && IsBlank(data_[pos_]))
@@ -450,6 +432,7 @@ CaseFileError CaseFileInput::read(CaseFileValue& out)
     auto takeSeparator = [&] {
         if (pos_ >= n)
             return;
+        whole_ = true;
         if (data_[pos_] == ',') {
             ++pos_;
         } else if (data_[pos_] == '\r') {
@@ -474,6 +457,7 @@ CaseFileError CaseFileInput::read(CaseFileValue& out)
         if (close >= n)
             return CaseFileError::UnterminatedQuote;
         out = CaseFileValue::Text(decode(data_.sliced(start, close - start)));
+        whole_ = true;
         pos_ = close + 1;
         while (pos_ < n && IsBlank(data_[pos_]))
             ++pos_;
@@ -539,6 +523,11 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
         }
     }
 
+    // The record's last value must be whole: a cut that leaves a number's
+    // first digits at a block's end is a damaged file, not an older edition.
+    if (!in.lastValueWhole())
+        return Failure(CaseFileError::EndInsideBlock, count, in.offset());
+
     // Check every value before handing any out, so that a load either takes
     // the whole record or leaves everything as it was.
     for (int p = 1; p <= count; ++p) {
@@ -550,74 +539,6 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
     r.valueCount = count;
     r.values = std::move(values);
     return r;
-}
-
-DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArray& bytes)
-{
-    bytes.clear();
-#ifdef Q_OS_UNIX
-    // Opened without waiting, then asked what it is: the answer is about the
-    // file actually opened, so nothing can swap it in between.
-    int fd = -1;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return DiskFileRead::CannotOpen;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return DiskFileRead::CannotOpen;
-    if (st.st_size > maxBytes)
-        return DiskFileRead::TooLarge;
-    // A regular file never waits anyway; reads go on as usual without the flag.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    // Read one byte past the limit so that a file that grows meanwhile is
-    // still caught.
-    bytes.resize(qsizetype(st.st_size) + 1);
-    qsizetype done = 0;
-    for (;;) {
-        if (done == bytes.size()) {
-            if (done > maxBytes)
-                break;
-            bytes.resize(std::min(done * 2, maxBytes + 1));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            bytes.clear();
-            return DiskFileRead::CannotOpen;
-        }
-        if (n == 0)
-            break;
-        done += qsizetype(n);
-    }
-    bytes.resize(done);
-#else
-    if (!QFileInfo(path).isFile())
-        return DiskFileRead::CannotOpen;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return DiskFileRead::CannotOpen;
-    if (file.size() > maxBytes)
-        return DiskFileRead::TooLarge;
-    bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        bytes.clear();
-        return DiskFileRead::CannotOpen;
-    }
-#endif
-    if (bytes.size() > maxBytes) {
-        bytes.clear();
-        return DiskFileRead::TooLarge;
-    }
-    return DiskFileRead::Ok;
 }
 
 CaseFileReadResult ReadCaseFileAt(const QString& path)
@@ -632,116 +553,4 @@ CaseFileReadResult ReadCaseFileAt(const QString& path)
         break;
     }
     return Failure(CaseFileError::CannotOpen, 0, -1);
-}
-
-namespace {
-
-#ifdef Q_OS_UNIX
-QString ErrorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// A save that was killed part-way leaves its temporary file (".NAME.ZPK.XXXXXX"
-// for a case, ".NAME.FIN.XXXXXX" for a declaration) behind. Such leftovers of
-// ours in the folder are removed at the next save there, whichever kind it
-// saves; one younger than a few minutes may belong to a save still running in
-// another copy of the program and is left alone.
-void RemoveLeftoverTemporaries(const QString& folder)
-{
-    static const QRegularExpression ours(QStringLiteral("^\\..+\\.(zpk|fin)\\.[A-Za-z0-9]{6}$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSeconds);
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QFileInfo& e : entries) {
-        if (!ours.match(e.fileName()).hasMatch() || e.lastModified().toUTC() > settled)
-            continue;
-        if (e.ownerId() != ::geteuid())
-            continue;
-        QFile::remove(e.absoluteFilePath());
-    }
-}
-#endif
-
-}  // namespace
-
-QString WriteCaseFileAt(const QString& path, QByteArrayView bytes)
-{
-    QFileInfo target(path);
-    // A link is followed: the file it points to is the one replaced.
-    if (target.isSymLink())
-        target = QFileInfo(target.symLinkTarget());
-    if (target.isDir())
-        return QStringLiteral("It Is A Folder");
-    // A file nobody may write is read-only for every user: the superuser,
-    // whom the system would let replace it, included.
-    if (target.exists() && (!target.isWritable() ||
-                            !(target.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))))
-        return QStringLiteral("The File Is Read-Only");
-    const QString finalPath = target.absoluteFilePath();
-
-#ifdef Q_OS_UNIX
-    RemoveLeftoverTemporaries(target.absolutePath());
-    // Every write is checked here, short ones included: a full disk must not
-    // pass for a saved case.
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        return temp.errorString();
-    const int fd = int(temp.handle());
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n < 0 ? ErrorText(errno) : QStringLiteral("Nothing More Could Be Written");
-        done += qsizetype(n);
-    }
-    // The owner, group and permissions of the file replaced, or those of a
-    // new file. A file of another user (saved over by the superuser, or
-    // through a group's write permission) stays that user's: were it
-    // replaced by one of ours, its owner could no longer open it. The owner
-    // goes first, since changing it may clear the set-id bits.
-    mode_t mode = 0;
-    struct stat existing {};
-    if (::stat(QFile::encodeName(finalPath).constData(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-        struct stat made {};
-        if (::fstat(fd, &made) != 0)
-            return ErrorText(errno);
-        if ((made.st_uid != existing.st_uid || made.st_gid != existing.st_gid) &&
-            ::fchown(fd, existing.st_uid, existing.st_gid) != 0)
-            return QStringLiteral("The File's Owner And Group Could Not Be Kept");
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
-        return ErrorText(errno);
-    temp.close();
-    if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(finalPath).constData()) != 0)
-        return ErrorText(errno);
-    temp.setAutoRemove(false);
-    // The new name itself on the disk too.
-    const int dir = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return QString();
-#else
-    QSaveFile file(finalPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        file.cancelWriting();
-        return file.errorString();
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
-#endif
 }

@@ -17,6 +17,7 @@
 // A damaged file is refused as a whole: the reader returns either all the
 // values of a valid record, every one fit for its position, or an error.
 #include "case/CaseFileRecord.h"
+#include "platform/SafeFile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -150,6 +151,11 @@ public:
     qsizetype offset() const { return pos_; }
     // Reads the next value. Reading at the end fails with EndInsideBlock.
     CaseFileError read(CaseFileValue& out);
+    // Whether the value read last is whole: a separator (comma or line end)
+    // came after it, or it is a text that its closing quote ended. A file
+    // that stops right after a bare value may have been cut inside it (a
+    // "10" cut to "1").
+    bool lastValueWhole() const { return whole_; }
 
 private:
     QString decode(QByteArrayView bytes) const;
@@ -157,34 +163,15 @@ private:
     QByteArrayView data_;
     qsizetype pos_ = 0;
     bool utf8_ = false;
+    bool whole_ = false;
 };
 
 // Reads a case record: block 1, then each further block only while the file is
-// not at its end. Values after the 601st are not read.
+// not at its end. Values after the 601st are not read. A file that stops
+// right after a bare value, with no separator, is taken as cut inside that
+// value and fails with EndInsideBlock.
 CaseFileReadResult ReadCaseFile(QByteArrayView bytes);
 // The same for a file on disk; a file larger than MaxCaseFileBytes is refused
-// before it is read, and so is anything that is not a regular file.
+// before it is read, and so is anything that is not a regular file
+// (ReadRegularFileAt). Case files are written through WriteFileAt.
 CaseFileReadResult ReadCaseFileAt(const QString& path);
-
-enum class DiskFileRead : uint8_t {
-    Ok,
-    CannotOpen,  // missing, unreadable, or not a regular file
-    TooLarge,    // more than the bytes asked for
-};
-
-// Reads the whole of a small file on disk into `bytes`. Only a regular file
-// (or a link to one) is read: a named pipe, a socket, a device or a folder
-// cannot be opened, and opening never waits for one (a pipe without a writer
-// would otherwise hold the program for ever). A file larger than maxBytes is
-// refused before it is read; one that grows past it while being read, too.
-DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArray& bytes);
-
-// Puts `bytes` in the file at `path`, replacing an earlier file whole or not
-// at all: they go to a temporary file beside it, which takes the file's place
-// only once every byte is on the disk. A file that replaces an earlier one
-// keeps its owner, group and permissions, and is not written when its owner
-// and group cannot be kept; a read-only file (one that no one may write) is
-// not replaced, whoever runs the program. Temporary files that killed saves of
-// case or declaration files left in the folder are removed. Returns an empty
-// text when the file is written, otherwise why it is not.
-QString WriteCaseFileAt(const QString& path, QByteArrayView bytes);

@@ -9,6 +9,7 @@
 // stored case comes back as it was saved, and a file that is not a sound case
 // file leaves the case on the screen as it was.
 #include <QDir>
+#include <QFileInfo>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -31,6 +32,7 @@
 #include "shell/DataFolder.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
+#include "shell/SaveFile.h"
 #include "shell/SettingNames.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
@@ -337,15 +339,25 @@ bool Form1::SaveData(const QString& path) {
   const CaseWindows windows(*this);
   const CaseFileWriteResult out = WriteCaseFile(GatherCaseRecord(windows));
   QString problem;
+  QString target = path;
   if (!out.ok()) {
     problem = QStringLiteral("A Value Of The Case Could Not Be Written (Position %1)").arg(out.badPosition);
   } else {
     // The new record goes to a temporary file next to the chosen one, which
-    // takes its place only once the whole record is on disk.
-    problem = WriteCaseFileAt(path, out.bytes);
+    // takes its place only once the whole record is on disk; a file changed
+    // since it was opened or saved here is replaced only if the user says so.
+    FileDialogOptions another;
+    another.filter = kFilter;
+    another.defaultExt = kExtension;
+    another.initialFolder = QFileInfo(path).absolutePath();
+    another.fileName = QFileInfo(path).completeBaseName();
+    const UserSave saved = SaveAskingUser(this, path, out.bytes, QStringLiteral("Case"), another);
+    if (saved.saved) return true;
+    if (saved.problem.isEmpty()) return false;  // the user chose to save nothing
+    problem = saved.problem;
+    target = saved.path;
   }
-  if (problem.isEmpty()) return true;
-  TellFailure(QStringLiteral("The Case Could Not Be Saved To ") + Shown(path) + QStringLiteral(": ") + problem +
+  TellFailure(QStringLiteral("The Case Could Not Be Saved To ") + Shown(target) + QStringLiteral(": ") + problem +
               QStringLiteral(". Any Earlier File Of That Name Is Unchanged, And The Case Is Still On The Screen."));
   return false;
 }

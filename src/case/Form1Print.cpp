@@ -107,6 +107,7 @@ void Form1::PrintPopup_Click() {
   Forms::Get<Form14>().AssignPopUpVars();
   PrinterDialogOptions o;
   o.fromPage = o.toPage = o.minPage = o.maxPage = 1;
+  o.documentName = QStringLiteral("Income Details");
   const std::optional<PrinterChoice> choice = ShowPrinterDialog(this, o);
   if (!choice) return;
   FollowPrinterChoice(*choice);

@@ -172,6 +172,10 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
     }
   }
 
+  // The last item must be whole: a cut inside a number at a segment's end
+  // is a damaged file, not an older edition.
+  if (!in.lastValueWhole()) return Failure(FinDecFileError::EndInsideSegment, count);
+
   // Every item is checked before any is handed out.
   FinDecReadResult r;
   FinDecFileData& d = r.data;
@@ -227,4 +231,3 @@ FinDecReadResult ReadFinDecFileAt(const QString& path) {
   return Failure(FinDecFileError::CannotOpen, 0);
 }
 
-QString WriteFinDecFileAt(const QString& path, QByteArrayView bytes) { return WriteCaseFileAt(path, bytes); }

@@ -102,6 +102,3 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes);
 // refused before it is read, and so is anything that is not a regular file
 // (ReadRegularFileAt).
 FinDecReadResult ReadFinDecFileAt(const QString& path);
-// Puts the bytes in the file, replacing an earlier file whole or not at all
-// (through a temporary file beside it). Empty when written, else why not.
-QString WriteFinDecFileAt(const QString& path, QByteArrayView bytes);

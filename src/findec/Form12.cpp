@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "shell/Helpers.h"
 #include "shell/MouseScroll.h"
 #include "shell/MsgBox.h"
+#include "shell/SaveFile.h"
 #include "shell/PrefDialogs.h"
 #include "shell/SettingNames.h"
 #include "worksheet/Form9.h"
@@ -375,10 +377,17 @@ bool Form12::SaveFinDec(const QString& path) {
   d.fontSize = FDPrintFont.size;
   d.fontName = FDPrintFont.name;
   d.printSize = FDPrintFontSize;
-  const QString problem = WriteFinDecFileAt(path, WriteFinDecFile(d));
-  if (problem.isEmpty()) return true;
-  TellFailure(QStringLiteral("The Financial Declaration Could Not Be Saved To ") + Shown(path) +
-              QStringLiteral(": ") + problem +
+  // A file changed since it was opened or saved here is replaced only if the
+  // user says so.
+  FileDialogOptions another = fileDialogOptions(true);
+  another.initialFolder = QFileInfo(path).absolutePath();
+  another.fileName = QFileInfo(path).completeBaseName();
+  const UserSave saved =
+      SaveAskingUser(this, path, WriteFinDecFile(d), QStringLiteral("Financial Declaration"), another);
+  if (saved.saved) return true;
+  if (saved.problem.isEmpty()) return false;  // the user chose to save nothing
+  TellFailure(QStringLiteral("The Financial Declaration Could Not Be Saved To ") + Shown(saved.path) +
+              QStringLiteral(": ") + saved.problem +
               QStringLiteral(". Any Earlier File Of That Name Is Unchanged, And The Financial Declaration Is Still On "
                              "The Screen."));
   return false;

@@ -110,6 +110,24 @@ std::optional<QFont> ShowFontDialog(QWidget* owner, const QFont& initial) {
   return f;
 }
 
+namespace {
+std::function<QString(const QString&)>& PrintFileProposer() {
+  static std::function<QString(const QString&)> propose;
+  return propose;
+}
+}  // namespace
+
+void SetPrintFileProposal(std::function<QString(const QString& document)> propose) {
+  PrintFileProposer() = std::move(propose);
+}
+
+QString PrintFileProposal(QWidget* owner, const PrinterDialogOptions& o) {
+  if (!PrintFileProposer()) return QString();
+  QString document = o.documentName;
+  if (document.isEmpty() && owner) document = owner->window()->windowTitle();
+  return PrintFileProposer()(document);
+}
+
 std::optional<PrinterChoice> ShowPrinterDialog(QWidget* owner, const PrinterDialogOptions& o) {
   if (auto s = scripted(QStringLiteral("printer"), QString())) {
     if (!*s) return std::nullopt;
@@ -121,6 +139,15 @@ std::optional<PrinterChoice> ShowPrinterDialog(QWidget* owner, const PrinterDial
   // The dialog starts on the printer chosen last, so a printer set up once
   // stays the one offered.
   if (!Printer().DeviceName.isEmpty()) printer.setPrinterName(Printer().DeviceName);
+  // "Print to file" proposes a file, not the folder the program runs in
+  // (which would give "... is a directory" on Print). Naming a PDF file
+  // turns the printer into one, so a printer chosen before stays chosen; with
+  // no printer at all, the PDF file is the only choice anyway.
+  if (const QString file = PrintFileProposal(owner, o); !file.isEmpty()) {
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(file);
+    if (format == QPrinter::NativeFormat) printer.setOutputFormat(QPrinter::NativeFormat);
+  }
   QPrintDialog d(&printer, owner);
   // The dialog's own choices stay, "print to file" among them: every
   // printout can be saved as a PDF file, also where no printer is installed.

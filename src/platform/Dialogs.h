@@ -32,6 +32,9 @@ struct PrinterDialogOptions {
   bool setupOnly = false;
   bool allowSelection = false;
   int fromPage = 0, toPage = 0, minPage = 0, maxPage = 0;
+  // What is printed ("Worksheet"), for the file "print to file" proposes;
+  // empty: the asking window's caption.
+  QString documentName;
 };
 struct PrinterChoice {
   QString printerName;  // empty: the default printer
@@ -41,6 +44,12 @@ struct PrinterChoice {
 // Unset on Cancel. A test answers with the printer's name, or with
 // "file:PATH" for the dialog's "print to file" into PATH.
 std::optional<PrinterChoice> ShowPrinterDialog(QWidget* owner, const PrinterDialogOptions& o);
+// The PDF file the printer dialog's "print to file" proposes: what the
+// program set with SetPrintFileProposal makes of the document's name (the
+// options' documentName, else the caption of `owner`'s window); empty when
+// nothing is set.
+QString PrintFileProposal(QWidget* owner, const PrinterDialogOptions& o);
+void SetPrintFileProposal(std::function<QString(const QString& document)> propose);
 // Makes the system printer (`Printer()`) the one chosen in a printer dialog,
 // so that what is printed next goes there.
 void FollowPrinterChoice(const PrinterChoice& choice);

@@ -10,18 +10,13 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
-
+#include "case/CheckFlags.h"
 #include "case/ExpressGlobals.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
@@ -291,6 +286,12 @@ void FormVS::PrintDocument_Click() {
   o.toPage = n;
   o.minPage = 1;
   o.maxPage = n;
+  o.documentName = PreviewKind == QLatin1String("WS")      ? QStringLiteral("Worksheet")
+                   : PreviewKind == QLatin1String("FD")    ? QStringLiteral("Financial Declaration")
+                   : PreviewKind == QLatin1String("SR")    ? QStringLiteral("Summary Report")
+                   : PreviewKind == QLatin1String("Syn")   ? QStringLiteral("Synopsis")
+                   : PreviewKind == QLatin1String("Form3") ? QStringLiteral("Maintenance")
+                                                           : QStringLiteral("Printout");
   const std::optional<PrinterChoice> choice = ShowPrinterDialog(this, o);
   if (!choice) return;
   print::Document part;
@@ -309,31 +310,6 @@ void FormVS::PrintDocument_Click() {
   sp.OutputFile = kept.OutputFile;
   if (!ok) ShowMsgBox(QStringLiteral("The document was not printed. ") + why, 0, QStringLiteral("Warning"));
 }
-
-namespace {
-
-// The temporary file is made readable by its owner alone; the saved PDF gets
-// the permissions of the file it replaces, or those any program's new file
-// gets (0666 less the umask), so that it can be shared like the case files.
-void KeepModeOfTarget(const QString& temporary, const QString& target) {
-#ifdef Q_OS_UNIX
-  mode_t mode = 0;
-  struct stat existing {};
-  if (::stat(QFile::encodeName(target).constData(), &existing) == 0) {
-    mode = existing.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::chmod(QFile::encodeName(temporary).constData(), mode);
-#else
-  Q_UNUSED(temporary);
-  Q_UNUSED(target);
-#endif
-}
-
-}  // namespace
 
 void FormVS::SaveAsPDFile_Click() {
   if (busy_) return;
@@ -367,30 +343,10 @@ void FormVS::SaveAsPDFile_Click() {
   notice.C("Label1").SetVisible(true);
   WaitProcessingEvents(500);
 
-  // Written beside the target and renamed over it, so a failure leaves any
-  // earlier file whole.
+  // Through the program's one writer: a failure leaves any earlier file
+  // whole, and a replaced file keeps its owner, group and permissions.
   QString why;
-  bool ok = false;
-  {
-    QTemporaryFile tmp(QFileInfo(path).absolutePath() + QStringLiteral("/.pdf-XXXXXX"));
-    tmp.setAutoRemove(true);
-    if (!tmp.open()) {
-      why = QStringLiteral("The folder cannot be written to.");
-    } else {
-      const QString tmpPath = tmp.fileName();
-      tmp.close();
-      if (print::WritePdf(VS().Doc(), tmpPath, &why)) {
-        KeepModeOfTarget(tmpPath, path);
-        std::error_code ec;
-        std::filesystem::rename(tmpPath.toStdString(), path.toStdString(), ec);
-        if (ec) why = QStringLiteral("The file cannot be replaced.");
-        else {
-          tmp.setAutoRemove(false);
-          ok = true;
-        }
-      }
-    }
-  }
+  const bool ok = print::WritePdf(VS().Doc(), path, &why);
   busy_ = false;
   if (ok) {
     if (Forms::Loaded<Form17>()) {

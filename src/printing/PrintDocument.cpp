@@ -1,5 +1,7 @@
 #include "printing/PrintDocument.h"
 
+#include "platform/SafeFile.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -8,6 +10,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QBuffer>
 #include <QPdfWriter>
 #include <cmath>
 
@@ -311,26 +314,39 @@ void RenderPage(QPainter& p, const Document& doc, int page) {
   p.restore();
 }
 
+QByteArray PdfBytes(const Document& doc) {
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter w(&out);
+    w.setResolution(1440);
+    w.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    w.setCreator(QStringLiteral("Paxwold 2020"));
+    QPainter p;
+    if (!p.begin(&w)) return QByteArray();
+    const double inset = doc.origin == Origin::PrintableArea ? kStandardUnprintableTwips : 0;
+    for (int i = 1; i <= std::max(1, doc.PageCount()); ++i) {
+      if (i > 1) w.newPage();
+      p.save();
+      p.translate(inset, inset);
+      RenderPage(p, doc, i);
+      p.restore();
+    }
+    if (!p.end()) return QByteArray();
+  }
+  return out.data();
+}
+
 bool WritePdf(const Document& doc, const QString& path, QString* error) {
-  QPdfWriter w(path);
-  w.setResolution(1440);
-  w.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  w.setCreator(QStringLiteral("Paxwold 2020"));
-  QPainter p;
-  if (!p.begin(&w)) {
-    if (error) *error = QStringLiteral("The file \"%1\" cannot be written.").arg(path);
+  const QByteArray bytes = PdfBytes(doc);
+  if (bytes.isEmpty()) {
+    if (error) *error = QStringLiteral("The file \"%1\" could not be completed.").arg(path);
     return false;
   }
-  const double inset = doc.origin == Origin::PrintableArea ? kStandardUnprintableTwips : 0;
-  for (int i = 1; i <= std::max(1, doc.PageCount()); ++i) {
-    if (i > 1) w.newPage();
-    p.save();
-    p.translate(inset, inset);
-    RenderPage(p, doc, i);
-    p.restore();
-  }
-  if (!p.end()) {
-    if (error) *error = QStringLiteral("The file \"%1\" could not be completed.").arg(path);
+  // Whoever asked has chosen to replace a file of that name.
+  const FileWriteResult r = WriteFileAt(path, bytes, IfChangedOnDisk::Replace);
+  if (!r.ok()) {
+    if (error) *error = QStringLiteral("The file \"%1\" cannot be written: %2.").arg(path, r.problem);
     return false;
   }
   return true;

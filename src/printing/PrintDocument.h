@@ -128,9 +128,13 @@ class TextMeasures {
 // caller scales the painter to its device. Overlays are painted last.
 void RenderPage(QPainter& p, const Document& doc, int page);
 
-// Writes the document as a PDF file of Letter pages; false with a reason when
-// the file cannot be written. The file is written in place. A document drawn
-// from the printable area keeps the standard unprintable margin.
+// The document as a PDF file of Letter pages; empty when it cannot be made.
+// A document drawn from the printable area keeps the standard unprintable
+// margin.
+QByteArray PdfBytes(const Document& doc);
+// Writes PdfBytes to a file through the program's one writer (WriteFileAt),
+// replacing an earlier file of that name whole; false with a reason when the
+// file cannot be written.
 bool WritePdf(const Document& doc, const QString& path, QString* error = nullptr);
 
 }  // namespace print

@@ -1,14 +1,17 @@
 #include "printing/PrinterOutput.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "platform/Printer.h"
+#include "platform/SafeFile.h"
 
 std::unique_ptr<QPrinter> MakeSystemQPrinter(int orientation, QString* error) {
   const SystemPrinter& sp = Printer();
@@ -51,11 +54,44 @@ QMarginsF UnprintableMarginsTwips(const QPrinter& printer) {
 }
 
 namespace {
-QString failedJob(const QPrinter& p) {
-  if (p.outputFormat() == QPrinter::PdfFormat)
-    return QStringLiteral("The file \"%1\" could not be written.").arg(QFileInfo(p.outputFileName()).fileName());
-  return QStringLiteral("The printer did not accept the document.");
-}
+// "Print to file": the printer writes its PDF in a private folder, and the
+// file chosen gets it through the program's one writer, so that it is
+// replaced whole or not at all and keeps its owner, group and permissions.
+class PdfStaging {
+ public:
+  explicit PdfStaging(QPrinter& p) {
+    if (p.outputFormat() != QPrinter::PdfFormat) return;
+    target_ = p.outputFileName();
+    if (folder_.isValid()) p.setOutputFileName(folder_.filePath(QStringLiteral("printout.pdf")));
+  }
+  QString failedJob() const {
+    if (target_.isEmpty()) return QStringLiteral("The printer did not accept the document.");
+    return QStringLiteral("The file \"%1\" could not be written.").arg(QFileInfo(target_).fileName());
+  }
+  // Puts the printed PDF in the chosen file; false with a reason when it
+  // could not.
+  bool finish(QString* error) const {
+    if (target_.isEmpty()) return true;
+    QFile printed(folder_.filePath(QStringLiteral("printout.pdf")));
+    if (!folder_.isValid() || !printed.open(QIODevice::ReadOnly)) {
+      if (error) *error = failedJob();
+      return false;
+    }
+    // The user chose this file in the printer dialog just now.
+    const FileWriteResult r = WriteFileAt(target_, printed.readAll(), IfChangedOnDisk::Replace);
+    if (!r.ok()) {
+      if (error)
+        *error = QStringLiteral("The file \"%1\" could not be written: %2.")
+                     .arg(QFileInfo(target_).fileName(), r.problem);
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  QTemporaryDir folder_;
+  QString target_;
+};
 }  // namespace
 
 bool PrintOnSystemPrinter(const print::Document& doc, int fromPage, int toPage, QString* error) {
@@ -71,9 +107,10 @@ bool PrintOnSystemPrinter(const print::Document& doc, int fromPage, int toPage, 
     if (error) *error = QStringLiteral("The document has no page to print.");
     return false;
   }
+  const PdfStaging staging(*printer);
   QPainter painter;
   if (!painter.begin(printer.get())) {
-    if (error) *error = failedJob(*printer);
+    if (error) *error = staging.failedJob();
     return false;
   }
   const double perTwip = printer->resolution() / 1440.0;
@@ -86,7 +123,7 @@ bool PrintOnSystemPrinter(const print::Document& doc, int fromPage, int toPage, 
     if (page > first && !printer->newPage()) {
       printer->abort();
       painter.end();
-      if (error) *error = failedJob(*printer);
+      if (error) *error = staging.failedJob();
       return false;
     }
     painter.save();
@@ -97,9 +134,10 @@ bool PrintOnSystemPrinter(const print::Document& doc, int fromPage, int toPage, 
   }
   if (!painter.end() || printer->printerState() == QPrinter::Error ||
       printer->printerState() == QPrinter::Aborted) {
-    if (error) *error = failedJob(*printer);
+    if (error) *error = staging.failedJob();
     return false;
   }
+  if (!staging.finish(error)) return false;
   if (error) error->clear();
   return true;
 }
@@ -111,9 +149,10 @@ bool PrintImageOnSystemPrinter(const QImage& image, int orientation, QString* er
     if (error) *error = reason;
     return false;
   }
+  const PdfStaging staging(*printer);
   QPainter painter;
   if (!painter.begin(printer.get())) {
-    if (error) *error = failedJob(*printer);
+    if (error) *error = staging.failedJob();
     return false;
   }
   // The printable area, in device pixels of the whole sheet.
@@ -130,9 +169,10 @@ bool PrintImageOnSystemPrinter(const QImage& image, int orientation, QString* er
     painter.drawImage(target, image);
   }
   if (!painter.end() || printer->printerState() == QPrinter::Error) {
-    if (error) *error = failedJob(*printer);
+    if (error) *error = staging.failedJob();
     return false;
   }
+  if (!staging.finish(error)) return false;
   if (error) error->clear();
   return true;
 }

@@ -125,6 +125,7 @@ void Form6::DrawSamples(double left, double top, double landscapeW, double lands
 void Form6::printImage(int orientation) {
   PrinterDialogOptions o;
   o.fromPage = o.toPage = o.minPage = o.maxPage = 1;
+  o.documentName = QStringLiteral("Screen");
   const std::optional<PrinterChoice> choice = ShowPrinterDialog(this, o);
   if (choice) {
     FollowPrinterChoice(*choice);

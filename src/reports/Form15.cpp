@@ -414,6 +414,7 @@ void Form15::PrintReport_Click() {
 
 void Form15::PrSR_Click() {
   PrinterDialogOptions o;  // no selection, no page range
+  o.documentName = QStringLiteral("Summary Report");
   const auto choice = ShowPrinterDialog(this, o);
   if (!choice) return;
   FollowPrinterChoice(*choice);

@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QStyle>
@@ -132,9 +133,30 @@ bool IsLargeFont640Screen() {
   return static_cast<double>(m.widthTwips) / 12000.0 == 0.64;
 }
 
+void InstallPrintFileProposal() {
+  SetPrintFileProposal([](const QString& document) {
+    const QString unfit = QStringLiteral("\\/:*?\"<>|");
+    QString folder = GetSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"));
+    if (folder.isEmpty()) folder = DefaultDataFolder();
+    // Made when first needed, as for a case: the dialog refuses a file in a
+    // folder that is not there.
+    PrepareDataFolder(folder);
+    QStringList parts;
+    if (Forms::Loaded<Form1>()) {
+      const QString name = StripChars(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), unfit).trimmed();
+      if (!name.isEmpty()) parts << name;
+    }
+    const QString what = StripChars(document, unfit).trimmed();
+    if (!what.isEmpty()) parts << what;
+    if (parts.isEmpty()) parts << QStringLiteral("Printout");
+    return QDir(folder).filePath(parts.join(QStringLiteral(" - ")) + QStringLiteral(".pdf"));
+  });
+}
+
 bool Main() {
   InstallAmountEntryRule();
   courtforms::InstallFinDecForm();
+  InstallPrintFileProposal();
   ensureSetting(kDisplayApp, "ThemeColor", QStringLiteral("8421504"));
   ensureSetting(kDisplayApp, "BackColor", QStringLiteral("12632319"));
   ensureSetting(kDisplayApp, "ForeColor", QStringLiteral("0"));

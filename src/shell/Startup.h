@@ -11,6 +11,11 @@ void LayoutStartupForms();
 void LayoutFinDecForm();
 void LayoutWorksheetForm();
 
+// Makes the printer dialog's "print to file" propose a PDF file in the data
+// folder named by the case (the claimant's name, as a saved case is) and the
+// document: "Smith - Worksheet.pdf". Main() installs it.
+void InstallPrintFileProposal();
+
 // Closes every window and ends the program.
 void EndProgram();
 

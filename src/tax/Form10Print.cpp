@@ -35,6 +35,7 @@ bool PrintTaxCredits() {
 void Form10::PrintCredit_Click() {
   PrinterDialogOptions o;
   o.fromPage = o.toPage = o.minPage = o.maxPage = 1;
+  o.documentName = QStringLiteral("Tax Credits");
   const std::optional<PrinterChoice> choice = ShowPrinterDialog(this, o);
   if (!choice) return;
   FollowPrinterChoice(*choice);

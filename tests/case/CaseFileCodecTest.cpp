@@ -502,6 +502,66 @@ TEST(CaseFileRecordIo, DamagedFilesNeverLoadPartly)
     EXPECT_EQ(ReadCaseFile(QByteArray(MaxCaseFileBytes + 1, ',')).error, CaseFileError::TooLarge);
 }
 
+// A saved case cut short opens only as the older edition that ends where it
+// was cut: after the separator that follows a block's last value. Cut
+// anywhere else, and above all inside a value, it is damaged.
+TEST(CaseFileRecordIo, ACutFileOpensOnlyAsTheOlderEditionItMatches)
+{
+    std::vector<V> record = FullRecord();
+    record[277] = V::Number(10);  // the worksheet font: 10 points
+    const QByteArray whole = WriteCaseFile(record).bytes;
+    const auto full = ReadCaseFile(whole);
+    ASSERT_TRUE(full.ok());
+    // Where each value's separator ends: after[p] is the first byte of value
+    // p + 1.
+    std::vector<qsizetype> after(602, 0);
+    {
+        CaseFileInput in(whole);
+        V v;
+        for (int p = 1; p <= 601; ++p) {
+            ASSERT_EQ(in.read(v), CaseFileError::None) << p;
+            after[size_t(p)] = in.offset();
+        }
+    }
+    // The ends of blocks 1 to 24: where the older editions end.
+    const int blockEnds[] = {278, 280, 282, 333, 349, 353, 358, 363, 387, 389, 391, 394,
+                             426, 429, 431, 439, 444, 457, 505, 509, 511, 555, 595, 599};
+    struct Cut {
+        qsizetype at;
+        int opensAs;  // values of the edition it opens as; 0: refused
+        std::string what;
+    };
+    std::vector<Cut> cuts = {
+        {qsizetype(whole.size()), 601, "the whole file"},
+        {qsizetype(whole.size()) - 1, 601, "the whole file but its line feed"},
+        {after[277] + 1, 0, "inside the font size of 10, leaving 1"},
+        {after[277], 0, "before the font size, the last value of block 1"},
+        {after[100] + 1, 0, "inside a value within block 1"},
+        {after[300], 0, "between two values of block 4"},
+        {qsizetype(whole.size()) - 3, 0, "inside the last value"},
+        {0, 0, "an empty file"},
+    };
+    for (int end : blockEnds) {
+        cuts.push_back({after[size_t(end)], end, "after the separator ending a block"});
+        // Right after the last value: a text its closing quote ended is whole;
+        // a bare value may be the first characters of a longer one.
+        const bool quoted = whole[after[size_t(end)] - 2] == '"';
+        cuts.push_back({after[size_t(end)] - 1, quoted ? end : 0, "right after a block's last value"});
+    }
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.what + " at byte " + std::to_string(c.at));
+        const auto r = ReadCaseFile(whole.left(c.at));
+        if (c.opensAs == 0) {
+            EXPECT_FALSE(r.ok()) << "opened with " << r.valueCount << " values";
+            continue;
+        }
+        ASSERT_TRUE(r.ok()) << int(r.error) << " at " << r.position;
+        EXPECT_EQ(r.valueCount, c.opensAs);
+        for (int p = 1; p <= 601; ++p)
+            EXPECT_EQ(r.values[size_t(p - 1)], p <= c.opensAs ? full.values[size_t(p - 1)] : V()) << p;
+    }
+}
+
 TEST(CaseFileRecordIo, FilesOnDisk)
 {
     QTemporaryDir dir;
@@ -550,52 +610,6 @@ TEST(CaseFileRecordIo, AByteOrderMarkIsSkippedAndAnnouncesUtf8)
 }
 
 #ifdef Q_OS_UNIX
-TEST(CaseFileRecordIo, WritingAFileReplacesItWholeAndKeepsWhatItIs)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QByteArray record = FullRecordBytes();
-    auto mode = [](const QString& path) {
-        struct stat st {};
-        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-        return st.st_mode & 07777;
-    };
-    auto contents = [](const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-
-    // A new file gets the permissions any new file gets, not a temporary file's.
-    const QString fresh = dir.filePath(QStringLiteral("new.ZPK"));
-    ASSERT_EQ(WriteCaseFileAt(fresh, record), QString());
-    EXPECT_EQ(contents(fresh), record);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    EXPECT_EQ(mode(fresh), 0666 & ~mask);
-
-    // A file replaced keeps its permissions; through a link, the linked file
-    // is replaced and the link stays.
-    const QString kept = dir.filePath(QStringLiteral("kept.ZPK"));
-    {
-        QFile f(kept);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(20000, 'z'));
-    }
-    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
-    const QString link = dir.filePath(QStringLiteral("link.ZPK"));
-    ASSERT_TRUE(QFile::link(kept, link));
-    ASSERT_EQ(WriteCaseFileAt(link, record), QString());
-    EXPECT_EQ(contents(kept), record);
-    EXPECT_EQ(mode(kept), 0640u);
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-
-    // A folder is not a case file; a folder that is not there holds none.
-    EXPECT_NE(WriteCaseFileAt(dir.path(), record), QString());
-    EXPECT_NE(WriteCaseFileAt(dir.filePath(QStringLiteral("none/x.ZPK")), record), QString());
-    // Nothing but the files themselves is left in the folder.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
-}
-
 // Only a regular file is read; anything else cannot be opened, and a named
 // pipe without a writer is refused at once rather than waited on for ever.
 TEST(CaseFileRecordIo, WhatIsNotARegularFileCannotBeOpened)
@@ -628,118 +642,5 @@ TEST(CaseFileRecordIo, WhatIsNotARegularFileCannotBeOpened)
     // A link to a case file is that case file.
     EXPECT_TRUE(ReadCaseFileAt(goodLink).ok());
     ::close(s);
-}
-
-// A file of another user stays that user's when the superuser saves over it
-// (its owner could not open one of the superuser's); a user who may write
-// another's file but cannot give a new file to its owner is refused, and the
-// earlier file stays as it was.
-TEST(CaseFileRecordIo, AFileReplacedKeepsItsOwnerOrIsNotReplaced)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "giving a file to another user needs the superuser";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
-    auto make = [&](const char* name, uid_t owner, mode_t mode) {
-        const QString p = dir.filePath(QLatin1String(name));
-        QFile f(p);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("earlier");
-        f.close();
-        EXPECT_EQ(::chown(QFile::encodeName(p).constData(), owner, owner), 0);
-        EXPECT_EQ(::chmod(QFile::encodeName(p).constData(), mode), 0);
-        return p;
-    };
-    auto info = [](const QString& p) {
-        struct stat st {};
-        EXPECT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0);
-        return st;
-    };
-    auto contents = [](const QString& p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-
-    const QString theirs = make("theirs.ZPK", 65534, 0640);
-    ASSERT_EQ(WriteCaseFileAt(theirs, FullRecordBytes()), QString());
-    EXPECT_EQ(contents(theirs), FullRecordBytes());
-    EXPECT_EQ(info(theirs).st_uid, 65534u);
-    EXPECT_EQ(info(theirs).st_gid, 65534u);
-    EXPECT_EQ(info(theirs).st_mode & 07777, 0640u);
-
-    // User 65534 saving over a file of user 65533 that everyone may write.
-    const QString shared = make("shared.ZPK", 65533, 0666);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
-        ::_exit(WriteCaseFileAt(shared, FullRecordBytes()).isEmpty() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not say it failed";
-    EXPECT_EQ(contents(shared), QByteArray("earlier"));
-    EXPECT_EQ(info(shared).st_uid, 65533u);
-    // Nothing but the two files is left in the folder.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
-}
-
-TEST(CaseFileRecordIo, AReadOnlyFileIsRefusedForEveryUser)
-{
-    // Run as the superuser, the system itself would let the file be replaced.
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("locked.ZPK"));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("earlier");
-    }
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
-    EXPECT_EQ(WriteCaseFileAt(path, FullRecordBytes()), QStringLiteral("The File Is Read-Only"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("earlier"));
-}
-
-TEST(CaseFileRecordIo, ASaveRemovesTheTemporaryFilesThatKilledSavesLeftInItsFolder)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    auto make = [&](const char* name, int ageSeconds) {
-        const QString p = dir.filePath(QLatin1String(name));
-        QFile f(p);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("part of a record");
-        f.flush();
-        f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
-        return p;
-    };
-    const QString leftOver = make(".Smith v. Jones.ZPK.a1B2c3", 3600);
-    const QString otherCase = make(".other.zpk.Zz9Yy8", 3600);
-    const QString running = make(".new.ZPK.q1w2e3", 0);         // a save still under way
-    const QString notOurs = make(".notes.txt.a1b2c3", 3600);
-    const QString nearMiss = make(".case.ZPK.a1b2c", 3600);      // five characters, not six
-    const QString visible = make("case.ZPK.a1b2c3", 3600);
-    // The declaration file's saves leave the same kind of file, by the same rule.
-    const QString declaration = make(".Smith.FIN.x9Y8z7", 3600);
-    const QString declarationRunning = make(".Smith.fin.k3L4m5", 0);
-    QStringList kept = {running, notOurs, nearMiss, visible, declarationRunning};
-    if (::geteuid() == 0) {
-        // Another user's is theirs to clear.
-        const QString theirs = make(".theirs.FIN.a1b2c3", 3600);
-        ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
-        kept << theirs;
-    }
-
-    ASSERT_EQ(WriteCaseFileAt(dir.filePath(QStringLiteral("new.ZPK")), FullRecordBytes()), QString());
-    EXPECT_FALSE(QFileInfo::exists(leftOver));
-    EXPECT_FALSE(QFileInfo::exists(otherCase));
-    EXPECT_FALSE(QFileInfo::exists(declaration));
-    for (const QString& k : kept)
-        EXPECT_TRUE(QFileInfo::exists(k)) << k.toStdString();
 }
 #endif

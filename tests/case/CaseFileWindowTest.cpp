@@ -15,6 +15,8 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include "WindowTest.h"
@@ -31,6 +33,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
+#include "platform/SafeFile.h"
 #include "shell/Display.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
@@ -620,8 +623,15 @@ TEST_F(CaseFileWindowTest, OddButReadableFilesOpenAsTheRecordSays) {
   // Values after the 601st are not read.
   ASSERT_TRUE(Open(whole.chopped(2) + ",\"extra\",5\r\n"));
   EXPECT_EQ(Saved(), whole);
-  // Without the final line end.
-  ASSERT_TRUE(Open(whole.chopped(2)));
+  // A carriage return alone ends the line too.
+  ASSERT_TRUE(Open(whole.chopped(1)));
+  EXPECT_EQ(Saved(), whole);
+  // Without any line end, the last value may have been cut short: the file
+  // is damaged.
+  messages.clear();
+  EXPECT_FALSE(Open(whole.chopped(2)));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("Is Damaged")) << messages[0].text.toStdString();
   EXPECT_EQ(Saved(), whole);
   // Texts that spell a number or a truth value at option and check box
   // positions, as other writers may put them.
@@ -756,6 +766,59 @@ TEST_F(CaseFileWindowTest, SavingReplacesAFileWholeOrNotAtAll) {
 }
 
 #ifdef Q_OS_UNIX
+// Two copies of the program on one case file: the save of the other copy is
+// never lost without a word; the user chooses to replace it, to save under
+// another name, or to save nothing.
+TEST_F(CaseFileWindowTest, AFileSavedByAnotherCopyMeanwhileIsReplacedOnlyWhenTheUserSaysSo) {
+  const QString shared = Write(QStringLiteral("shared.ZPK"), FileOf(CaseFixture()));
+  ASSERT_TRUE(express->OpenData(shared));
+  Ctl(*express, "ClaimantName").SetText(QStringLiteral("Ours"));
+  const QByteArray ours = Saved();
+  // The other copy, a process of its own, saves its case over the file.
+  auto otherCopySaves = [&](const QByteArray& bytes) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(WriteFileAt(shared, bytes).ok() ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  };
+  std::vector<V> theirCase = CaseFixture();
+  theirCase[0] = V::Text(QStringLiteral("Theirs"));
+  const QByteArray theirs = FileOf(theirCase);
+  otherCopySaves(theirs);
+
+  // Not replaced, not saved elsewhere: nothing written, nothing lost.
+  messages.clear();
+  answers = {false, false};
+  EXPECT_FALSE(express->SaveData(shared));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(messages[0].text.startsWith("The File ")) << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.contains("Has Been Changed Since This Program Opened Or Last Saved It"));
+  EXPECT_EQ(messages[0].buttons, 4);
+  EXPECT_TRUE(messages[1].text.startsWith("Do You Want To Save The Case Under Another Name?"));
+  EXPECT_EQ(Read(shared), theirs);
+
+  // Saved under another name: the other copy's file stays as it is.
+  messages.clear();
+  answers = {false, true};
+  dialogAnswer = Path(QStringLiteral("ours"));
+  EXPECT_TRUE(express->SaveData(shared));
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_EQ(Read(Path(QStringLiteral("ours.ZPK"))), ours);
+  EXPECT_EQ(Read(shared), theirs);
+
+  // Replaced when the user says so; after that, saved again without a word.
+  messages.clear();
+  answers = {true};
+  EXPECT_TRUE(express->SaveData(shared));
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Read(shared), ours);
+  messages.clear();
+  EXPECT_TRUE(express->SaveData(shared));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Read(shared), ours);
+}
+
 TEST_F(CaseFileWindowTest, AWriteThatFailsPartWayLeavesTheEarlierFileWhole) {
   ASSERT_TRUE(Open(FileOf(CaseFixture())));
   const QByteArray record = Saved();
@@ -781,6 +844,7 @@ TEST_F(CaseFileWindowTest, AWriteThatFailsPartWayLeavesTheEarlierFileWhole) {
   EXPECT_EQ(Read(target), record);
   // Nothing of the failed attempt is left beside it.
   EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden).filter("kept").size(), 1);
+  EXPECT_TRUE(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden).filter(".paxwold").isEmpty());
 }
 #endif
 

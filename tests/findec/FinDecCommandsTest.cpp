@@ -6,12 +6,17 @@
 #include <cfloat>
 #include <map>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "CaseEntry.h"
 #include "FinDecFixture.h"
 #include "NonRegularFiles.h"
 #include "case/Form1.h"
 #include "findec/FinDecFile.h"
 #include "findec/PrintFinDec.h"
+#include "platform/SafeFile.h"
 #include "income/BusinessWindows.h"
 #include "income/IncomeWindows.h"
 #include "platform/Convert.h"
@@ -352,22 +357,49 @@ TEST_F(FinDecCommandsTest, AFailedSaveSaysSoAndKeepsTheEarlierFile) {
   EXPECT_NE(Bytes(Path("Smith.FIN")), first);
 }
 
-// Saved over by the superuser, another user's declaration stays theirs.
+// Saved over by the superuser, another user's declaration stays theirs; as
+// an ordinary user, one's own file stays as it was made.
 TEST_F(FinDecCommandsTest, SavingOverAnotherUsersFileLeavesItTheirs) {
-  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs the superuser";
+  const bool root = ::geteuid() == 0;
+  const uid_t owner = root ? 65534 : ::geteuid();
+  const gid_t group = root ? 65534 : ::getegid();
   const QString path = Path("Theirs.FIN");
   Write(path, "earlier");
   const QByteArray name = QFile::encodeName(path);
-  ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
+  ASSERT_EQ(::chown(name.constData(), owner, group), 0);
   ASSERT_EQ(::chmod(name.constData(), 0600), 0);
   Put("County", "King");
   ASSERT_TRUE(fd->SaveFinDec(path));
   struct stat st {};
   ASSERT_EQ(::stat(name.constData(), &st), 0);
-  EXPECT_EQ(st.st_uid, 65534u);
-  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_uid, owner);
+  EXPECT_EQ(st.st_gid, group);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
   EXPECT_EQ(ReadFinDecFileAt(path).data.texts[0], "King");
+}
+
+// Another copy of the program saved the declaration since it was saved
+// here: it is not replaced unless the user says so.
+TEST_F(FinDecCommandsTest, ADeclarationSavedByAnotherCopyMeanwhileIsNotLostUnasked) {
+  const QString path = Path("Shared.FIN");
+  Put("County", "Ours");
+  ASSERT_TRUE(fd->SaveFinDec(path));
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(WriteFileAt(path, "theirs").ok() ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  messages.clear();
+  answers = {false, false};
+  EXPECT_FALSE(fd->SaveFinDec(path));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(messages[0].text.contains("Do You Want To Replace It With The Financial Declaration On The Screen?"));
+  EXPECT_TRUE(messages[1].text.startsWith("Do You Want To Save The Financial Declaration Under Another Name?"));
+  EXPECT_EQ(Bytes(path), QByteArray("theirs"));
+  answers = {true};
+  EXPECT_TRUE(fd->SaveFinDec(path));
+  EXPECT_EQ(ReadFinDecFileAt(path).data.texts[0], "Ours");
 }
 
 TEST_F(FinDecCommandsTest, OpeningWhileReducedReturnsToFullSizeInTheFilesFont) {

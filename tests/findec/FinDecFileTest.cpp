@@ -7,6 +7,7 @@
 
 #include "case/CaseFileAnsi.h"
 #include "findec/FinDecFile.h"
+#include "platform/SafeFile.h"
 
 namespace {
 
@@ -126,6 +127,40 @@ TEST(FinDecFileTest, EveryShorterRecordOfAnEarlierEditionLoads) {
   }
 }
 
+// A declaration cut short opens only as the earlier edition that ends where
+// it was cut; a cut inside a value, such as the printed size at the end of
+// its segment, is damaged.
+TEST(FinDecFileTest, ACutFileOpensOnlyAsTheEarlierEditionItMatches) {
+  const QByteArray whole = WriteFinDecFile(Sample());
+  const qsizetype printSize = whole.indexOf(",9.75,") + 1;  // item 213, the end of a segment
+  ASSERT_GT(printSize, 0);
+  struct CutAt {
+    QByteArray bytes;
+    int opensAs;  // 0: refused
+    const char* what;
+  };
+  const CutAt cuts[] = {
+      {whole.left(printSize + 5), 213, "after the comma that ends item 213"},
+      {whole.left(printSize + 4), 0, "right after 9.75, which may go on"},
+      {whole.left(printSize + 3), 0, "inside 9.75, leaving 9.7"},
+      {whole.left(printSize + 1), 0, "inside 9.75, leaving 9"},
+      {Cut(whole, 213), 213, "an earlier edition ending at item 213"},
+      {Cut(whole, 212), 212, "an earlier edition ending at item 212"},
+      {whole.left(whole.size() - 2), 239, "the whole file without its line end: a closed text"},
+      {whole.left(printSize - 1), 212, "right after the closing quote of item 212, a segment's end"},
+  };
+  for (const CutAt& c : cuts) {
+    SCOPED_TRACE(c.what);
+    const FinDecReadResult r = ReadFinDecFile(c.bytes);
+    if (c.opensAs == 0) {
+      EXPECT_FALSE(r.ok()) << "opened with " << r.data.itemCount << " items";
+      continue;
+    }
+    ASSERT_TRUE(r.ok()) << int(r.error) << " at " << r.item;
+    EXPECT_EQ(r.data.itemCount, c.opensAs);
+  }
+}
+
 TEST(FinDecFileTest, ItemsAfterTheLastAreNotRead) {
   const FinDecFileData d = Sample();
   QByteArray longer = WriteFinDecFile(d);
@@ -235,13 +270,13 @@ TEST(FinDecFileTest, WritingReplacesTheFileWholeAndReadingGoesThroughTheDisk) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("Smith.FIN"));
   const QByteArray bytes = WriteFinDecFile(Sample());
-  ASSERT_EQ(WriteFinDecFileAt(path, bytes), QString());
+  ASSERT_TRUE(WriteFileAt(path, bytes).ok());
   const FinDecReadResult r = ReadFinDecFileAt(path);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r.data.texts, Sample().texts);
   EXPECT_EQ(ReadFinDecFileAt(dir.filePath(QStringLiteral("none.FIN"))).error, FinDecFileError::CannotOpen);
   // A folder cannot be written over; nothing is left behind.
-  EXPECT_FALSE(WriteFinDecFileAt(dir.path(), bytes).isEmpty());
+  EXPECT_FALSE(WriteFileAt(dir.path(), bytes).ok());
 }
 
 }  // namespace

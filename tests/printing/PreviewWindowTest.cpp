@@ -257,6 +257,51 @@ TEST_F(PreviewWindowTest, PdfFilesGetTheModeOfANewFileOrKeepTheReplacedOnes) {
   ::umask(before);
 }
 
+// A PDF is saved as safely as a case: through a link the linked file is
+// replaced and the link stays; a replaced PDF keeps its owner, group and
+// permissions (saved over by the superuser, a user's PDF stays theirs);
+// nothing is left beside it. Printed to a file, the same.
+TEST_F(PreviewWindowTest, APdfIsReplacedThroughItsLinkAndKeepsItsOwner) {
+  const bool root = ::geteuid() == 0;
+  const uid_t owner = root ? 65534 : ::geteuid();
+  const gid_t group = root ? 65534 : ::getegid();
+  const QString target = Path(QStringLiteral("target.pdf"));
+  const QString link = Path(QStringLiteral("link.pdf"));
+  auto makeTarget = [&] {
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), owner, group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+  };
+  auto check = [&] {
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(PdfPages(target), 2);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_TRUE(QDir(scratch.path())
+                    .entryList({QStringLiteral(".paxwold*"), QStringLiteral(".pdf-*")}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
+  };
+  makeTarget();
+  ASSERT_TRUE(QFile::link(target, link));
+  PreviewDocument(QStringLiteral("FD"), drawTwoPages);
+  FormVS& f = Forms::Get<FormVS>();
+  dialogAnswer = link;
+  answers = {true};
+  f.SaveAsPDFile_Click();
+  check();
+
+  makeTarget();
+  PrintToFile(QStringLiteral("link.pdf"));
+  Forms::Get<FormVS>().PrintDocument_Click();
+  check();
+}
+
 // While the notice of the PDF being written shows, the preview's commands
 // do nothing: no printer or file dialog, no search, no leaving the preview.
 TEST_F(PreviewWindowTest, CommandsWaitWhileThePdfNoticeShows) {

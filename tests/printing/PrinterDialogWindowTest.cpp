@@ -12,6 +12,9 @@
 #include "calculators/Form16.h"
 #include "calculators/FormBonusVez.h"
 #include "case/Form1.h"
+#include "platform/Settings.h"
+#include "shell/SettingNames.h"
+#include "shell/Startup.h"
 #include "tax/Form10.h"
 
 namespace {
@@ -77,6 +80,52 @@ TEST_F(PrinterDialogWindowTest, TheDialogOffersPrintToFileEvenWithoutAPrinter) {
   EXPECT_EQ(choice->outputFile, pdf);
   EXPECT_EQ(choice->fromPage, 1);
   EXPECT_EQ(choice->toPage, 3);
+}
+
+// "Print to file" proposes a file in the data folder named by the case and
+// the document, so that Print writes it as it stands (a folder there would
+// be refused as a directory).
+TEST_F(PrinterDialogWindowTest, PrintToFileProposesAFileNamedByTheCaseAndTheDocument) {
+  InstallPrintFileProposal();
+  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), scratch.path());
+  Forms::Get<Form1>().C("ClaimantName").SetText(QStringLiteral("Smith v. Jones/Roe"));
+  PrinterDialogOptions o;
+  o.documentName = QStringLiteral("Tax Credits");
+  EXPECT_EQ(PrintFileProposal(nullptr, o), QDir(scratch.path()).filePath(QStringLiteral("Smith v. JonesRoe - Tax Credits.pdf")));
+  Forms::Get<Form1>().C("ClaimantName").SetText(QString());
+  EXPECT_EQ(PrintFileProposal(nullptr, o), QDir(scratch.path()).filePath(QStringLiteral("Tax Credits.pdf")));
+  // Without a document's name, the asking window's caption names it.
+  o.documentName.clear();
+  Forms::Get<Form10>().setWindowTitle(QStringLiteral("Tax Credits: Child"));
+  EXPECT_EQ(PrintFileProposal(&Forms::Get<Form10>(), o), QDir(scratch.path()).filePath(QStringLiteral("Tax Credits Child.pdf")));
+
+  // The toolkit's dialog itself, printed to file as it proposes.
+  Forms::Get<Form1>().C("ClaimantName").SetText(QStringLiteral("Smith"));
+  SetDialogAnswers(std::nullopt);
+  QString proposed;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!d) return;
+    poll.stop();
+    auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* file = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!printers || !file || printers->count() == 0) {
+      d->reject();
+      return;
+    }
+    printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)"
+    proposed = file->text();
+    d->accept();
+  });
+  poll.start(20);
+  o.documentName = QStringLiteral("Worksheet");
+  const std::optional<PrinterChoice> choice = ShowPrinterDialog(nullptr, o);
+  const QString expected = QDir(scratch.path()).filePath(QStringLiteral("Smith - Worksheet.pdf"));
+  EXPECT_EQ(proposed, expected);
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->outputFile, expected);
+  SetPrintFileProposal(nullptr);
 }
 
 TEST_F(PrinterDialogWindowTest, EachDirectPrintoutGoesWhereItsOwnDialogSays) {

@@ -1,0 +1,70 @@
+#pragma once
+// The one reader and the one writer of the files the program keeps: case
+// files, declaration files and PDF files all go through them.
+//
+// The writer replaces a file whole or not at all, keeps what the file was
+// (owner, group, permissions) and will not silently replace a file that
+// changed on disk since this program read or wrote it (another copy of the
+// program, or a colleague in a shared folder, saved it meanwhile).
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+
+enum class DiskFileRead : uint8_t {
+    Ok,
+    CannotOpen,  // missing, unreadable, or not a regular file
+    TooLarge,    // more than the bytes asked for
+};
+
+// Reads the whole of a small file on disk into `bytes`. Only a regular file
+// (or a link to one) is read: a named pipe, a socket, a device or a folder
+// cannot be opened, and opening never waits for one (a pipe without a writer
+// would otherwise hold the program for ever). A file larger than maxBytes is
+// refused before it is read; one that grows past it while being read, too.
+// The file read is remembered as the one the program knows (see WriteFileAt).
+DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArray& bytes);
+
+enum class FileWriteStatus : uint8_t {
+    Written,
+    ChangedOnDisk,  // not written: the file is no longer the one read or written last
+    Failed,         // not written: `problem` says why
+};
+
+struct FileWriteResult {
+    FileWriteStatus status = FileWriteStatus::Failed;
+    QString problem;  // why not, in the messages' style; empty unless Failed
+    bool ok() const { return status == FileWriteStatus::Written; }
+};
+
+// What the writer does with a file that changed on disk since this program
+// last read or wrote it.
+enum class IfChangedOnDisk : uint8_t {
+    Refuse,   // leave it and answer ChangedOnDisk, so the user can choose
+    Replace,  // the user chose to replace it
+};
+
+// Puts `bytes` in the file at `path`, replacing an earlier file whole or not
+// at all. A link is followed: the file it points to is replaced.
+//
+// The bytes go to a temporary file beside the target (".paxwold-XXXXXX", a
+// name that fits whatever the target's), which takes the file's place only
+// once every byte is on the disk. A file that replaces an earlier one keeps
+// its owner, group and permissions. Where the system lets no new file be
+// given the earlier one's owner or group (a group member saving a
+// colleague's file, a user saving a file of a group they are not in), the
+// file is written in place instead, after a copy of the earlier file has been
+// put on the disk beside it; should the write fail, the copy is put back, and
+// should the program be killed meanwhile the copy stays as
+// ".paxwold-copy-XXXXXX". A read-only file (one no one may write) is not
+// replaced, whoever runs the program.
+//
+// Temporary files that killed saves left in the folder (ours, older than ten
+// minutes) are removed.
+FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes,
+                            IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse);
+
+// The longest name of a file the writer can save, in bytes of its encoded
+// name.
+inline constexpr int MaxFileNameBytes = 255;
