@@ -1,9 +1,11 @@
 // A worksheet-sized document of five pages with 2,000 text runs, lines and
 // boxes: drawn on the printing control, and drawn then written as a PDF file.
-// Rich-text documents and plain paragraphs of 25 KB to 1 MB written as one
-// long paragraph or as paragraphs: the cost must grow in step with the
-// text, and a long paragraph cost no more than paragraphs.
+// Rich-text documents of 25 KB to 10 MB and plain paragraphs of 25 KB to
+// 1 MB written as one long paragraph or as paragraphs: the cost, in time and
+// in memory, must grow in step with the text, and a long paragraph cost no
+// more than paragraphs.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -96,6 +98,8 @@ BENCHMARK(BM_RichTextBuilt)
     ->Unit(benchmark::kMillisecond);
 
 // Read, built, laid out and cut into pages: the rich-text preview's work.
+// peakMiB is the process's peak resident memory so far: the peak of one case
+// when it runs alone (tools/bench-richtext.sh runs each in its own process).
 void BM_RichTextPaged(benchmark::State& state) {
   const QString rtf = RichText(state.range(0) * 1024, static_cast<int>(state.range(1)));
   VSPrinter vs;
@@ -106,10 +110,13 @@ void BM_RichTextPaged(benchmark::State& state) {
     benchmark::DoNotOptimize(vs.Doc().PageCount());
   }
   state.counters["pages"] = vs.Doc().PageCount();
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  state.counters["peakMiB"] = u.ru_maxrss / 1024.0;
 }
 BENCHMARK(BM_RichTextPaged)
     ->ArgNames({"KB", "layout"})
-    ->ArgsProduct({{25, 100, 200, 400, 1024, 2048}, {0, 1, 2}})
+    ->ArgsProduct({{25, 100, 200, 400, 1024, 2048, 4096, 10240}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 // A plain paragraph broken at the margins and the page foot.

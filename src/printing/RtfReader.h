@@ -47,8 +47,10 @@ namespace print {
 // Given that width, a paragraph longer than `LongParagraphChars` becomes
 // several blocks cut at its own line ends at that width, each of at most
 // about that many characters: the toolkit's layout of one block grows faster
-// than its length, and a block of megabytes never finishes. A block that
-// goes on in the next one holds `kContinuesParagraph`.
+// than its length, and a block of megabytes never finishes; blocks of 16,000
+// characters still stalled it at 3 MB, blocks of 8,000 stay in step with the
+// text to 10 MB. A block that goes on in the next one holds
+// `kContinuesParagraph`.
 void BuildTextDocument(const RtfDocument& rtf, QTextDocument& out, double width = 0);
 extern int LongParagraphChars;
 inline constexpr int kContinuesParagraph = 0x100000 + 1;  // QTextFormat::UserProperty + 1

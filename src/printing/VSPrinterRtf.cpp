@@ -16,7 +16,7 @@ using namespace print;
 
 namespace print {
 
-int LongParagraphChars = 65536;
+int LongParagraphChars = 8192;
 
 namespace {
 
@@ -206,10 +206,9 @@ void VSPrinter::RtfText(const QString& rtf) {
   QTextDocument td;
   BuildTextDocument(parsed, td, width);
   td.setTextWidth(width);
-  // A long paragraph keeps its shaping after the layout: without it every
-  // cursorToX below itemises and measures the whole paragraph again, which
-  // made a paragraph of a megabyte cost far more than the same text in
-  // paragraphs. Short ones are cheap to redo and need not hold the memory.
+  // A long block keeps its shaping after the layout: without it every
+  // cursorToX below itemises and measures the whole block again. Short ones
+  // are cheap to redo and need not hold the memory.
   for (QTextBlock b = td.begin(); b.isValid(); b = b.next())
     if (b.length() > 4096) b.layout()->setCacheEnabled(true);
   QAbstractTextDocumentLayout* layout = td.documentLayout();
@@ -276,26 +275,32 @@ void VSPrinter::RtfText(const QString& rtf) {
       // word then stands where the layout put it, not only each run.
       const bool lastOfBlock = i + 1 == tl->lineCount();
       const bool byWord = justified && (!lastOfBlock || continues);
-      // The toolkit leaves a block's last line at its natural spacing; where
+      // The toolkit leaves a block's last line at its natural spacing and
+      // counts its trailing spaces when it centres or right-aligns it; where
       // the paragraph goes on in the next block, that line is laid out again
-      // by itself, justified like the paragraph's other lines.
+      // by itself, placed like the paragraph's other lines.
       std::optional<QTextLayout> alone;
       QTextLine aloneLine;
-      if (byWord && lastOfBlock) {
-        alone.emplace(blockText.mid(lineStart, lineEnd - lineStart), td.defaultFont());
+      const Qt::Alignment align = b.blockFormat().alignment();
+      if (continues && lastOfBlock && (align & (Qt::AlignJustify | Qt::AlignHCenter | Qt::AlignRight))) {
+        // Without the line's trailing spaces, which forced justification
+        // would widen too.
+        int aloneEnd = lineEnd;
+        while (aloneEnd > lineStart && blockText[aloneEnd - 1].isSpace()) --aloneEnd;
+        alone.emplace(blockText.mid(lineStart, aloneEnd - lineStart), td.defaultFont());
         QList<QTextLayout::FormatRange> ranges;
         for (size_t j = first; j < frags.size() && frags[j].start < lineEnd; ++j) {
-          const int s = std::max(frags[j].start, lineStart), e = std::min(frags[j].end, lineEnd);
+          const int s = std::max(frags[j].start, lineStart), e = std::min(frags[j].end, aloneEnd);
           if (s < e) ranges.append({s - lineStart, e - s, frags[j].format});
         }
         alone->setFormats(ranges);
         alone->setTextOption(tl->textOption());
-        alone->setFlags(Qt::TextJustificationForced);
+        if (justified) alone->setFlags(Qt::TextJustificationForced);
         alone->beginLayout();
         aloneLine = alone->createLine();
         aloneLine.setLineWidth(line.width());
         aloneLine.setPosition(QPointF(line.x(), 0));
-        const bool oneLine = aloneLine.textLength() == lineEnd - lineStart && !alone->createLine().isValid();
+        const bool oneLine = aloneLine.textLength() == aloneEnd - lineStart && !alone->createLine().isValid();
         alone->endLayout();
         if (!oneLine) alone.reset();
       }

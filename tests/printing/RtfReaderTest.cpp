@@ -170,7 +170,7 @@ TEST_F(RtfReaderTest, AJustifiedParagraphReachesTheRightMarginOnEveryLineButTheL
 
 // A paragraph far longer than a block the toolkit lays out in linear time is
 // laid out as several blocks cut at its own line ends: every line, run and
-// page break stays where the one-block layout put it, left, centred or
+// page break stays where the one-block layout put it, left, centred, right or
 // justified, with line breaks, a first-line indent and spacing around it.
 TEST_F(RtfReaderTest, ALongParagraphLaidOutInPiecesKeepsEveryLineAndPageBreak) {
   struct Case {
@@ -178,7 +178,7 @@ TEST_F(RtfReaderTest, ALongParagraphLaidOutInPiecesKeepsEveryLineAndPageBreak) {
     QByteArray paragraph;
   };
   const Case cases[] = {{"left", "\\fi720\\sb240\\sa480 "}, {"justified", "\\qj\\fi-360\\li720\\sa240 "},
-                        {"centred", "\\qc\\ri1440 "}};
+                        {"centred", "\\qc\\ri1440 "}, {"right", "\\qr "}};
   struct Restore {
     int saved = print::LongParagraphChars;
     ~Restore() { print::LongParagraphChars = saved; }
@@ -215,7 +215,7 @@ TEST_F(RtfReaderTest, ALongParagraphLaidOutInPiecesKeepsEveryLineAndPageBreak) {
       ASSERT_EQ(a.size(), b.size()) << c.name << " page " << p;
       for (size_t k = 0; k < a.size(); ++k) {
         EXPECT_EQ(a[k]->text, b[k]->text) << c.name << " page " << p;
-        EXPECT_NEAR(a[k]->x, b[k]->x, 1e-6) << c.name << " page " << p << " " << a[k]->text.toStdString();
+        EXPECT_NEAR(a[k]->x, b[k]->x, 1e-6) << c.name << " page " << p << " " << a[k]->text.toStdString() << " y " << a[k]->y;
         EXPECT_NEAR(a[k]->y, b[k]->y, 1e-6) << c.name << " page " << p << " " << a[k]->text.toStdString();
         EXPECT_EQ(a[k]->font.bold, b[k]->font.bold);
       }
