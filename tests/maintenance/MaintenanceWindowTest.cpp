@@ -478,19 +478,20 @@ namespace {
 TEST_F(MaintenanceWindowTest, EachPartysTableRowStandsInItsOwnColumn) {
   MaintenanceCase();
   Ask();
+  // The report prints what its run was worked from, kept with its results.
   MaintenanceResults& m = MaintResults;
-  PartyIncome.ClaimGrossIncome = 11909;
-  PartyIncome.OtherGrossIncome = 21909;
+  m.Basis.income.ClaimGrossIncome = 11909;
+  m.Basis.income.OtherGrossIncome = 21909;
   m.ClaimPriorSupportPaid = 1101;
   m.OtherPriorSupportPaid = 2101;
-  TaxResults.ClaimFICA = 1202;
-  TaxResults.OtherFICA = 2202;
-  TaxResults.ClaimStateTax = 1404;
-  TaxResults.OtherStateTax = 2404;
-  TaxResults.ClaimFederalTax = 1505;
-  TaxResults.OtherFederalTax = 2505;
-  TaxResults.ClaimTaxCredits = 1606;
-  TaxResults.OtherTaxCredits = 2606;
+  m.Basis.taxes.ClaimFICA = 1202;
+  m.Basis.taxes.OtherFICA = 2202;
+  m.Basis.taxes.ClaimStateTax = 1404;
+  m.Basis.taxes.OtherStateTax = 2404;
+  m.Basis.taxes.ClaimFederalTax = 1505;
+  m.Basis.taxes.OtherFederalTax = 2505;
+  m.Basis.taxes.ClaimTaxCredits = 1606;
+  m.Basis.taxes.OtherTaxCredits = 2606;
   m.ClaimExpenseCredit = 1707;
   m.OtherExpenseCredit = 2707;
   m.ClaimNetAfterMaint = 1808;
