@@ -96,10 +96,14 @@ qsizetype pieceEnd(const ParagraphText& text, qsizetype from, bool first, double
     td.setDocumentMargin(0);
     td.setUndoRedoEnabled(false);
     QTextCursor cur(&td);
+    // One edit block, as for the document itself: outside one, every
+    // inserted run measures the block so far again.
+    cur.beginEditBlock();
     QTextBlockFormat bf = blockFormatOf(text.p);
     if (!first) bf.setTextIndent(0);
     cur.setBlockFormat(bf);
     text.insert(cur, from, to);
+    cur.endEditBlock();
     td.setTextWidth(width);
     (void)td.documentLayout()->documentSize();
     const QTextLayout* tl = td.begin().layout();
