@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CaseEntry.h"
+#include "PageLines.h"
 #include "printing/DirectPrinter.h"
 #include "worksheet/ResultsFixture.h"
 
@@ -33,26 +34,6 @@ inline void PrintTo(const CaseSnapshot& s, std::ostream* os) {
       << s.otherUnder17 << " minors " << s.minors << " tier2 " << s.claimTiers[2] << "/" << s.otherTiers[2]
       << " results " << join(s.resultsTransfer) << " | " << join(s.resultsClaim) << " | " << join(s.resultsOther)
       << " case file of " << s.caseFile.size() << " bytes, checksum " << qChecksum(s.caseFile);
-}
-
-// The page's lines: the runs of one height joined from left to right, a "|"
-// where a run does not start where the one before it ended; empty lines left out.
-inline QStringList PageLines(const print::Document& doc, int page) {
-  std::map<long, std::vector<const print::TextRun*>> rows;
-  for (const print::TextRun* r : doc.Texts(page)) rows[std::lround(r->y)].push_back(r);
-  QStringList out;
-  for (auto& [y, runs] : rows) {
-    std::stable_sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->x < b->x; });
-    QString line;
-    double end = -1;
-    for (const print::TextRun* r : runs) {
-      if (end >= 0 && std::fabs(r->x - end) > 1) line += QLatin1Char('|');
-      line += r->text;
-      end = r->x + r->width;
-    }
-    if (!line.trimmed().isEmpty()) out << line;
-  }
-  return out;
 }
 
 class CalculatorFixture : public ResultsFixture {

@@ -133,9 +133,12 @@ TEST_F(PrintedRunTest, EachReportReadsTheSameAfterEveryOtherCommandThatComputes)
     const bool ownRun = QLatin1String(command.name) == QLatin1String("results window's Show Limits") ||
                         QLatin1String(command.name) == QLatin1String("child support request");
     // The results window's own commands compute its report anew.
-    if (!ownRun) EXPECT_EQ(Changed(csReport, CSReportText()), QStringList{});
-    if (QLatin1String(command.name) != QLatin1String("maintenance request"))
+    if (!ownRun) {
+      EXPECT_EQ(Changed(csReport, CSReportText()), QStringList{});
+    }
+    if (QLatin1String(command.name) != QLatin1String("maintenance request")) {
       EXPECT_EQ(Changed(maintReport, MaintReportText()), QStringList{});
+    }
     if (Forms::Loaded<FormBonusCS>()) Forms::Unload<FormBonusCS>();
     if (Forms::Loaded<FormDepends>()) Forms::Unload<FormDepends>();
   }

@@ -278,8 +278,9 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
       }
       all += doc.PageText(p) + QLatin1Char('\n');
     }
-    if (c.texts == Case::KeptWhole)
+    if (c.texts == Case::KeptWhole) {
       EXPECT_TRUE(all.simplified().contains(kLong)) << "the long text is printed nowhere whole";
+    }
   }
 }
 

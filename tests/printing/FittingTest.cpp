@@ -5,20 +5,15 @@
 
 #include <QGuiApplication>
 
+#include "DocumentFixture.h"
 #include "PageCheck.h"
 #include "printing/Fitting.h"
 #include "printing/VSPrinter.h"
 
 namespace {
 
-class Fitting : public ::testing::Test {
+class Fitting : public DocumentFixture {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_print_doc";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  }
   static CanvasFont Font(double size) {
     CanvasFont f;
     f.name = QStringLiteral("Tahoma");

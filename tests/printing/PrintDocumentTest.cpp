@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "DocumentFixture.h"
 #include "printing/DirectPrinter.h"
 #include "printing/VSPrinter.h"
 
@@ -20,14 +21,8 @@ QString pdfToText(const QString& path, const QStringList& options = {}) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class PrintDocumentTest : public ::testing::Test {
+class PrintDocumentTest : public DocumentFixture {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_print_doc";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  }
   VSPrinter vs;
   void SetUp() override {
     vs.FontName = QStringLiteral("Tahoma");

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "PageCheck.h"
+#include "PageLines.h"
 #include "PrintingFixture.h"
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
@@ -16,26 +17,6 @@
 #include "tax/PartyTaxes.h"
 
 namespace {
-
-// The page's lines: the runs of one height joined from left to right, a "|"
-// where a run does not start where the one before it ended; empty lines left out.
-QStringList PageLines(const print::Document& doc, int page) {
-  std::map<long, std::vector<const print::TextRun*>> rows;
-  for (const print::TextRun* r : doc.Texts(page)) rows[std::lround(r->y)].push_back(r);
-  QStringList out;
-  for (auto& [y, runs] : rows) {
-    std::stable_sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->x < b->x; });
-    QString line;
-    double end = -1;
-    for (const print::TextRun* r : runs) {
-      if (end >= 0 && std::fabs(r->x - end) > 1) line += QLatin1Char('|');
-      line += r->text;
-      end = r->x + r->width;
-    }
-    if (!line.trimmed().isEmpty()) out << line;
-  }
-  return out;
-}
 
 class PrintoutWindowTest : public PrintingTest {
  protected:
@@ -158,7 +139,9 @@ TEST_F(PrintoutWindowTest, TaxCreditsPrintBothPartiesAsTheWindowShowsThem) {
   QStringList texts;
   for (const print::TextRun* t : printed.Texts(1)) texts << t->text;
   for (const QString& line : TaxCreditLines(TaxCreditsParty::Claimant) + TaxCreditLines(TaxCreditsParty::Other))
-    if (!line.isEmpty()) EXPECT_TRUE(texts.contains(line)) << line.toStdString();
+    if (!line.isEmpty()) {
+      EXPECT_TRUE(texts.contains(line)) << line.toStdString();
+    }
   EXPECT_TRUE(texts.contains(QStringLiteral(" SubTotal - NonRefundable Credits (Limited To Amt Of MFJ Fed Tax) = $0")));
   EXPECT_TRUE(texts.contains(QStringLiteral(" SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = $2,500")));
   EXPECT_FALSE(texts.contains(QStringLiteral("    Prepared By:  ")));

@@ -5,19 +5,14 @@
 
 #include <QGuiApplication>
 
-#include "../PageCheck.h"
+#include "DocumentFixture.h"
+#include "PageCheck.h"
 #include "printing/TextAttachment.h"
 
 namespace {
 
-class TextAttachmentTest : public ::testing::Test {
+class TextAttachmentTest : public DocumentFixture {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_print_doc";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  }
   VSPrinter vs;
   void SetUp() override {
     vs.FontName = QStringLiteral("Tahoma");
@@ -33,8 +28,6 @@ class TextAttachmentTest : public ::testing::Test {
 };
 
 const QString kLong = QStringLiteral("First Interstate Consolidated Credit Union of Greater Spokane County");
-
-}  // namespace
 
 TEST_F(TextAttachmentTest, ACutTextIsKeptWholeAndItsCellPointsToIt) {
   // Without an attachment the text is cut as before, and the cut is told.
@@ -125,8 +118,9 @@ TEST_F(TextAttachmentTest, AttachmentPagesHoldEveryTextWholeUnderTheCaption) {
   // Nothing runs below the text area or into another text.
   for (int p = 2; p <= 1 + pages; ++p)
     for (const print::TextRun* r : vs.Doc().Texts(p))
-      if (!r->text.startsWith(QStringLiteral("Form footer")))
+      if (!r->text.startsWith(QStringLiteral("Form footer"))) {
         EXPECT_LE(r->y + r->height, layout.bottom + 0.5) << r->text.toStdString();
+      }
   EXPECT_EQ(pagecheck::Faults(vs.Doc()), QStringList());
 }
 
@@ -142,3 +136,5 @@ TEST_F(TextAttachmentTest, LinesBreakAtBlanksAndKeepEveryCharacter) {
   EXPECT_EQ(lines.mid(1).join(QString()).remove(QLatin1Char(' ')), word + QStringLiteral("end"));
   EXPECT_EQ(BreakIntoLines(QString(), f, 2000), QStringList{QString()});
 }
+
+}  // namespace

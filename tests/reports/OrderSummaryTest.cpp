@@ -251,8 +251,6 @@ TEST_F(OrderSummary, DirectPrintDrawsTheSamePageAfterThePrinterDialog) {
   VS().Preview = true;
 }
 
-}  // namespace
-
 // A deviation reason longer than its line, as a file may hold it, prints
 // whole on an attachment page under the report's caption; its line points
 // there.
@@ -280,3 +278,5 @@ TEST_F(OrderSummary, ReasonsTooLongForTheirLinePrintWholeOnTheAttachment) {
   EXPECT_TRUE(attachment.contains(QStringLiteral("1. (page 1) ") + reason)) << attachment.toStdString();
   EXPECT_TRUE(attachment.contains(QStringLiteral("WSCSS/Summary Report 06-10-04")));
 }
+
+}  // namespace
