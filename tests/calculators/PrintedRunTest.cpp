@@ -44,6 +44,16 @@ class PrintedRunTest : public CalculatorFixture {
     return Printed([](VSPrinter& vs) { PrintCSReport(vs, Results().ShownRun()); });
   }
   static QString MaintReportText() { return Printed([](VSPrinter& vs) { PrintMaintReport(vs); }); }
+  // The custodial synopsis as its preview command prints it: worked from the
+  // worksheet at the time, and from nothing else.
+  static QString SynopsisText() {
+    Forms::Get<Form9>().PreviewCustodial_Click();
+    const print::Document& doc = VS().Doc();
+    QString text;
+    for (int p = 1; p <= doc.PageCount(); ++p) text += doc.PageText(p) + QLatin1Char('\f');
+    VS().KillDoc();
+    return text;
+  }
   // The lines of `now` that differ from `then`, each as "then -> now".
   static QStringList Changed(const QString& then, const QString& now) {
     const QStringList a = then.split(QLatin1Char('\n')), b = now.split(QLatin1Char('\n'));
@@ -125,6 +135,10 @@ TEST_F(PrintedRunTest, EachReportReadsTheSameAfterEveryOtherCommandThatComputes)
   ASSERT_TRUE(messages.empty());
   const QString maintReport = MaintReportText();
   ASSERT_TRUE(maintReport.contains(QStringLiteral("$15,684"))) << maintReport.toStdString();  // 12 x 1307
+  answerYes = true;
+  Forms::Get<MDIForm1>().GetDataFromCommand_Click();
+  QString synopsis = SynopsisText();
+  ASSERT_TRUE(synopsis.contains(QStringLiteral("WorkSheet Synopsis"))) << synopsis.toStdString();
 
   for (const Command& command : Commands()) {
     SCOPED_TRACE(command.name);
@@ -138,6 +152,14 @@ TEST_F(PrintedRunTest, EachReportReadsTheSameAfterEveryOtherCommandThatComputes)
     }
     if (QLatin1String(command.name) != QLatin1String("maintenance request")) {
       EXPECT_EQ(Changed(maintReport, MaintReportText()), QStringList{});
+    }
+    // The synopsis belongs to the worksheet: only a command that changes the
+    // worksheet changes it.
+    const bool worksheetChanged = QLatin1String(command.name).contains(QLatin1String("Get Data"));
+    if (worksheetChanged) {
+      synopsis = SynopsisText();
+    } else {
+      EXPECT_EQ(Changed(synopsis, SynopsisText()), QStringList{});
     }
     if (Forms::Loaded<FormBonusCS>()) Forms::Unload<FormBonusCS>();
     if (Forms::Loaded<FormDepends>()) Forms::Unload<FormDepends>();
