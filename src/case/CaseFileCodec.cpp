@@ -354,6 +354,14 @@ bool StoredAmountUnfit(const CaseFileValue& value)
     return AmountOutOfRange(text);
 }
 
+bool StoredFigureUnfit(const CaseFileValue& value)
+{
+    const QString trimmed = value.toText().trimmed();
+    if (trimmed.size() >= 2 && trimmed.front() == u'#' && trimmed.back() == u'#')
+        return true;
+    return FigureOutOfRange(value.toText());
+}
+
 // ---- Writing
 
 std::optional<QByteArray> WriteCaseFileLine(std::span<const CaseFileValue> values)

@@ -93,6 +93,12 @@ bool CaseFileValueFits(CaseFieldKind kind, const CaseFileValue& value);
 // amount.
 bool StoredAmountUnfit(const CaseFileValue& value);
 
+// The same for a figure the program works out and keeps beside the entries
+// (a total, a yearly figure of a monthly entry): refused only when no figure
+// can be (FigureOutOfRange) or in the #...# form, since a sum of amounts
+// within kLargestAmount may pass it and a file the program wrote must open.
+bool StoredFigureUnfit(const CaseFileValue& value);
+
 // ---- Writing
 
 // One `Write #` line of any values: each value in its form, commas between,

@@ -218,19 +218,32 @@ bool IsNumberPosition(const CaseField& f) {
   return false;
 }
 
+// Whether a stored number cannot go into its position. An amount the user
+// types and the program keeps as typed is within the largest amount. The
+// program's own figures may pass it and are refused only when no figure can
+// be: the locked boxes it works out, the income windows' figures (kept yearly,
+// twelve times a monthly entry, with their totals) and the worksheet's lines
+// (Get Data fills them with monthly sums of several incomes).
+bool StoredValueUnfit(const CaseWindows& w, const CaseField& f, const CaseFileValue& value) {
+  const Control* c = w.ControlOf(f);
+  const bool entered = c && c->IsAmountBox() && !c->Locked() && f.window != CaseFieldWindow::Form13 &&
+                       f.window != CaseFieldWindow::Form14 && f.window != CaseFieldWindow::Form9;
+  return entered ? StoredAmountUnfit(value) : StoredFigureUnfit(value);
+}
+
 // The plan for a record, or nothing when a value cannot go where the record
 // puts it: a font size that is no font size, an old record's income that
 // is not an amount, or a value that no amount can be (StoredAmountUnfit: NaN,
 // an infinity, one beyond the largest amount, a #NULL#), which would otherwise
 // open as an empty box counted as 0 or as the largest amount and silently
 // change the case.
-std::optional<LoadPlan> PlanLoad(const CaseFileReadResult& read) {
+std::optional<LoadPlan> PlanLoad(const CaseWindows& w, const CaseFileReadResult& read) {
   LoadPlan plan;
   plan.values = &read.values;
   plan.count = read.valueCount;
   const auto& v = read.values;
   for (const CaseField& f : CaseFileRecord::Fields())
-    if (IsNumberPosition(f) && StoredAmountUnfit(v[size_t(f.position - 1)])) return std::nullopt;
+    if (IsNumberPosition(f) && StoredValueUnfit(w, f, v[size_t(f.position - 1)])) return std::nullopt;
   plan.fontName = v[276].toText();
   const std::optional<double> size = FontSize(v[277]);
   if (!size) return std::nullopt;
@@ -372,7 +385,8 @@ bool Form1::OpenData(const QString& path) {
                 QStringLiteral(" Could Not Be Opened. The Case On The Screen Has Not Been Changed."));
     return false;
   }
-  const std::optional<LoadPlan> plan = read.ok() ? PlanLoad(read) : std::nullopt;
+  const CaseWindows w(*this);
+  const std::optional<LoadPlan> plan = read.ok() ? PlanLoad(w, read) : std::nullopt;
   if (!plan) {
     TellFailure(QStringLiteral("The File ") + Shown(path) +
                 QStringLiteral(" Is Damaged Or Is Not A Case File, So It Was Not Opened. The Case On The Screen Has "
@@ -380,7 +394,6 @@ bool Form1::OpenData(const QString& path) {
     return false;
   }
 
-  const CaseWindows w(*this);
   Form1& f1 = *this;
   Form9& f9 = *w.f9;
   Form13& f13 = *w.f13;

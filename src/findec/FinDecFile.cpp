@@ -186,7 +186,9 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
     switch (it.kind) {
       case K::Amount:
       case K::Total:
-        if (StoredAmountUnfit(v) || HoldsWords(v)) return Failure(FinDecFileError::BadAmount, i);
+        // A total adds amounts within the largest amount and may pass it.
+        if ((it.kind == K::Amount ? StoredAmountUnfit(v) : StoredFigureUnfit(v)) || HoldsWords(v))
+          return Failure(FinDecFileError::BadAmount, i);
         d.texts[size_t(i - 1)] = WithoutQuotes(v.toText());
         break;
       case K::Text:

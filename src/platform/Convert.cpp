@@ -450,7 +450,10 @@ std::optional<double> AmountValue(const QString& text) {
   return Val(cleaned);
 }
 
-bool AmountOutOfRange(const QString& text) {
+namespace {
+// Whether the text spells NaN, an infinity or a number beyond `limit` either
+// way, once cleaned of "$", ",", blanks and "%"; any other text does not.
+bool BeyondLimit(const QString& text, double limit) {
   QString cleaned = text;
   RemoveCurrencyChars(cleaned);
   QStringView t = BeforeNul(cleaned);
@@ -468,5 +471,10 @@ bool AmountOutOfRange(const QString& text) {
   if (word == "nan" || word == "inf" || word == "infinity") return true;
   const DecimalRead r = ReadDecimal(buf);
   if (!r.found || r.end != buf.size()) return false;
-  return r.overflow || !(std::fabs(r.value) <= kLargestAmount);
+  return r.overflow || !(std::fabs(r.value) <= limit);
 }
+}  // namespace
+
+bool AmountOutOfRange(const QString& text) { return BeyondLimit(text, kLargestAmount); }
+
+bool FigureOutOfRange(const QString& text) { return BeyondLimit(text, static_cast<double>(FLT_MAX)); }

@@ -135,3 +135,9 @@ inline constexpr double kLargestAmount = 9999999;
 // than read as no amount or as a figure no form can print. Any other text,
 // numeric or not, is not.
 bool AmountOutOfRange(const QString& text);
+
+// Whether a figure the program works out and keeps (a yearly figure of a
+// monthly entry, a total of several amounts) spells a number no figure can
+// be: NaN, an infinity, or one beyond a 4-byte float. Such figures may pass
+// kLargestAmount, which bounds what is entered, not what adds up.
+bool FigureOutOfRange(const QString& text);

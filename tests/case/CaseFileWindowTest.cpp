@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <set>
 #include <string>
@@ -1026,6 +1027,36 @@ TEST_F(CaseFileWindowTest, HeldBackHandlersRunAgainOnceTheGuardsAreGone) {
   option.SetValue(1);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Amounts the entry rule takes, whose yearly figures and totals pass the
+// largest amount: a monthly wage of 900,000 is kept as 10,800,000 a year,
+// and the gross income adds several such incomes. The case saves, and the saved
+// file opens again with every amount as it was: a file the program wrote is
+// never refused as damaged.
+TEST_F(CaseFileWindowTest, ACaseWhoseYearlyFiguresPassTheLargestAmountOpensAgain) {
+  Form13& claim = Forms::Get<Form13>();
+  claim.Show();
+  claim.Form_Activate();
+  for (const char* box : {"Earned", "Self", "LT"}) {
+    claim.Box(box).SetText(QString());
+    QTest::keyClicks(claim.Box(box).widget(), "900000");
+  }
+  claim.ExitOut_Click();
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  ASSERT_EQ(PartyIncome.ClaimEarnedIncome, 10800000);
+  const float gross = PartyIncome.ClaimGrossIncome;
+  ASSERT_GT(gross, 20000000);
+  const QByteArray saved = Saved();
+  PartyIncome = PartyIncomeBlock{};
+  ASSERT_TRUE(Open(saved));
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 10800000);
+  EXPECT_EQ(PartyIncome.ClaimGrossIncome, gross);
 }
 
 }  // namespace

@@ -232,7 +232,8 @@ TEST(FinDecFileTest, DamagedFilesAreRefused) {
       {"3.4E+38", withItem(29, "\"$ 3.4E+38\""), FinDecFileError::BadAmount},
       {"a cent too much", withItem(29, "\"$ 9,999,999.01\""), FinDecFileError::BadAmount},
       {"a bare 1e12", withItem(26, "1e12"), FinDecFileError::BadAmount},
-      {"a total of -10,000,000", withItem(10, "\"-$ 10,000,000\""), FinDecFileError::BadAmount},
+      // A total adds amounts and may pass the largest amount, not a float.
+      {"a total beyond any figure", withItem(10, "\"-$ 3.5E+38\""), FinDecFileError::BadAmount},
       // Words in an amount box or a total.
       {"words in an amount", withItem(29, "\"abc\""), FinDecFileError::BadAmount},
       {"words in a total", withItem(10, "\"$ twelve\""), FinDecFileError::BadAmount},
@@ -248,6 +249,7 @@ TEST(FinDecFileTest, DamagedFilesAreRefused) {
   // The largest amounts open, and so do boxes holding nothing; a text box
   // takes any text.
   EXPECT_TRUE(ReadFinDecFile(withItem(29, "\"$ 9,999,999.00\"")).ok());
+  EXPECT_TRUE(ReadFinDecFile(withItem(10, "\"-$ 10,000,000\"")).ok());  // a total of several
   EXPECT_TRUE(ReadFinDecFile(withItem(10, "\"-$ 9,999,999\"")).ok());
   EXPECT_TRUE(ReadFinDecFile(withItem(29, "\"$\"")).ok());
   EXPECT_TRUE(ReadFinDecFile(withItem(29, "\" \"")).ok());
