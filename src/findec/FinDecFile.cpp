@@ -65,8 +65,6 @@ static_assert(std::size(kItems) == FinDecFileRecord::ItemCount);
 // A font size as the file keeps it: at most four decimals.
 double FourDecimals(double v) { return std::round(v * 10000.0) / 10000.0; }
 
-bool HoldsText(K kind) { return kind == K::Text || kind == K::Amount || kind == K::Total; }
-
 QString WithoutQuotes(QString text) {
   text.replace(QLatin1Char('"'), QLatin1Char('\''));
   return text;

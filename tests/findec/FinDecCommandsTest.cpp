@@ -41,7 +41,10 @@ class FinDecCommandsTest : public FinDecFixture {
   void FillEverything() {
     int k = 0;
     for (const char* n : Form12::TextBoxes()) Put(n, QStringLiteral("Text %1 of %2, caf\u00E9").arg(++k).arg(n));
-    for (const char* n : Form12::AmountBoxes()) Put(n, QStringLiteral("$ %1,%2.25").arg(++k).arg(k % 1000, 3, 10, QLatin1Char('0')));
+    for (const char* n : Form12::AmountBoxes()) {
+      ++k;
+      Put(n, QStringLiteral("$ %1,%2.25").arg(k).arg(k % 1000, 3, 10, QLatin1Char('0')));
+    }
     W("X23a").SetValue(1);
     W("X23b").SetValue(1);
   }

@@ -135,7 +135,9 @@ TEST_F(FinDecStoredLayoutTest, EveryItemOpensInItsOwnBoxAndIsSavedAtItsOwnPlace)
   for (int i = 1; i <= 239; ++i) {
     const Item& it = kItems[i - 1];
     SCOPED_TRACE(i);
-    if (it.kind == Tx || it.kind == Am || it.kind == Tot) EXPECT_EQ(T(it.box), BoxText(i)) << it.box;
+    if (it.kind == Tx || it.kind == Am || it.kind == Tot) {
+      EXPECT_EQ(T(it.box), BoxText(i)) << it.box;
+    }
   }
   EXPECT_EQ(W("X23a").Value(), 1);
   EXPECT_EQ(W("X23b").Value(), 0);

@@ -51,7 +51,9 @@ TEST_F(Form12WindowTest, EveryBoxIsOnTheSheetInTabOrder) {
   // Every field of the record and every box of the file has its box.
   for (const FinDecFields::Ref& r : FinDecFields::Fields()) EXPECT_NE(fd->Find(QLatin1String(r.box)), nullptr) << r.box;
   for (const FinDecItem& it : FinDecFileRecord::Items())
-    if (it.box) EXPECT_NE(fd->Find(QLatin1String(it.box)), nullptr) << it.box;
+    if (it.box) {
+      EXPECT_NE(fd->Find(QLatin1String(it.box)), nullptr) << it.box;
+    }
   // Three "from" boxes start as a blank, the fourth empty.
   EXPECT_EQ(T("b34o"), " ");
   EXPECT_EQ(T("c34o"), " ");

@@ -138,7 +138,9 @@ TEST(CaseScore, UpperBands) {
       in.claimGrossIncome = 42000 - 12000;  // income points 12000 / 1000 * 0.714...
     }
     const CaseScore s = ScoreCase(in);
-    if (c.target <= 65) EXPECT_NEAR(s.score, c.target, 0.006);
+    if (c.target <= 65) {
+      EXPECT_NEAR(s.score, c.target, 0.006);
+    }
     EXPECT_EQ(s.assessment.substr(0, std::string(c.first).size()), c.first) << c.target;
   }
 }

@@ -620,8 +620,6 @@ void FillSummary() {
     Forms::Get<Form15>().C(QLatin1String(option)).SetValue(1);
 }
 
-}  // namespace
-
 TEST_F(MainWindowTest, SummaryGetDataFillsTheListedBoxesFromTheWorksheetAndNoOther) {
   Forms::Get<Form1>().C(QStringLiteral("NumChild")).SetText(QStringLiteral("2"));
   Forms::Get<Form1>().C(QStringLiteral("MinChild")).SetText(QStringLiteral("2"));
@@ -728,3 +726,5 @@ TEST_F(MainWindowTest, SummaryToolbarButtonsRunTheirCommands) {
   EXPECT_FALSE(Shown("Picture5"));
   EXPECT_TRUE(messages.empty());
 }
+
+}  // namespace
