@@ -65,8 +65,16 @@ struct ChildSupportInputs {
 // a party's monthly net income (the one the passes would use) below zero,
 // which would give income shares outside 0 to 1 and charge the other party
 // more than the whole basic obligation. A net of exactly 0 is computed (the
-// combined net then stands at 1e-11 for the shares).
-enum class ChildSupportRefusal : int8_t { None, ClaimantNetBelowZero, OtherNetBelowZero };
+// combined net then stands at 1e-11 for the shares). Also a negative
+// self-support reserve, which would move every limitation (a reserve of 0 is
+// computed).
+enum class ChildSupportRefusal : int8_t { None, ClaimantNetBelowZero, OtherNetBelowZero, NegativeReserve };
+
+// True when the worksheet's reserve box holds a number below zero. The
+// reserve is an amount of 0 or more: every calculation that reads the box
+// (the child support run and the worksheet calculation) refuses such a box
+// rather than compare a net with it.
+bool NegativeReserveBox(const QString& reserveBoxText);
 
 // The message that names the refused party ("Entry Error"); empty for None.
 QString ChildSupportRefusalMessage(ChildSupportRefusal refusal);

@@ -170,6 +170,9 @@ class Run {
 // The run
 
 ChildSupportRefusal Run::Nets() {
+  // Refused before anything is cleared, so the results stay those of the
+  // run before.
+  if (NegativeReserveBox(in_.needLimit)) return ChildSupportRefusal::NegativeReserve;
   Clear();
   Taxes();
   NetIncomes();
@@ -635,8 +638,16 @@ MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
   return nets;
 }
 
+bool NegativeReserveBox(const QString& reserveBoxText) {
+  const auto typed = AmountValue(reserveBoxText);
+  return typed && *typed < 0;
+}
+
 QString ChildSupportRefusalMessage(ChildSupportRefusal refusal) {
   if (refusal == ChildSupportRefusal::None) return QString();
+  if (refusal == ChildSupportRefusal::NegativeReserve)
+    return QStringLiteral("The Self-Support Reserve Can Not Be Negative. Please ReEnter The Self-Support Reserve "
+                          "(Change Self-Support Reserve).");
   const QString party = refusal == ChildSupportRefusal::ClaimantNetBelowZero ? QStringLiteral("Claimant")
                                                                               : QStringLiteral("Other Party");
   return QStringLiteral("The ") + party + QStringLiteral("'s Deductions Exceed The ") + party +

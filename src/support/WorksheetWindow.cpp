@@ -8,6 +8,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "shell/MsgBox.h"
+#include "support/ChildSupport.h"
 #include "support/ChildSupportResults.h"
 #include "support/WorksheetCalc.h"
 #include "worksheet/Form9.h"
@@ -75,7 +76,8 @@ void MDIForm1::AssignWSVars() {
   QString reserve = reserveBox.Text();
   RemoveCurrencyChars(reserve);
   if (IsNumeric(reserve)) {
-    SelfSupportReserve = CStr(Val(reserve));
+    // A negative reserve is never taken: the calculation refuses the box.
+    if (Val(reserve) >= 0) SelfSupportReserve = CStr(Val(reserve));
   } else {
     SelfSupportReserve = QStringLiteral("1329");
     reserveBox.SetText(QStringLiteral("$ 1329"));
@@ -96,6 +98,14 @@ void MDIForm1::CalculateWS() {
     ShowMsgBox(QStringLiteral("A Child's Age Can Not Be Negative. Please ReEnter The Age."), 0,
                QStringLiteral("Entry Error"));
     stopForEntry(*this, ws, ws.C(QStringLiteral("Age"), count.firstNegative));
+    return;
+  }
+  // Lines 8b to 9 compare each net with the reserve: a negative one would
+  // change them without a word.
+  Control& reserveBox = ws.C(QStringLiteral("NeedLimit"));
+  if (NegativeReserveBox(reserveBox.Text())) {
+    ShowMsgBox(ChildSupportRefusalMessage(ChildSupportRefusal::NegativeReserve), 0, QStringLiteral("Entry Error"));
+    stopForEntry(*this, ws, reserveBox);
     return;
   }
 

@@ -464,6 +464,50 @@ TEST_F(ChildSupportCompute, TheReserveComesFromTheWorksheetBox) {
   }
 }
 
+// A reserve below zero would move every limitation (net - reserve is then
+// more than the net): the run refuses it before touching anything, by the
+// request's pre-check and by the run itself; 0 is a reserve and is computed.
+TEST_F(ChildSupportCompute, ANegativeReserveIsRefusedAndZeroIsComputed) {
+  Children(2, 0);
+  Nets(1600, 2400);
+  in.needLimit = QStringLiteral("$ 1,400");
+  Run();
+  ASSERT_EQ(r.ClaimLimitedObligation, 200);
+  const ChildSupportResults before = r;
+  for (const char* text : {"-1", "$ -1,000", "-0.01", "-$5"}) {
+    SCOPED_TRACE(text);
+    in.needLimit = QString::fromLatin1(text);
+    EXPECT_EQ(CheckChildSupportRun(in, 0), ChildSupportRefusal::NegativeReserve);
+    EXPECT_EQ(Run().refusal, ChildSupportRefusal::NegativeReserve);
+    EXPECT_EQ(r, before);
+    EXPECT_EQ(SelfSupportReserve, "1400");
+  }
+  EXPECT_EQ(ChildSupportRefusalMessage(ChildSupportRefusal::NegativeReserve),
+            "The Self-Support Reserve Can Not Be Negative. Please ReEnter The Self-Support Reserve "
+            "(Change Self-Support Reserve).");
+  // The nets are checked after the reserve: a negative reserve is named first.
+  Nets(-200, 5000);
+  EXPECT_EQ(Run().refusal, ChildSupportRefusal::NegativeReserve);
+
+  // Reserve 0: 1286 x 0.4 = 514.4 and 1286 x 0.6 = 771.6; each net less 0
+  // is above its obligation, so nothing is limited.
+  Nets(1600, 2400);
+  for (const char* text : {"$ 0", "0", "-0"}) {
+    SCOPED_TRACE(text);
+    in.needLimit = QString::fromLatin1(text);
+    EXPECT_EQ(CheckChildSupportRun(in, 0), ChildSupportRefusal::None);
+    const ChildSupportWindowUpdates u = Run();
+    EXPECT_EQ(u.refusal, ChildSupportRefusal::None);
+    EXPECT_FALSE(u.resetReserveBox);
+    EXPECT_EQ(SelfSupportReserve.toDouble(), 0);
+    EXPECT_EQ(r.ClaimLimitedObligation, 514);
+    EXPECT_EQ(r.OtherLimitedObligation, 772);
+    EXPECT_EQ(r.ClaimLimitNote, "");
+    EXPECT_EQ(r.OtherLimitNote, "");
+    EXPECT_FALSE(r.LimitationFound);
+  }
+}
+
 // --- Expenses and the transfer ----------------------------------------------------
 
 TEST_F(ChildSupportCompute, CustodialClaimantWithExpenses) {

@@ -1,6 +1,7 @@
 // A child support run on the windows: what it reads from the express,
 // worksheet, income and results windows, and what it shows back on them.
 #include <QString>
+#include <functional>
 
 #include "WindowTest.h"
 #include "calculators/ParentingTimeGlobals.h"
@@ -198,6 +199,48 @@ TEST_F(ChildSupportRun, ALimitedRunAndThenOneWithoutMinors) {
   EXPECT_EQ(express->C("ChildSupport").Text(), "$0");
   EXPECT_EQ(CSForCalculator, 0);
   EXPECT_EQ(Button("ApplyLimits").Caption(), limitsCaption);
+}
+
+// Every command that runs the child support reads the worksheet's reserve
+// box: a negative reserve there is refused with its message by the run and
+// by the requests' pre-check, and nothing is shown as this case's support.
+// Nets 1000 / 3000, one child aged 0 to 11: 843 x .25 = 211 and
+// 843 x .75 = 632; with a reserve of 0 neither party is limited.
+TEST_F(ChildSupportRun, ANegativeReserveBoxIsRefusedByEveryRunAndZeroIsUsed) {
+  Nets("1000", "3000");
+  const QString refused =
+      "The Self-Support Reserve Can Not Be Negative. Please ReEnter The Self-Support Reserve "
+      "(Change Self-Support Reserve).";
+  struct Path {
+    const char* what;
+    std::function<bool()> refuses;
+  };
+  const Path paths[] = {
+      {"the request's pre-check", [] { return RefuseChildSupportCase(0); }},
+      {"the run", [] { return !CalculateCS(); }},
+  };
+  for (const Path& p : paths) {
+    SCOPED_TRACE(p.what);
+    express->C("ChildSupport").SetText(QStringLiteral("$1"));
+    worksheet->C("NeedLimit").SetText(QStringLiteral("$ -100"));
+    messages.clear();
+    EXPECT_TRUE(p.refuses());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, refused);
+    EXPECT_EQ(messages[0].title, "Entry Error");
+    EXPECT_EQ(express->C("ChildSupport").Text(), "$1");
+    EXPECT_EQ(worksheet->C("NeedLimit").Text(), "$ -100");
+
+    worksheet->C("NeedLimit").SetText(QStringLiteral("$ 0"));
+    messages.clear();
+    EXPECT_FALSE(p.refuses());
+    EXPECT_TRUE(messages.empty());
+  }
+  EXPECT_EQ(SelfSupportReserve, "0");
+  EXPECT_EQ(CSResults.ClaimLimitedObligation, 211);
+  EXPECT_EQ(CSResults.OtherLimitedObligation, 632);
+  EXPECT_EQ(Button("ApplyLimits").Caption(), "No Limitations");
+  EXPECT_EQ(express->C("ChildSupport").Text(), "$632");
 }
 
 }  // namespace

@@ -484,6 +484,48 @@ TEST_F(MainWindowTest, ANegativeAgeIsRefusedInItsBox) {
     EXPECT_EQ(T("CSupport", k), Format(CSResults.PerChildSupport(k + 1), QStringLiteral("  $ ###,##0")));
 }
 
+// Lines 8b to 9 compare each net with the reserve in the worksheet's box: a
+// negative reserve there is refused before anything is computed; 0 is used.
+// One child, nets 1000 / 6000 (line 5 $ 1,156): 1156 / 7 = 165.1 and
+// 1156 x 6 / 7 = 990.9; with a reserve of 0 neither parent is limited.
+TEST_F(MainWindowTest, ANegativeReserveIsRefusedAndZeroIsUsed) {
+  Children({{"Ann", "4"}});
+  Nets("1000", "6000");
+  main->CalculateWS();
+  ASSERT_EQ(T("a9NEWf"), "$ 50");  // below the reserve of $ 1,329
+  ASSERT_EQ(SelfSupportReserve, "1329");
+  for (const char* reserve : {"$ -100", "-0.01"}) {
+    SCOPED_TRACE(reserve);
+    Put("NeedLimit", reserve);
+    Put("a4", "$ 9");
+    messages.clear();
+    main->CalculateWS();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, kEntryError);
+    EXPECT_EQ(messages[0].text,
+              "The Self-Support Reserve Can Not Be Negative. Please ReEnter The Self-Support Reserve "
+              "(Change Self-Support Reserve).");
+    EXPECT_EQ(main->CalcFlag, 1);
+    EXPECT_EQ(ws->focusWidget(), W("NeedLimit").widget());
+    EXPECT_EQ(T("a4"), "$ 9");  // nothing computed
+    EXPECT_EQ(T("a9NEWf"), "$ 50");
+    EXPECT_EQ(SelfSupportReserve, "1329");  // the reading keeps the reserve in use
+    main->AssignWSVars();
+    EXPECT_EQ(SelfSupportReserve, "1329");
+  }
+  Put("NeedLimit", "$ 0");
+  messages.clear();
+  main->CalculateWS();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(main->CalcFlag, 0);
+  EXPECT_EQ(SelfSupportReserve, "0");
+  EXPECT_EQ(T("a5"), "$ 1,156");
+  EXPECT_EQ(T("b8NEWf"), "");
+  EXPECT_EQ(T("c8NEWf"), "");
+  EXPECT_EQ(T("a9NEWf"), "$ 165");
+  EXPECT_EQ(T("a9NEWm"), "$ 991");
+}
+
 TEST_F(MainWindowTest, ANetIncomeBelowZeroIsRefusedNamingTheParent) {
   // Line 3 below zero would make line 6 give shares such as 1.182 and -.182.
   struct Case {
