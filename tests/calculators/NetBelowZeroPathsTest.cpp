@@ -107,7 +107,9 @@ TEST_P(EveryRoad, RefusesANetBelowZeroAndComputesANetOfZero) {
   // The maintenance request first reads the maintenance case (ages, years,
   // caregiving) from the express window: read the same way here, so that
   // what is compared is what the request computes.
-  if (road == Road::MaintenanceRequest) ASSERT_EQ(express->CheckDataEntry2(), 0);
+  if (road == Road::MaintenanceRequest) {
+    ASSERT_EQ(express->CheckDataEntry2(), 0);
+  }
   const CaseState before = CaseState::Capture();
   const ChildSupportResults results = CSResults;
 

@@ -409,7 +409,9 @@ TEST_F(Form1RequestTest, HugeAndNegativeTypedAmountsGiveADefinedResult) {
         const QString before = b.Text();
         paste(b, c.pasted);
         ++pasted;
-        if (c.outcome == Outcome::EachPasteRefusedThen655) EXPECT_EQ(b.Text(), before) << *box;
+        if (c.outcome == Outcome::EachPasteRefusedThen655) {
+          EXPECT_EQ(b.Text(), before) << *box;
+        }
       }
       Forms::UnloadForm(&w);
     }
