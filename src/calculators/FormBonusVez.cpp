@@ -142,20 +142,21 @@ AlimonyBonusFigures RunAlimonyBonus(float bonus) {
     struct Recommended {
       float award = 0, childSupport = 0;
     };
-    auto recommended = [&maintTransfer] {
+    auto recommended = [&maintTransfer, &out] {
       maintTransfer.SetText(QString());
       MaintenanceMonthly = 0;
       ApplyLimitsFlag = 1;
       CalculateCS();
       CSForCalculator = EngineChildSupport();
       ComputeCaseScore();
-      CalculateMaint();
+      if (!CalculateMaint()) out.refused = true;
       return Recommended{MaintResults.MaintAward, CSForCalculator};
     };
     if (out.comparedRecommended) {
       const Recommended without = recommended();
       out.maintWithout = without.award;
       out.csWithout = without.childSupport;
+      if (out.refused) return out;
     }
     wages.SetText(CStr(ToSingle(PartyIncome.OtherEarnedIncome + bonus)));
     IncomeRefresh();
@@ -173,6 +174,8 @@ void FormBonusVez::ButtonPlus1_Click() {
   // is changed; the reruns compute it without maintenance.
   if (RefuseChildSupportCase(0)) return;
   const AlimonyBonusFigures figures = RunAlimonyBonus(*bonus);
+  // A refused award was told; the calculator keeps its last figures.
+  if (figures.refused) return;
 
   AverageBonus = *bonus;
   CSWithoutBonus = figures.csWithout;

@@ -12,6 +12,9 @@ struct AlimonyBonusFigures {
   // The user's own award was in force: both awards are the recommended one.
   bool comparedRecommended = false;
   QString savedPayerEarned;
+  // A maintenance run refused the case (its message shown): no figure above
+  // holds; the case is put back all the same.
+  bool refused = false;
 };
 
 // The calculation on the case as it stands, with `bonus` added to the other

@@ -161,15 +161,22 @@ void Form1::AlimonyButton_Click() {
   PrepareIncomes();
   PrepareOvernights(*this);
 
+  const auto refuse = [&current, &typedMaintenance] { current.SetText(typedMaintenance); };
   if (ComputeCSFlag == 1 && NumMinors != 0) {
-    if (CheckDataEntry3() == 1) return;
+    if (CheckDataEntry3() == 1) {
+      refuse();
+      return;
+    }
     // The award rests on the child support paid: a shared case that cannot
     // compute it would be figured as if none were paid.
-    if (RefuseSharedWithoutOvernights(*this)) return;
+    if (RefuseSharedWithoutOvernights(*this)) {
+      refuse();
+      return;
+    }
     // Nor is an award figured on support the computation refuses (a net
     // income below zero); asked before the deviation question.
     if (RefuseChildSupportCase(MaintenanceMonthly)) {
-      current.SetText(typedMaintenance);
+      refuse();
       return;
     }
     if (Forms::Get<Form13>().Box("SecFamCheck").Value() == 1 || Forms::Get<Form14>().Box("SecFamCheck").Value() == 1) {
@@ -184,7 +191,7 @@ void Form1::AlimonyButton_Click() {
     ApplyLimitsFlag = 0;
     if (!computed) {
       ApplyDevFlag = 0;
-      current.SetText(typedMaintenance);
+      refuse();
       return;
     }
   }
@@ -207,8 +214,15 @@ void Form1::AlimonyButton_Click() {
   // The window's own reruns keep this request's child support settings.
   maint.SetRequestDeviation(ApplyDevFlag);
   ApplyLimitsFlag = 1;
-  CalculateMaint();
+  const bool awarded = CalculateMaint();
   ApplyLimitsFlag = 0;
+  if (!awarded) {
+    // The award the case gives is refused (its message shown): the
+    // maintenance window is not opened on figures of another case.
+    ApplyDevFlag = 0;
+    refuse();
+    return;
+  }
 
   maint.Show();
   Hide();

@@ -306,23 +306,46 @@ void Form3::ChangeAward_Click() {
     ShowMsgBox(QStringLiteral("Spousal Maintenance Must Be $0 or Greater"), 0, kEntryError);
     return;
   }
+  // A refused award leaves the window as it stands, the award in force too.
+  const std::string inForce = UseNewAwardFlag;
   UseNewAwardFlag = "Y";
-  ClearPicture(C(QStringLiteral("Picture8")));
-  ClearPicture(C(QStringLiteral("Picture9")));
   RequestSettings settings(*this);
-  CalculateMaint();
+  if (!CalculateMaint()) {
+    UseNewAwardFlag = inForce;
+    box.SetFocus();
+    return;
+  }
+  ClearPicture(C(QStringLiteral("Picture8")));
 }
 
 void Form3::UseSuggested_Click() {
+  // A refused run puts back the award in force and its box.
+  const std::string inForce = UseNewAwardFlag;
+  Control& box = C(QStringLiteral("NewAward"));
+  const QString typed = box.Text();
+  const float monthly = MaintenanceMonthly;
   UseNewAwardFlag = "N";
-  C(QStringLiteral("NewAward")).SetText(QString());
-  ClearPicture(C(QStringLiteral("Picture8")));
-  ClearPicture(C(QStringLiteral("Picture9")));
+  box.SetText(QString());
   MaintenanceMonthly = 0;
   RequestSettings settings(*this);
+  const auto refused = [&] {
+    UseNewAwardFlag = inForce;
+    box.SetText(typed);
+    MaintenanceMonthly = monthly;
+  };
   // The typed child support stays as the user typed it.
-  if (ComputeCSFlag == 1 && !CalculateCS()) return;
-  CalculateMaint();
+  if (ComputeCSFlag == 1 && !CalculateCS()) {
+    refused();
+    return;
+  }
+  if (!CalculateMaint()) {
+    refused();
+    // The child support without maintenance was drawn: drawn again as the
+    // award in force left it.
+    if (ComputeCSFlag == 1) CalculateCS();
+    return;
+  }
+  ClearPicture(C(QStringLiteral("Picture8")));
 }
 
 // ---------------------------------------------------------------------------

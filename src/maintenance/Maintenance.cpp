@@ -14,6 +14,7 @@
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
 #include "shell/Display.h"
+#include "shell/MsgBox.h"
 #include "support/ChildSupport.h"
 #include "support/ChildSupportResults.h"
 #include "tax/PartyTaxes.h"
@@ -90,11 +91,25 @@ void ComputeCaseScore() {
 // ---------------------------------------------------------------------------
 // The computation
 
-void CalculateMaint() {
+QString MaintenanceRefusalMessage(MaintenanceRefusal refusal) {
+  switch (refusal) {
+    case MaintenanceRefusal::None:
+      return QString();
+    case MaintenanceRefusal::ClaimantNetBelowZero:
+      // The claimant receives the award: the claimant's own deductions are
+      // what leaves the net below zero.
+      return ChildSupportRefusalMessage(ChildSupportRefusal::ClaimantNetBelowZero);
+    case MaintenanceRefusal::OtherNetBelowZero:
+      break;
+  }
+  return QStringLiteral("The Maintenance Award Is Larger Than The Other Party's Net Income: The Other Party's "
+                        "Monthly Net Income Would Be Below Zero. Please Enter A Smaller Award.");
+}
+
+bool CalculateMaint() {
   Form3& f = Forms::Get<Form3>();
   Form1& express = Forms::Get<Form1>();
   MaintenanceResults& m = MaintResults;
-  m.PVResult.reset();
 
   MaintenanceCase mc;
   mc.caseScore = m.CaseScore;
@@ -143,10 +158,18 @@ void CalculateMaint() {
   // The child support computation with the monthly award; it recomputes
   // both parties' taxes and redraws the results window and the express
   // window's child support box.
+  // A case the child support computation would refuse with the award is
+  // asked first, so that a refusal leaves the windows as they are.
   const ChildSupportRerun rerun = [](float monthly) {
+    ChildSupportRerunResult r;
+    const ChildSupportRefusal refusal = CheckChildSupportRun(GatherChildSupportInputs(), monthly);
+    if (refusal != ChildSupportRefusal::None) {
+      r.refusal = refusal == ChildSupportRefusal::ClaimantNetBelowZero ? MaintenanceRefusal::ClaimantNetBelowZero
+                                                                      : MaintenanceRefusal::OtherNetBelowZero;
+      return r;
+    }
     MaintenanceMonthly = monthly;
     CalculateCS();
-    ChildSupportRerunResult r;
     r.taxes = TaxResults;
     r.csForCalculator = CSForCalculator;
     r.claimExpenseMonthly = CSResults.ClaimExpenseCredit;
@@ -154,9 +177,17 @@ void CalculateMaint() {
     return r;
   };
 
+  // The business deduction hooks write the income block's deductions.
+  const PartyIncomeBlock foundIncome = PartyIncome;
   PartyTaxResults taxes = TaxResults;
   MaintenanceOutcome o = ComputeMaintenance(mc, PartyIncome, controls, taxes, rerun);
+  if (o.refusal != MaintenanceRefusal::None) {
+    PartyIncome = foundIncome;
+    ShowMsgBox(MaintenanceRefusalMessage(o.refusal), 0, QStringLiteral("Entry Error"));
+    return false;
+  }
   TaxResults = taxes;
+  m.PVResult.reset();
 
   m.CaseAssessment = std::move(o.caseAssessment);
   m.MaintAward = o.maintAward;
@@ -202,6 +233,7 @@ void CalculateMaint() {
   f.ShowAssessment();
   f.ShowTaxMessage();
   ShowMaintResults();
+  return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,10 @@
 // maintenance window Form3.
 #include <cstdint>
 
+#include <QString>
+
+#include "maintenance/MaintenanceCalc.h"
+
 class VSPrinter;
 
 // Scores the case from MarriageYears, ClaimAgeYears, ClaimEdSkill,
@@ -18,7 +22,15 @@ void ComputeCaseScore();
 // award and the child support reruns the case asks for; ends by drawing the
 // results (ShowMaintResults). Reads the new award from Form3.NewAward while
 // UseNewAwardFlag is "Y".
-void CalculateMaint();
+// A refused run (the child support rerun with the award refused the case)
+// shows its message instead and changes nothing: no result, no shared value,
+// no window. Returns whether the award was computed; every caller stops
+// when it was not.
+bool CalculateMaint();
+
+// The message of a refused run ("Entry Error"); empty for None. For the
+// paying party it says the award is larger than that party's net income.
+QString MaintenanceRefusalMessage(MaintenanceRefusal refusal);
 
 // Draws the last computation on Form3: term lines, award sentence, case
 // data and both parties' income tables.

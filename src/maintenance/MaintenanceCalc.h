@@ -106,10 +106,18 @@ struct MaintenanceCase {
   float suggestedMaintAward = 0;
 };
 
+// A case the computation refuses, with nothing computed: the child support
+// rerun with the award refused it, a party's monthly net income falling
+// below zero (for the paying party, an award larger than that party's net).
+enum class MaintenanceRefusal : int8_t { None, ClaimantNetBelowZero, OtherNetBelowZero };
+
 // What a child support rerun with a monthly maintenance leaves: both
 // parties' taxes as it recomputed them, the monthly transfer and each party's
 // monthly expenses as that computation counts them.
 struct ChildSupportRerunResult {
+  // Set when the child support computation refused the case with this
+  // maintenance; then nothing below is valid and nothing was changed.
+  MaintenanceRefusal refusal = MaintenanceRefusal::None;
   PartyTaxResults taxes;
   float csForCalculator = 0;
   float claimExpenseMonthly = 0, otherExpenseMonthly = 0;
@@ -118,6 +126,9 @@ using ChildSupportRerun = std::function<ChildSupportRerunResult(float maintenanc
 
 // Everything a run leaves.
 struct MaintenanceOutcome {
+  // Set when the run was refused; then nothing below is valid and `taxes`
+  // is left as it was on entry.
+  MaintenanceRefusal refusal = MaintenanceRefusal::None;
   std::string caseAssessment;     // replaced in an unlikely low-score case
   float maintAward = 0;
   float suggestedMaintAward = 0;
@@ -146,7 +157,8 @@ struct MaintenanceOutcome {
 // deduction hooks of `controls` are called with a copy of a party's AGI and
 // must leave the deduction in `income`'s ClaimQBIDeduction/OtherQBIDeduction
 // (pass the global income block then); an empty hook leaves it as it stands.
-// `rerun` is called for the child support reruns the case asks for.
+// `rerun` is called for the child support reruns the case asks for; when it
+// refuses, the whole run is refused (MaintenanceOutcome::refusal).
 MaintenanceOutcome ComputeMaintenance(const MaintenanceCase& mc, const PartyIncomeBlock& income,
                                       const TaxSequenceControls& controls, PartyTaxResults& taxes,
                                       const ChildSupportRerun& rerun);

@@ -176,6 +176,10 @@ struct Run {
     if (!rerun) return;
     const float monthly = ToSingle(RoundHalfEven(static_cast<double>(award / 12.0f)));
     ChildSupportRerunResult cr = rerun(monthly);
+    if (cr.refusal != MaintenanceRefusal::None) {
+      out.refusal = cr.refusal;
+      return;
+    }
     out.childSupportRerun = true;
     out.maintenanceMonthly = monthly;
     taxes = cr.taxes;
@@ -483,7 +487,15 @@ LimitedAward LimitAward(float award, float caseScore, int16_t numMinors, float c
 MaintenanceOutcome ComputeMaintenance(const MaintenanceCase& mc, const PartyIncomeBlock& income,
                                       const TaxSequenceControls& controls, PartyTaxResults& taxes,
                                       const ChildSupportRerun& rerun) {
+  const PartyTaxResults found = taxes;
   Run run(mc, income, controls, taxes, rerun);
   run.Compute();
+  if (run.out.refusal != MaintenanceRefusal::None) {
+    // Nothing of a refused run is kept: the taxes go back as they came.
+    taxes = found;
+    MaintenanceOutcome refused;
+    refused.refusal = run.out.refusal;
+    return refused;
+  }
   return run.out;
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "calculators/Form16.h"
+#include "calculators/FormBonusVez.h"
 #include "maintenance/Form3.h"
+#include "maintenance/MaintenanceGlobals.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "worksheet/Form9.h"
@@ -40,6 +42,7 @@ TEST_F(Form1RequestTest, TheMaintenanceRequestRefusesSharedCustodyWithoutOvernig
   SharedCase("1e30");
   Pick("CharOption1");  // shared custody asks for the caregiver again
   ComputeCSFlag = 1;
+  Enter("CurrentMaintTransfer", "$700");
   C("AlimonyButton").RunClick();
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.back().title, "Entry Error");
@@ -48,6 +51,8 @@ TEST_F(Form1RequestTest, TheMaintenanceRequestRefusesSharedCustodyWithoutOvernig
             "Enter Shared Parenting Time Button.");
   EXPECT_FALSE(Forms::Loaded<Form3>() && Forms::Get<Form3>().isVisible());
   EXPECT_TRUE(express->isVisible());
+  // A refusal leaves the current maintenance the user typed.
+  EXPECT_EQ(C("CurrentMaintTransfer").Text(), "$700");
 
   // Overnights that weigh: the maintenance window comes up.
   messages.clear();
@@ -444,6 +449,128 @@ TEST_F(Form1RequestTest, HugeAndNegativeTypedAmountsGiveADefinedResult) {
         EXPECT_FALSE(Forms::Loaded<Form5>() && Results().isVisible());
         break;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An award the paying party's net cannot carry: the child support rerun with
+// it would leave the other party's monthly net below zero. Every command that
+// runs the maintenance computation refuses it with the message naming the
+// payer and leaves the case, its results and the windows as they were.
+TEST_F(Form1RequestTest, AnAwardLargerThanThePayersNetIsRefusedByEveryCommand) {
+  const QString kRefused = QStringLiteral(
+      "The Maintenance Award Is Larger Than The Other Party's Net Income: The Other Party's Monthly Net Income "
+      "Would Be Below Zero. Please Enter A Smaller Award.");
+  Form3& maint = Forms::Get<Form3>();
+  Control& newAward = maint.C(QStringLiteral("NewAward"));
+
+  // The claimant earns 2000 a month, the other party 9000 (108000 a year).
+  EnterCase("2000", "9000");
+  Pick("OptionTaxedToPayee");
+  messages.clear();
+  C("AlimonyButton").RunClick();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  ASSERT_TRUE(maint.isVisible());
+  // Just below: 60000 a year (5000 a month) leaves the other party a net
+  // above zero and is computed.
+  newAward.SetText(QStringLiteral("60000"));
+  maint.ChangeAward_Click();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  ASSERT_EQ(MaintResults.MaintAward, 60000.0f);
+  ASSERT_EQ(MaintenanceMonthly, 5000.0f);
+
+  struct Found {
+    float award, suggested, claimNet, otherNet, cs, monthly, otherTax;
+    double csAmount;
+    std::string useNew;
+    QString childSupportBox, newAwardBox, awardLine;
+  };
+  auto found = [&] {
+    return Found{MaintResults.MaintAward,    MaintResults.SuggestedMaintAward, MaintResults.ClaimNetAfterMaint,
+                 MaintResults.OtherNetAfterMaint, CSForCalculator,           MaintenanceMonthly,
+                 TaxResults.OtherFederalTax, CSResults.ChildSupportAmount,     UseNewAwardFlag,
+                 C("ChildSupport").Text(),   newAward.Text(),                  PicLineOf(maint.C(QStringLiteral("Picture5")), QStringLiteral(" Maintenance"))};
+  };
+  auto expectUnchanged = [&](const Found& before) {
+    const Found now = found();
+    EXPECT_EQ(now.award, before.award);
+    EXPECT_EQ(now.suggested, before.suggested);
+    EXPECT_EQ(now.claimNet, before.claimNet);
+    EXPECT_EQ(now.otherNet, before.otherNet);
+    EXPECT_EQ(now.cs, before.cs);
+    EXPECT_EQ(now.monthly, before.monthly);
+    EXPECT_EQ(now.otherTax, before.otherTax);
+    EXPECT_EQ(now.csAmount, before.csAmount);
+    EXPECT_EQ(now.useNew, before.useNew);
+    EXPECT_EQ(now.childSupportBox, before.childSupportBox);
+    EXPECT_EQ(now.newAwardBox, before.newAwardBox);
+    EXPECT_EQ(now.awardLine, before.awardLine);
+  };
+  auto expectRefused = [&] {
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Entry Error");
+    EXPECT_EQ(messages[0].text, kRefused);
+  };
+
+  // The user's own award of 200000 a year: refused, the 60000 stays in force.
+  {
+    SCOPED_TRACE("new award");
+    const Found before = found();
+    messages.clear();
+    newAward.SetText(QStringLiteral("200000"));
+    maint.ChangeAward_Click();
+    expectRefused();
+    newAward.SetText(before.newAwardBox);
+    expectUnchanged(before);
+  }
+
+  // Union dues of 78000 a year take the other party's net down to a few
+  // hundred a month: the child support without maintenance still computes,
+  // the suggested award does not fit (its maintenance base does not count
+  // the dues).
+  TypeDues(IncomeOf(false), "78000");
+  Forms::UnloadForm(&IncomeOf(false));
+  // The user's own award of 0 fits and is computed on the case with the dues.
+  messages.clear();
+  newAward.SetText(QStringLiteral("0"));
+  maint.ChangeAward_Click();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  ASSERT_EQ(MaintResults.MaintAward, 0.0f);
+  {
+    SCOPED_TRACE("use suggested");
+    const Found before = found();
+    messages.clear();
+    maint.UseSuggested_Click();
+    expectRefused();
+    expectUnchanged(before);
+  }
+  {
+    SCOPED_TRACE("bonus calculator");
+    FormBonusVez& bonus = Forms::Get<FormBonusVez>();
+    bonus.C(QStringLiteral("Text2")).SetText(QStringLiteral("1000"));
+    const QString share = bonus.C(QStringLiteral("Text1")).Text();
+    const Found before = found();
+    messages.clear();
+    bonus.C(QStringLiteral("ButtonPlus1")).RunClick();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].text, kRefused);
+    EXPECT_EQ(bonus.C(QStringLiteral("Text1")).Text(), share);
+    expectUnchanged(before);
+    Forms::UnloadForm(&bonus);
+  }
+  {
+    SCOPED_TRACE("maintenance request");
+    maint.ReturnToDataCommand_Click();
+    Enter("CurrentMaintTransfer", "$700");
+    messages.clear();
+    C("AlimonyButton").RunClick();
+    expectRefused();
+    EXPECT_EQ(C("CurrentMaintTransfer").Text(), "$700");
+    EXPECT_TRUE(express->isVisible());
+    EXPECT_FALSE(Forms::Loaded<Form3>() && Forms::Get<Form3>().isVisible());
   }
 }
 

@@ -560,6 +560,34 @@ TEST_F(Fixture, NewAwardReplacesTheRecommendedOne) {
                                             taxes.ClaimFederalTax + 6000 + taxes.ClaimTaxCredits);
 }
 
+TEST_F(Fixture, ARefusedChildSupportRerunRefusesTheRunAndLeavesTheTaxes) {
+  mc.useNewAwardFlag = "Y";
+  mc.newAward = 200000;
+  mc.custodyType = "Cust";
+  mc.numMinors = 1;
+  mc.applyMaintToCSFlag = 1;
+  mc.computeCSFlag = 1;
+  for (const int16_t treatment : {int16_t{0}, int16_t{2}}) {
+    SCOPED_TRACE(treatment);
+    mc.maintTaxTreatment = treatment;
+    taxes = PartyTaxResults{};
+    taxes.OtherFederalTax = 1234;
+    taxes.ClaimAGI = 77;
+    const MaintenanceOutcome o = ComputeMaintenance(mc, in, controls, taxes, [](float) {
+      ChildSupportRerunResult r;
+      r.refusal = MaintenanceRefusal::OtherNetBelowZero;
+      r.csForCalculator = 999;
+      return r;
+    });
+    EXPECT_EQ(o.refusal, MaintenanceRefusal::OtherNetBelowZero);
+    EXPECT_EQ(o.maintAward, 0.0f);
+    EXPECT_FALSE(o.childSupportRerun);
+    EXPECT_EQ(o.csForCalculator, 0.0f);
+    EXPECT_EQ(taxes.OtherFederalTax, 1234.0f);
+    EXPECT_EQ(taxes.ClaimAGI, 77.0f);
+  }
+}
+
 TEST_F(Fixture, NoMinorsClearsBothPartiesChildExpenses) {
   mc.csForCalculator = 700;
   const MaintenanceOutcome plain = Run();

@@ -425,29 +425,32 @@ TEST_F(MaintenanceWindowTest, TheDeviationAnswerAndTheLimitsHoldInEveryRerun) {
 }
 
 TEST_F(MaintenanceWindowTest, APresentValueTooLargeToShowIsRefused) {
-  MaintenanceCase();
+  // A payer earning 750,000 a month, whose net carries the award.
+  EnterCase("2000", "750000");
+  Pick("OptionTaxedToPayee");
+  messages.clear();
   Ask();
-  // 1,000,000 a month untaxed and undiscounted: 99 months are $99,000,000,
-  // the largest the display holds; 100 months are one too many.
-  M("NewAward").SetText(QStringLiteral("12000000"));
+  // 100,000 a month untaxed and undiscounted: 999 months (83.25 years) are
+  // $99,900,000, within what the display holds; 1000 months are too many.
+  M("NewAward").SetText(QStringLiteral("1200000"));
   Maint().ChangeAward_Click();
   M("PresentValueTax").SetText(QStringLiteral("0"));
   M("PresentValueDiscount").SetText(QStringLiteral("0"));
-  M("PresentValueDuration").SetText(QStringLiteral("8.25"));
-  messages.clear();
+  M("PresentValueDuration").SetText(QStringLiteral("83.25"));
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
   Maint().PresentValueButton_Click();
   ASSERT_TRUE(messages.empty());
-  EXPECT_EQ(Lines("Picture8").at(0), "  $99,000,000");
-  M("PresentValueDuration").SetText(QStringLiteral("8.34"));
+  EXPECT_EQ(Lines("Picture8").at(0), "  $99,900,000");
+  M("PresentValueDuration").SetText(QStringLiteral("83.34"));
   Maint().PresentValueButton_Click();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text,
             "The Present Value Of This Award Is Too Large To Show. Please Check The Award And The Duration.");
   EXPECT_EQ(messages[0].title, "Entry Error");
   // The value shown before stays, and stays the one on record.
-  EXPECT_EQ(Lines("Picture8").at(0), "  $99,000,000");
+  EXPECT_EQ(Lines("Picture8").at(0), "  $99,900,000");
   ASSERT_TRUE(MaintResults.PVResult.has_value());
-  EXPECT_DOUBLE_EQ(*MaintResults.PVResult, 99000000);
+  EXPECT_DOUBLE_EQ(*MaintResults.PVResult, 99900000);
 }
 
 TEST_F(MaintenanceWindowTest, EducationTableOpensOnTheIncomeTab) {
