@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordLine.h"
 #include "WindowTest.h"
 #include "calculators/Form16.h"
 #include "case/CaseGlobals.h"
@@ -360,19 +361,6 @@ struct Case {
   }
 };
 
-// The values of one record line, split at the commas outside double quotes.
-std::vector<QByteArray> Values(QByteArray line) {
-  if (line.endsWith("\r\n")) line.chop(2);
-  std::vector<QByteArray> out(1);
-  bool quoted = false;
-  for (char ch : line) {
-    if (ch == '"') quoted = !quoted;
-    if (ch == ',' && !quoted) out.emplace_back();
-    else out.back() += ch;
-  }
-  return out;
-}
-
 class CaseFileWindowLayoutTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -460,7 +448,7 @@ TEST_F(CaseFileWindowLayoutTest, EveryValueOpensInItsOwnBoxAndIsSavedAtItsOwnPos
 
   const QByteArray saved = Saved();
   const QByteArray want = c.Record(c.SavedTexts());
-  const std::vector<QByteArray> got = Values(saved), wanted = Values(want);
+  const std::vector<QByteArray> got = SplitRecordLine(saved), wanted = SplitRecordLine(want);
   ASSERT_EQ(got.size(), 601u);
   ASSERT_EQ(wanted.size(), 601u);
   for (int p = 1; p <= 601; ++p)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordLine.h"
 #include "FinDecFixture.h"
 
 namespace stored_findec_layout {
@@ -91,19 +92,6 @@ QByteArray Stored(int item) {
 
 QString BoxText(int item) { return QString::fromLatin1(Stored(item).mid(1).chopped(1)); }
 
-// The items of one record line: split at the commas outside quotes.
-std::vector<QByteArray> Items(QByteArray line) {
-  if (line.endsWith("\r\n")) line.chop(2);
-  std::vector<QByteArray> out(1);
-  bool quoted = false;
-  for (char ch : line) {
-    if (ch == '"') quoted = !quoted;
-    if (ch == ',' && !quoted) out.emplace_back();
-    else out.back() += ch;
-  }
-  return out;
-}
-
 class FinDecStoredLayoutTest : public FinDecFixture {
  protected:
   QByteArray HandMadeRecord(bool reservedFilled) {
@@ -150,7 +138,7 @@ TEST_F(FinDecStoredLayoutTest, EveryItemOpensInItsOwnBoxAndIsSavedAtItsOwnPlace)
   const QByteArray saved = Bytes(out);
   EXPECT_TRUE(saved.endsWith("\r\n"));
   EXPECT_EQ(saved.count('\n'), 1);
-  const std::vector<QByteArray> items = Items(saved);
+  const std::vector<QByteArray> items = SplitRecordLine(saved);
   ASSERT_EQ(items.size(), 239u);
   for (int i = 1; i <= 239; ++i)
     EXPECT_EQ(items[size_t(i - 1)].toStdString(), Stored(i).toStdString())
@@ -162,7 +150,7 @@ TEST_F(FinDecStoredLayoutTest, EveryItemOpensInItsOwnBoxAndIsSavedAtItsOwnPlace)
 // The two check boxes the other way round, so that neither value can come
 // from the other's item.
 TEST_F(FinDecStoredLayoutTest, TheWorkingNowChecksKeepTheirOwnItems) {
-  std::vector<QByteArray> items = Items(HandMadeRecord(false));
+  std::vector<QByteArray> items = SplitRecordLine(HandMadeRecord(false));
   items[18] = "0";
   items[19] = "1";
   QByteArray joined;
@@ -172,7 +160,7 @@ TEST_F(FinDecStoredLayoutTest, TheWorkingNowChecksKeepTheirOwnItems) {
   EXPECT_EQ(W("X23a").Value(), 0);
   EXPECT_EQ(W("X23b").Value(), 1);
   ASSERT_TRUE(fd->SaveFinDec(Path("checks2.FIN")));
-  const std::vector<QByteArray> saved = Items(Bytes(Path("checks2.FIN")));
+  const std::vector<QByteArray> saved = SplitRecordLine(Bytes(Path("checks2.FIN")));
   ASSERT_EQ(saved.size(), 239u);
   EXPECT_EQ(saved[18], "0");
   EXPECT_EQ(saved[19], "1");
