@@ -254,7 +254,9 @@ double Page1(Pen& p) {
   p.bold(false);
   // Each child has a cell up to the next child's, three on the first line and
   // two on the second. Names too long for their cells share the lines by
-  // need and continue on a further line, so no name is cut.
+  // need and continue on a further line, so no name is cut, unless the lines
+  // would push the table past the footer: then each name is fitted to its
+  // own cell.
   std::vector<print::SharedText> kids;
   const double cellStarts[] = {childrenX, kLeftEdge + 4536, kLeftEdge + 6804, childrenX, kLeftEdge + 4536};
   const double cellEnds[] = {kLeftEdge + 4536, kLeftEdge + 6804, kRightEdge, kLeftEdge + 4536, kRightEdge};
@@ -264,16 +266,24 @@ double Page1(Pen& p) {
   const print::SharedLayout kidLines =
       print::ShareLines(vs.CurrentFont(), kids, {childrenX, kLeftEdge + 4536, kLeftEdge + 6804}, kRightEdge - kCellPad,
                         2 * kCellPad);
-  for (int line = 0; line < kidLines.lines; ++line) {
+  for (int line = 0; line < (p.namesInCells ? 2 : kidLines.lines); ++line) {
+    if (p.namesInCells) {
+      for (size_t i = 0; i < kids.size(); ++i) {
+        if (kids[i].line != line) continue;
+        p.at(kids[i].x);
+        vs.PrintTextFitted(kids[i].text, kids[i].right - vs.TextWidth(kids[i].tail));
+        p.text(kids[i].tail);
+      }
+    }
     for (const print::SharedPiece& piece : kidLines.pieces) {
-      if (piece.line != line) continue;
+      if (p.namesInCells || piece.line != line) continue;
       p.at(piece.x);
       vs.PrintTextSized(piece.text, piece.size);
       if (piece.last) p.text(kids[static_cast<size_t>(piece.item)].tail);
     }
     p.row();
     vs.DrawLine(childrenX, vs.CurrentY, kRightEdge, vs.CurrentY);
-    p.down(line + 1 < kidLines.lines ? 0.5 : 0.25);
+    p.down(line + 1 < (p.namesInCells ? 2 : kidLines.lines) ? 0.5 : 0.25);
   }
 
   // Parents' names, each over that parent's column.
@@ -478,7 +488,8 @@ void FittedPage1(Pen& p) {
     scratch.MarginLeft = p.vs.MarginLeft;
     scratch.MarginRight = p.vs.MarginRight;
     scratch.MarginTop = p.vs.MarginTop;
-    scratch.MarginBottom = p.vs.MarginBottom;
+    // No page break: the rows run on so their true end is measured.
+    scratch.MarginBottom = -print::kPageHeight;
     Pen probe{scratch, p.run, p.lh, p.body};
     probe.gapScale = gapScale;
     return Page1(probe);
@@ -487,10 +498,12 @@ void FittedPage1(Pen& p) {
   const double limit = kFooterY - p.lh / 2;
   if (natural > limit) {
     const double tight = measure(0);
-    if (natural > tight) p.gapScale = std::max(0.0, (limit - tight) / (natural - tight));
+    if (tight > limit) p.namesInCells = true;  // each name then fits its cell as far as it can
+    else if (natural > tight) p.gapScale = std::max(0.0, (limit - tight) / (natural - tight));
   }
   Page1(p);
   p.gapScale = 1;
+  p.namesInCells = false;
 }
 
 // ---------------------------------------------------------------------------

@@ -31,6 +31,10 @@ struct Pen {
   double lh;      // height of "N" in the body font
   double body;    // body font size
   double gapScale = 1;  // spacing between rows, as a share of the form's
+  // Children's names keep their designed cells, each fitted to its own
+  // (page 1 when names over further lines would push the table past its
+  // footer even with no spacing between rows).
+  bool namesInCells = false;
 
 
   void row() { vs.ParagraphText(QString()); }

@@ -476,6 +476,26 @@ TEST(WSCourtForm, ChildrensNamesPrintWholeSharingTheLinesByNeed) {
     }
   }
 
+  // Names too long for page 1 even over further lines: the page stays
+  // clean and whole, each name begun in its cell or pointing to the
+  // attachment that holds it whole, each with its age.
+  {
+    WSFormCase c;
+    for (int k = 0; k < 5; ++k) {
+      c.Text("ChildText", five[k] + QStringLiteral(" of the House of Worthington-Quill and Fairweather-Morrow of King County"), k);
+      c.Text("Age", "17", k);
+    }
+    Drawn d = Draw(c, 1, 1);
+    EXPECT_TRUE(pagecheck::Faults(d.doc()).isEmpty()) << pagecheck::Faults(d.doc()).join('\n').toStdString();
+    EXPECT_EQ(d.doc().PageCount(), 1);
+    for (const QString& n : five) {
+      bool found = false;
+      for (const print::TextRun* r : d.doc().Texts(1))
+        found = found || r->text.startsWith(n.left(12)) || r->text.contains(QStringLiteral("see attachment"));
+      EXPECT_TRUE(found) << n.toStdString();
+    }
+  }
+
   // Short names keep their designed cells.
   WSFormCase c;
   Drawn d = Draw(c, 1, 1);
