@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseFileFixture.h"
 #include "RecordLine.h"
 #include "WindowTest.h"
 #include "calculators/Form16.h"
@@ -361,21 +362,8 @@ struct Case {
   }
 };
 
-class CaseFileWindowLayoutTest : public WindowTest {
+class CaseFileWindowLayoutTest : public CaseFileFixture {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_TRUE(files_.isValid());
-    NumMinors = 0;
-    WorksheetSheetSize = QStringLiteral("Large");
-    WorksheetZoom = 1;
-    ScaleMin = 1;
-    PartyIncome = PartyIncomeBlock();
-    express = &Forms::Get<Form1>();
-  }
-
-  QString Path(const QString& name) const { return files_.filePath(name); }
-
   bool Open(const QByteArray& bytes) {
     QFile f(Path(QStringLiteral("hand.ZPK")));
     if (!f.open(QIODevice::WriteOnly)) return false;
@@ -418,11 +406,6 @@ class CaseFileWindowLayoutTest : public WindowTest {
     const Control& c = Window(x.window).C(x.name, x.index);
     return x.kind == 't' ? c.Text() : QString::number(c.Value());
   }
-
-  Form1* express = nullptr;
-
- private:
-  QTemporaryDir files_;
 };
 
 TEST_F(CaseFileWindowLayoutTest, EveryValueOpensInItsOwnBoxAndIsSavedAtItsOwnPosition) {

@@ -20,6 +20,7 @@
 #include <unistd.h>
 #endif
 
+#include "CaseFileFixture.h"
 #include "WindowTest.h"
 #include "calculators/Form16.h"
 #include "case/CaseFileCodec.h"
@@ -197,21 +198,8 @@ QByteArray FileOf(const std::vector<V>& record, int count = CaseFileRecord::Fiel
   return WriteCaseFileLine(std::span<const V>(record.data(), size_t(count))).value();
 }
 
-class CaseFileWindowTest : public WindowTest {
+class CaseFileWindowTest : public CaseFileFixture {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_TRUE(files_.isValid());
-    NumMinors = 0;
-    WorksheetSheetSize = QStringLiteral("Large");
-    WorksheetZoom = 1;
-    ScaleMin = 1;
-    PartyIncome = PartyIncomeBlock();
-    express = &Forms::Get<Form1>();
-  }
-
-  QString Path(const QString& name) const { return files_.filePath(name); }
-
   QString Write(const QString& name, const QByteArray& bytes) {
     QFile f(Path(name));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -250,11 +238,6 @@ class CaseFileWindowTest : public WindowTest {
   }
 
   Control& Ctl(Form& f, const char* name, int index = -1) { return f.C(QLatin1String(name), index); }
-
-  Form1* express = nullptr;
-
- private:
-  QTemporaryDir files_;
 };
 
 // --- The windows and the record --------------------------------------------------
