@@ -28,6 +28,7 @@
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/Numeric.h"
+#include "platform/SafeFile.h"
 #include "platform/Settings.h"
 #include "shell/DataFolder.h"
 #include "shell/Display.h"
@@ -379,10 +380,14 @@ bool Form1::SaveData(const QString& path) {
 // Reading
 
 bool Form1::OpenData(const QString& path) {
+  // A save of this file that was stopped part-way kept a copy of the file as
+  // it was: the user is told where, whatever the file holds now.
+  const QString keptCopy = UnfinishedSaveNotice(path);
+  const QString afterward = keptCopy.isEmpty() ? QString() : QLatin1Char(' ') + keptCopy;
   const CaseFileReadResult read = ReadCaseFileAt(path);
   if (read.error == CaseFileError::CannotOpen) {
     TellFailure(QStringLiteral("The File ") + Shown(path) +
-                QStringLiteral(" Could Not Be Opened. The Case On The Screen Has Not Been Changed."));
+                QStringLiteral(" Could Not Be Opened. The Case On The Screen Has Not Been Changed.") + afterward);
     return false;
   }
   const CaseWindows w(*this);
@@ -390,9 +395,11 @@ bool Form1::OpenData(const QString& path) {
   if (!plan) {
     TellFailure(QStringLiteral("The File ") + Shown(path) +
                 QStringLiteral(" Is Damaged Or Is Not A Case File, So It Was Not Opened. The Case On The Screen Has "
-                               "Not Been Changed."));
+                               "Not Been Changed.") +
+                afterward);
     return false;
   }
+  if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);
 
   Form1& f1 = *this;
   Form9& f9 = *w.f9;

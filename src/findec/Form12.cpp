@@ -18,6 +18,7 @@
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/SafeFile.h"
 #include "platform/Settings.h"
 #include "printing/Preview.h"
 #include "reports/Form15.h"
@@ -394,18 +395,25 @@ bool Form12::SaveFinDec(const QString& path) {
 }
 
 bool Form12::OpenFinDec(const QString& path) {
+  // A save of this file that was stopped part-way kept a copy of the file as
+  // it was: the user is told where, whatever the file holds now.
+  const QString keptCopy = UnfinishedSaveNotice(path);
+  const QString afterward = keptCopy.isEmpty() ? QString() : QLatin1Char(' ') + keptCopy;
   const FinDecReadResult read = ReadFinDecFileAt(path);
   if (read.error == FinDecFileError::CannotOpen) {
     TellFailure(QStringLiteral("The File ") + Shown(path) +
-                QStringLiteral(" Could Not Be Opened. The Financial Declaration On The Screen Has Not Been Changed."));
+                QStringLiteral(" Could Not Be Opened. The Financial Declaration On The Screen Has Not Been Changed.") +
+                afterward);
     return false;
   }
   if (!read.ok()) {
     TellFailure(QStringLiteral("The File ") + Shown(path) +
                 QStringLiteral(" Is Damaged Or Is Not A Financial Declaration File, So It Was Not Opened. The "
-                               "Financial Declaration On The Screen Has Not Been Changed."));
+                               "Financial Declaration On The Screen Has Not Been Changed.") +
+                afterward);
     return false;
   }
+  if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);
   const FinDecFileData& d = read.data;
   FDPrintFont.size = d.fontSize;
   FDPrintFont.name = d.fontName;

@@ -5,7 +5,10 @@
 // The writer replaces a file whole or not at all, keeps what the file was
 // (owner, group, permissions) and will not silently replace a file that
 // changed on disk since this program read or wrote it (another copy of the
-// program, or a colleague in a shared folder, saved it meanwhile).
+// program, or a colleague in a shared folder, saved it meanwhile). The check
+// and the replacement are one step for every copy of the program, on this
+// machine or another one sharing the folder: a save holds a lock on the file
+// from the check to the end.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -29,12 +32,13 @@ DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArr
 enum class FileWriteStatus : uint8_t {
     Written,
     ChangedOnDisk,  // not written: the file is no longer the one read or written last
+    Busy,           // not written: another copy of the program is saving the file (`problem` says so)
     Failed,         // not written: `problem` says why
 };
 
 struct FileWriteResult {
     FileWriteStatus status = FileWriteStatus::Failed;
-    QString problem;  // why not, in the messages' style; empty unless Failed
+    QString problem;  // why not, in the messages' style; empty unless Busy or Failed
     bool ok() const { return status == FileWriteStatus::Written; }
 };
 
@@ -46,25 +50,42 @@ enum class IfChangedOnDisk : uint8_t {
 };
 
 // Puts `bytes` in the file at `path`, replacing an earlier file whole or not
-// at all. A link is followed: the file it points to is replaced.
+// at all. Links are followed, a link to a link too (up to 40 of them): the
+// file they lead to is replaced and every link stays.
 //
-// The bytes go to a temporary file beside the target (".paxwold-XXXXXX", a
-// name that fits whatever the target's), which takes the file's place only
-// once every byte is on the disk. A file that replaces an earlier one keeps
-// its owner, group and permissions. Where the system lets no new file be
-// given the earlier one's owner or group (a group member saving a
-// colleague's file, a user saving a file of a group they are not in), the
-// file is written in place instead, after a copy of the earlier file has been
-// put on the disk beside it; should the write fail, the copy is put back, and
-// should the program be killed meanwhile the copy stays as
-// ".paxwold-copy-XXXXXX". A read-only file (one no one may write) is not
-// replaced, whoever runs the program.
+// A save first takes the file's lock: a file ".paxwold-lock-" and a sum of
+// the file's name beside it, made only if no other is there, which holds the
+// saving program's process and machine. A lock whose program is gone (a
+// process of this machine that no longer runs, or a lock older than two
+// minutes) is taken over; a save that cannot have the lock within a second
+// and a half answers Busy and writes nothing. Once it is held, the file is
+// checked for a change on disk, and replaced.
 //
-// Temporary files that killed saves left in the folder (ours, older than ten
-// minutes) are removed.
+// The bytes go to a temporary file beside the target (".paxwold-save-" and a
+// name with a check of its own), which takes the file's place only once every
+// byte is on the disk. A file that replaces an earlier one keeps its owner,
+// group and permissions. Where the system lets no new file be given the
+// earlier one's owner or group (a group member saving a colleague's file, a
+// user saving a file of a group they are not in), and where the file has more
+// than one name (hard links), the file is written in place instead, after a
+// copy of the earlier file ".paxwold-copy-XXXXXX" is on the disk beside it:
+// should the write fail, the earlier bytes are put back and the copy removed;
+// should the program be killed meanwhile, the copy stays, and
+// UnfinishedSaveNotice names it. A read-only file (one no one may write) is
+// not replaced, whoever runs the program.
+//
+// Temporary files of ours that killed saves left in the folder (the writer's
+// own names and checks, the user's own, older than ten minutes) are removed;
+// no file of another name is.
 FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes,
                             IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse);
 
 // The longest name of a file the writer can save, in bytes of its encoded
 // name.
 inline constexpr int MaxFileNameBytes = 255;
+
+// When a save of the file at `path` was stopped (the program killed, the
+// machine down) while it wrote the file in place, the sentence that tells the
+// user where the copy of the file as it was before that save is kept; empty
+// otherwise. The windows' open commands add it to what they say.
+QString UnfinishedSaveNotice(const QString& path);

@@ -16,7 +16,8 @@ UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView byte
       out.saved = true;
       return out;
     }
-    if (r.status == FileWriteStatus::Failed) {
+    // Not written, and nothing to ask: a failure, or another copy saving the file right now.
+    if (r.status == FileWriteStatus::Failed || r.status == FileWriteStatus::Busy) {
       out.problem = r.problem;
       return out;
     }

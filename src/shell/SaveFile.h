@@ -4,7 +4,9 @@
 // When the file changed on disk since this program opened or last saved it
 // (another copy of the program or a colleague saved it meanwhile), nothing is
 // written until the user has chosen: replace it, save under another name, or
-// save nothing. The questions go through the program's message box.
+// save nothing. The questions go through the program's message box. While
+// another copy of the program is saving the file, nothing is written and the
+// problem says so.
 #include <QByteArrayView>
 #include <QString>
 

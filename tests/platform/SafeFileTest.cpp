@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/SafeFileSeams.h"
+
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 #include <csignal>
 #include <functional>
@@ -68,6 +75,40 @@ int RunAs(uid_t uid, gid_t gid, std::vector<gid_t> groups, const std::function<i
   int status = 0;
   if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+using Step = safe_file_seams::Step;
+
+// The seams put back as they were, whatever a test ends with.
+struct Seams {
+  Seams() = default;
+  Seams(const Seams&) = delete;
+  Seams& operator=(const Seams&) = delete;
+  ~Seams() {
+    safe_file_seams::SetStepHook(nullptr);
+    safe_file_seams::SetAlwaysInPlace(false);
+  }
+  void Hook(std::function<int(Step)> h) { safe_file_seams::SetStepHook(std::move(h)); }
+  void InPlace(bool on) { safe_file_seams::SetAlwaysInPlace(on); }
+};
+
+// A copy of the program that is killed at `step` of its save of `path`, as
+// when the machine goes down there; it leaves what it made until then.
+void SaveKilledAt(const QString& path, const QByteArray& bytes, Step step, bool inPlace = false) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    safe_file_seams::SetAlwaysInPlace(inPlace);
+    safe_file_seams::SetStepHook([step](Step s) {
+      if (s == step) ::raise(SIGKILL);
+      return 0;
+    });
+    WriteFileAt(path, bytes, IfChangedOnDisk::Replace);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save was not stopped there";
 }
 
 // Ids no account uses, for the people of a shared office.
@@ -188,7 +229,9 @@ TEST(SafeFile, AFileAnotherProgramChangedIsNotReplacedUnlessTheUserSaysSo) {
 
 // Whoever may write a file can save it, and it stays what it was: its owner,
 // group and permissions. Where no new file can be given them, the file is
-// written in place after a copy of it is on the disk.
+// written in place after a copy of it is on the disk. Every row runs both
+// ways: as the system lets it, and written in place (the writer's seam), so
+// that the write in place runs for an ordinary user too.
 TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -197,6 +240,15 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
   // The ordinary user: whoever runs the test, or one made up by the superuser.
   const uid_t me = root ? kUser : ::geteuid();
   const gid_t myGroup = root ? kOwnGroup : ::getegid();
+  // Another group of the ordinary user's, for a file whose group a new file
+  // is given by a change of group.
+  gid_t myOtherGroup = root ? kOffice : gid_t(-1);
+  if (!root) {
+    std::vector<gid_t> groups(size_t(std::max(::getgroups(0, nullptr), 0)));
+    if (!groups.empty() && ::getgroups(int(groups.size()), groups.data()) > 0)
+      for (gid_t g : groups)
+        if (g != myGroup) myOtherGroup = g;
+  }
 
   struct Case {
     const char* what;
@@ -212,6 +264,8 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
   const std::vector<Case> cases = {
       // Runs as an ordinary user too: a user over their own group-writable file.
       {"a user over their own file", false, me, myGroup, {myGroup}, me, myGroup, 0660, kWritten},
+      {"a user over their own file of another of their groups", false, me, myGroup, {myGroup, myOtherGroup}, me,
+       myOtherGroup, 0664, kWritten},
       {"the superuser over a user's file", true, 0, 0, {}, kColleague, kOffice, 0640, kWritten},
       {"a group member over a colleague's group-writable file", true, kUser, kOwnGroup, {kOwnGroup, kOffice},
        kColleague, kOffice, 0664, kWritten},
@@ -221,29 +275,41 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
        0644, kFailed},
   };
   int n = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.needsRoot && !root) continue;
-    const QString path = Make(dir, QStringLiteral("case%1.ZPK").arg(++n), "earlier");
-    if (root) ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.owner, c.group), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
-    const struct stat before = Info(path);
+  for (const bool inPlace : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (inPlace ? ", written in place" : ""));
+      if (c.needsRoot && !root) continue;
+      if (c.group == gid_t(-1)) continue;  // an ordinary user of one group
+      const QString path = Make(dir, QStringLiteral("case%1.ZPK").arg(++n), "the earlier, longer record");
+      // The superuser gives the file away; a user may give their own file to another of their groups.
+      ASSERT_EQ(::chown(QFile::encodeName(path).constData(), root ? c.owner : uid_t(-1), c.group), 0);
+      ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+      const struct stat before = Info(path);
 
-    EXPECT_EQ(RunAs(c.saver, c.saverGroup, c.saverGroups, [&] { return Code(WriteFileAt(path, "later")); }),
-              c.expected);
-    const struct stat after = Info(path);
-    EXPECT_EQ(Contents(path), QByteArray(c.expected == kWritten ? "later" : "earlier"));
-    EXPECT_EQ(after.st_uid, before.st_uid);
-    EXPECT_EQ(after.st_gid, before.st_gid);
-    EXPECT_EQ(after.st_mode & 07777, c.mode);
-    EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+      EXPECT_EQ(RunAs(c.saver, c.saverGroup, c.saverGroups,
+                      [&] {
+                        safe_file_seams::SetAlwaysInPlace(inPlace);
+                        return Code(WriteFileAt(path, "later"));
+                      }),
+                c.expected);
+      const struct stat after = Info(path);
+      EXPECT_EQ(Contents(path), QByteArray(c.expected == kWritten ? "later" : "the earlier, longer record"));
+      EXPECT_EQ(after.st_uid, before.st_uid);
+      EXPECT_EQ(after.st_gid, before.st_gid);
+      EXPECT_EQ(after.st_mode & 07777, c.mode);
+      // Written in place, the file is the same file.
+      if (inPlace && c.expected == kWritten) {
+        EXPECT_EQ(after.st_ino, before.st_ino);
+      }
+      EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+    }
   }
   if (!root) GTEST_SKIP() << "the other users' cases need the superuser";
 }
 
 // A save that fails part-way (a full disk) leaves the earlier file whole:
-// a user's own file, replaced by a new one, and a colleague's, written in
-// place, which gets its earlier bytes back.
+// a user's own file, replaced by a new one or written in place, and a
+// colleague's, written in place, which gets its earlier bytes back.
 TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -255,12 +321,14 @@ TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
   struct Case {
     const char* what;
     bool needsRoot;
+    bool inPlace;
     uid_t owner;
     gid_t group;
   };
   const Case cases[] = {
-      {"the user's own file", false, me, myGroup},
-      {"a colleague's group-writable file", true, kColleague, kOffice},
+      {"the user's own file", false, false, me, myGroup},
+      {"the user's own file, written in place", false, true, me, myGroup},
+      {"a colleague's group-writable file", true, false, kColleague, kOffice},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -270,6 +338,7 @@ TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
     if (root) ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.owner, c.group), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
     const int code = RunAs(me, myGroup, {myGroup, kOffice}, [&] {
+      safe_file_seams::SetAlwaysInPlace(c.inPlace);
       std::signal(SIGXFSZ, SIG_IGN);
       rlimit small{};
       small.rlim_cur = small.rlim_max = 1024;
@@ -284,39 +353,383 @@ TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
   if (!root) GTEST_SKIP() << "a colleague's file needs the superuser";
 }
 
-TEST(SafeFile, ASaveRemovesTheTemporaryFilesThatKilledSavesLeftInItsFolder) {
+// The disk says it could not keep the bytes (a sync fails): the save fails
+// with the system's reason and the earlier file is whole, for a new file that
+// was to take its place, for the safety copy of a write in place, and for the
+// write in place itself, whose earlier bytes go back: a longer file written
+// over by a shorter record is the longer file again, to its last byte.
+TEST(SafeFile, ASyncThatFailsFailsTheSaveAndLeavesTheEarlierFileWhole) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  auto make = [&](const char* name, int ageSeconds) {
-    const QString p = dir.filePath(QLatin1String(name));
+  const QByteArray earlier = QByteArray("the earlier record, longer than the new one ") + QByteArray(5000, 'e');
+  const QByteArray shorter("a shorter record");
+  struct Case {
+    const char* what;
+    bool inPlace;
+    Step failing;
+  };
+  const Case cases[] = {
+      {"the new file", false, Step::SyncNewFile},
+      {"the safety copy", true, Step::SyncCopy},
+      {"the write in place", true, Step::SyncInPlace},
+      {"a fault between the copy and the write in place", true, Step::BeforeWriteInPlace},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = Make(dir, QStringLiteral("synced%1.ZPK").arg(++n), earlier);
+    const ino_t node = Info(path).st_ino;
+    Seams seams;
+    seams.InPlace(c.inPlace);
+    std::vector<Step> seen;
+    seams.Hook([&](Step s) {
+      seen.push_back(s);
+      return s == c.failing ? EIO : 0;
+    });
+    const FileWriteResult r = WriteFileAt(path, shorter);
+    EXPECT_EQ(r.status, FileWriteStatus::Failed);
+    EXPECT_EQ(r.problem, QString::fromLocal8Bit(std::strerror(EIO)));
+    EXPECT_EQ(Contents(path), earlier);
+    EXPECT_EQ(Info(path).st_ino, node);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), c.failing), seen.end());
+    EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+  }
+
+  // Neither the write in place nor the earlier bytes put back reach the disk:
+  // the copy stays, and the problem says where.
+  const QString path = Make(dir, QStringLiteral("lost.ZPK"), earlier);
+  Seams seams;
+  seams.InPlace(true);
+  seams.Hook([](Step s) { return s == Step::SyncInPlace || s == Step::SyncPutBack ? EIO : 0; });
+  const FileWriteResult r = WriteFileAt(path, shorter);
+  EXPECT_EQ(r.status, FileWriteStatus::Failed);
+  const QStringList copies =
+      QDir(dir.path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
+  ASSERT_EQ(copies.size(), 1);
+  EXPECT_TRUE(r.problem.endsWith(QStringLiteral(". The Earlier File Is Kept As ") + dir.filePath(copies[0])))
+      << r.problem.toStdString();
+  EXPECT_EQ(Contents(dir.filePath(copies[0])), earlier);
+}
+
+// The copy of a file written in place is on the disk under its own name
+// before the write begins, and gone once the write is done; a save killed
+// between the two leaves it, and the next open is told where it is until the
+// file is saved again.
+TEST(SafeFile, TheSafetyCopyOfAWriteInPlaceIsOnTheDiskUntilTheWriteIsDone) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray earlier("the earlier record");
+  const QString path = Make(dir, QStringLiteral("Smith.ZPK"), earlier);
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+  auto copies = [&] {
+    return QDir(dir.path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
+  };
+  {
+    Seams seams;
+    seams.InPlace(true);
+    int checked = 0;
+    seams.Hook([&](Step s) {
+      if (s != Step::BeforeWriteInPlace) return 0;
+      ++checked;
+      const QStringList made = copies();
+      EXPECT_EQ(made.size(), 1);
+      if (made.size() == 1) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.paxwold-copy-[a-z0-9]{6}$")).match(made[0]).hasMatch());
+        EXPECT_EQ(Contents(dir.filePath(made[0])), earlier);
+        // Readable by whoever could read the file, and by no one else.
+        EXPECT_EQ(Info(dir.filePath(made[0])).st_mode & 07777, 0640u);
+      }
+      EXPECT_EQ(Contents(path), earlier);
+      return 0;
+    });
+    ASSERT_TRUE(WriteFileAt(path, "the new record").ok());
+    EXPECT_EQ(checked, 1);
+  }
+  EXPECT_EQ(Contents(path), QByteArray("the new record"));
+  EXPECT_TRUE(copies().isEmpty());
+  EXPECT_TRUE(UnfinishedSaveNotice(path).isEmpty());
+
+  // Killed between the copy and the write.
+  SaveKilledAt(path, "a record never written", Step::BeforeWriteInPlace, true);
+  ASSERT_EQ(copies().size(), 1);
+  const QString copy = dir.filePath(copies()[0]);
+  EXPECT_EQ(Contents(copy), QByteArray("the new record"));
+  EXPECT_EQ(UnfinishedSaveNotice(path),
+            QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
+                           "Kept As ") +
+                copy + QLatin1Char('.'));
+  // Another file of the folder is told nothing.
+  const QString other = Make(dir, QStringLiteral("Jones.ZPK"), "theirs");
+  EXPECT_TRUE(UnfinishedSaveNotice(other).isEmpty());
+
+  // The next save takes the lock over; the copy stays, as the only record
+  // of that file, but the file is whole again and nothing more is said.
+  ASSERT_TRUE(WriteFileAt(path, "saved again", IfChangedOnDisk::Replace).ok());
+  EXPECT_EQ(Contents(copy), QByteArray("the new record"));
+  EXPECT_TRUE(UnfinishedSaveNotice(path).isEmpty());
+}
+
+// Links: the file a chain of links leads to is the one replaced, and every
+// link stays; a file of two names is written in place, so both names see
+// the new bytes. A chain without end is refused.
+TEST(SafeFile, LinksLeadToTheFileAndEveryNameOfItKeepsIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
+  const QString real = Make(dir, QStringLiteral("real/case.ZPK"), "earlier");
+  // A link in the folder to a link elsewhere, named relatively, to the file.
+  const QString middle = dir.filePath(QStringLiteral("middle.ZPK"));
+  const QString outer = dir.filePath(QStringLiteral("real/outer.ZPK"));
+  ASSERT_EQ(::symlink("real/case.ZPK", QFile::encodeName(middle).constData()), 0);
+  ASSERT_EQ(::symlink("../middle.ZPK", QFile::encodeName(outer).constData()), 0);
+  ASSERT_TRUE(WriteFileAt(outer, "through two links").ok());
+  EXPECT_EQ(Contents(real), QByteArray("through two links"));
+  EXPECT_TRUE(QFileInfo(middle).isSymLink());
+  EXPECT_TRUE(QFileInfo(outer).isSymLink());
+  EXPECT_EQ(QFileInfo(outer).symLinkTarget(), QFileInfo(middle).absoluteFilePath());
+  // A link to a file not there yet makes the file.
+  const QString ahead = dir.filePath(QStringLiteral("ahead.pdf"));
+  ASSERT_EQ(::symlink("real/new.pdf", QFile::encodeName(ahead).constData()), 0);
+  ASSERT_TRUE(WriteFileAt(ahead, "%PDF").ok());
+  EXPECT_EQ(Contents(dir.filePath(QStringLiteral("real/new.pdf"))), QByteArray("%PDF"));
+  EXPECT_TRUE(QFileInfo(ahead).isSymLink());
+
+  // Two hard names of one file: both see the new bytes, and it keeps both.
+  const QString first = Make(dir, QStringLiteral("first.FIN"), "earlier, of both names");
+  const QString second = dir.filePath(QStringLiteral("real/second.FIN"));
+  ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+  ASSERT_TRUE(WriteFileAt(second, "new").ok());
+  EXPECT_EQ(Contents(first), QByteArray("new"));
+  EXPECT_EQ(Contents(second), QByteArray("new"));
+  EXPECT_EQ(Info(first).st_ino, Info(second).st_ino);
+  EXPECT_EQ(Info(first).st_nlink, 2u);
+
+  // Links that lead round in a circle, and a chain longer than any real one.
+  const QString loop = dir.filePath(QStringLiteral("loop.ZPK"));
+  ASSERT_EQ(::symlink("loop.ZPK", QFile::encodeName(loop).constData()), 0);
+  EXPECT_EQ(WriteFileAt(loop, "x").problem, QString::fromLocal8Bit(std::strerror(ELOOP)));
+  QString previous = real;
+  for (int i = 0; i < 41; ++i) {
+    const QString link = dir.filePath(QStringLiteral("chain%1").arg(i));
+    ASSERT_TRUE(QFile::link(previous, link));
+    previous = link;
+  }
+  EXPECT_EQ(WriteFileAt(previous, "x").status, FileWriteStatus::Failed);
+  EXPECT_TRUE(WriteFileAt(dir.filePath(QStringLiteral("chain39")), "forty links").ok());
+  EXPECT_EQ(Contents(real), QByteArray("forty links"));
+  EXPECT_TRUE(SideFiles(dir).isEmpty());
+  EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("real"))).entryList({QStringLiteral(".paxwold*")},
+                                                                   QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A file reached through a folder that is a link (a linked share): what was
+// read through one name is known through the other, so a save through either
+// sees another copy's save through either.
+TEST(SafeFile, AFileInALinkedFolderIsKnownUnderEveryNameOfIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("share")));
+  ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("share")), dir.filePath(QStringLiteral("linked"))));
+  const QString real = Make(dir, QStringLiteral("share/Smith.ZPK"), "first");
+  const QString linked = dir.filePath(QStringLiteral("linked/Smith.ZPK"));
+  auto otherCopySaves = [&](const QString& through, const QByteArray& bytes) {
+    ASSERT_EQ(RunAs(::geteuid(), ::getegid(), {}, [&] { return Code(WriteFileAt(through, bytes)); }), kWritten);
+  };
+  QByteArray read;
+  for (const auto& [opened, savedByOther] : {std::pair{linked, real}, std::pair{real, linked}}) {
+    SCOPED_TRACE(opened.toStdString());
+    ASSERT_EQ(ReadRegularFileAt(opened, 1000, read), DiskFileRead::Ok);
+    otherCopySaves(savedByOther, "theirs");
+    EXPECT_EQ(WriteFileAt(opened, "ours").status, FileWriteStatus::ChangedOnDisk);
+    EXPECT_EQ(WriteFileAt(savedByOther, "ours").status, FileWriteStatus::ChangedOnDisk);
+    EXPECT_EQ(Contents(real), QByteArray("theirs"));
+    // Read again through the link, saved through the other name at once.
+    ASSERT_EQ(ReadRegularFileAt(opened, 1000, read), DiskFileRead::Ok);
+    EXPECT_TRUE(WriteFileAt(savedByOther, "ours").ok());
+    EXPECT_EQ(Contents(real), QByteArray("ours"));
+  }
+}
+
+// While another copy of the program saves the file, a save waits a moment
+// and then says so, writing nothing. The lock of a copy that is gone (killed
+// on this machine, or left on another machine long ago) is taken over.
+TEST(SafeFile, ASaveWaitsForAnotherCopysSaveAndTakesOverTheLockOfOneGone) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = Make(dir, QStringLiteral("Smith.ZPK"), "earlier");
+  const QString spelled = dir.filePath(QStringLiteral("SMITH.zpk"));  // a share that ignores case
+
+  // Another copy holds the lock, saving.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    safe_file_seams::SetStepHook([&](Step s) {
+      if (s == Step::LockHeld) {
+        (void)!::write(ready[1], "x", 1);
+        ::pause();
+      }
+      return 0;
+    });
+    WriteFileAt(path, "theirs", IfChangedOnDisk::Replace);
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  for (const QString& through : {path, spelled}) {
+    const FileWriteResult r = WriteFileAt(through, "ours", IfChangedOnDisk::Replace);
+    EXPECT_EQ(r.status, FileWriteStatus::Busy);
+    EXPECT_EQ(r.problem, QStringLiteral("Another Copy Of The Program Is Saving This File Right Now"));
+  }
+  EXPECT_EQ(Contents(path), QByteArray("earlier"));
+  EXPECT_FALSE(QFileInfo::exists(spelled));
+
+  // It is killed: its lock is taken over at once.
+  ::kill(holder, SIGKILL);
+  ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  const QStringList locks =
+      QDir(dir.path()).entryList({QStringLiteral(".paxwold-lock-*")}, QDir::Files | QDir::Hidden);
+  ASSERT_EQ(locks.size(), 1);
+  const QString lock = dir.filePath(locks[0]);
+  const QByteArray left = Contents(lock);
+  EXPECT_TRUE(WriteFileAt(path, "ours").ok());
+  EXPECT_EQ(Contents(path), QByteArray("ours"));
+  EXPECT_TRUE(SideFiles(dir).isEmpty());
+
+  // The same lock, left by a copy on another machine of the shared folder:
+  // waited for while it is recent, taken over once it is older than any save.
+  const QByteArray here = QSysInfo::machineHostName().toUtf8();
+  ASSERT_TRUE(left.contains(here));
+  QByteArray elsewhere = left;
+  elsewhere.replace(here, "another-machine");
+  QFile f(lock);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(elsewhere);
+  f.close();
+  EXPECT_EQ(WriteFileAt(path, "later").status, FileWriteStatus::Busy);
+  EXPECT_EQ(Contents(path), QByteArray("ours"));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 60), QFileDevice::FileModificationTime));
+  f.close();
+  EXPECT_TRUE(WriteFileAt(path, "later").ok());
+  EXPECT_EQ(Contents(path), QByteArray("later"));
+  EXPECT_TRUE(SideFiles(dir).isEmpty());
+}
+
+// Two copies of the program save one file by turns as fast as they can, each
+// opening it, adding one to the count it holds and saving: every save either
+// reaches the file or is refused with a word (changed on disk, another copy
+// saving), so the count at the end is the number of saves reported done.
+// Replaced by new files, and written in place.
+TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "written in place" : "replaced");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = Make(dir, QStringLiteral("count.ZPK"), "0");
+    Seams seams;
+    seams.InPlace(inPlace);
+    struct Tally {
+      int saved = 0, refused = 0, failed = 0;
+    };
+    auto saveByTurns = [&]() {
+      Tally t;
+      QElapsedTimer clock;
+      clock.start();
+      QByteArray bytes;
+      while (t.saved < 150 && clock.elapsed() < 2000) {
+        if (ReadRegularFileAt(path, 100, bytes) != DiskFileRead::Ok) continue;
+        bool number = false;
+        const int count = bytes.toInt(&number);
+        if (!number) continue;  // read during another's write in place: a damaged file, not opened
+        const FileWriteResult r = WriteFileAt(path, QByteArray::number(count + 1));
+        if (r.ok()) ++t.saved;
+        else if (r.status == FileWriteStatus::ChangedOnDisk || r.status == FileWriteStatus::Busy) ++t.refused;
+        else ++t.failed;
+      }
+      return t;
+    };
+    int tally[2];
+    ASSERT_EQ(::pipe(tally), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+      const Tally t = saveByTurns();
+      (void)!::write(tally[1], &t, sizeof t);
+      ::_exit(0);
+    }
+    const Tally ours = saveByTurns();
+    Tally theirs;
+    ASSERT_EQ(::read(tally[0], &theirs, sizeof theirs), ssize_t(sizeof theirs));
+    ASSERT_EQ(::waitpid(other, nullptr, 0), other);
+    ::close(tally[0]);
+    ::close(tally[1]);
+    EXPECT_GT(ours.saved, 0);
+    EXPECT_GT(theirs.saved, 0);
+    EXPECT_EQ(ours.failed + theirs.failed, 0);
+    EXPECT_EQ(Contents(path).toInt(), ours.saved + theirs.saved)
+        << "saves lost without a word; refused with a word: " << ours.refused + theirs.refused;
+    EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+  }
+}
+
+// A save removes the temporary files that killed saves left in its folder,
+// and only those: the writer's own names with their check, the user's own,
+// older than a save can take. A user's hidden files with names like them, and
+// the temporaries of earlier editions (whose names a user's files share),
+// stay.
+TEST(SafeFile, ASaveRemovesOnlyTheTemporaryFilesThatKilledSavesLeft) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto age = [](const QString& p, int seconds) {
     QFile f(p);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("part of a record");
-    f.flush();
-    f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+  };
+  auto make = [&](const char* name, int ageSeconds) {
+    const QString p = Make(dir, QLatin1String(name), "part of a record");
+    age(p, ageSeconds);
     return p;
   };
-  const QString leftOver = make(".paxwold-a1B2c3", 3600);
-  // Those of earlier editions: a case's, a declaration's, a PDF's.
-  const QString oldCase = make(".Smith v. Jones.ZPK.a1B2c3", 3600);
-  const QString oldDeclaration = make(".Smith.FIN.x9Y8z7", 3600);
-  const QString oldPdf = make(".pdf-Q1w2E3", 3600);
-  const QString running = make(".paxwold-q1w2e3", 0);  // a save still under way
-  const QString notOurs = make(".notes.txt.a1b2c3", 3600);
-  const QString nearMiss = make(".paxwold-a1b2c", 3600);  // five characters, not six
-  const QString visible = make("case.ZPK.a1b2c3", 3600);
+  // Temporaries of killed saves, as the writer left them.
+  auto leftBehind = [&](int ageSeconds) {
+    const QStringList before = SideFiles(dir);
+    SaveKilledAt(dir.filePath(QStringLiteral("killed.ZPK")), "part of a record", Step::SyncNewFile);
+    QStringList made = SideFiles(dir).filter(QStringLiteral(".paxwold-save-"));
+    for (const QString& b : before) made.removeAll(b);
+    EXPECT_EQ(made.size(), 1);
+    const QString p = made.isEmpty() ? QString() : dir.filePath(made[0]);
+    if (!p.isEmpty()) age(p, ageSeconds);
+    return p;
+  };
+  const QString leftOver = leftBehind(3600);
+  const QString running = leftBehind(0);  // a save still under way in another copy
+  ASSERT_FALSE(leftOver.isEmpty());
+  ASSERT_FALSE(running.isEmpty());
+  // The writer's name with a check that is not right.
+  QString forged = leftOver;
+  forged[forged.size() - 1] = forged.back() == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+  forged = Make(dir, QFileInfo(forged).fileName(), "a user's");
+  age(forged, 3600);
+  QStringList kept = {running, forged};
+  // The user's own hidden files, and temporaries of earlier editions.
+  for (const char* name : {".case.ZPK.backup", ".decl.FIN.backup", ".decl.FIN.2020v2", ".pdf-drafts",
+                           ".paxwold-backup", ".paxwold-a1B2c3", ".Smith v. Jones.ZPK.a1B2c3", ".notes.txt.a1b2c3",
+                           "case.ZPK.a1b2c3", ".paxwold-save-backup"})
+    kept << make(name, 3600);
   // The only whole copy of a file a killed write in place left.
-  const QString copy = make(".paxwold-copy-a1b2c3", 3600);
-  QStringList kept = {running, notOurs, nearMiss, visible, copy};
+  kept << make(".paxwold-copy-a1b2c3", 3600);
   if (::geteuid() == 0) {
     // Another user's is theirs to clear.
-    const QString theirs = make(".paxwold-t1b2c3", 3600);
+    const QString theirs = leftBehind(3600);
     ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
     kept << theirs;
   }
 
   ASSERT_TRUE(WriteFileAt(dir.filePath(QStringLiteral("new.pdf")), "%PDF").ok());
-  for (const QString& gone : {leftOver, oldCase, oldDeclaration, oldPdf})
-    EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(leftOver)) << leftOver.toStdString();
   for (const QString& k : kept) EXPECT_TRUE(QFileInfo::exists(k)) << k.toStdString();
 }

@@ -1,0 +1,28 @@
+#pragma once
+// Seams of the one writer (SafeFile.h), for tests only: they reach the steps
+// of a save that no test can otherwise bring about for an ordinary user, such
+// as a disk that fails to sync, a program killed between two steps, or a file
+// that only the superuser could give back to its owner.
+#include <cstdint>
+#include <functional>
+
+namespace safe_file_seams {
+
+enum class Step : uint8_t {
+    LockHeld,            // the lock is held; the check and the replacement are next
+    SyncNewFile,         // the new file's bytes go to the disk before it takes the earlier one's place
+    SyncCopy,            // the safety copy of a write in place goes to the disk
+    BeforeWriteInPlace,  // the copy is on the disk; the write in place is next
+    SyncInPlace,         // the bytes written in place go to the disk
+    SyncPutBack,         // the earlier bytes, put back after a failed write in place, go to the disk
+};
+
+// Called at each step; an error number (errno) other than 0 makes the step
+// fail as the system would with it. No hook: every step runs as usual.
+void SetStepHook(std::function<int(Step)> hook);
+
+// Writes every existing file in place, as when the saver cannot give a new
+// file the earlier one's owner or group.
+void SetAlwaysInPlace(bool inPlace);
+
+}  // namespace safe_file_seams
