@@ -157,9 +157,11 @@ bool ChangedSinceKnown(const QString& path)
         known = *it;
     }
     const int fd = ::open(QFile::encodeName(key).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
     struct stat now {};
+    if (fd < 0) {
+        // A file this user may write but not read: by its identity alone.
+        return ::stat(QFile::encodeName(key).constData(), &now) == 0 && !(IdentityOf(now) == known.id);
+    }
     bool changed = ::fstat(fd, &now) != 0 || !(IdentityOf(now) == known.id);
     if (!changed && S_ISREG(now.st_mode) && now.st_size <= kLargestCompared) {
         QByteArray bytes;
@@ -362,8 +364,12 @@ public:
                                   MachineName().toUtf8() + '\n';
         struct stat st {};
         if (!WriteAllBytes(record) || ::fstat(fd_, &st) != 0) {
+            // A lock that says nothing would hold every other copy back for
+            // minutes: it goes at once.
             problem = ErrorText(errno);
-            Release();
+            ::unlink(QFile::encodeName(path_).constData());
+            ::close(fd_);
+            fd_ = -1;
             return FileWriteStatus::Failed;
         }
         device_ = st.st_dev;

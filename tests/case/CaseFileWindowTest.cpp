@@ -36,6 +36,7 @@
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
 #include "platform/SafeFile.h"
+#include "platform/SafeFileSeams.h"
 #include "shell/Display.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
@@ -801,6 +802,91 @@ TEST_F(CaseFileWindowTest, AFileSavedByAnotherCopyMeanwhileIsReplacedOnlyWhenThe
   EXPECT_TRUE(express->SaveData(shared));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Read(shared), ours);
+}
+
+// Another copy of the program saving the case at this moment: the save waits
+// a moment, then says so and writes nothing.
+TEST_F(CaseFileWindowTest, ACaseAnotherCopyIsSavingRightNowIsNotSavedOver) {
+  const QByteArray earlier = FileOf(CaseFixture());
+  const QString shared = Write(QStringLiteral("shared.ZPK"), earlier);
+  ASSERT_TRUE(express->OpenData(shared));
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    safe_file_seams::SetStepHook([&](safe_file_seams::Step s) {
+      if (s == safe_file_seams::Step::LockHeld) {
+        (void)!::write(ready[1], "x", 1);
+        ::pause();
+      }
+      return 0;
+    });
+    WriteFileAt(shared, "theirs");
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  messages.clear();
+  const bool saved = express->SaveData(shared);
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("The Case Could Not Be Saved To ") + QDir::toNativeSeparators(shared) +
+                                  QStringLiteral(": Another Copy Of The Program Is Saving This File Right Now. Any "
+                                                 "Earlier File Of That Name Is Unchanged, And The Case Is Still On "
+                                                 "The Screen."));
+  EXPECT_EQ(Read(shared), earlier);
+}
+
+// A save written in place (a group member's over a colleague's case) that
+// was stopped between its copy of the file and its write: the file is cut
+// where the machine went down, the copy is on the disk, and the next open
+// says where it is.
+TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
+  const QByteArray earlier = FileOf(CaseFixture());
+  const QString shared = Write(QStringLiteral("shared.ZPK"), earlier);
+  const pid_t killed = ::fork();
+  ASSERT_GE(killed, 0);
+  if (killed == 0) {
+    safe_file_seams::SetAlwaysInPlace(true);
+    safe_file_seams::SetStepHook([](safe_file_seams::Step s) {
+      if (s == safe_file_seams::Step::BeforeWriteInPlace) ::raise(SIGKILL);
+      return 0;
+    });
+    WriteFileAt(shared, "a record never written");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(QFile::resize(shared, earlier.size() / 2));
+  const QStringList copies =
+      QDir(QFileInfo(shared).path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
+  ASSERT_EQ(copies.size(), 1);
+  const QString copy = Path(copies[0]);
+  EXPECT_EQ(Read(copy), earlier);
+
+  messages.clear();
+  EXPECT_FALSE(express->OpenData(shared));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            QStringLiteral("The File ") + QDir::toNativeSeparators(shared) +
+                QStringLiteral(" Is Damaged Or Is Not A Case File, So It Was Not Opened. The Case On The Screen Has "
+                               "Not Been Changed. A Save Of This File Was Stopped Before It Ended. The File As It Was "
+                               "Before That Save Is Kept As ") +
+                QDir::toNativeSeparators(copy) + QLatin1Char('.'));
+  // The copy is the case as it was; saved over the cut file, it is whole
+  // again and its open says nothing more.
+  ASSERT_TRUE(express->OpenData(copy));
+  ASSERT_TRUE(express->SaveData(shared));
+  messages.clear();
+  EXPECT_TRUE(express->OpenData(shared));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Read(shared), earlier);
 }
 
 TEST_F(CaseFileWindowTest, AWriteThatFailsPartWayLeavesTheEarlierFileWhole) {

@@ -1,7 +1,9 @@
 // The financial declaration's commands: Calculate, Clear, the file commands,
 // Get Data and Estimate Taxes from the express case, the preview, showing the
 // declaration and closing it.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest/QTest>
 #include <cfloat>
 #include <map>
@@ -17,6 +19,7 @@
 #include "findec/FinDecFile.h"
 #include "findec/PrintFinDec.h"
 #include "platform/SafeFile.h"
+#include "platform/SafeFileSeams.h"
 #include "income/BusinessWindows.h"
 #include "income/IncomeWindows.h"
 #include "platform/Convert.h"
@@ -403,6 +406,43 @@ TEST_F(FinDecCommandsTest, ADeclarationSavedByAnotherCopyMeanwhileIsNotLostUnask
   answers = {true};
   EXPECT_TRUE(fd->SaveFinDec(path));
   EXPECT_EQ(ReadFinDecFileAt(path).data.texts[0], "Ours");
+}
+
+// A save written in place that was stopped before its write: the
+// declaration is whole and opens, and the user is told where the copy kept by
+// that save is.
+TEST_F(FinDecCommandsTest, TheOpenOfADeclarationWhoseSaveWasStoppedNamesTheCopyKept) {
+  const QString path = Path("Shared.FIN");
+  Put("County", "Kept");
+  ASSERT_TRUE(fd->SaveFinDec(path));
+  const QByteArray earlier = Bytes(path);
+  const pid_t killed = ::fork();
+  ASSERT_GE(killed, 0);
+  if (killed == 0) {
+    safe_file_seams::SetAlwaysInPlace(true);
+    safe_file_seams::SetStepHook([](safe_file_seams::Step s) {
+      if (s == safe_file_seams::Step::BeforeWriteInPlace) ::raise(SIGKILL);
+      return 0;
+    });
+    WriteFileAt(path, "never written");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const QStringList copies =
+      QDir(QFileInfo(path).path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
+  ASSERT_EQ(copies.size(), 1);
+  Put("County", "Other");
+  messages.clear();
+  EXPECT_TRUE(fd->OpenFinDec(path));
+  EXPECT_EQ(W("County").Text(), "Kept");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(path) +
+                                  QStringLiteral(": A Save Of This File Was Stopped Before It Ended. The File As It "
+                                                 "Was Before That Save Is Kept As ") +
+                                  QDir::toNativeSeparators(Path(qPrintable(copies[0]))) + QLatin1Char('.'));
+  EXPECT_EQ(Bytes(Path(qPrintable(copies[0]))), earlier);
 }
 
 TEST_F(FinDecCommandsTest, OpeningWhileReducedReturnsToFullSizeInTheFilesFont) {
