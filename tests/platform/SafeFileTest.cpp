@@ -22,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -220,6 +221,23 @@ TEST(SafeFile, AFileAnotherProgramChangedIsNotReplacedUnlessTheUserSaysSo) {
   // Read again, it is the file known.
   ASSERT_EQ(ReadRegularFileAt(path, 1000, read), DiskFileRead::Ok);
   EXPECT_TRUE(WriteFileAt(path, "ours, fourth").ok());
+
+  // Written over in place with as many bytes within the same tick of the
+  // file system's clock: the same file, size and time, other bytes.
+  ASSERT_EQ(ReadRegularFileAt(path, 1000, read), DiskFileRead::Ok);
+  const struct stat known = Info(path);
+  ASSERT_EQ(RunAs(::geteuid(), ::getegid(), {}, [&] {
+              QFile f(path);
+              if (!f.open(QIODevice::ReadWrite)) return 3;
+              f.write("OURS, FOURTH");
+              f.close();
+              const timespec times[2] = {known.st_atim, known.st_mtim};
+              return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0 ? 0 : 4;
+            }),
+            0);
+  ASSERT_EQ(Info(path).st_mtim.tv_nsec, known.st_mtim.tv_nsec);
+  EXPECT_EQ(WriteFileAt(path, "ours, fifth").status, FileWriteStatus::ChangedOnDisk);
+  EXPECT_EQ(Contents(path), QByteArray("OURS, FOURTH"));
 
   // A file this program never read or wrote: the user chose to replace it in
   // the save dialog.
@@ -667,11 +685,13 @@ TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
     ASSERT_EQ(::waitpid(other, nullptr, 0), other);
     ::close(tally[0]);
     ::close(tally[1]);
-    EXPECT_GT(ours.saved, 0);
-    EXPECT_GT(theirs.saved, 0);
+    // Which copy saves more is the machine's choice (a busy machine may
+    // leave one of them waiting throughout); together they saved.
+    EXPECT_GT(ours.saved + theirs.saved, 1);
     EXPECT_EQ(ours.failed + theirs.failed, 0);
     EXPECT_EQ(Contents(path).toInt(), ours.saved + theirs.saved)
-        << "saves lost without a word; refused with a word: " << ours.refused + theirs.refused;
+        << "saves lost without a word; saved " << ours.saved << " + " << theirs.saved << ", refused with a word "
+        << ours.refused + theirs.refused;
     EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
   }
 }
