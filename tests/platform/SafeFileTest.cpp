@@ -641,19 +641,55 @@ TEST(SafeFile, ASaveWaitsForAnotherCopysSaveAndTakesOverTheLockOfOneGone) {
 // opening it, adding one to the count it holds and saving: every save either
 // reaches the file or is refused with a word (changed on disk, another copy
 // saving), so the count at the end is the number of saves reported done.
-// Replaced by new files, and written in place.
+// Replaced by new files, written in place, and (as the superuser can set it
+// up) two group members over a colleague's file in a setgid folder.
 TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
-  for (const bool inPlace : {false, true}) {
-    SCOPED_TRACE(inPlace ? "written in place" : "replaced");
+  constexpr uid_t kSecondUser = 61003;
+  struct Race {
+    const char* what;
+    bool inPlace;
+    bool office;  // two group members, the superuser's only
+  };
+  const Race races[] = {
+      {"replaced", false, false},
+      {"written in place", true, false},
+      {"two group members over a colleague's file in a setgid folder", false, true},
+  };
+  for (const Race& race : races) {
+    SCOPED_TRACE(race.what);
+    if (race.office && ::geteuid() != 0) continue;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = Make(dir, QStringLiteral("count.ZPK"), "0");
-    Seams seams;
-    seams.InPlace(inPlace);
+    QString folder = dir.path();
+    if (race.office) {
+      ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+      folder = dir.filePath(QStringLiteral("office"));
+      ASSERT_TRUE(QDir().mkdir(folder));
+      ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kColleague, kOffice), 0);
+      ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 02775), 0);
+    }
+    const QString path = folder + QStringLiteral("/count.ZPK");
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("0");
+    }
+    if (race.office) {
+      ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kColleague, kOffice), 0);
+      ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+    }
     struct Tally {
       int saved = 0, refused = 0, failed = 0;
     };
-    auto saveByTurns = [&]() {
+    // One copy of the program, a process of its own, as the given user.
+    auto copy = [&](uid_t user, int out) {
+      const pid_t p = ::fork();
+      if (p != 0) return p;
+      if (race.office) {
+        const gid_t groups[] = {kOwnGroup, kOffice};
+        if (::setgroups(2, groups) != 0 || ::setgid(kOwnGroup) != 0 || ::setuid(user) != 0) ::_exit(99);
+      }
+      safe_file_seams::SetAlwaysInPlace(race.inPlace);
       Tally t;
       QElapsedTimer clock;
       clock.start();
@@ -668,21 +704,20 @@ TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
         else if (r.status == FileWriteStatus::ChangedOnDisk || r.status == FileWriteStatus::Busy) ++t.refused;
         else ++t.failed;
       }
-      return t;
+      (void)!::write(out, &t, sizeof t);
+      ::_exit(0);
     };
     int tally[2];
     ASSERT_EQ(::pipe(tally), 0);
-    const pid_t other = ::fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-      const Tally t = saveByTurns();
-      (void)!::write(tally[1], &t, sizeof t);
-      ::_exit(0);
-    }
-    const Tally ours = saveByTurns();
-    Tally theirs;
+    const pid_t first = copy(kUser, tally[1]);
+    const pid_t second = copy(kSecondUser, tally[1]);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    Tally ours, theirs;
+    ASSERT_EQ(::read(tally[0], &ours, sizeof ours), ssize_t(sizeof ours));
     ASSERT_EQ(::read(tally[0], &theirs, sizeof theirs), ssize_t(sizeof theirs));
-    ASSERT_EQ(::waitpid(other, nullptr, 0), other);
+    ASSERT_EQ(::waitpid(first, nullptr, 0), first);
+    ASSERT_EQ(::waitpid(second, nullptr, 0), second);
     ::close(tally[0]);
     ::close(tally[1]);
     // Which copy saves more is the machine's choice (a busy machine may
@@ -692,7 +727,13 @@ TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
     EXPECT_EQ(Contents(path).toInt(), ours.saved + theirs.saved)
         << "saves lost without a word; saved " << ours.saved << " + " << theirs.saved << ", refused with a word "
         << ours.refused + theirs.refused;
-    EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+    const struct stat after = Info(path);
+    if (race.office) {
+      // Still the colleague's, in the office's group.
+      EXPECT_EQ(after.st_uid, kColleague);
+      EXPECT_EQ(after.st_gid, kOffice);
+    }
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".paxwold*")}, QDir::Files | QDir::Hidden).isEmpty());
   }
 }
 
