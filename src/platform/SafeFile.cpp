@@ -27,6 +27,8 @@ namespace {
 constexpr qint64 kLeftoverAgeSeconds = 10 * 60;
 
 const QString kTooLong = QStringLiteral("The File Name Is Too Long");
+// A disk mounted read-only (or write-protected) is no matter of permissions.
+const QString kReadOnlyDisk = QStringLiteral("The Disk It Is On Is Read-Only");
 
 // What a file on disk was when this program last read or wrote it: the same
 // file (device and node), the same size, the same modification time. Another
@@ -42,6 +44,17 @@ QHash<QString, Identity>& Known()
 {
     static QHash<QString, Identity> known;
     return known;
+}
+
+// Whether the file or folder lies on a disk that takes no writes at all.
+bool OnReadOnlyDisk(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno == EROFS;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
 }
 
 #ifdef Q_OS_UNIX
@@ -90,6 +103,8 @@ QString ErrorText(int error)
 {
     if (error == ENAMETOOLONG)
         return kTooLong;
+    if (error == EROFS)
+        return kReadOnlyDisk;
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -337,7 +352,9 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
             return r;
         }
         if (!target.isWritable()) {
-            r.problem = QStringLiteral("You Are Not Allowed To Change This File");
+            r.problem = OnReadOnlyDisk(target.absoluteFilePath())
+                            ? kReadOnlyDisk
+                            : QStringLiteral("You Are Not Allowed To Change This File");
             return r;
         }
     }
@@ -352,7 +369,9 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     RemoveLeftoverTemporaries(folder);
     QTemporaryFile temp(folder + QStringLiteral("/.paxwold-XXXXXX"));
     if (!temp.open()) {
-        r.problem = QFileInfo(folder).isDir() ? temp.errorString() : QStringLiteral("The Folder Does Not Exist");
+        r.problem = !QFileInfo(folder).isDir() ? QStringLiteral("The Folder Does Not Exist")
+                    : OnReadOnlyDisk(folder)       ? kReadOnlyDisk
+                                                   : temp.errorString();
         return r;
     }
     const int fd = int(temp.handle());
