@@ -56,6 +56,7 @@ class WindowTest : public ::testing::Test {
   void TearDown() override {
     SetMsgBoxAutoAnswer(nullptr);
     SetExitHook(nullptr);
+    SetSettingsSaveProblemHook(nullptr);
     SetDialogAnswers(std::nullopt);
     SetScreenOverride(std::nullopt);
     Forms::Reset();

@@ -52,3 +52,21 @@ QByteArray EncodeWindows1252(QStringView text, char replacement)
     }
     return out;
 }
+
+QString CharactersOutsideWindows1252(QStringView text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        qsizetype length = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            length = 2;
+        }
+        const QStringView character = text.mid(i, length);
+        if (ByteFor(c) < 0 && !out.contains(character))
+            out += character;
+        i += length - 1;
+    }
+    return out;
+}

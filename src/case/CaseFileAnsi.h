@@ -13,3 +13,8 @@
 
 QString DecodeWindows1252(QByteArrayView bytes);
 QByteArray EncodeWindows1252(QStringView text, char replacement = '?');
+
+// The characters of `text` that the code page has no byte for, each once, in
+// the order they first appear (a character beyond the 16-bit range whole).
+// Empty when the code page holds the whole text.
+QString CharactersOutsideWindows1252(QStringView text);

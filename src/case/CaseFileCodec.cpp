@@ -354,12 +354,12 @@ bool StoredAmountUnfit(const CaseFileValue& value)
     return AmountOutOfRange(text);
 }
 
-bool StoredFigureUnfit(const CaseFileValue& value)
+bool StoredFigureUnfit(const CaseFileValue& value, double limit)
 {
     const QString trimmed = value.toText().trimmed();
     if (trimmed.size() >= 2 && trimmed.front() == u'#' && trimmed.back() == u'#')
         return true;
-    return FigureOutOfRange(value.toText());
+    return NumberOutOfRange(value.toText(), limit);
 }
 
 // ---- Writing

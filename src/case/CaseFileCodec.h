@@ -93,11 +93,32 @@ bool CaseFileValueFits(CaseFieldKind kind, const CaseFileValue& value);
 // amount.
 bool StoredAmountUnfit(const CaseFileValue& value);
 
-// The same for a figure the program works out and keeps beside the entries
-// (a total, a yearly figure of a monthly entry): refused only when no figure
-// can be (FigureOutOfRange) or in the #...# form, since a sum of amounts
-// within kLargestAmount may pass it and a file the program wrote must open.
-bool StoredFigureUnfit(const CaseFileValue& value);
+// The figures the program works out from amounts within kLargestAmount and
+// keeps beside them may pass it, and a file the program wrote must open
+// again; each is bounded by the largest figure its working can give, so that
+// a damaged file cannot bring a figure no case can have into a computation.
+//
+// The largest factor from an entry period to a year: an hourly amount of a
+// 40-hour week, 365 / 7 weeks a year.
+inline constexpr double kLargestYearlyFactor = 365.0 / 7 * 40;
+// One item of an income window, kept yearly: at most the largest amount
+// entered hourly, 9,999,999 x 14,600 / 7 = 20,857,140,771.43, rounded up
+// to leave room for the 4-byte float rounding of the period factors.
+inline constexpr double kLargestYearlyItem = 2.1e10;
+// Every other figure: a total of an income window adds ten yearly items;
+// a worksheet line is monthly and adds at most both parents' lines 1 and 2
+// (42 entries, each at most a twelfth of a yearly item: 3.5 yearly items);
+// the express window's monthly gross income is a twelfth of a total. The
+// business income of an income window is the only item that can pass
+// kLargestYearlyItem: the worksheet gives it back as its line 1c less its
+// line 2g, so each round of transfers may add twelve largest amounts.
+inline constexpr double kLargestFigure = 10 * kLargestYearlyItem;
+
+// The same as StoredAmountUnfit for a figure the program works out and
+// keeps beside the entries (a total, a yearly figure of a monthly entry, a
+// worksheet line): refused when beyond `limit` either way, NaN, an infinity
+// or in the #...# form.
+bool StoredFigureUnfit(const CaseFileValue& value, double limit = kLargestFigure);
 
 // ---- Writing
 

@@ -10,12 +10,14 @@
 // file leaves the case on the screen as it was.
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "calculators/Form16.h"
+#include "case/CaseFileAnsi.h"
 #include "case/CaseFileCodec.h"
 #include "case/CaseFileRecord.h"
 #include "case/ExpressGlobals.h"
@@ -219,17 +221,38 @@ bool IsNumberPosition(const CaseField& f) {
   return false;
 }
 
-// Whether a stored number cannot go into its position. An amount the user
-// types and the program keeps as typed is within the largest amount. The
-// program's own figures may pass it and are refused only when no figure can
-// be: the locked boxes it works out, the income windows' figures (kept yearly,
-// twelve times a monthly entry, with their totals) and the worksheet's lines
-// (Get Data fills them with monthly sums of several incomes).
-bool StoredValueUnfit(const CaseWindows& w, const CaseField& f, const CaseFileValue& value) {
+// The largest value a number position can hold in a file the program
+// wrote. An amount the user types and the program keeps as typed is within
+// the largest amount; what the program works out is within what its working
+// can give (kLargestYearlyItem, kLargestFigure): the income windows keep
+// their items yearly, whatever period they were entered in, and add them up;
+// the worksheet's lines hold monthly sums of those items (Get Data) and the
+// sums of its own lines; the locked boxes of the other windows show what the
+// program works out (the express window's monthly gross incomes, the shares
+// of parenting time). Counts and ages are words to the entry rule and are
+// checked when the case is calculated; no figure is larger than the largest.
+double StoredValueLimit(const CaseWindows& w, const CaseField& f) {
   const Control* c = w.ControlOf(f);
-  const bool entered = c && c->IsAmountBox() && !c->Locked() && f.window != CaseFieldWindow::Form13 &&
-                       f.window != CaseFieldWindow::Form14 && f.window != CaseFieldWindow::Form9;
-  return entered ? StoredAmountUnfit(value) : StoredFigureUnfit(value);
+  if (f.window == CaseFieldWindow::Form13 || f.window == CaseFieldWindow::Form14) {
+    switch (IncomeBoxKindOf(QLatin1String(f.control))) {
+      case IncomeBoxKind::Entered: return kLargestAmount;
+      case IncomeBoxKind::YearlyItem: return kLargestYearlyItem;
+      case IncomeBoxKind::Figure:
+      case IncomeBoxKind::Other: return kLargestFigure;
+    }
+  }
+  if (f.window == CaseFieldWindow::Form9) return kLargestFigure;
+  // Transfer To Express Form gives these the worksheet's totals: the health
+  // care of lines 10a and 10b, the special expenses of lines 11b to 11d.
+  const QLatin1String n(f.control);
+  if (n == QLatin1String("ClaimHealthCare") || n == QLatin1String("OtherHealthCare")) return 2 * kLargestAmount;
+  if (n == QLatin1String("ClaimSpecial") || n == QLatin1String("OtherSpecial")) return 5 * kLargestAmount;
+  return c && c->IsAmountBox() && !c->Locked() ? kLargestAmount : kLargestFigure;
+}
+
+bool StoredValueUnfit(const CaseWindows& w, const CaseField& f, const CaseFileValue& value) {
+  const double limit = StoredValueLimit(w, f);
+  return limit == kLargestAmount ? StoredAmountUnfit(value) : StoredFigureUnfit(value, limit);
 }
 
 // The plan for a record, or nothing when a value cannot go where the record
@@ -303,6 +326,42 @@ void ApplyCaseRecord(const CaseWindows& w, const LoadPlan& plan, const std::func
   }
 }
 
+// What the user calls a box that holds words.
+QString BoxCalled(const CaseField& f) {
+  const QLatin1String n(f.control);
+  if (n == QLatin1String("ClaimantName")) return QStringLiteral("The Claimant's Name");
+  if (n == QLatin1String("County")) return QStringLiteral("The County On The Worksheet");
+  if (n == QLatin1String("CaseNumber")) return QStringLiteral("The Case Number On The Worksheet");
+  if (n == QLatin1String("NameFather")) return QStringLiteral("The Father's Name On The Worksheet");
+  if (n == QLatin1String("NameMother")) return QStringLiteral("The Mother's Name On The Worksheet");
+  if (n == QLatin1String("ChildText")) return QStringLiteral("Child %1's Name On The Worksheet").arg(f.index + 1);
+  if (n == QLatin1String("OFText")) return QStringLiteral("The Other Factors On The Worksheet");
+  if (n == QLatin1String("ImputeNotes")) return QStringLiteral("The Imputation Notes");
+  switch (f.window) {
+    case CaseFieldWindow::Form1: return QStringLiteral("A Box Of The Express Screen");
+    case CaseFieldWindow::Form9: return QStringLiteral("A Box Of The Worksheet");
+    case CaseFieldWindow::Form13: return QStringLiteral("A Box Of The Claimant's Income");
+    case CaseFieldWindow::Form14: return QStringLiteral("A Box Of The Other Party's Income");
+    default: return QStringLiteral("A Box Of The Case");
+  }
+}
+
+// The boxes whose words the file's code page cannot keep whole, each once
+// (some boxes stand at more than one position).
+std::vector<LettersLost> LettersTheFileLoses(const std::vector<CaseFileValue>& record) {
+  std::vector<LettersLost> lost;
+  for (const CaseField& f : CaseFileRecord::Fields()) {
+    if (f.kind != CaseFieldKind::Text) continue;
+    const QString text = record[size_t(f.position - 1)].toText();
+    const QString letters = CharactersOutsideWindows1252(text);
+    if (letters.isEmpty()) continue;
+    const QString box = BoxCalled(f);
+    if (std::none_of(lost.begin(), lost.end(), [&](const LettersLost& l) { return l.box == box && l.text == text; }))
+      lost.push_back({box, text, letters});
+  }
+  return lost;
+}
+
 void TellFailure(const QString& text) { ShowMsgBox(text, 0, kMessageTitle); }
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -326,8 +385,10 @@ FileDialogOptions Form1::CaseFileDialogOptions(bool forSave) {
   o.defaultExt = kExtension;
   o.initialFolder = DataFolder;
   o.overwritePrompt = forSave;
-  if (forSave)
+  if (forSave) {
     o.fileName = StripChars(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QStringLiteral("\\/:*?<>|"));
+    AskBeforeReplacing(o, QStringLiteral("Case"));
+  }
   return o;
 }
 
@@ -351,7 +412,10 @@ void Form1::Open_Click() {
 
 bool Form1::SaveData(const QString& path) {
   const CaseWindows windows(*this);
-  const CaseFileWriteResult out = WriteCaseFile(GatherCaseRecord(windows));
+  const std::vector<CaseFileValue> record = GatherCaseRecord(windows);
+  // Letters the file cannot keep are named before anything is written.
+  if (!SaveLosingLetters(QStringLiteral("Case"), LettersTheFileLoses(record))) return false;
+  const CaseFileWriteResult out = WriteCaseFile(record);
   QString problem;
   QString target = path;
   if (!out.ok()) {
@@ -538,5 +602,6 @@ bool Form1::OpenData(const QString& path) {
   const float width = factors.Width();
   factors.SetWidth(1440);
   factors.SetWidth(width);
+  NoteFileOnScreen(path);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "case/CaseFileAnsi.h"
 #include "case/CheckFlags.h"
 #include "case/ExpressGlobals.h"
 #include "case/Form1.h"
@@ -80,6 +81,16 @@ float designHeight() {
 
 void TellFailure(const QString& text) { ShowMsgBox(text, 0, QStringLiteral("Warning")); }
 
+// What the user calls a box that holds words.
+QString BoxCalled(QLatin1String box) {
+  if (box == QLatin1String("County")) return QStringLiteral("The County");
+  if (box == QLatin1String("No")) return QStringLiteral("The Case Number");
+  if (box == QLatin1String("Petit") || box == QLatin1String("petit2")) return QStringLiteral("The Petitioner's Name");
+  if (box == QLatin1String("Respond") || box == QLatin1String("Respond2")) return QStringLiteral("The Respondent's Name");
+  if (box == QLatin1String("Name1")) return QStringLiteral("The Declarant's Name");
+  return QStringLiteral("A Box Of The Declaration");
+}
+
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 FileDialogOptions fileDialogOptions(bool forSave) {
@@ -89,8 +100,10 @@ FileDialogOptions fileDialogOptions(bool forSave) {
   o.defaultExt = kExtension;
   o.initialFolder = DataFolder;
   o.overwritePrompt = forSave;
-  if (forSave)
+  if (forSave) {
     o.fileName = StripChars(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QStringLiteral("\\/:*?<>|"));
+    AskBeforeReplacing(o, QStringLiteral("Financial Declaration"));
+  }
   return o;
 }
 
@@ -373,6 +386,16 @@ bool Form12::SaveFinDec(const QString& path) {
       continue;
     if (const Control* c = Find(QLatin1String(it.box))) d.texts[size_t(i - 1)] = c->Text();
   }
+  // Letters the file cannot keep are named before anything is written.
+  std::vector<LettersLost> lost;
+  for (int i = 1; i <= FinDecFileRecord::ItemCount; ++i) {
+    const FinDecItem& it = FinDecFileRecord::Item(i);
+    if (it.kind != FinDecItemKind::Text) continue;
+    const QString& text = d.texts[size_t(i - 1)];
+    const QString letters = CharactersOutsideWindows1252(text);
+    if (!letters.isEmpty()) lost.push_back({BoxCalled(QLatin1String(it.box)), text, letters});
+  }
+  if (!SaveLosingLetters(QStringLiteral("Financial Declaration"), lost)) return false;
   d.x23a = C(QStringLiteral("X23a")).Value();
   d.x23b = C(QStringLiteral("X23b")).Value();
   d.fontSize = FDPrintFont.size;
@@ -436,5 +459,6 @@ bool Form12::OpenFinDec(const QString& path) {
     FullSizeSheetFD();
   }
   ApplyFDFont();
+  NoteFileOnScreen(path);
   return true;
 }

@@ -196,6 +196,21 @@ const IncomeWindow::BoxRole kBoxRoles[] = {
 };
 }  // namespace
 
+IncomeBoxKind IncomeBoxKindOf(const QString& box) {
+  QStringView suffix(box);
+  if (suffix.startsWith(u"Claim")) suffix = suffix.mid(5);
+  else if (suffix.startsWith(u"Payer")) suffix = suffix.mid(5);
+  else return IncomeBoxKind::Other;
+  for (const IncomeWindow::BoxRole& r : kBoxRoles) {
+    if (suffix.compare(QLatin1String(r.suffix), Qt::CaseInsensitive) != 0) continue;
+    // The worksheet gives the business income back as its line 1c less its
+    // line 2g: the one item a round of transfers can take past a yearly item.
+    if (r.role == Role::Total || suffix.compare(u"Self", Qt::CaseInsensitive) == 0) return IncomeBoxKind::Figure;
+    return r.periodic ? IncomeBoxKind::YearlyItem : IncomeBoxKind::Entered;
+  }
+  return IncomeBoxKind::Other;
+}
+
 // ---------------------------------------------------------------------------
 // Construction
 

@@ -25,6 +25,15 @@ enum class IncomePeriod { Hourly, Weekly, SemiWeekly, Monthly, Yearly };
 // a 4-byte float. A year has 365 days; hourly is one hour of a 40-hour week.
 float IncomePeriodFactor(IncomePeriod from, IncomePeriod to);
 
+// What a box of the income windows holds, for the bound a value read from
+// a case file must keep: an amount kept as entered (the adjustments and
+// credits), an item kept yearly whatever period it was entered in (a gross
+// income, a worksheet deduction, maintenance paid, second-family support),
+// a figure the program adds up or gives back from the worksheet (the
+// totals, the business income), or none of the amounts (counts and ages).
+enum class IncomeBoxKind { Other, Entered, YearlyItem, Figure };
+IncomeBoxKind IncomeBoxKindOf(const QString& box);
+
 // Which party's items a window works on.
 struct PartyIncomeItems;
 

@@ -477,4 +477,4 @@ bool BeyondLimit(const QString& text, double limit) {
 
 bool AmountOutOfRange(const QString& text) { return BeyondLimit(text, kLargestAmount); }
 
-bool FigureOutOfRange(const QString& text) { return BeyondLimit(text, static_cast<double>(FLT_MAX)); }
+bool NumberOutOfRange(const QString& text, double limit) { return BeyondLimit(text, limit); }

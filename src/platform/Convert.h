@@ -136,8 +136,7 @@ inline constexpr double kLargestAmount = 9999999;
 // numeric or not, is not.
 bool AmountOutOfRange(const QString& text);
 
-// Whether a figure the program works out and keeps (a yearly figure of a
-// monthly entry, a total of several amounts) spells a number no figure can
-// be: NaN, an infinity, or one beyond a 4-byte float. Such figures may pass
-// kLargestAmount, which bounds what is entered, not what adds up.
-bool FigureOutOfRange(const QString& text);
+// Whether a number spells NaN, an infinity or a number larger than `limit`
+// either way, cleaned as AmountOutOfRange cleans it (which is this with
+// kLargestAmount). A text that is no number is not.
+bool NumberOutOfRange(const QString& text, double limit);

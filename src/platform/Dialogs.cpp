@@ -56,17 +56,39 @@ std::optional<QString> ShowOpenDialog(QWidget* owner, const FileDialogOptions& o
   return f;
 }
 
+namespace {
+FileDialogOptions& lastSaveOptions() {
+  static FileDialogOptions o;
+  return o;
+}
+}  // namespace
+
+FileDialogOptions LastSaveDialogOptions() { return lastSaveOptions(); }
+
 std::optional<QString> ShowSaveDialog(QWidget* owner, const FileDialogOptions& o) {
-  if (auto s = scripted(QStringLiteral("save"), o.title)) return *s ? std::optional(WithDefaultExtension(**s, o.defaultExt)) : std::nullopt;
+  lastSaveOptions() = o;
+  // The program's own question about an existing file, when it asks one.
+  const bool ownQuestion = o.overwritePrompt && o.confirmReplace;
+  if (auto s = scripted(QStringLiteral("save"), o.title)) {
+    if (!*s) return std::nullopt;
+    const QString path = WithDefaultExtension(**s, o.defaultExt);
+    if (ownQuestion && QFileInfo::exists(path) && !o.confirmReplace(path)) return std::nullopt;
+    return path;
+  }
   QFileDialog d(owner, o.title, o.initialFolder, ToQtFilter(o.filter));
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setDefaultSuffix(o.defaultExt);
   if (!o.fileName.isEmpty()) d.selectFile(o.fileName);
-  d.setOption(QFileDialog::DontConfirmOverwrite, !o.overwritePrompt);
+  d.setOption(QFileDialog::DontConfirmOverwrite, !o.overwritePrompt || ownQuestion);
   for (;;) {
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     const QString chosen = d.selectedFiles().first();
     const QString path = WithDefaultExtension(chosen, o.defaultExt);
+    if (ownQuestion) {
+      if (!QFileInfo::exists(path) || o.confirmReplace(path)) return path;
+      d.selectFile(QFileInfo(chosen).fileName());
+      continue;
+    }
     // The dialog asked about the name as typed; a file that only the added
     // extension names is asked about here.
     if (path == chosen || !o.overwritePrompt || !QFileInfo::exists(path)) return path;

@@ -19,10 +19,16 @@ struct FileDialogOptions {
   QString initialFolder;
   QString fileName;        // proposed name
   bool overwritePrompt = true;
+  // With overwritePrompt: asks in the program's own words whether the
+  // existing file chosen is to be replaced, in place of the toolkit's
+  // question; false goes back to the dialog (a scripted answer: Cancel).
+  std::function<bool(const QString& path)> confirmReplace;
 };
 
 std::optional<QString> ShowOpenDialog(QWidget* owner, const FileDialogOptions& o);
 std::optional<QString> ShowSaveDialog(QWidget* owner, const FileDialogOptions& o);
+// The options of the last save dialog shown or answered (for tests).
+FileDialogOptions LastSaveDialogOptions();
 std::optional<QString> ShowFolderDialog(QWidget* owner, const QString& title);
 std::optional<OleColor> ShowColorDialog(QWidget* owner, OleColor initial);
 std::optional<QFont> ShowFontDialog(QWidget* owner, const QFont& initial);

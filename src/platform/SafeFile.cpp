@@ -59,6 +59,8 @@ int Fault(safe_file_seams::Step step)
 {
     return StepHook() ? StepHook()(step) : 0;
 }
+// A disk mounted read-only (or write-protected) is no matter of permissions.
+const QString kReadOnlyDisk = QStringLiteral("The Disk It Is On Is Read-Only");
 
 // What a file on disk was when this program last read or wrote it: the same
 // file (device and node), the same size, the same modification time, and the
@@ -85,6 +87,17 @@ QHash<QString, Known>& KnownFiles()
 size_t SumOf(QByteArrayView bytes)
 {
     return qHash(bytes, size_t(0x5afe));
+}
+
+// Whether the file or folder lies on a disk that takes no writes at all.
+bool OnReadOnlyDisk(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno == EROFS;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
 }
 
 #ifdef Q_OS_UNIX
@@ -119,6 +132,8 @@ QString ErrorText(int error)
 {
     if (error == ENAMETOOLONG)
         return kTooLong;
+    if (error == EROFS)
+        return kReadOnlyDisk;
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -746,7 +761,9 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
             return r;
         }
         if (!target.isWritable()) {
-            r.problem = QStringLiteral("You Are Not Allowed To Change This File");
+            r.problem = OnReadOnlyDisk(target.absoluteFilePath())
+                            ? kReadOnlyDisk
+                            : QStringLiteral("You Are Not Allowed To Change This File");
             return r;
         }
     }
@@ -786,7 +803,8 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     QString tempPath;
     const int fd = CreateOwnFile(folder, true, tempPath);
     if (fd < 0) {
-        r.problem = ErrorText(errno);
+        const int error = errno;
+        r.problem = OnReadOnlyDisk(folder) ? kReadOnlyDisk : ErrorText(error);
         return r;
     }
     const QByteArray tempName = QFile::encodeName(tempPath);

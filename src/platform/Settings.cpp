@@ -5,6 +5,11 @@
 #include <QStandardPaths>
 
 namespace {
+std::function<void(const QString&)>& SaveProblemHook() {
+  static std::function<void(const QString&)> hook;
+  return hook;
+}
+
 QString fileFor(const QString& appName) {
   return SettingsFolder() + QLatin1Char('/') + appName + QStringLiteral(".ini");
 }
@@ -23,8 +28,11 @@ QString GetSetting(const QString& appName, const QString& section, const QString
 
 void SaveSetting(const QString& appName, const QString& section, const QString& key,
                  const QString& value) {
-  QDir().mkpath(SettingsFolder());
+  const bool folder = QDir().mkpath(SettingsFolder());
   QSettings s(fileFor(appName), QSettings::IniFormat);
   s.setValue(section + QLatin1Char('/') + key, value);
   s.sync();
+  if ((!folder || s.status() != QSettings::NoError) && SaveProblemHook()) SaveProblemHook()(fileFor(appName));
 }
+
+void SetSettingsSaveProblemHook(std::function<void(const QString& file)> hook) { SaveProblemHook() = std::move(hook); }

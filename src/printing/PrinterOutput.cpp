@@ -62,7 +62,19 @@ class PdfStaging {
   explicit PdfStaging(QPrinter& p) {
     if (p.outputFormat() != QPrinter::PdfFormat) return;
     target_ = p.outputFileName();
-    if (folder_.isValid()) p.setOutputFileName(folder_.filePath(QStringLiteral("printout.pdf")));
+    // Without the private folder the printer would write the chosen file
+    // itself: it is given no file, and the job stops before it begins.
+    p.setOutputFileName(folder_.isValid() ? folder_.filePath(QStringLiteral("printout.pdf")) : QString());
+  }
+  // False, with a reason, when the printer has no private folder to write
+  // its PDF in: nothing may be printed then.
+  bool ready(QString* error) const {
+    if (target_.isEmpty() || folder_.isValid()) return true;
+    if (error)
+      *error = QStringLiteral("The file \"%1\" could not be written: no private folder for the printout could be "
+                              "made (%2).")
+                   .arg(QFileInfo(target_).fileName(), folder_.errorString());
+    return false;
   }
   QString failedJob() const {
     if (target_.isEmpty()) return QStringLiteral("The printer did not accept the document.");
@@ -108,6 +120,7 @@ bool PrintOnSystemPrinter(const print::Document& doc, int fromPage, int toPage, 
     return false;
   }
   const PdfStaging staging(*printer);
+  if (!staging.ready(error)) return false;
   QPainter painter;
   if (!painter.begin(printer.get())) {
     if (error) *error = staging.failedJob();
@@ -150,6 +163,7 @@ bool PrintImageOnSystemPrinter(const QImage& image, int orientation, QString* er
     return false;
   }
   const PdfStaging staging(*printer);
+  if (!staging.ready(error)) return false;
   QPainter painter;
   if (!painter.begin(printer.get())) {
     if (error) *error = staging.failedJob();

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -154,13 +155,26 @@ struct NumberSettingRange {
 };
 
 // The reserve is dollars a month, an amount like any other; the monitor
-// adjustment shrinks windows to no less than half their size.
+// adjustment shrinks windows to no less than half their size; the button
+// border style is one of the button picker's styles, 3 (solid) to 5 (themed).
 const NumberSettingRange kNumberSettings[] = {
     {kDataApp, "SelfSupport", 0, kLargestAmount, "1329"},
     {kWaApp, "MonAdj", 0.5, 1, "1"},
+    {kDisplayApp, "BorderStyle", 3, 5, "5"},
 };
 
 }  // namespace
+
+void InstallSettingsProblemNotice() {
+  SetSettingsSaveProblemHook([told = false](const QString& file) mutable {
+    if (told) return;
+    told = true;
+    ShowMsgBox(QStringLiteral("Your Settings Could Not Be Saved In ") + QDir::toNativeSeparators(file) +
+                   QStringLiteral(": The Disk May Be Full Or Read-Only. The Settings You Change Now Hold Only Until "
+                                  "The Program Ends."),
+               0, QStringLiteral("Warning"));
+  });
+}
 
 QString NumberSetting(const QString& appName, const QString& key) {
   const QString stored = GetSetting(appName, kPrefs, key);

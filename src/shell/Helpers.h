@@ -37,6 +37,11 @@ void QuitProgram();
 // stored.
 QString NumberSetting(const QString& appName, const QString& key);
 
+// Tells the user, once from now on, when a settings change could not be
+// saved (a full or read-only disk): the change then holds only until the
+// program ends. Installed by Main().
+void InstallSettingsProblemNotice();
+
 // The one entry rule of every amount box, applied by each window to the
 // boxes its design marks as amount boxes (`CtlSpec::amount`) as it builds
 // them: an edit of the user (typed, pasted, dropped) that leaves a number no

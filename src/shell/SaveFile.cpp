@@ -1,9 +1,111 @@
 #include "shell/SaveFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "platform/SafeFile.h"
 #include "shell/MsgBox.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Warning");
+
+// What a file was when the screen last took it from the disk or put it
+// there. The writer keeps the same for its own refusal; this one only
+// chooses which question the user gets before it, so that no file is asked
+// about twice.
+struct Seen {
+  qint64 device = -1, node = -1, size = -1, seconds = 0, nanoseconds = 0;
+  bool operator==(const Seen&) const = default;
+};
+
+QHash<QString, Seen>& SeenFiles() {
+  static QHash<QString, Seen> seen;
+  return seen;
+}
+
+std::optional<Seen> SeenNow(const QString& canonical) {
+#ifdef Q_OS_UNIX
+  struct stat st {};
+  if (::stat(QFile::encodeName(canonical).constData(), &st) != 0) return std::nullopt;
+  return Seen{qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+              qint64(st.st_mtim.tv_nsec)};
+#else
+  const QFileInfo info(canonical);
+  if (!info.exists()) return std::nullopt;
+  return Seen{0, 0, info.size(), info.lastModified().toMSecsSinceEpoch(), 0};
+#endif
+}
+
+void Note(const QString& path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  if (canonical.isEmpty()) return;
+  if (const std::optional<Seen> now = SeenNow(canonical)) SeenFiles().insert(canonical, *now);
+}
+
+// Whether the screen took this file from the disk or put it there, and it
+// changed since.
+bool ChangedSinceSeen(const QString& path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  const auto it = SeenFiles().constFind(canonical);
+  if (canonical.isEmpty() || it == SeenFiles().constEnd()) return false;
+  const std::optional<Seen> now = SeenNow(canonical);
+  return now && !(*now == *it);
+}
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+}  // namespace
+
+QString ChangedOnDiskQuestion(const QString& what, const QString& path) {
+  return QStringLiteral("This ") + what +
+         QStringLiteral(" Was Changed On Disk By Another Copy Of The Program Or Another User Since You Opened It Or "
+                        "Last Saved It (") +
+         Shown(path) + QStringLiteral("). Do You Want To Replace Those Changes With The ") + what +
+         QStringLiteral(" On The Screen? Choose No To Save The ") + what +
+         QStringLiteral(" Under A New Name Instead, Or To Save Nothing.");
+}
+
+QString ReplaceQuestion(const QString& what, const QString& path) {
+  return QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Already Exists. Do You Want To Replace It With The ") +
+         what + QStringLiteral(" On The Screen?");
+}
+
+QString NewFileNameBeside(const QString& path) {
+  const QFileInfo info(path);
+  static const QRegularExpression numbered(QStringLiteral("^(.*) \\((\\d+)\\)$"));
+  QString base = info.completeBaseName();
+  int n = 2;
+  if (const QRegularExpressionMatch m = numbered.match(base); m.hasMatch() && m.captured(2).size() < 9) {
+    base = m.captured(1);
+    n = m.captured(2).toInt() + 1;
+  }
+  const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+  const QDir folder = info.dir();
+  for (;; ++n) {
+    const QString candidate = folder.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix));
+    if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) return candidate;
+  }
+}
+
+void AskBeforeReplacing(FileDialogOptions& o, const QString& what) {
+  o.overwritePrompt = true;
+  o.confirmReplace = [what](const QString& path) {
+    if (ChangedSinceSeen(path)) return true;  // the save asks about the change
+    return ShowMsgBox(ReplaceQuestion(what, path), 4, kTitle) == kMsgYes;
+  };
+}
+
+void NoteFileOnScreen(const QString& path) { Note(path); }
 
 UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView bytes, const QString& what,
                         const FileDialogOptions& anotherName) {
@@ -11,34 +113,70 @@ UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView byte
   out.path = path;
   IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse;
   for (;;) {
-    const FileWriteResult r = WriteFileAt(out.path, bytes, ifChanged);
-    if (r.ok()) {
-      out.saved = true;
+    // A change this program saw is asked about before the writer looks; one
+    // it could not see, the writer refuses.
+    if (ifChanged == IfChangedOnDisk::Refuse && !ChangedSinceSeen(out.path)) {
+      const FileWriteResult r = WriteFileAt(out.path, bytes, ifChanged);
+      if (r.ok()) {
+        Note(out.path);
+        out.saved = true;
+        return out;
+      }
+      // Not written, and nothing to ask: a failure, or another copy saving
+      // the file right now.
+      if (r.status == FileWriteStatus::Failed || r.status == FileWriteStatus::Busy) {
+        out.problem = r.problem;
+        return out;
+      }
+    } else if (ifChanged == IfChangedOnDisk::Replace) {
+      const FileWriteResult r = WriteFileAt(out.path, bytes, ifChanged);
+      if (r.ok()) {
+        Note(out.path);
+        out.saved = true;
+      } else {
+        out.problem = r.problem;
+      }
       return out;
     }
-    // Not written, and nothing to ask: a failure, or another copy saving the file right now.
-    if (r.status == FileWriteStatus::Failed || r.status == FileWriteStatus::Busy) {
-      out.problem = r.problem;
-      return out;
-    }
-    const QString shown = QDir::toNativeSeparators(out.path);
-    const QString title = QStringLiteral("Warning");
-    if (ShowMsgBox(QStringLiteral("The File ") + shown +
-                       QStringLiteral(" Has Been Changed Since This Program Opened Or Last Saved It, Perhaps By "
-                                      "Another Copy Of The Program. Do You Want To Replace It With The ") +
-                       what + QStringLiteral(" On The Screen?"),
-                   4, title) == kMsgYes) {
+    if (ShowMsgBox(ChangedOnDiskQuestion(what, out.path), 4, kTitle) == kMsgYes) {
       ifChanged = IfChangedOnDisk::Replace;
       continue;
     }
-    if (ShowMsgBox(QStringLiteral("Do You Want To Save The ") + what +
-                       QStringLiteral(" Under Another Name? If Not, Nothing Is Saved And The File ") + shown +
-                       QStringLiteral(" Stays As It Is."),
-                   4, title) != kMsgYes)
-      return out;
-    const std::optional<QString> chosen = ShowSaveDialog(owner, anotherName);
+    // Another name: one that is free, beside the file, with the program's
+    // own question should the user pick an existing file after all.
+    FileDialogOptions another = anotherName;
+    const QString proposal = NewFileNameBeside(out.path);
+    another.initialFolder = QFileInfo(proposal).absolutePath();
+    another.fileName = QFileInfo(proposal).fileName();
+    AskBeforeReplacing(another, what);
+    const std::optional<QString> chosen = ShowSaveDialog(owner, another);
     if (!chosen || chosen->trimmed().isEmpty()) return out;
-    out.path = anotherName.defaultExt.isEmpty() ? *chosen : WithDefaultExtension(*chosen, anotherName.defaultExt);
-    ifChanged = IfChangedOnDisk::Refuse;
+    out.path = another.defaultExt.isEmpty() ? *chosen : WithDefaultExtension(*chosen, another.defaultExt);
   }
+}
+
+QString LettersLostQuestion(const QString& what, const std::vector<LettersLost>& lost) {
+  QString list;
+  for (const LettersLost& l : lost) {
+    QString shown = l.text.simplified();
+    if (shown.size() > 40) shown = shown.left(39) + QChar(0x2026);
+    QStringList letters;
+    for (qsizetype i = 0; i < l.letters.size(); ++i) {
+      const qsizetype length = l.letters[i].isHighSurrogate() && i + 1 < l.letters.size() ? 2 : 1;
+      letters << l.letters.mid(i, length);
+      i += length - 1;
+    }
+    list += QStringLiteral("\r\n") + l.box + QStringLiteral(" (\"") + shown + QStringLiteral("\"): ") +
+            letters.join(QLatin1Char(' '));
+  }
+  return QStringLiteral("The ") + what +
+         QStringLiteral(" File Keeps Its Text In The Western European Code Page, Which Has No Place For These "
+                        "Letters: Saved, Each Would Read \"?\" When The ") +
+         what + QStringLiteral(" Is Opened Again.\r\n") + list +
+         QStringLiteral("\r\n\r\nDo You Want To Save The ") + what +
+         QStringLiteral(" Anyway? Choose No To Go Back And Change Them.");
+}
+
+bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost) {
+  return lost.empty() || ShowMsgBox(LettersLostQuestion(what, lost), 4, kTitle) == kMsgYes;
 }

@@ -1,14 +1,17 @@
 #pragma once
 // Saving a file the user chose, through the one writer (platform/SafeFile.h).
 //
-// When the file changed on disk since this program opened or last saved it
-// (another copy of the program or a colleague saved it meanwhile), nothing is
-// written until the user has chosen: replace it, save under another name, or
-// save nothing. The questions go through the program's message box. While
-// another copy of the program is saving the file, nothing is written and the
-// problem says so.
+// The program asks about an existing file in its own words, and once: a file
+// that another copy of the program or another user changed on disk since
+// this program opened or saved it gets the question of that change alone
+// (replace it, or save under a new name, or nothing), any other existing file
+// the question whether to replace it. The questions go through the program's
+// message box.
+// While another copy of the program is saving the file, nothing is written
+// and the problem says so.
 #include <QByteArrayView>
 #include <QString>
+#include <vector>
 
 #include "platform/Dialogs.h"
 
@@ -22,6 +25,39 @@ struct UserSave {
 
 // `what` names the contents in the questions ("Case", "Financial
 // Declaration"); `anotherName` sets up the save dialog offered for another
-// name.
+// name, which proposes a name beside the file that does not exist yet.
 UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView bytes, const QString& what,
                         const FileDialogOptions& anotherName);
+
+// Makes a save dialog ask the program's own question about an existing file
+// (`what` as above), and none about a file changed on disk since it was
+// opened or saved here: SaveAskingUser asks about that change.
+void AskBeforeReplacing(FileDialogOptions& o, const QString& what);
+
+// Notes the file the screen now holds, opened from disk: a save over it
+// later asks about changes another copy or user made to it meanwhile.
+void NoteFileOnScreen(const QString& path);
+
+// The questions, for tests and for the dialogs.
+QString ChangedOnDiskQuestion(const QString& what, const QString& path);
+QString ReplaceQuestion(const QString& what, const QString& path);
+
+// A name for the file beside `path` that does not exist yet: "Smith.ZPK"
+// gives "Smith (2).ZPK", or the first of "Smith (3).ZPK", ... that is free.
+QString NewFileNameBeside(const QString& path);
+
+// A box whose text the file's 8-bit code page cannot keep whole: what the
+// user calls the box, its text, and the letters it would lose.
+struct LettersLost {
+  QString box;
+  QString text;
+  QString letters;
+};
+
+// The question whether to save although the file keeps those letters as
+// "?" (`what` as above).
+QString LettersLostQuestion(const QString& what, const std::vector<LettersLost>& lost);
+
+// Asks that question when any letter would be lost; true to save (also when
+// none would be), false to go back and change them.
+bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost);

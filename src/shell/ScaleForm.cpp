@@ -240,7 +240,7 @@ ButtonTheme ButtonTheme::FromSettings() {
   t.hasFore = ParseOleColor(get("ForeColor"), t.fore);
   t.hasVisual = parseBool(get("VisualStyle"), t.visualStyles);
   bool ok = false;
-  const int b = get("BorderStyle").trimmed().toInt(&ok);
+  const int b = NumberSetting(kDisplayApp, QStringLiteral("BorderStyle")).trimmed().toInt(&ok);
   if (ok) { t.hasBorder = true; t.borderStyle = b; }
   return t;
 }

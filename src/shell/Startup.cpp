@@ -155,6 +155,7 @@ void InstallPrintFileProposal() {
 
 bool Main() {
   InstallAmountEntryRule();
+  InstallSettingsProblemNotice();
   courtforms::InstallFinDecForm();
   InstallPrintFileProposal();
   ensureSetting(kDisplayApp, "ThemeColor", QStringLiteral("8421504"));

@@ -42,3 +42,31 @@ TEST(Windows1252, OutsideTheCodePageIsReplacedVisiblyOncePerCharacter)
     EXPECT_EQ(EncodeWindows1252(text), QByteArray("a?b?c?d?e??"));
     EXPECT_EQ(EncodeWindows1252(QStringLiteral("x\u0394y"), '_'), QByteArray("x_y"));
 }
+
+// The letters a text loses in the code page, each named once: the
+// Western European letters are kept, others are named, a character beyond
+// the 16-bit range whole.
+TEST(Windows1252, TheLettersATextWouldLoseAreNamedOnce)
+{
+    struct Case {
+        const char16_t* text;
+        const char16_t* lost;
+    };
+    const Case cases[] = {
+        {u"Renée Muñoz-Brückner, Straße, Åsa Øberg", u""},
+        {u"€ Œuvre, Šimon Žák, Ÿves, “quoted” – dash", u""},
+        {u"Dvořák", u"ř"},
+        {u"Łukasz Kamiński", u"Łń"},
+        {u"Nguyễn Văn ễ", u"ễă"},
+        {u"Ř ř Ř", u"Řř"},
+        {u"smile \U0001F600 twice \U0001F600", u"\U0001F600"},
+        {u"", u""},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(CharactersOutsideWindows1252(text), QString::fromUtf16(c.lost)) << text.toStdString();
+        // What is named is exactly what the writer replaces.
+        EXPECT_EQ(EncodeWindows1252(text).count('?') - text.count(QLatin1Char('?')) > 0,
+                  !QString::fromUtf16(c.lost).isEmpty());
+    }
+}

@@ -38,6 +38,7 @@
 #include "platform/SafeFile.h"
 #include "platform/SafeFileSeams.h"
 #include "shell/Display.h"
+#include "shell/SaveFile.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -772,24 +773,52 @@ TEST_F(CaseFileWindowTest, AFileSavedByAnotherCopyMeanwhileIsReplacedOnlyWhenThe
   const QByteArray theirs = FileOf(theirCase);
   otherCopySaves(theirs);
 
-  // Not replaced, not saved elsewhere: nothing written, nothing lost.
+  // One question, in the program's words; No offers a new name beside the
+  // file that does not exist yet, and Cancel there saves nothing.
+  Write(QStringLiteral("shared (2).ZPK"), "a file of the user's");
+  const QString question = QStringLiteral(
+                               "This Case Was Changed On Disk By Another Copy Of The Program Or Another User Since "
+                               "You Opened It Or Last Saved It (%1). Do You Want To Replace Those Changes With The "
+                               "Case On The Screen? Choose No To Save The Case Under A New Name Instead, Or To Save "
+                               "Nothing.")
+                               .arg(shared);
   messages.clear();
-  answers = {false, false};
+  answers = {false};
+  dialogAnswer = std::nullopt;
   EXPECT_FALSE(express->SaveData(shared));
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_TRUE(messages[0].text.startsWith("The File ")) << messages[0].text.toStdString();
-  EXPECT_TRUE(messages[0].text.contains("Has Been Changed Since This Program Opened Or Last Saved It"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, question);
+  EXPECT_EQ(messages[0].title, "Warning");
   EXPECT_EQ(messages[0].buttons, 4);
-  EXPECT_TRUE(messages[1].text.startsWith("Do You Want To Save The Case Under Another Name?"));
+  EXPECT_EQ(LastSaveDialogOptions().fileName, "shared (3).ZPK");
+  EXPECT_EQ(LastSaveDialogOptions().initialFolder, QFileInfo(shared).absolutePath());
   EXPECT_EQ(Read(shared), theirs);
 
-  // Saved under another name: the other copy's file stays as it is.
+  // The same through the save command: the save dialog asks nothing of its
+  // own about the changed file, the program asks once. The user picks the
+  // file, says No, and cancels the dialog of the new name.
+  std::deque<std::optional<QString>> picked = {shared, std::nullopt};
+  SetDialogAnswers(DialogAnswers{[&](const QString&, const QString&) -> std::optional<QString> {
+    const std::optional<QString> next = picked.empty() ? std::nullopt : picked.front();
+    if (!picked.empty()) picked.pop_front();
+    return next;
+  }});
   messages.clear();
-  answers = {false, true};
-  dialogAnswer = Path(QStringLiteral("ours"));
+  answers = {false};
+  express->Save_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, question);
+  EXPECT_TRUE(picked.empty());
+  EXPECT_EQ(Read(shared), theirs);
+  SetDialogAnswers(DialogAnswers{[this](const QString&, const QString&) { return dialogAnswer; }});
+
+  // Saved under the new name proposed: the other copy's file stays as it is.
+  messages.clear();
+  answers = {false};
+  dialogAnswer = Path(QStringLiteral("shared (3)"));
   EXPECT_TRUE(express->SaveData(shared));
-  EXPECT_EQ(messages.size(), 2u);
-  EXPECT_EQ(Read(Path(QStringLiteral("ours.ZPK"))), ours);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Read(Path(QStringLiteral("shared (3).ZPK"))), ours);
   EXPECT_EQ(Read(shared), theirs);
 
   // Replaced when the user says so; after that, saved again without a word.
@@ -802,6 +831,39 @@ TEST_F(CaseFileWindowTest, AFileSavedByAnotherCopyMeanwhileIsReplacedOnlyWhenThe
   EXPECT_TRUE(express->SaveData(shared));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Read(shared), ours);
+
+  // An existing file that nobody changed, chosen in the save dialog: the
+  // program's question whether to replace it, once; No saves nothing.
+  messages.clear();
+  answers = {false};
+  dialogAnswer = Path(QStringLiteral("shared (2).ZPK"));
+  express->Save_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "The File " + Path(QStringLiteral("shared (2).ZPK")) +
+                                  " Already Exists. Do You Want To Replace It With The Case On The Screen?");
+  EXPECT_EQ(Read(Path(QStringLiteral("shared (2).ZPK"))), "a file of the user's");
+  messages.clear();
+  answers = {true};
+  express->Save_Click();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Read(Path(QStringLiteral("shared (2).ZPK"))), ours);
+}
+
+TEST(NewFileNameBesideTest, ProposesTheFirstNameThatIsFree) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto touch = [&](const char* name) {
+    QFile f(dir.filePath(QLatin1String(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  };
+  EXPECT_EQ(NewFileNameBeside(dir.filePath("Smith.ZPK")), dir.filePath("Smith (2).ZPK"));
+  touch("Smith (2).ZPK");
+  touch("Smith (3).ZPK");
+  EXPECT_EQ(NewFileNameBeside(dir.filePath("Smith.ZPK")), dir.filePath("Smith (4).ZPK"));
+  // A name that is already numbered counts on.
+  EXPECT_EQ(NewFileNameBeside(dir.filePath("Smith (2).ZPK")), dir.filePath("Smith (4).ZPK"));
+  EXPECT_EQ(NewFileNameBeside(dir.filePath("v. Jones.2020.FIN")), dir.filePath("v. Jones.2020 (2).FIN"));
+  EXPECT_EQ(NewFileNameBeside(dir.filePath("plain")), dir.filePath("plain (2)"));
 }
 
 // Another copy of the program saving the case at this moment: the save waits
@@ -1126,6 +1188,183 @@ TEST_F(CaseFileWindowTest, ACaseWhoseYearlyFiguresPassTheLargestAmountOpensAgain
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
   EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 10800000);
   EXPECT_EQ(PartyIncome.ClaimGrossIncome, gross);
+}
+
+}  // namespace
+
+namespace {
+
+// Every number of a case file is bounded by the largest value the program
+// can keep at its position, worked out from how it is kept:
+// - an amount kept as the user typed it: the largest amount, 9,999,999;
+// - an item of the income windows, kept yearly whatever period it was typed
+//   in: at most 9,999,999 typed hourly, 9,999,999 x 365 / 7 x 40 =
+//   20,857,140,771.43 a year, bounded at 21,000,000,000;
+// - an expense of the express window that the worksheet gives back as the
+//   sum of two (health care) or five (special expenses) of its lines:
+//   19,999,998 and 49,999,995;
+// - a figure the program adds up (an income window's total, a worksheet
+//   line, the express window's monthly gross income, the business income the
+//   worksheet gives back): ten such items, bounded at 210,000,000,000.
+// A figure beyond its bound, either way, is damage: the file is refused and
+// the case on the screen stays; the bound itself opens.
+TEST_F(CaseFileWindowTest, EveryStoredFigureIsBoundedByWhatTheProgramCanKeepThere) {
+  struct Row {
+    int position;
+    const char* what;
+    double bound;
+  };
+  const std::vector<Row> rows = {
+      {283, "the claimant's wage, yearly", 21e9},
+      {284, "the other party's wage, yearly", 21e9},
+      {364, "the new spouse's wage, yearly", 21e9},
+      {321, "union dues, yearly", 21e9},
+      {305, "maintenance paid, yearly", 21e9},
+      {285, "the business income the worksheet gives back", 210e9},
+      {293, "the claimant's gross income total", 210e9},
+      {303, "an IRA deduction, as typed", 9999999},
+      {313, "other credits, as typed", 9999999},
+      {59, "worksheet line 1a", 210e9},
+      {222, "worksheet line 3", 210e9},
+      {24, "the express window's monthly gross income", 210e9},
+      {31, "the claimant's day care, as typed", 9999999},
+      // The worksheet's lines 10a plus 10b, and 11b to 11d, transferred.
+      {42, "the claimant's health care", 2 * 9999999.0},
+      {37, "the claimant's special expenses", 5 * 9999999.0},
+      {358, "the current maintenance, as typed", 9999999},
+      {512, "a business's wages, as typed", 9999999},
+  };
+  ASSERT_TRUE(Open(FileOf(CaseFixture())));
+  const QByteArray before = Saved();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto opens = [&](const QString& text) {
+      std::vector<V> r = CaseFixture();
+      r[size_t(row.position - 1)] = V::Text(text);
+      messages.clear();
+      const bool opened = Open(FileOf(r));
+      EXPECT_EQ(messages.size(), opened ? 0u : 1u);
+      return opened;
+    };
+    const QString bound = QString::number(row.bound, 'f', 0);
+    for (const QString& damaged : {QStringLiteral("3.4e38"), QStringLiteral("$ -3.4E+38"), bound + ".01",
+                                   QStringLiteral("-") + bound + ".01", QStringLiteral("#NULL#")}) {
+      EXPECT_FALSE(opens(damaged)) << damaged.toStdString();
+      EXPECT_EQ(Saved(), before) << damaged.toStdString();
+    }
+    EXPECT_TRUE(opens(bound));
+    EXPECT_TRUE(opens(QStringLiteral("-") + bound));
+    ASSERT_TRUE(Open(FileOf(CaseFixture())));
+  }
+  // The wage of the report: 3.4e38 at position 283, as the file keeps it.
+  std::vector<V> r = CaseFixture();
+  r[282] = V::Text(QStringLiteral("$ 340,000,000,000,000,000,000,000,000,000,000,000,000.00"));
+  EXPECT_FALSE(Open(FileOf(r)));
+}
+
+// The largest amount typed hourly in every gross box of both parties and
+// their new spouses, and in the yearly deductions, taken to the worksheet by
+// Get Data: the largest figures the program keeps. The case saves and opens
+// again as it was.
+TEST_F(CaseFileWindowTest, ACaseOfTheLargestFiguresTheProgramKeepsOpensAgain) {
+  static const char* const kPeriodic[] = {"Earned", "EarnedExempt", "Self", "ST", "LT", "PT", "Pension", "Free",
+                                          "PriorMaint", "SS", "Earned1", "EarnedExempt1", "Self1", "ST1", "LT1",
+                                          "PT1", "Pension1", "Free1", "PriorMaint1", "SS1", "StIndus", "Dues",
+                                          "PensionPay", "Retire", "PriorMaintPaid", "PriorMaintPaid1",
+                                          "PriorMaintPaid2", "PriorMaintPaid3"};
+  for (IncomeWindow* w : {static_cast<IncomeWindow*>(&Forms::Get<Form13>()),
+                          static_cast<IncomeWindow*>(&Forms::Get<Form14>())}) {
+    w->Show();
+    w->Form_Activate();
+    w->Hourly_Click();
+    for (const char* box : kPeriodic) {
+      w->Box(box).SetText(QStringLiteral("9999999"));
+      w->Box_UserEdit(w->BoxName(box));  // as typed
+    }
+    w->ExitOut_Click();
+  }
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  // 9,999,999 an hour of a 40-hour week is 20,857,140,771 a year.
+  EXPECT_NEAR(PartyIncome.ClaimEarnedIncome, 20857140771.0, 20857140771.0 * 1e-6);
+  EXPECT_NEAR(PartyIncome.ClaimGrossIncome, 208571407714.0, 208571407714.0 * 1e-6);
+  answers = {true};  // Get Data clears the worksheet first
+  Forms::Get<MDIForm1>().GetDataFrom();
+  messages.clear();
+  const QByteArray saved = Saved();
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  const QString wage = Ctl(Forms::Get<Form9>(), "a1f", 0).Text();
+  PartyIncome = PartyIncomeBlock{};
+  ASSERT_TRUE(Open(saved));
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_NEAR(PartyIncome.ClaimEarnedIncome, 20857140771.0, 20857140771.0 * 1e-6);
+  EXPECT_EQ(Ctl(Forms::Get<Form9>(), "a1f", 0).Text(), wage);
+  // Every figure of the income windows and the worksheet as it was saved.
+  const CaseFileReadResult before = ReadCaseFile(saved), after = ReadCaseFile(Saved());
+  ASSERT_TRUE(before.ok() && after.ok());
+  int figures = 0;
+  for (const CaseField& f : CaseFileRecord::Fields()) {
+    if (f.window != CaseFieldWindow::Form13 && f.window != CaseFieldWindow::Form14 &&
+        f.window != CaseFieldWindow::Form9)
+      continue;
+    const QString was = before.values[size_t(f.position - 1)].toText();
+    EXPECT_EQ(after.values[size_t(f.position - 1)].toText(), was) << f.position << " " << f.control;
+    figures += was.size() > 14;  // "$ 1,738,095,064.25" and longer
+  }
+  EXPECT_GT(figures, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// Letters the case file's code page cannot keep are named before the case
+// is saved, box by box; No saves nothing, Yes saves them as "?". Western
+// European letters keep round-tripping without a word.
+TEST_F(CaseFileWindowTest, LettersTheFileCannotKeepAreNamedBeforeSaving) {
+  ASSERT_TRUE(Open(FileOf(CaseFixture())));
+  Form9& ws = Forms::Get<Form9>();
+  const QString target = Path(QStringLiteral("letters.ZPK"));
+
+  // Kept: no question, every letter back.
+  const QString kept = QStringLiteral("Renée Muñoz-Brückner, Straße, Åsa Øberg");
+  Ctl(*express, "ClaimantName").SetText(kept);
+  Ctl(ws, "County").SetText(QStringLiteral("Œuvre € Ÿ"));
+  messages.clear();
+  ASSERT_TRUE(express->SaveData(target));
+  EXPECT_TRUE(messages.empty());
+  ASSERT_TRUE(express->OpenData(target));
+  EXPECT_EQ(Ctl(*express, "ClaimantName").Text(), kept);
+  EXPECT_EQ(Ctl(ws, "County").Text(), QStringLiteral("Œuvre € Ÿ"));
+
+  // Lost: the question names the boxes, their words and the letters.
+  const QByteArray before = Read(target);
+  Ctl(*express, "ClaimantName").SetText(QStringLiteral("Łukasz Dvořák"));
+  Ctl(ws, "ChildText", 1).SetText(QStringLiteral("Kamiński"));
+  Ctl(ws, "County").SetText(QStringLiteral("Nguyễn"));
+  messages.clear();
+  answers = {false};
+  EXPECT_FALSE(express->SaveData(target));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].buttons, 4);
+  EXPECT_EQ(messages[0].title, "Warning");
+  EXPECT_EQ(messages[0].text,
+            QStringLiteral("The Case File Keeps Its Text In The Western European Code Page, Which Has No Place For "
+                           "These Letters: Saved, Each Would Read \"?\" When The Case Is Opened Again.\n"
+                           "\nThe Claimant's Name (\"Łukasz Dvořák\"): Ł ř"
+                           "\nChild 2's Name On The Worksheet (\"Kamiński\"): ń"
+                           "\nThe County On The Worksheet (\"Nguyễn\"): ễ"
+                           "\n\nDo You Want To Save The Case Anyway? Choose No To Go Back And Change Them."));
+  EXPECT_EQ(Read(target), before);
+  EXPECT_EQ(Ctl(*express, "ClaimantName").Text(), "Łukasz Dvořák");
+
+  // Saved anyway: the letters read "?" once the case is opened again.
+  messages.clear();
+  answers = {true};
+  EXPECT_TRUE(express->SaveData(target));
+  EXPECT_EQ(messages.size(), 1u);
+  ASSERT_TRUE(express->OpenData(target));
+  EXPECT_EQ(Ctl(*express, "ClaimantName").Text(), "?ukasz Dvo?ák");
+  EXPECT_EQ(Ctl(ws, "ChildText", 1).Text(), "Kami?ski");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "income/BusinessWindows.h"
 #include "income/IncomeWindows.h"
 #include "platform/Convert.h"
+#include "platform/Dialogs.h"
 #include "printing/Preview.h"
 #include "tax/PartyTaxes.h"
 #include "worksheet/Form9.h"
@@ -396,13 +397,35 @@ TEST_F(FinDecCommandsTest, ADeclarationSavedByAnotherCopyMeanwhileIsNotLostUnask
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
+  // One question in the program's words; No offers a new name that does
+  // not exist yet, and Cancel there saves nothing.
   messages.clear();
-  answers = {false, false};
+  answers = {false};
+  dialogAnswer = std::nullopt;
   EXPECT_FALSE(fd->SaveFinDec(path));
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_TRUE(messages[0].text.contains("Do You Want To Replace It With The Financial Declaration On The Screen?"));
-  EXPECT_TRUE(messages[1].text.startsWith("Do You Want To Save The Financial Declaration Under Another Name?"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            "This Financial Declaration Was Changed On Disk By Another Copy Of The Program Or Another User Since "
+            "You Opened It Or Last Saved It (" + path + "). Do You Want To Replace Those Changes With The Financial "
+            "Declaration On The Screen? Choose No To Save The Financial Declaration Under A New Name Instead, Or To "
+            "Save Nothing.");
+  EXPECT_EQ(LastSaveDialogOptions().fileName, "Shared (2).FIN");
   EXPECT_EQ(Bytes(path), QByteArray("theirs"));
+  // Through the save command: its dialog asks nothing of its own about the
+  // changed file. The user picks it, says No, and cancels the new name.
+  std::deque<std::optional<QString>> picked = {path, std::nullopt};
+  SetDialogAnswers(DialogAnswers{[&](const QString&, const QString&) -> std::optional<QString> {
+    const std::optional<QString> next = picked.empty() ? std::nullopt : picked.front();
+    if (!picked.empty()) picked.pop_front();
+    return next;
+  }});
+  messages.clear();
+  answers = {false};
+  fd->SaveFinDec_Click();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(picked.empty());
+  EXPECT_EQ(Bytes(path), QByteArray("theirs"));
+  SetDialogAnswers(std::nullopt);
   answers = {true};
   EXPECT_TRUE(fd->SaveFinDec(path));
   EXPECT_EQ(ReadFinDecFileAt(path).data.texts[0], "Ours");
@@ -632,6 +655,40 @@ TEST_F(FinDecCommandsTest, ClosingAsksTheQuitQuestion) {
   messages.clear();
   fd->Form_Unload(cancel);
   EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Letters the declaration file cannot keep are named before it is saved;
+// No saves nothing, Yes saves them as "?"; Western European letters are
+// kept without a word.
+TEST_F(FinDecCommandsTest, LettersTheFileCannotKeepAreNamedBeforeSaving) {
+  const QString path = Path("letters.FIN");
+  Put("Petit", "Renée Muñoz, Åsa Øberg, Straße");
+  ASSERT_TRUE(fd->SaveFinDec(path));
+  EXPECT_TRUE(messages.empty());
+  const QByteArray before = Bytes(path);
+
+  Put("Respond", "Łukasz Dvořák");
+  messages.clear();
+  answers = {false};
+  EXPECT_FALSE(fd->SaveFinDec(path));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith("The Financial Declaration File Keeps Its Text In The Western European "
+                                          "Code Page"))
+      << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.contains(QStringLiteral("\nThe Respondent's Name (\"Łukasz Dvořák\"): Ł ř\n")))
+      << messages[0].text.toStdString();
+  EXPECT_FALSE(messages[0].text.contains(QStringLiteral("Petitioner")));
+  EXPECT_EQ(Bytes(path), before);
+
+  answers = {true};
+  EXPECT_TRUE(fd->SaveFinDec(path));
+  ASSERT_TRUE(fd->OpenFinDec(path));
+  EXPECT_EQ(W("Respond").Text(), "?ukasz Dvo?ák");
+  EXPECT_EQ(W("Petit").Text(), QStringLiteral("Renée Muñoz, Åsa Øberg, Straße"));
 }
 
 }  // namespace

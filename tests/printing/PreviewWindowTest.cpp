@@ -461,3 +461,41 @@ TEST_F(PreviewWindowTest, TheSystemPrinterPrintsOnTheDialogsChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Print to file" when the private folder of the printout cannot be made:
+// the chosen file is not touched, neither replaced nor made, and the
+// printout is not reported printed.
+TEST_F(PreviewWindowTest, PrintToFileWithoutAPrivateFolderLeavesTheChosenFileAlone) {
+  const QString earlier = Path(QStringLiteral("kept.pdf"));
+  {
+    QFile f(earlier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("the user's own file");
+  }
+  // A file where the temporary folder should be: no folder can be made in it.
+  const QString blocker = Path(QStringLiteral("not a folder"));
+  {
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const QByteArray tmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(blocker));
+  DirectPrinter& p = SysPrinter();
+  for (const QString& target : {earlier, Path(QStringLiteral("new.pdf"))}) {
+    SCOPED_TRACE(target.toStdString());
+    Printer().OutputFile = target;
+    p.Print(QStringLiteral("Federal Tax Credits"));
+    EXPECT_FALSE(p.EndDoc());
+    EXPECT_TRUE(p.LastError.contains(QStringLiteral("no private folder"))) << p.LastError.toStdString();
+  }
+  if (tmp.isNull()) qunsetenv("TMPDIR");
+  else qputenv("TMPDIR", tmp);
+  QFile f(earlier);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("the user's own file"));
+  EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("new.pdf"))));
+}
+
+}  // namespace

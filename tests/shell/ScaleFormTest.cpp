@@ -136,6 +136,15 @@ TEST_F(ScaleFormTest, ButtonThemeFromSettingsThenSchemeAndBadValuesKeepTheDesign
   EXPECT_EQ(g.C("Themed").ThemeColor(), 0x808080u);
   EXPECT_EQ(g.C("Themed").BorderStyle(), 5);
   EXPECT_FALSE(g.C("Themed").UseVisualStyles());
+
+  // A border style outside the picker's styles is the default, 5.
+  for (const char* border : {"-3", "2", "6", "40000", "99999999999", "1e400", "4", "3"}) {
+    Set("Quorvantel2020", "BorderStyle", border);
+    Sample h;
+    ScaleForm(h);
+    const int expected = QByteArray(border) == "4" ? 4 : QByteArray(border) == "3" ? 3 : 5;
+    EXPECT_EQ(h.C("Themed").BorderStyle(), expected) << border;
+  }
 }
 
 TEST_F(ScaleFormTest, FittingTwiceScalesTwice) {

@@ -1,6 +1,7 @@
 // Start-up: the settings defaults and their conditions, the splash window,
 // the start-up windows, and the large-font screen.
 #include <QApplication>
+#include <QFile>
 
 #include "WindowTest.h"
 #include "case/Form1.h"
@@ -194,6 +195,33 @@ TEST_F(StartupTest, ExitWithoutLoadingEndsTheProgram) {
   Forms::ByName("frmSplash")->C("Command1").RunClick();
   EXPECT_TRUE(programEnded);
   EXPECT_EQ(Forms::ByName("frmSplash"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Settings that cannot be saved (here a folder that cannot be made, as on a
+// read-only or full disk): the user is told once, naming the file, and the
+// program goes on.
+TEST_F(StartupTest, SettingsThatCannotBeSavedAreToldOnce) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  {
+    QFile blocker(config.filePath(QStringLiteral("paxwold")));  // a file where the folder belongs
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+  ASSERT_TRUE(Main());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Warning");
+  EXPECT_TRUE(messages[0].text.startsWith("Your Settings Could Not Be Saved In " + config.filePath("paxwold")))
+      << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.contains("The Disk May Be Full Or Read-Only"));
+  Set("Quorvantel2020", "BorderStyle", "3");
+  Set("Paxwold_Wa", "MonAdj", "0.9");
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Get("Paxwold_Wa", "MonAdj"), "");
 }
 
 }  // namespace
