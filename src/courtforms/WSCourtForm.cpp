@@ -928,9 +928,9 @@ void PrintWSCSSWorksheets(VSPrinter& vs, WSFormRun& run, int fromPage, int toPag
   // page's once: a footer recorded elsewhere names a run of another page.
   std::set<int> counted;
   for (const auto& [page, ref] : run.footers) {
-    if (ref.page + 1 + pageOffset != page || !counted.insert(page).second) continue;
+    if (ref.page + 1 + pageOffset != page) continue;
     const print::TextRun* drawn = FooterRun(vs, ref);
-    if (!drawn || drawn->text != FooterText(page, designed)) continue;
+    if (!drawn || drawn->text != FooterText(page, designed) || !counted.insert(page).second) continue;
     vs.RewriteRun(ref, FooterText(page, pageCount));
   }
 }
