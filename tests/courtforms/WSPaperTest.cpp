@@ -417,11 +417,19 @@ class WSPaperTest : public WorksheetFixture {
     const auto two = kids({"Ann", "Bo"}, "9");
     const auto three = kids({"Ann", "Bo", "Cy"}, "9");
     const auto noNames = kids({"", ""}, "6");
+    // Names page 1 cannot hold even over further lines: the attachment's
+    // page is one of the form's, counted by every footer.
+    std::vector<std::pair<QString, QString>> tooLong;
+    for (const auto& [name, age] : five)
+      tooLong.emplace_back(name + QStringLiteral(" ") + longNames[0].first + QStringLiteral(" and ") +
+                               longNames[1].first,
+                           age);
     return {
         {"ages without names", noNames, false, Custody::Custodial, 0, 9.75, true},
         {"short names, smallest size", two, false, Custody::Custodial, 0, 8},
         {"long names from a file", longNames, false, Custody::Custodial, 0, 9.75},
         {"five children, maintenance in force", five, true, Custody::Custodial, 0, 9.75, true},
+        {"five names too long for page 1", tooLong, false, Custody::Custodial, 0, 9.75},
         {"maintenance in force, no names", noNames, true, Custody::Custodial, 0, 8},
         {"split, Arvey", three, false, Custody::SplitArvey, 0, 9.75},
         {"split, dual worksheets", three, false, Custody::SplitDual, 0, 8},
