@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "courtforms/WSPageDraw.h"
 #include "printing/TextAttachment.h"
@@ -478,9 +479,12 @@ double Page1(Pen& p) {
 }
 
 void FittedPage1(Pen& p) {
-  // Measured first on a scratch control; the half and quarter lines between
-  // rows give way in proportion when the rows would reach the footer.
+  // Measured first on a scratch control, by a copy of the run: the footer
+  // and cells the trial draws are not the form's. The half and quarter
+  // lines between rows give way in proportion when the rows would reach the
+  // footer.
   auto measure = [&](double gapScale) {
+    WSFormRun trial = p.run;
     VSPrinter scratch;
     scratch.StartDoc();
     scratch.FontName = p.vs.FontName;
@@ -490,7 +494,7 @@ void FittedPage1(Pen& p) {
     scratch.MarginTop = p.vs.MarginTop;
     // No page break: the rows run on so their true end is measured.
     scratch.MarginBottom = -print::kPageHeight;
-    Pen probe{scratch, p.run, p.lh, p.body};
+    Pen probe{scratch, trial, p.lh, p.body};
     probe.gapScale = gapScale;
     return Page1(probe);
   };
@@ -866,6 +870,14 @@ int DrawWSAttachment(VSPrinter& vs, WSFormRun& run, int pageOffset) {
   return pages;
 }
 
+// The text run a footer reference names on the document, if any.
+const print::TextRun* FooterRun(const VSPrinter& vs, VSPrinter::RunRef ref) {
+  const print::Document& doc = vs.Doc();
+  if (ref.page < 0 || ref.page >= doc.PageCount()) return nullptr;
+  const auto& items = doc.pages[static_cast<size_t>(ref.page)].items;
+  return ref.item < items.size() ? std::get_if<print::TextRun>(&items[ref.item]) : nullptr;
+}
+
 }  // namespace
 
 QStringList WSCaseCaption(const WSFormSource& src) {
@@ -912,7 +924,15 @@ void PrintWSCSSWorksheets(VSPrinter& vs, WSFormRun& run, int fromPage, int toPag
   run.attached = vs.Attached;
   for (auto& t : run.attached) t.page += pageOffset;
   run.pageCount = pageCount;
-  for (const auto& [page, ref] : run.footers) vs.RewriteRun(ref, FooterText(page, pageCount));
+  // Only the footers this run drew on this document are counted again, each
+  // page's once: a footer recorded elsewhere names a run of another page.
+  std::set<int> counted;
+  for (const auto& [page, ref] : run.footers) {
+    if (ref.page + 1 + pageOffset != page) continue;
+    const print::TextRun* drawn = FooterRun(vs, ref);
+    if (!drawn || drawn->text != FooterText(page, designed) || !counted.insert(page).second) continue;
+    vs.RewriteRun(ref, FooterText(page, pageCount));
+  }
 }
 
 int OFPage4Capacity(const WSFormRun& run) {

@@ -264,14 +264,17 @@ double Page3(Pen& p) {
 }
 
 void FittedPage3(Pen& p) {
-  // Measured first on a scratch control; the half and quarter lines between
-  // rows give way in proportion when the rows would reach the footer.
+  // Measured first on a scratch control, by a copy of the run: the footer
+  // and cells the trial draws are not the form's. The half and quarter
+  // lines between rows give way in proportion when the rows would reach the
+  // footer.
+  WSFormRun trial = p.run;
   VSPrinter scratch;
   scratch.StartDoc();
   scratch.FontName = p.vs.FontName;
   scratch.FontSize = p.vs.FontSize;
   scratch.MarginBottom = p.vs.MarginBottom;
-  Pen probe{scratch, p.run, p.lh, p.body};
+  Pen probe{scratch, trial, p.lh, p.body};
   const double natural = Page3(probe);
   probe.gapScale = 0;
   const double tight = Page3(probe);

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "PageCheck.h"
 #include "WSFormCase.h"
@@ -477,22 +480,46 @@ TEST(WSCourtForm, ChildrensNamesPrintWholeSharingTheLinesByNeed) {
   }
 
   // Names too long for page 1 even over further lines: the page stays
-  // clean and whole, each name begun in its cell or pointing to the
-  // attachment that holds it whole, each with its age.
+  // clean and whole, and each name is whole in its own cell or begun there
+  // with a pointer of its own to the attachment entry that holds it whole.
   {
     WSFormCase c;
+    QStringList names;
     for (int k = 0; k < 5; ++k) {
-      c.Text("ChildText", five[k] + QStringLiteral(" of the House of Worthington-Quill and Fairweather-Morrow of King County"), k);
+      names << five[k] + QStringLiteral(" of the House of Worthington-Quill and Fairweather-Morrow of King County");
+      c.Text("ChildText", names[k], k);
       c.Text("Age", "17", k);
     }
     Drawn d = Draw(c, 1, 1);
     EXPECT_TRUE(pagecheck::Faults(d.doc()).isEmpty()) << pagecheck::Faults(d.doc()).join('\n').toStdString();
     EXPECT_EQ(d.doc().PageCount(), 1);
-    for (const QString& n : five) {
-      bool found = false;
-      for (const print::TextRun* r : d.doc().Texts(1))
-        found = found || r->text.startsWith(n.left(12)) || r->text.contains(QStringLiteral("see attachment"));
-      EXPECT_TRUE(found) << n.toStdString();
+    // The whole form, for its attachment entries: "N. (page 1) name".
+    Drawn whole = Draw(c, 1, 6);
+    QString attached;
+    for (int p = 6; p <= whole.doc().PageCount(); ++p) attached += whole.doc().PageText(p) + QLatin1Char('\n');
+    attached = attached.simplified();
+    static const QRegularExpression pointer(QStringLiteral("\u2026 see attachment (\\d+)$"));
+    std::set<QString> numbers;
+    for (const QString& n : names) {
+      SCOPED_TRACE(n.toStdString());
+      // The name's cell: the name whole, or a head of it and a pointer.
+      const print::TextRun* cell = nullptr;
+      QString number;
+      for (const print::TextRun* r : d.doc().Texts(1)) {
+        if (r->text == n) cell = r;
+        const QRegularExpressionMatch m = pointer.match(r->text);
+        const QString head = r->text.left(m.capturedStart());
+        if (m.hasMatch() && !head.isEmpty() && n.startsWith(head)) {
+          cell = r;
+          number = m.captured(1);
+        }
+      }
+      ASSERT_TRUE(cell);
+      if (number.isEmpty()) continue;
+      EXPECT_TRUE(numbers.insert(number).second) << "attachment " << number.toStdString() << " taken twice";
+      EXPECT_TRUE(attached.contains(QStringLiteral("%1. (page 1) %2").arg(number, n))) << attached.toStdString();
+      // The same pointer on the whole form's page 1.
+      EXPECT_TRUE(whole.run(1, cell->text)) << cell->text.toStdString();
     }
   }
 
@@ -712,4 +739,92 @@ TEST(WSCourtForm, DescriptionsTooLongForTheirCellsPrintWholeOnTheAttachment) {
   ASSERT_EQ(from3.doc().PageCount(), 4);
   EXPECT_TRUE(from3.doc().PageText(4).simplified().contains(QStringLiteral("1. (page 2) ") + special.left(30)));
   EXPECT_TRUE(from3.run(4, kFooter + QStringLiteral("Page 6 of 6")));
+}
+
+// The layouts that measure pages 1 and 3 before drawing them leave nothing
+// in the form: every page carries one footer, its own, counting the whole
+// form, and page 1 keeps every label and figure of lines 3 to 6 whatever
+// the names, the print size or the number of continuation pages.
+TEST(WSCourtForm, MeasuringAPageLeavesNoFooterOnAnother) {
+  struct Case {
+    const char* what;
+    std::function<void(WSFormCase&)> fill;
+    double size;
+  };
+  const std::vector<Case> cases = {
+      {"three named children", [](WSFormCase&) {}, 9.75},
+      {"three named children, smallest size", [](WSFormCase&) {}, 8},
+      {"ages without names",
+       [](WSFormCase& c) {
+         for (int k = 0; k < 5; ++k) c.Text("ChildText", "", k);
+       },
+       9.75},
+      {"a worksheet of few lines, smallest size",
+       [](WSFormCase& c) {
+         c.src.texts.clear();
+         for (const WorksheetFieldInfo& f : WorksheetFields()) c.Empty(f.name, f.index);
+         c.Amount("a6f", 0.309);
+         c.Amount("a6m", 0.691);
+       },
+       8},
+      {"a worksheet of few lines",
+       [](WSFormCase& c) {
+         c.src.texts.clear();
+         for (const WorksheetFieldInfo& f : WorksheetFields()) c.Empty(f.name, f.index);
+         c.Amount("a6f", 0.309);
+         c.Amount("a6m", 0.691);
+       },
+       9.75},
+      {"ages without names, smallest size",
+       [](WSFormCase& c) {
+         for (int k = 0; k < 5; ++k) c.Text("ChildText", "", k);
+       },
+       8},
+      {"five long-named children",
+       [](WSFormCase& c) {
+         for (int k = 0; k < 5; ++k) {
+           c.Text("ChildText", QStringLiteral("Child Number %1 of the House of Worthington-Quill").arg(k + 1), k);
+           c.Text("Age", "11", k);
+         }
+         c.Text("NewNumKids", "5");
+       },
+       9.75},
+      {"22 continuation pages, smallest size", [](WSFormCase& c) { c.OtherFactorLines(1500); }, 8},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    WSFormCase c;
+    k.fill(c);
+    c.Amount("a3f", 4794);
+    c.Amount("a3m", 10726);
+    c.Amount("a4", 15520);
+    Drawn d;
+    WSFormRun run(c.src, c.vars, QStringLiteral("Tahoma"), k.size);
+    d.vs.StartDoc();
+    PrintWSCSSWorksheets(d.vs, run, 1, 6);
+    d.vs.EndDoc();
+    const int pages = d.doc().PageCount();
+    ASSERT_GE(pages, 5);
+    // The run's footers are the document's, one a page, each on its page.
+    std::map<int, int> recorded;
+    for (const auto& [page, ref] : run.footers) {
+      ++recorded[page];
+      EXPECT_EQ(ref.page + 1, page);
+    }
+    EXPECT_EQ(static_cast<int>(recorded.size()), pages);
+    for (const auto& [page, times] : recorded) EXPECT_EQ(times, 1) << "page " << page;
+    for (int p = 1; p <= pages; ++p) {
+      QStringList footers;
+      for (const print::TextRun* r : d.doc().Texts(p))
+        if (r->text.contains(QStringLiteral("WSCSS-Worksheets"))) footers << r->text;
+      EXPECT_EQ(footers.join(QStringLiteral(" / ")).toStdString(), Footer(p, pages).toStdString()) << "page " << p;
+    }
+    for (const char* label : {"3. Monthly Net Income (line 1g minus 2i)", "4. Combined Monthly Net Income",
+                              "5. Basic Child Support Obligation ", "6. Proportional Share of Income",
+                              "  (divide line 3 by line 4 for each parent)"})
+      EXPECT_TRUE(d.run(1, QLatin1String(label))) << label;
+    for (const char* figure : {"$ 4,794", "$ 10,726", "$ 15,520"}) EXPECT_TRUE(d.run(1, QLatin1String(figure))) << figure;
+    const QString shares = d.sameLine(1, QStringLiteral("  (divide line 3 by line 4 for each parent)")).join(' ');
+    EXPECT_TRUE(shares == ".600 .400" || shares == ".309 .691") << shares.toStdString();
+  }
 }
