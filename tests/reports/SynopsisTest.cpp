@@ -422,9 +422,15 @@ QString LongName(int chars, const QString& first) {
 TEST_F(Synopsis, FiveLongNamedChildrenKeepTheSynopsisOnItsPage) {
   X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
   X("ClaimDays").SetText(QStringLiteral("146"));
-  for (const int chars : {30, 45, 95, 2000}) {
+  // The last round: incomes above the table, extrapolated (the limitations
+  // box at its longest).
+  for (const int chars : {30, 45, 95, 2000, -45}) {
+    if (chars < 0) {
+      Nets("$ 11,000.00", "$ 7,000.00");
+      ws->Curve_Click();
+    }
     QStringList names;
-    for (int k = 0; k < 5; ++k) names << LongName(chars, QStringLiteral("Kid%1").arg(k + 1));
+    for (int k = 0; k < 5; ++k) names << LongName(std::abs(chars), QStringLiteral("Kid%1").arg(k + 1));
     for (int k = 0; k < 5; ++k) {
       Put("ChildText", names[k], k);
       Put("Age", QString::number(3 + 2 * k), k);
@@ -458,6 +464,9 @@ TEST_F(Synopsis, FiveLongNamedChildrenKeepTheSynopsisOnItsPage) {
         for (const QString& w : names[k].split(QLatin1Char(' ')))
           onPage1 = onPage1 && page1.contains(QLatin1Char(' ') + w + QLatin1Char(' '));
         EXPECT_TRUE(onPage1 || attachment.contains(names[k])) << chars << " child " << k + 1;
+      }
+      if (chars < 0) {
+        EXPECT_TRUE(page1.contains(QStringLiteral("**EXTRAPOLATED**"))) << page1.toStdString();
       }
       if (chars == 30) {
         EXPECT_EQ(doc.PageCount(), 1);
