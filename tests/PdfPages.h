@@ -2,6 +2,7 @@
 // What a printed document says on paper: the document written as the PDF file
 // the user gets and read back with pdftotext, one text a page, so a test sees
 // what a reader of the page would see, not the model that drew it.
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,6 +17,11 @@ inline QStringList Read(const print::Document& doc, bool layout = false) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("doc.pdf"));
   if (!dir.isValid() || !print::WritePdf(doc, path)) return {};
+  // PAX_KEEP_PDF_DIR keeps every PDF read, numbered, to be looked at.
+  if (qEnvironmentVariableIsSet("PAX_KEEP_PDF_DIR")) {
+    static int kept = 0;
+    QFile::copy(path, QStringLiteral("%1/read-%2.pdf").arg(qEnvironmentVariable("PAX_KEEP_PDF_DIR")).arg(++kept, 3, 10, QLatin1Char('0')));
+  }
   QProcess p;
   QStringList args;
   if (layout) args << QStringLiteral("-layout");

@@ -4,6 +4,7 @@
 
 #include "CaseEntry.h"
 #include "DocLines.h"
+#include "PageCheck.h"
 #include "PdfPages.h"
 #include "WindowTest.h"
 #include "case/CheckFlags.h"
@@ -278,6 +279,8 @@ TEST_F(OrderSummary, ReasonsTooLongForTheirLinePrintWholeOnTheAttachment) {
   EXPECT_TRUE(attachment.contains(QStringLiteral("Case Number: 20-3-04567-8 County: Pierce")));
   EXPECT_TRUE(attachment.contains(QStringLiteral("1. (page 1) ") + reason)) << attachment.toStdString();
   EXPECT_TRUE(attachment.contains(QStringLiteral("WSCSS/Summary Report 06-10-04")));
+  // Every line of the attachment inside the report's text area, each heading with its first line.
+  EXPECT_EQ(pagecheck::ColumnFaults(doc, 2, 2, 1200, 11136, 15840 - 720 - 2 * 180, 1200 + 360), QStringList());
 }
 
 // The report as it reads on paper (the PDF read back): every label of the
