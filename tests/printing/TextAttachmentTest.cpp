@@ -237,6 +237,25 @@ TEST_F(TextAttachmentTest, PagesGrowWithTheTextsAloneAndAContinuedTextIsMarked) 
   EXPECT_EQ(pagecheck::ColumnFaults(shortNames.Doc(), 2, 1 + pages, 1440, 10800, 14400, 1800), QStringList());
 }
 
+// Wherever the page ends, a text's heading never stands alone at its foot:
+// the first text takes one line more each time, so the second one's heading
+// meets every last line of the page.
+TEST_F(TextAttachmentTest, EachHeadingStandsWithItsFirstLineWhereverAPageEnds) {
+  TextAttachmentLayout layout;
+  layout.title = QStringLiteral("Attachment to the Form");
+  layout.caption = {{QStringLiteral("Case No. %1"), {QStringLiteral("20-3-01234-5")}}};
+  for (int lines = 40; lines <= 60; ++lines) {
+    QStringList first;
+    for (int k = 0; k < lines; ++k) first << QStringLiteral("line %1").arg(k);
+    VSPrinter v;
+    v.StartDoc();
+    DrawTextAttachment(v, {{1, first.join(QLatin1Char('\n'))}, {1, QStringLiteral("Second text")}}, layout);
+    v.EndDoc();
+    EXPECT_EQ(pagecheck::ColumnFaults(v.Doc(), 2, v.Doc().PageCount(), 1440, 10800, 14400, 1800), QStringList())
+        << lines;
+  }
+}
+
 TEST_F(TextAttachmentTest, LinesBreakAtBlanksAndKeepEveryCharacter) {
   CanvasFont f;
   f.name = QStringLiteral("Tahoma");
