@@ -159,8 +159,9 @@ TEST(WSAttachmentPages, LongParentsNamesKeepTheCaptionInItsRoomAndPointToTheAtta
     const QString body = AttachmentBody(paper, f.firstAttachmentPage);
     EXPECT_TRUE(body.contains(QStringLiteral("%1. (page 1) ").arg(fatherN) + father)) << chars;
     EXPECT_TRUE(body.contains(QStringLiteral("%1. (page 1) ").arg(motherN) + mother)) << chars;
-    EXPECT_EQ(pagecheck::ColumnFaults(doc, f.firstAttachmentPage, f.pages, kAttLeft, kAttRight, kAttFrameBottom, kAttLeft + 360),
-              QStringList());
+    const QStringList columns =
+        pagecheck::ColumnFaults(doc, f.firstAttachmentPage, f.pages, kAttLeft, kAttRight, kAttFrameBottom, kAttLeft + 360);
+    EXPECT_TRUE(columns.isEmpty()) << chars << columns.join(QLatin1Char('\n')).toStdString();
     const QStringList faults = pagecheck::Faults(doc);
     EXPECT_TRUE(faults.isEmpty()) << chars << faults.join(QLatin1Char('\n')).left(2000).toStdString();
   }
