@@ -2,7 +2,8 @@
 // printing control, and the same written as a PDF file; and the form with a
 // line 26 text long enough for 1 to 50 continuation pages, written as one
 // paragraph or as short lines, whose cost must grow in step with the text;
-// and the form with every text box full against an ordinary one.
+// and the form with every text box full (250 to 32,767 characters) against
+// an ordinary one.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -95,13 +96,14 @@ BENCHMARK(BM_WorksheetContinuationPages)
 
 namespace {
 
-// Every text box of the form holding a long text (a description, a name, the
-// caption) of some four thousand characters, as a case file may hold them;
-// amounts as in the ordinary case.
-void FillEveryBox(WSFormCase& c) {
-  const QString longText = QStringLiteral(
+// Every text box of the form holding a text of `chars` characters (a
+// description, a name, the county and case number), as a case file may hold
+// them (up to 32,767 a box); amounts as in the ordinary case.
+void FillEveryBox(WSFormCase& c, qsizetype chars) {
+  const QString sentence = QStringLiteral(
       "Orthodontic treatment, tutoring, private school tuition and summer camp fees as agreed by both "
-      "parents in the parenting plan of 2019, to be shared in proportion to their incomes. ").repeated(25);
+      "parents in the parenting plan of 2019, to be shared in proportion to their incomes. ");
+  const QString longText = sentence.repeated(chars / sentence.size() + 1).left(chars);
   for (auto& [key, text] : c.src.texts) {
     bool letters = false;
     for (const QChar ch : text) letters = letters || ch.isLetter();
@@ -109,18 +111,27 @@ void FillEveryBox(WSFormCase& c) {
   }
 }
 
-// The worksheet court form with every text box full against the ordinary
-// case: fitting a long text into its cell must not cost many times a short one.
-void BM_WorksheetPagesDrawnBoxesFull(benchmark::State& state) {
-  const bool full = state.range(0) != 0;
+// The whole worksheet court form (its attachment pages among them) with
+// every text box full, against the ordinary case (0): the attachment's pages
+// must grow with its texts alone, and fitting a long text into its cell must
+// not cost many times a short one.
+void BM_WorksheetEveryBoxFull(benchmark::State& state) {
+  const qsizetype chars = state.range(0);
   VSPrinter vs;
   for (auto _ : state) {
     WSFormCase c;
-    if (full) FillEveryBox(c);
+    if (chars > 0) FillEveryBox(c, chars);
     Draw(vs, c);
     benchmark::DoNotOptimize(vs.Doc().PageCount());
   }
+  state.counters["pages"] = vs.Doc().PageCount();
 }
-BENCHMARK(BM_WorksheetPagesDrawnBoxesFull)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorksheetEveryBoxFull)
+    ->ArgName("chars")
+    ->Arg(0)
+    ->Arg(250)
+    ->Arg(2000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <variant>
 #include <vector>
 
@@ -180,6 +181,39 @@ inline QStringList Faults(const print::Document& doc) {
                    QStringLiteral(" printed smaller, cut or moved though its line had room to %1 for \"%2\"")
                        .arg(limit, 0, 'f', 0)
                        .arg(r.given.left(40));
+    }
+  }
+  return out;
+}
+
+// What the paper-edge and frame checks above cannot see on a page without a
+// frame: its text held to its own column. On the pages `first` to `last`,
+// every text above `bottom` (the footer stands below it) lies between `left`
+// and `right`, the text area the form laid it out in; and every numbered
+// heading of an attachment ("3." at `left`) has the first line of its text
+// at the indent `textX` on the line below it, on its own page.
+inline QStringList ColumnFaults(const print::Document& doc, int first, int last, double left, double right,
+                                double bottom, double textX) {
+  QStringList out;
+  for (int p = first; p <= last && p <= doc.PageCount(); ++p) {
+    const QString where = QStringLiteral("page %1: ").arg(p);
+    const std::vector<const print::TextRun*> runs = doc.Texts(p);
+    for (const print::TextRun* r : runs) {
+      if (r->text.trimmed().isEmpty() || r->y >= bottom - 0.5) continue;
+      const Ink k = InkOf(*r);
+      if (k.x0 < left - 0.5 || k.x1 > right + 0.5)
+        out << where + Describe(k) +
+                   QStringLiteral(" leaves its column %1..%2").arg(left, 0, 'f', 0).arg(right, 0, 'f', 0);
+      if (r->y + r->height > bottom + 0.5) out << where + Describe(k) + QStringLiteral(" runs below the text area");
+      bool heading = std::abs(r->x - left) < 0.5 && r->font.bold && r->text.size() >= 2 &&
+                     r->text.endsWith(QLatin1Char('.'));
+      for (const QChar c : r->text.chopped(std::min<qsizetype>(1, r->text.size()))) heading = heading && c.isDigit();
+      if (!heading) continue;
+      bool firstLine = false;
+      for (const print::TextRun* o : runs)
+        firstLine = firstLine || (std::abs(o->x - textX) < 0.5 && o->y > r->y + 0.5 && o->y < r->y + 1.5 * r->height &&
+                                  o->y + o->height <= bottom + 0.5);
+      if (!firstLine) out << where + Describe(k) + QStringLiteral(" stands without the first line of its text");
     }
   }
   return out;

@@ -1188,16 +1188,20 @@ bool PrintFinDecExpenses(VSPrinter& vs, int fromPage, int toPage, PageNumbers& p
   return true;
 }
 
-// Whose declaration it is: the court, the parties and the case number.
-QStringList Caption(Form& f) {
+// The second of two names after a comma, when both are there.
+QString Joined(const QString& first, const QString& second) {
+  if (second.isEmpty()) return QString();
+  return first.isEmpty() ? second : QStringLiteral(", ") + second;
+}
+
+// Whose declaration it is: the court, the parties and the case number; each
+// name a value of its own, so a long one points to where it prints whole.
+std::vector<CaptionLine> Caption(Form& f) {
   auto t = [&](const char* box) { return f.C(QString::fromLatin1(box)).Text().trimmed(); };
-  auto joined = [&](const char* a, const char* b) {
-    return QStringList{t(a), t(b)}.filter(QRegularExpression(QStringLiteral("\\S"))).join(QStringLiteral(", "));
-  };
-  return {QStringLiteral("Superior Court of Washington, County of %1     No. %2").arg(t("County"), t("No")),
-          QStringLiteral("In re: Petitioner/s %1 and Respondent/s %2").arg(joined("Petit", "petit2"),
-                                                                             joined("Respond", "Respond2")),
-          QStringLiteral("Financial Declaration of %1").arg(t("Name1"))};
+  return {{QStringLiteral("Superior Court of Washington, County of %1     No. %2"), {t("County"), t("No")}},
+          {QStringLiteral("In re: Petitioner/s %1%2 and Respondent/s %3%4"),
+           {t("Petit"), Joined(t("Petit"), t("petit2")), t("Respond"), Joined(t("Respond"), t("Respond2"))}},
+          {QStringLiteral("Financial Declaration of %1"), {t("Name1")}}};
 }
 
 }  // namespace

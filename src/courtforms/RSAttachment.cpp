@@ -14,6 +14,9 @@ constexpr double kColumn2Left = 9216;
 constexpr double kColumn2AmountX = kColumn2Left + 144;
 constexpr double kRuleRight = 10944;
 constexpr QRgb kShade = 0xffece9d8;
+constexpr double kFooterY = 14112;  // the footer's rule
+// Where the caption's names print whole: the page goes with the worksheets.
+const QString kWholeOnWorksheets = QStringLiteral("see the Worksheets, page 1");
 
 QString Money(const WSField& v) { return Format(v, QStringLiteral("$ ###,##0")); }
 
@@ -50,7 +53,14 @@ RSAttachment ComputeRSAttachment(const RSAttachmentInputs& in) {
   return att;
 }
 
-void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
+namespace {
+
+// The page above its footer: the caption, the title, lines A to G and the
+// certification. Each child's name shares its line by need and goes on to
+// further lines whole, unless `namesInCells`: then each name is fitted to
+// its own line, pointing to the page's attachment when even the smallest
+// size cannot hold it. True when the page's content ends above its footer.
+bool DrawBody(VSPrinter& vs, const RSAttachment& att, bool namesInCells) {
   auto para = [&](const QString& t = QString()) { vs.ParagraphText(t); };
   auto textAt = [&](double x, const QString& t) {
     vs.CurrentX = x;
@@ -83,13 +93,13 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
     rule(kLeftMargin);
   };
 
-  KeptAttachment kept(vs);
   const int page = vs.CurrentPage();
 
-  // Whose case it is, above the title.
+  // Whose case it is, above the title, in a fixed room whatever the names.
   vs.FontBold = false;
   vs.FontSize = 8;
-  DrawCaptionAbove(vs, att.caption, kLeftMargin, kRuleRight, 1440 - lh / 2);
+  DrawCaptionAbove(vs, FitCaption(att.caption, vs.CurrentFont(), kRuleRight - kLeftMargin, {}, kWholeOnWorksheets),
+                   kLeftMargin, kRuleRight, 1440 - lh / 2);
 
   // Heading.
   vs.FontBold = true;
@@ -143,11 +153,15 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
       const double nameX = vs.CurrentX;
       const double end = kLeftMargin + 5040 - vs.TextWidth(QStringLiteral("  ")) - print::kCellPad;
       const print::SharedText name{r.name, QStringLiteral(", ") + r.age, 0, nameX, end};
-      const print::SharedLayout lines = print::ShareLines(vs.CurrentFont(), {name}, {nameX}, end, 0);
-      for (const print::SharedPiece& piece : lines.pieces) {
-        vs.CurrentX = piece.x;
-        vs.PrintTextSized(piece.text, piece.size);
-        if (!piece.last) vs.ParagraphText(QString());
+      if (namesInCells) {
+        vs.PrintTextFitted(name.text, end - vs.TextWidth(name.tail));
+      } else {
+        const print::SharedLayout lines = print::ShareLines(vs.CurrentFont(), {name}, {nameX}, end, 0);
+        for (const print::SharedPiece& piece : lines.pieces) {
+          vs.CurrentX = piece.x;
+          vs.PrintTextSized(piece.text, piece.size);
+          if (!piece.last) vs.ParagraphText(QString());
+        }
       }
       vs.PrintText(name.tail);
       vs.FontUnderline = false;
@@ -271,15 +285,43 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
   vs.CurrentX = (print::kPageWidth - vs.TextWidth(photocopy)) / 2;
   para(photocopy);
   vs.FontBold = false;
+  return vs.CurrentPage() == page && vs.CurrentY <= kFooterY;
+}
+
+}  // namespace
+
+void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
+  // Names that would push the page past its footer even shared over further
+  // lines are fitted to their own lines instead: measured on a scratch
+  // control, so the document gets only the page drawn.
+  bool namesInCells = false;
+  {
+    VSPrinter trial;
+    trial.StartDoc();
+    namesInCells = !DrawBody(trial, att, false);
+  }
+  KeptAttachment kept(vs);
+  const int page = vs.CurrentPage();
+  DrawBody(vs, att, namesInCells);
+  vs.FontSize = 10;
+  const double lh = vs.TextHeight(QStringLiteral("N"));
 
   // Footer, and the footers of the pages that hold what a name line could not.
   std::vector<VSPrinter::RunRef> pageNumbers;
   auto footer = [&](VSPrinter& v, int sheet) {
+    auto textAt = [&](double x, const QString& t) {
+      v.CurrentX = x;
+      v.PrintText(t);
+    };
+    auto paraAt = [&](double x, const QString& t) {
+      v.CurrentX = x;
+      v.ParagraphText(t);
+    };
     v.FontName = QStringLiteral("Tahoma");
     v.FontSize = 9;
     v.FontBold = v.FontItalic = v.FontUnderline = false;
     v.PenWidth = 26;
-    v.CurrentY = 14112;
+    v.CurrentY = kFooterY;
     v.DrawLine(kLeftMargin, v.CurrentY, kRuleRight, v.CurrentY);
     textAt(kLeftMargin, QStringLiteral("RCW 26.19; 77 Wn. App. 817 (1995)"));
     paraAt(kLeftMargin + 4320, QStringLiteral("Attachment for"));
@@ -288,7 +330,7 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
     textAt(kLeftMargin, QStringLiteral("WSCSS-Attachment for RSA"));
     textAt(kLeftMargin + 4320, QStringLiteral("p. %1 of 1").arg(sheet));
     pageNumbers.push_back(v.LastRun());
-    para();
+    v.ParagraphText(QString());
   };
   footer(vs, 1);
   if (kept.Texts().empty()) return;
@@ -298,7 +340,8 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
   layout.fontSize = 10;
   layout.left = kLeftMargin;
   layout.right = kRuleRight;
-  layout.bottom = 14112 - lh;
+  layout.bottom = kFooterY - lh;
+  layout.captionElsewhere = kWholeOnWorksheets;
   layout.pageOffset = 1 - page;
   layout.footer = [&](VSPrinter& v, int sheet) { footer(v, sheet + 1); };
   const int pages = 1 + DrawTextAttachment(vs, kept.Texts(), layout);

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "printing/TextAttachment.h"
 #include "printing/VSPrinter.h"
 #include "support/EconomicTable.h"
 #include "support/WorksheetVars.h"
@@ -37,7 +38,7 @@ struct RSAttachment {
   int unplacedChild = 0;
   // Whose case it is, as the worksheets say (WSCaseCaption): printed above
   // the title, since the page may be parted from the worksheets.
-  QStringList caption;
+  std::vector<CaptionLine> caption;
 };
 
 // Lines A to G and the children of line B. Only the worksheet's children in
@@ -46,5 +47,6 @@ RSAttachment ComputeRSAttachment(const RSAttachmentInputs& in);
 
 // Draws the attachment on the current page of the open document, with its
 // own font and shading. Starts no page but those of its own attachment, for
-// a child's name its line cannot hold.
+// a child's name its line cannot hold: names too long for the page even
+// over further lines are each fitted to their line and point there.
 void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -496,7 +497,9 @@ void FittedPage1(Pen& p) {
     scratch.MarginBottom = -print::kPageHeight;
     Pen probe{scratch, trial, p.lh, p.body};
     probe.gapScale = gapScale;
-    return Page1(probe);
+    const double bottom = Page1(probe);
+    // Rows that ran on past even that margin ended on a further page.
+    return scratch.Doc().PageCount() > 1 ? std::numeric_limits<double>::max() : bottom;
   };
   const double natural = measure(1);
   const double limit = kFooterY - p.lh / 2;
@@ -880,9 +883,9 @@ const print::TextRun* FooterRun(const VSPrinter& vs, VSPrinter::RunRef ref) {
 
 }  // namespace
 
-QStringList WSCaseCaption(const WSFormSource& src) {
-  return {QStringLiteral("County: %1     Case No.: %2").arg(src.T("County"), src.T("CaseNumber")),
-          QStringLiteral("Parents: %1 (Column 1) and %2 (Column 2)").arg(src.T("NameFather"), src.T("NameMother"))};
+std::vector<CaptionLine> WSCaseCaption(const WSFormSource& src) {
+  return {{QStringLiteral("County: %1     Case No.: %2"), {src.T("County"), src.T("CaseNumber")}},
+          {QStringLiteral("Parents: %1 (Column 1) and %2 (Column 2)"), {src.T("NameFather"), src.T("NameMother")}}};
 }
 
 void PrintWSCSSWorksheets(VSPrinter& vs, WSFormRun& run, int fromPage, int toPage) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "printing/TextAttachment.h"
 #include "printing/VSPrinter.h"
 #include "support/WorksheetVars.h"
 
@@ -86,8 +87,9 @@ struct WSFormRun {
 void PrintWSCSSWorksheets(VSPrinter& vs, WSFormRun& run, int fromPage, int toPage);
 
 // Whose case the worksheets are: the county and case number, and the
-// parents' names with their columns, one line each.
-QStringList WSCaseCaption(const WSFormSource& src);
+// parents' names with their columns, one line each (printed through
+// FitCaption, printing/TextAttachment.h, so a long name keeps a fixed room).
+std::vector<CaptionLine> WSCaseCaption(const WSFormSource& src);
 // Page 5 and the continuation pages (the last page wanted first).
 void PrintWSSignaturePage(VSPrinter& vs, WSFormRun& run, int toPage, int fromPage);
 

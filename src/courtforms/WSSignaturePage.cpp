@@ -173,7 +173,9 @@ double Page5(Sheet& s) {
 double ContinuationPage(Sheet& s, int page) {
   VSPrinter& vs = s.vs;
   vs.FontSize = print::kSmallestTextSize;
-  DrawCaptionAbove(vs, WSCaseCaption(s.run.src), kLeft, kRight, 1440 - s.lh / 2);
+  DrawCaptionAbove(vs, FitCaption(WSCaseCaption(s.run.src), vs.CurrentFont(), kRight - kLeft, vs.Attached,
+                                  QStringLiteral("see page 1")),
+                   kLeft, kRight, 1440 - s.lh / 2);
   vs.FontSize = s.body;
   const double frameTopY = s.openTitle();
   s.textAt(kLeft + 340, QStringLiteral("Other Factors For Consideration (continued)"));

@@ -1,6 +1,7 @@
 #include "printing/TextAttachment.h"
 
 #include <algorithm>
+#include <limits>
 
 KeptAttachment::KeptAttachment(VSPrinter& vs) : vs_(vs), wasKeeping_(vs.KeepAttachment) {
   outer_.swap(vs_.Attached);
@@ -45,6 +46,77 @@ QStringList BreakIntoLines(const QString& text, const CanvasFont& font, double w
   return out;
 }
 
+namespace {
+
+// The pattern with each %N replaced by the N-th value, all at once (a value
+// holding "%2" stays as typed).
+QString FillPattern(const QString& pattern, const QStringList& values) {
+  QString out;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == QLatin1Char('%') && i + 1 < pattern.size() && pattern[i + 1].isDigit()) {
+      const qsizetype n = pattern[i + 1].digitValue() - 1;
+      if (n >= 0 && n < values.size()) out += values[n];
+      ++i;
+      continue;
+    }
+    out += pattern[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+QStringList FitCaption(const std::vector<CaptionLine>& caption, const CanvasFont& font, double width,
+                       const std::vector<VSPrinter::AttachedText>& attached, const QString& elsewhere) {
+  const print::TextMeasure measure(font);
+  QStringList out;
+  for (const CaptionLine& line : caption) {
+    QStringList values;
+    for (QString v : line.values) {
+      v.remove(QLatin1Char('\r'));
+      v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+      values << v;
+    }
+    const qsizetype n = values.size();
+    double free = std::max(0.0, width - measure.Width(FillPattern(line.pattern, QStringList(n, QString()))));
+    // A value's width, or none when it is wider than the whole free room (a
+    // very long text is never measured whole).
+    std::vector<double> widths(static_cast<size_t>(n));
+    std::vector<qsizetype> order(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i) {
+      const QString& v = values[i];
+      widths[static_cast<size_t>(i)] =
+          measure.FittingHead(v, free) >= v.size() ? measure.Width(v) : std::numeric_limits<double>::infinity();
+      order[static_cast<size_t>(i)] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return widths[static_cast<size_t>(a)] < widths[static_cast<size_t>(b)]; });
+    qsizetype left = n;
+    for (const qsizetype i : order) {
+      const double share = free / static_cast<double>(left--);
+      const double w = widths[static_cast<size_t>(i)];
+      if (w <= share) {
+        free -= w;
+        continue;
+      }
+      free -= share;
+      QString where = elsewhere;
+      for (size_t k = 0; k < attached.size(); ++k)
+        if (attached[k].text == values[i]) {
+          where = QStringLiteral("see attachment %1").arg(k + 1);
+          break;
+        }
+      const QString mark = QString(QChar(0x2026)) + QLatin1Char(' ') + where;
+      const double room = share - measure.Width(mark);
+      QString head = room > 0 ? values[i].left(measure.FittingHead(values[i], room)) : QString();
+      while (head.endsWith(QLatin1Char(' '))) head.chop(1);
+      values[i] = head.isEmpty() ? where : head + mark;
+    }
+    out << FillPattern(line.pattern, values);
+  }
+  return out;
+}
+
 int DrawTextAttachment(VSPrinter& vs, const std::vector<VSPrinter::AttachedText>& texts,
                        const TextAttachmentLayout& layout) {
   if (texts.empty()) return 0;
@@ -55,6 +127,10 @@ int DrawTextAttachment(VSPrinter& vs, const std::vector<VSPrinter::AttachedText>
   const double lh = print::LineHeightTwips(body);
   constexpr double kIndent = 360;
   int sheets = 0;
+  // The caption's room is the same on every page, whatever the names: one
+  // line each.
+  const QStringList caption = FitCaption(layout.caption, body, layout.right - layout.left, texts,
+                                         layout.captionElsewhere);
 
   auto startPage = [&] {
     vs.NewPage();
@@ -67,12 +143,10 @@ int DrawTextAttachment(VSPrinter& vs, const std::vector<VSPrinter::AttachedText>
     vs.FontSize = layout.fontSize;
     vs.FontBold = false;
     vs.CurrentY += lh / 2;
-    for (const QString& c : layout.caption) {
-      for (const QString& line : BreakIntoLines(c, body, layout.right - layout.left)) {
-        vs.CurrentX = layout.left;
-        vs.PrintText(line);
-        vs.CurrentY += lh;
-      }
+    for (const QString& line : caption) {
+      vs.CurrentX = layout.left;
+      vs.PrintText(line);
+      vs.CurrentY += lh;
     }
     vs.CurrentY += lh / 2;
     vs.PenWidth = 4;
@@ -88,23 +162,31 @@ int DrawTextAttachment(VSPrinter& vs, const std::vector<VSPrinter::AttachedText>
     vs.FontBold = vs.FontItalic = vs.FontUnderline = false;
   };
   auto room = [&](int lines) { return vs.CurrentY + lines * lh <= layout.bottom + 0.5; };
-
-  startPage();
-  for (size_t k = 0; k < texts.size(); ++k) {
-    const QStringList lines = BreakIntoLines(texts[k].text, body, layout.right - layout.left - kIndent);
-    // A text's heading stays with its first line.
-    if (!room(2)) startPage();
+  auto heading = [&](size_t k, const QString& note) {
     vs.CurrentX = layout.left;
     vs.FontBold = true;
     vs.PrintText(QStringLiteral("%1.").arg(k + 1));
     vs.FontBold = false;
     vs.CurrentX = layout.left + kIndent;
     vs.FontItalic = true;
-    vs.PrintText(QStringLiteral("(page %1)").arg(texts[k].page + layout.pageOffset));
+    vs.PrintText(note);
     vs.FontItalic = false;
     vs.CurrentY += lh;
+  };
+
+  startPage();
+  for (size_t k = 0; k < texts.size(); ++k) {
+    const QStringList lines = BreakIntoLines(texts[k].text, body, layout.right - layout.left - kIndent);
+    // A text's heading stays with its first line; a text that goes on to a
+    // further page is headed there again, so that page says whose lines
+    // it holds.
+    if (!room(2)) startPage();
+    heading(k, QStringLiteral("(page %1)").arg(texts[k].page + layout.pageOffset));
     for (const QString& line : lines) {
-      if (!room(1)) startPage();
+      if (!room(1)) {
+        startPage();
+        heading(k, QStringLiteral("(continued)"));
+      }
       vs.CurrentX = layout.left + kIndent;
       vs.PrintText(line);
       vs.CurrentY += lh;

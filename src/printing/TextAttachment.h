@@ -10,9 +10,20 @@
 
 #include "printing/VSPrinter.h"
 
+// One line of a page's caption: its own words, with %1, %2... where the
+// values the user typed stand (names, a county, a case number).
+struct CaptionLine {
+  QString pattern;
+  QStringList values;
+};
+
 struct TextAttachmentLayout {
-  QString title;        // centred, bold, above the caption
-  QStringList caption;  // the case's names and number, one paragraph each
+  QString title;  // centred, bold, above the caption
+  // The case's names and number, one line each, whatever their length
+  // (FitCaption): a value too long for its share of the line points to
+  // where it prints whole, the attached text it is or else `captionElsewhere`.
+  std::vector<CaptionLine> caption;
+  QString captionElsewhere = QStringLiteral("see page 1");
   QString fontName = QStringLiteral("Tahoma");
   double fontSize = 9;
   double left = 1440, right = 10800;  // the text area
@@ -43,11 +54,24 @@ class KeptAttachment {
 };
 
 // Draws the texts on new pages after the current one, each headed by its
-// number and the page of its cell, broken into lines at the text area's
-// width and continued on further pages, each with the title, caption and
-// footer. Returns the number of pages drawn (0 when there are no texts).
+// number and the page of its cell (and again by its number and
+// "(continued)" atop each further page it runs onto), broken into lines at
+// the text area's width and continued on further pages, each with the
+// title, caption and footer. The caption keeps a fixed room, so the pages
+// grow with the texts alone. Returns the number of pages drawn (0 when
+// there are no texts).
 int DrawTextAttachment(VSPrinter& vs, const std::vector<VSPrinter::AttachedText>& texts,
                        const TextAttachmentLayout& layout);
+
+// The caption's lines, one each at `width` in `font`: the line's own words,
+// and each value whole while the values fit the rest of the line. A value
+// too long for its share (the room the shorter values leave, shared
+// equally) shows its longest head that fits, "…" and where it prints whole:
+// "see attachment N" when it is the text `attached[N-1]` (what its cell on
+// the form pointed to), else `elsewhere`. Line ends and tabs in a value
+// read as blanks, as its cell prints them.
+QStringList FitCaption(const std::vector<CaptionLine>& caption, const CanvasFont& font, double width,
+                       const std::vector<VSPrinter::AttachedText>& attached, const QString& elsewhere);
 
 // Draws the lines in the font in force, each at `left` and broken to end
 // before `right`, the last ending at `bottom`: a caption in the top margin

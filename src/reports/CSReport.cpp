@@ -56,6 +56,7 @@ class Report {
   void Draw();
 
  private:
+  void DrawBody();
   void T(const QString& s) { vs_.PrintText(s); }
   void P(const QString& s = QString()) { vs_.ParagraphText(s); }
   void Size(double pt) { vs_.FontSize = pt; }
@@ -83,10 +84,40 @@ class Report {
   VSPrinter& vs_;
   const ChildSupportRecord& run_;
   double caseDataTopY_ = 0, blockTopY_ = 0, notesBottomY_ = 0;
+  // The tiered table and the closing notes under it are one group: a group
+  // the page cannot hold whole, but a page can, starts a page, so that no
+  // page holds a few notes parted from what they speak of. Where the group
+  // stood on a trial drawing tells.
+  bool groupOnNewPage_ = false;
+  int groupFirstPage_ = 0, groupLastPage_ = 0;
+  double groupTopY_ = 0, groupBottomY_ = 0;
   QString deviationText_, deviationShortText_, deviationNotApplyText_;
 };
 
 void Report::Draw() {
+  {
+    // The trial draws the same report on a control of its own, with the
+    // document's margins; it leaves nothing in the document.
+    VSPrinter trial;
+    trial.MarginLeft = vs_.MarginLeft;
+    trial.MarginRight = vs_.MarginRight;
+    trial.MarginTop = vs_.MarginTop;
+    trial.MarginBottom = vs_.MarginBottom;
+    trial.StartDoc();
+    Report t(trial, run_);
+    t.DrawBody();
+    const double pageBottom = print::kPageHeight - vs_.MarginBottom;
+    const double height =
+        t.groupLastPage_ == t.groupFirstPage_
+            ? 0
+            : (pageBottom - t.groupTopY_) + (t.groupLastPage_ - t.groupFirstPage_ - 1) * (pageBottom - vs_.MarginTop) +
+                  (t.groupBottomY_ - vs_.MarginTop);
+    groupOnNewPage_ = t.groupLastPage_ == t.groupFirstPage_ + 1 && height <= pageBottom - vs_.MarginTop;
+  }
+  DrawBody();
+}
+
+void Report::DrawBody() {
   vs_.DocStartSetting = 0;
   vs_.FontName = QStringLiteral("Tahoma");
   vs_.FontItalic = false;
@@ -555,6 +586,9 @@ void Report::Tiers() {
     P(QStringLiteral("Combined Income = $1,000"));
   }
   vs_.CurrentY = notesBottomY_;
+  if (groupOnNewPage_) vs_.NewPage();
+  groupFirstPage_ = vs_.CurrentPage();
+  groupTopY_ = vs_.CurrentY;
 
   constexpr double kHeadingX = 12240.0 / 2 + 1000;  // 7120
   constexpr double kFirstValueX = kHeadingX + 1000;  // 8120
@@ -622,6 +656,8 @@ void Report::Closing() {
   P();
   if (run_.income.ClaimImputed == "Imputed") P(QString::fromStdString(run_.income.ImputeNotes[0]));
   if (run_.income.OtherImputed == "Imputed") P(QString::fromStdString(run_.income.ImputeNotes[1]));
+  groupLastPage_ = vs_.CurrentPage();
+  groupBottomY_ = vs_.CurrentY;
   // The footer stands below the body of the last page: a body that reaches
   // its height continues the report on a page of its own.
   if (vs_.CurrentY > kFooterY) vs_.NewPage();

@@ -288,8 +288,8 @@ void SummaryPage::Draw() {
   if (kept.Texts().empty()) return;
   TextAttachmentLayout layout;
   layout.title = QStringLiteral("Attachment to Child Support Order Summary Report");
-  layout.caption = {QStringLiteral("Father's Name: %1     Mother's Name: %2").arg(Box("FatherName"), Box("MotherName")),
-                    QStringLiteral("Case Number: %1     County: %2").arg(Box("CauseNumber"), Box("County"))};
+  layout.caption = {{QStringLiteral("Father's Name: %1     Mother's Name: %2"), {Box("FatherName"), Box("MotherName")}},
+                    {QStringLiteral("Case Number: %1     County: %2"), {Box("CauseNumber"), Box("County")}}};
   layout.left = kLeftEdge;
   layout.right = kFullRuleEnd;
   layout.top = 1000;

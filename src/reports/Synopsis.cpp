@@ -42,6 +42,10 @@ constexpr double kUnderlineEnd = 5103;
 constexpr double kChildX[3] = {kLeftEdge + 2835, kLeftEdge + 5103, kLeftEdge + 7088};
 constexpr double kPerChildX[3] = {kLeftEdge + 284, kLeftEdge + 2268, kLeftEdge + 4253};
 constexpr double kThinPen = 4, kThickPen = 26;
+// Lines of children's names the synopsis page has room for under every
+// custody adjustment, the longest (1.5 times the basic obligation, two
+// heading lines, extrapolated) among them.
+constexpr int kNameLinesThePageHolds = 3;
 
 const QString kMsgArvey = QStringLiteral(
     "For an Arvey Split Family Calculation, Enter The Number Of Children In Each Parent's Possession - In Split "
@@ -169,8 +173,8 @@ void Synopsis::Draw() {
   TextAttachmentLayout layout;
   layout.title = QStringLiteral("Attachment to WorkSheet Synopsis");
   layout.caption = {
-      QStringLiteral("Parent 1: %1     Parent 2: %2").arg(W("NameFather").Text(), W("NameMother").Text()),
-      QStringLiteral("County: %1     Superior Court Case Number: %2").arg(W("County").Text(), W("CaseNumber").Text())};
+      {QStringLiteral("Parent 1: %1     Parent 2: %2"), {W("NameFather").Text(), W("NameMother").Text()}},
+      {QStringLiteral("County: %1     Superior Court Case Number: %2"), {W("County").Text(), W("CaseNumber").Text()}}};
   layout.fontSize = 10;
   layout.left = kLeftEdge;
   layout.right = kRightEdge;
@@ -236,7 +240,22 @@ void Synopsis::Heading() {
                     kChildX[k % 3], cellEnds[k] - print::kCellPad});
   const print::SharedLayout lines = print::ShareLines(vs_.CurrentFont(), kids, {kChildX[0], kChildX[1], kChildX[2]},
                                                       kRightEdge - print::kCellPad, 2 * print::kCellPad);
-  for (int line = 0; line < lines.lines; ++line) {
+  // The page holds the children's box over a few lines at most: names that
+  // would need more keep their designed cells, and a name a cell cannot
+  // hold points to the synopsis's attachment, which prints it whole under
+  // the case's caption.
+  if (lines.lines > kNameLinesThePageHolds) {
+    for (int line = 0; line < 2; ++line) {
+      for (const print::SharedText& kid : kids) {
+        if (kid.line != line) continue;
+        At(kid.x);
+        vs_.PrintTextFitted(kid.text, kid.right - vs_.TextWidth(kid.tail));
+        T(kid.tail);
+      }
+      P();
+    }
+  }
+  for (int line = 0; line < (lines.lines > kNameLinesThePageHolds ? 0 : lines.lines); ++line) {
     for (const print::SharedPiece& piece : lines.pieces) {
       if (piece.line != line) continue;
       At(piece.x);

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "PageCheck.h"
+#include "PdfPages.h"
 #include "WindowTest.h"
 #include "courtforms/FinDecForm.h"
 #include "findec/FinDecGlobals.h"
@@ -384,4 +385,94 @@ TEST_F(FinDecFormTest, NamesTooLongForTheirCellsPrintWholeOnTheAttachment) {
   // Names that fit leave the form its five pages.
   for (const char* box : boxes) Put(box, QStringLiteral("Visa"));
   EXPECT_EQ(Draw(1, 6).PageCount(), 5);
+}
+
+// A creditor's name long enough to run over two attachment pages (a case
+// file can hold 32,767 characters a box): the page it goes on to heads it
+// again with its number and "(continued)"; each heading stands with its first
+// line, every line ends inside the text area, each page carries one footer
+// with its number and the count, and a party's name too long for the caption
+// leaves it its three lines, pointing to the attachment that holds it whole.
+// Read back from the PDF.
+TEST_F(FinDecFormTest, ANameContinuedOnTheNextAttachmentPageIsMarkedContinued) {
+  FillDeclaration();
+  QString longName = QStringLiteral("Creditor");
+  for (int k = 0; longName.size() < 9000; ++k) longName += QStringLiteral(" account%1").arg(k);
+  Put("a511c", QStringLiteral("Short Creditor Name Of Some Length Beyond The Cell"));
+  Put("b511c", longName);
+  QString petitioner = QStringLiteral("Dana");
+  for (int k = 0; petitioner.size() < 2000; ++k) petitioner += QStringLiteral(" Marsh%1").arg(k);
+  Put("Petit", petitioner);
+  const print::Document& d = Draw(1, 6);
+  const int pages = d.PageCount();
+  ASSERT_GE(pages, 8);
+  const QStringList paper = pdfpages::Read(d, true);
+  ASSERT_EQ(paper.size(), pages);
+  int continued = 0;
+  for (int p = 1; p <= pages; ++p) {
+    const QString page = pdfpages::Flat(paper[p - 1]);
+    EXPECT_EQ(page.count(QStringLiteral("p. %1 of %2").arg(p).arg(pages)), 1) << p;
+    EXPECT_EQ(page.count(QStringLiteral(" of %1").arg(pages)), 1) << p;
+    if (p < 6) continue;
+    EXPECT_TRUE(page.contains(QStringLiteral("Superior Court of Washington, County of King No. 20-3-01234-5 SEA"))) << p;
+    EXPECT_TRUE(page.contains(QStringLiteral("In re: Petitioner/s Dana Marsh0"))) << p;
+    EXPECT_TRUE(page.contains(QStringLiteral("\u2026 see attachment 1 and Respondent/s Lee Marsh"))) << p;
+    EXPECT_TRUE(page.contains(QStringLiteral("Financial Declaration of Dana Marsh"))) << p;
+    if (p > 7) {
+      // The page goes on with the long name under its mark.
+      EXPECT_TRUE(page.contains(QStringLiteral("3. (continued) account"))) << p << page.left(600).toStdString();
+      ++continued;
+    }
+  }
+  EXPECT_EQ(continued, pages - 7);
+  EXPECT_TRUE(pdfpages::Flat(paper[5]).contains(QStringLiteral("1. (page 1) ") + petitioner));
+  EXPECT_EQ(pagecheck::ColumnFaults(d, 6, pages, 1440, 1440 + 9360, 14400 - 2 * 240, 1440 + 360), QStringList());
+}
+
+// The five pages as they read on paper (the PDF read back): labels of each
+// page's design as the court's form gives them, on their own page; the
+// figures of the declaration (worked by hand from the boxes) on theirs; and
+// one footer a page with its number and the count.
+TEST_F(FinDecFormTest, EachPageReadsItsLabelsFiguresAndOneFooter) {
+  FillDeclaration();
+  const print::Document& d = Draw(1, 6);
+  ASSERT_EQ(d.PageCount(), 5);
+  const QStringList paper = pdfpages::Read(d, true);
+  ASSERT_EQ(paper.size(), 5);
+  const std::vector<std::vector<const char*>> labels = {
+      {"Financial Declaration", "Are you working now?", "Highest year of education you completed:",
+       "1. Total Monthly Net Income", "2. Total Monthly Expenses After Separation",
+       "3. Total Monthly Payments for Other Debts", "4. Total Monthly Expenses + Payments for Other Debts",
+       "Gross Monthly Income of"},
+      {"A. Gross Monthly Income", "B. Monthly Deductions", "C. Net Monthly Income",
+       "1. Total Gross Monthly Income (from A above)", "2. Total Monthly Deductions (from B above)",
+       "FICA (Soc. Sec. + Medicare) or self-employment taxes", "Income from business",
+       "If you do not know the other person's financial information, give an estimate."},
+      {"Other Income and Household Income", "B. Household Income", "(Monthly income of other adults living in the home)",
+       "Cash on hand and money in all checking and saving accounts", "Cash value of life insurance"},
+      {"A. Housing Expenses", "A. Total Housing Expenses", "B. Utilities Expenses", "B. Total Utilities Expenses",
+       "F. Transportation Expenses", "Auto insurance, license, registration", "Total Food and Household Expenses",
+       "Total Health Care Expenses", "Total Children's Expenses", "Total Personal Expenses", "Total Other Expenses"},
+      {"Monthly payments for other debts (", "(credit card, loan, etc.)", "Financial Records -",
+       "Sealed Financial Source Documents"}};
+  const std::vector<std::vector<const char*>> figures = {
+      {"$ 4,015"}, {"$ 4,251", "$ 6,100", "$ 500", "$ 410", "$ 325"}, {"$ 700", "Rental", "$ 2,400"},
+      {"$ 1,650", "$ 320", "$ 450", "$ 210,000", "Mortgage", "First Bank"}, {"$ 85", "$ 3,500", "Savings", "Visa"}};
+  for (int p = 1; p <= 5; ++p) {
+    const QString page = pdfpages::Flat(paper[p - 1]);
+    for (const char* l : labels[static_cast<size_t>(p - 1)])
+      EXPECT_TRUE(page.contains(QLatin1String(l))) << "page " << p << ": " << l;
+    for (const char* f : figures[static_cast<size_t>(p - 1)])
+      EXPECT_TRUE(page.contains(QLatin1String(f))) << "page " << p << ": " << f;
+    EXPECT_EQ(page.count(QStringLiteral("FL All Family 131")), 1) << p;
+    EXPECT_EQ(page.count(QStringLiteral("p. %1 of 5").arg(p)), 1) << p;
+    EXPECT_EQ(page.count(QStringLiteral(" of 5")), 1) << p;
+    // A page's labels are not another page's.
+    for (int q = 1; q <= 5; ++q)
+      if (q != p)
+        for (const char* l : labels[static_cast<size_t>(q - 1)])
+          if (QLatin1String(l).size() > 24) {
+            EXPECT_FALSE(page.contains(QLatin1String(l))) << "page " << p << ": " << l;
+          }
+  }
 }

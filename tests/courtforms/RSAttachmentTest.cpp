@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PageCheck.h"
+#include "PdfPages.h"
 #include "courtforms/RSAttachment.h"
 #include "platform/Convert.h"
 
@@ -145,8 +146,9 @@ TEST(RSAttachment, ALongNameContinuesOnTheNextLineWhole) {
 TEST(RSAttachment, PageCarriesTheCaptionAndItsNumber) {
   RSAttachmentInputs in = Family();
   RSAttachment att = ComputeRSAttachment(in);
-  att.caption = {QStringLiteral("County: King     Case No.: 20-3-01234-5 SEA"),
-                 QStringLiteral("Parents: Robert Quill (Column 1) and Anna Quill (Column 2)")};
+  att.caption = {{QStringLiteral("County: %1     Case No.: %2"), {QStringLiteral("King"), QStringLiteral("20-3-01234-5 SEA")}},
+                 {QStringLiteral("Parents: %1 (Column 1) and %2 (Column 2)"),
+                  {QStringLiteral("Robert Quill"), QStringLiteral("Anna Quill")}}};
   VSPrinter vs;
   vs.StartDoc();
   DrawRSAttachment(vs, att);
@@ -155,10 +157,62 @@ TEST(RSAttachment, PageCarriesTheCaptionAndItsNumber) {
   ASSERT_EQ(doc.PageCount(), 1);
   const print::TextRun* county = nullptr;
   for (const print::TextRun* r : doc.Texts(1))
-    if (r->text == att.caption[0]) county = r;
+    if (r->text == QStringLiteral("County: King     Case No.: 20-3-01234-5 SEA")) county = r;
   ASSERT_TRUE(county);
-  EXPECT_TRUE(doc.PageText(1).contains(att.caption[1]));
+  EXPECT_TRUE(doc.PageText(1).contains(QStringLiteral("Parents: Robert Quill (Column 1) and Anna Quill (Column 2)")));
   EXPECT_TRUE(doc.PageText(1).contains(QStringLiteral("p. 1 of 1")));
   EXPECT_LE(county->y + county->height, 1440);  // above the title
   EXPECT_EQ(pagecheck::Faults(doc), QStringList());
+}
+
+// Names so long that the page could not hold them even over further lines
+// (a case file can hold 32,767 characters a box) would push it past its
+// footer: each is then fitted to its own line and points to the page's
+// attachment, which prints it whole and is counted by every footer. Parents'
+// names of any length leave the caption its two lines.
+TEST(RSAttachment, NamesThePageCannotHoldPrintWholeOnItsAttachment) {
+  auto longName = [](int chars, const QString& first) {
+    QString n = first;
+    for (int k = 0; n.size() < chars; ++k) n += QStringLiteral(" Worthington%1").arg(k);
+    return n.left(chars);
+  };
+  RSAttachmentInputs in = Family();
+  for (int k = 0; k < 4; ++k) in.names[static_cast<size_t>(k)] = longName(2000, QStringLiteral("Child%1").arg(k + 1));
+  RSAttachment att = ComputeRSAttachment(in);
+  const QString father = longName(300, QStringLiteral("Robert"));
+  att.caption = {{QStringLiteral("County: %1     Case No.: %2"), {QStringLiteral("King"), QStringLiteral("20-3-01234-5 SEA")}},
+                 {QStringLiteral("Parents: %1 (Column 1) and %2 (Column 2)"), {father, QStringLiteral("Anna Quill")}}};
+  VSPrinter vs;
+  vs.StartDoc();
+  DrawRSAttachment(vs, att);
+  vs.EndDoc();
+  const print::Document& doc = vs.Doc();
+  ASSERT_GE(doc.PageCount(), 2);
+  const int pages = doc.PageCount();
+  const QStringList paper = pdfpages::Read(doc, true);
+  ASSERT_EQ(paper.size(), pages);
+  const QString page1 = pdfpages::Flat(paper[0]);
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_TRUE(page1.contains(QStringLiteral("see attachment %1").arg(k))) << k << page1.left(2000).toStdString();
+  for (const char* t : {"$ 805", "$ 807", "$ 695", "-$ 220", "WSCSS-Attachment for RSA", "Photocopying of the worksheet is permitted."})
+    EXPECT_TRUE(page1.contains(QLatin1String(t))) << t;
+  // The caption keeps its room: the father's name shortened, pointing to the worksheets.
+  EXPECT_TRUE(page1.contains(QStringLiteral("\u2026 see the Worksheets, page 1 (Column 1) and Anna Quill (Column 2)")));
+  QString rest;
+  for (int p = 1; p <= pages; ++p) {
+    const QString page = pdfpages::Flat(paper[p - 1]);
+    EXPECT_EQ(page.count(QStringLiteral("p. %1 of %2").arg(p).arg(pages)), 1) << p;
+    EXPECT_EQ(page.count(QStringLiteral(" of %1").arg(pages)), 1) << p;
+    if (p > 1) rest += page + QLatin1Char(' ');
+  }
+  for (int k = 0; k < 4; ++k)
+    EXPECT_TRUE(rest.contains(in.names[static_cast<size_t>(k)].left(600))) << k;
+  EXPECT_TRUE(rest.contains(QStringLiteral("1. (page 1) Child")));
+  EXPECT_EQ(pagecheck::Faults(doc), QStringList());
+  EXPECT_EQ(pagecheck::ColumnFaults(doc, 2, pages, 1440, 10944, 14112, 1440 + 360), QStringList());
+  // The body of page 1 ends above its footer.
+  for (const print::TextRun* r : doc.Texts(1))
+    if (!r->text.contains(QStringLiteral("RCW")) && r->y < 14112) {
+      EXPECT_LE(r->y + r->height, 14112 + 0.5) << r->text.toStdString();
+    }
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 #include "DocumentFixture.h"
 #include "PageCheck.h"
+#include "PdfPages.h"
 #include "printing/TextAttachment.h"
 
 namespace {
@@ -86,7 +88,8 @@ TEST_F(TextAttachmentTest, AttachmentPagesHoldEveryTextWholeUnderTheCaption) {
   const std::vector<VSPrinter::AttachedText> texts = {{1, kLong}, {1, QStringLiteral("Second text")}, {2, huge}};
   TextAttachmentLayout layout;
   layout.title = QStringLiteral("Attachment to the Form");
-  layout.caption = {QStringLiteral("Case No. 20-3-01234-5"), QStringLiteral("Robert Quill and Anna Quill")};
+  layout.caption = {{QStringLiteral("Case No. %1"), {QStringLiteral("20-3-01234-5")}},
+                    {QStringLiteral("%1 and %2"), {QStringLiteral("Robert Quill"), QStringLiteral("Anna Quill")}}};
   layout.pageOffset = 2;
   std::vector<int> footers;
   layout.footer = [&](VSPrinter& v, int sheet) {
@@ -113,7 +116,9 @@ TEST_F(TextAttachmentTest, AttachmentPagesHoldEveryTextWholeUnderTheCaption) {
   QStringList body;
   for (int p = 2; p <= 1 + pages; ++p)
     for (const print::TextRun* r : vs.Doc().Texts(p))
-      if (r->x == layout.left + 360 && !r->text.startsWith(QStringLiteral("(page"))) body << r->text;
+      if (r->x == layout.left + 360 && !r->text.startsWith(QStringLiteral("(page")) &&
+          r->text != QStringLiteral("(continued)"))
+        body << r->text;
   EXPECT_TRUE(body.join(QLatin1Char(' ')).contains(huge)) << "a word of the text is missing";
   // Nothing runs below the text area or into another text.
   for (int p = 2; p <= 1 + pages; ++p)
@@ -122,6 +127,133 @@ TEST_F(TextAttachmentTest, AttachmentPagesHoldEveryTextWholeUnderTheCaption) {
         EXPECT_LE(r->y + r->height, layout.bottom + 0.5) << r->text.toStdString();
       }
   EXPECT_EQ(pagecheck::Faults(vs.Doc()), QStringList());
+}
+
+// A name of any length leaves the caption its one line: a name too long for
+// its share shows its head and where it prints whole, the other value keeps
+// what it needs, and what the user typed is printed as typed.
+TEST_F(TextAttachmentTest, CaptionKeepsOneLineEachAndPointsToWhereANameIsWhole) {
+  CanvasFont f;
+  f.name = QStringLiteral("Tahoma");
+  f.size = 9.75;
+  const double width = 9360;
+  auto name = [](int chars) {
+    QString n;
+    for (int k = 0; n.size() < chars; ++k) n += QStringLiteral("Quill%1 ").arg(k);
+    return n.left(chars);
+  };
+  const QString n2000 = name(2000);
+  const std::vector<VSPrinter::AttachedText> attached = {{1, QStringLiteral("Other text")}, {1, n2000}};
+  struct Row {
+    QString father;
+    QString mother;
+    QString fatherShows;  // the father's value as printed; empty: a head and the pointer
+    QString pointer;
+  };
+  const std::vector<Row> rows = {
+      {QStringLiteral("Robert Quill"), QStringLiteral("Anna Quill"), QStringLiteral("Robert Quill"), QString()},
+      {QStringLiteral("Robert Quill"), name(300), QStringLiteral("Robert Quill"), QStringLiteral("see page 1")},
+      {QStringLiteral("Robert Quill"), n2000, QStringLiteral("Robert Quill"), QStringLiteral("see attachment 2")},
+      {name(32767), name(32767), QString(), QStringLiteral("see page 1")},
+      {QStringLiteral("%2 of Quill"), QStringLiteral("Anna\nQuill"), QStringLiteral("%2 of Quill"), QString()},
+  };
+  for (const Row& r : rows) {
+    const QStringList lines =
+        FitCaption({{QStringLiteral("County: %1"), {QStringLiteral("King")}},
+                    {QStringLiteral("Parents: %1 (Column 1) and %2 (Column 2)"), {r.father, r.mother}}},
+                   f, width, attached, QStringLiteral("see page 1"));
+    ASSERT_EQ(lines.size(), 2) << r.mother.size();
+    EXPECT_EQ(lines[0], QStringLiteral("County: King"));
+    const QString& line = lines[1];
+    EXPECT_LE(print::TextWidthTwips(f, line), width + 0.5) << line.toStdString();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Parents: ") + r.fatherShows)) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" (Column 2)"))) << line.toStdString();
+    if (r.pointer.isEmpty()) {
+      EXPECT_FALSE(line.contains(QChar(0x2026))) << line.toStdString();
+    } else {
+      EXPECT_TRUE(line.contains(QStringLiteral("\u2026 ") + r.pointer + QStringLiteral(" (Column 2)")))
+          << line.toStdString();
+      // The room shared out is used: a shortened name fills its share.
+      EXPECT_GT(print::TextWidthTwips(f, line), width - 600) << line.toStdString();
+    }
+  }
+  const QStringList typed = FitCaption({{QStringLiteral("%1 / %2"), {QStringLiteral("%2 of Quill"), QStringLiteral("Anna\nQuill")}}},
+                                       f, width, {}, QStringLiteral("see page 1"));
+  EXPECT_EQ(typed, QStringList{QStringLiteral("%2 of Quill / Anna Quill")});
+}
+
+// The caption's room is the same whatever the names, so the attachment's
+// pages are as many as its texts need; a text that goes on to a further page
+// is headed there by its number and "(continued)". Read back from the PDF.
+TEST_F(TextAttachmentTest, PagesGrowWithTheTextsAloneAndAContinuedTextIsMarked) {
+  QStringList words;
+  for (int k = 0; k < 1500; ++k) words << QStringLiteral("word%1").arg(k);
+  const QString huge = words.join(QLatin1Char(' '));
+  const std::vector<VSPrinter::AttachedText> texts = {{1, kLong}, {2, huge}, {2, QStringLiteral("Last text")}};
+  auto draw = [&](VSPrinter& v, const QString& names) {
+    v.FontName = QStringLiteral("Tahoma");
+    v.StartDoc();
+    TextAttachmentLayout layout;
+    layout.title = QStringLiteral("Attachment to the Form");
+    layout.caption = {{QStringLiteral("Parents: %1 and %2"), {names, names}}};
+    layout.footer = [](VSPrinter& p, int sheet) {
+      p.CurrentX = 1440;
+      p.CurrentY = 14760;
+      p.PrintText(QStringLiteral("Form footer %1").arg(sheet));
+    };
+    const int pages = DrawTextAttachment(v, texts, layout);
+    v.EndDoc();
+    return pages;
+  };
+  VSPrinter shortNames;
+  const int pages = draw(shortNames, QStringLiteral("Robert Quill"));
+  ASSERT_GE(pages, 3);
+  for (const int chars : {250, 2000, 32767}) {
+    VSPrinter v;
+    EXPECT_EQ(draw(v, QString(chars, QLatin1Char('x'))), pages) << chars;
+    const QStringList faults = pagecheck::ColumnFaults(v.Doc(), 2, v.Doc().PageCount(), 1440, 10800, 14400, 1800);
+    EXPECT_TRUE(faults.isEmpty()) << chars << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(pagecheck::Faults(v.Doc()), QStringList()) << chars;
+  }
+  const QStringList paper = pdfpages::Read(shortNames.Doc(), true);
+  ASSERT_EQ(paper.size(), 1 + pages);
+  QString body;
+  for (int p = 2; p <= 1 + pages; ++p) {
+    const QString page = pdfpages::Flat(paper[p - 1]);
+    EXPECT_TRUE(page.contains(QStringLiteral("Parents: Robert Quill and Robert Quill"))) << p;
+    EXPECT_EQ(page.count(QStringLiteral("Form footer %1").arg(p - 1)), 1) << p;
+    // Every page after the first goes on with the long text under its mark.
+    if (p > 2 && p < 1 + pages) {
+      EXPECT_TRUE(page.contains(QStringLiteral("2. (continued) word"))) << page.toStdString();
+    }
+    body += page + QLatin1Char(' ');
+  }
+  EXPECT_EQ(body.count(QStringLiteral("(continued)")), pages - 1);
+  EXPECT_TRUE(body.contains(QStringLiteral("1. (page 1) ") + kLong));
+  EXPECT_TRUE(body.contains(QStringLiteral("3. (page 2) Last text")));
+  body.remove(QRegularExpression(QStringLiteral("2\\. \\(continued\\) |Attachment to the Form |Parents: Robert Quill and "
+                                                "Robert Quill |Form footer \\d+ ")));
+  EXPECT_TRUE(body.contains(huge)) << "a word of the long text is missing or out of order";
+  EXPECT_EQ(pagecheck::ColumnFaults(shortNames.Doc(), 2, 1 + pages, 1440, 10800, 14400, 1800), QStringList());
+}
+
+// Wherever the page ends, a text's heading never stands alone at its foot:
+// the first text takes one line more each time, so the second one's heading
+// meets every last line of the page.
+TEST_F(TextAttachmentTest, EachHeadingStandsWithItsFirstLineWhereverAPageEnds) {
+  TextAttachmentLayout layout;
+  layout.title = QStringLiteral("Attachment to the Form");
+  layout.caption = {{QStringLiteral("Case No. %1"), {QStringLiteral("20-3-01234-5")}}};
+  for (int lines = 40; lines <= 60; ++lines) {
+    QStringList first;
+    for (int k = 0; k < lines; ++k) first << QStringLiteral("line %1").arg(k);
+    VSPrinter v;
+    v.StartDoc();
+    DrawTextAttachment(v, {{1, first.join(QLatin1Char('\n'))}, {1, QStringLiteral("Second text")}}, layout);
+    v.EndDoc();
+    EXPECT_EQ(pagecheck::ColumnFaults(v.Doc(), 2, v.Doc().PageCount(), 1440, 10800, 14400, 1800), QStringList())
+        << lines;
+  }
 }
 
 TEST_F(TextAttachmentTest, LinesBreakAtBlanksAndKeepEveryCharacter) {

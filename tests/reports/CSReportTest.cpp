@@ -7,6 +7,7 @@
 
 #include "CaseState.h"
 #include "DocLines.h"
+#include "PdfPages.h"
 #include "WindowTest.h"
 #include "case/Form1.h"
 #include "income/IncomeWindows.h"
@@ -345,6 +346,43 @@ TEST_F(CSReport, FooterStandsBelowTheBodyOnItsLastPage) {
       EXPECT_LT(r->y + r->height, 14841);
     }
   }
+}
+
+// Headings of every length, up to names that take many lines: the tiered
+// table and the closing notes under it stand on one page together, so no
+// page holds a few notes parted from what they speak of; the report loses
+// no line and its footer stays on its last page. Read back from the PDF.
+TEST_F(CSReport, ClosingNotesStayWithTheTieredTableWhateverTheHeading) {
+  int moved = 0;
+  for (int chars = 0; chars <= 2400; chars += 80) {
+    QString name = QStringLiteral("Smith v. Jones");
+    for (int k = 0; name.size() < chars; ++k) name += QStringLiteral(" party%1").arg(k);
+    Forms::Get<Form5>().C(QStringLiteral("ClaimantName")).SetText(name);
+    const print::Document& doc = Draw();
+    int tiers = 0, firstNote = 0, lastNote = 0;
+    ASSERT_TRUE(doc.FindRun(QStringLiteral("Tiered Child Support"), &tiers)) << chars;
+    ASSERT_TRUE(doc.FindRun(QStringLiteral("Negative Numbers In Support Amounts"), &firstNote)) << chars;
+    ASSERT_TRUE(doc.FindRun(QStringLiteral("You May Need To Run The Program"), &lastNote)) << chars;
+    EXPECT_EQ(tiers, lastNote) << chars << " characters of heading";
+    EXPECT_EQ(firstNote, lastNote) << chars;
+    // The group moved whole to the next page, after what went before it.
+    int transfer = 0;
+    ASSERT_TRUE(doc.FindRun(QStringLiteral("Child Support Is $742 Per Month."), &transfer));
+    if (tiers > transfer) ++moved;
+    if (chars == 1200 || (tiers > 1 && moved == 1)) {
+      const QStringList paper = pdfpages::Read(doc, true);
+      ASSERT_EQ(paper.size(), doc.PageCount());
+      const QString last = pdfpages::Flat(paper.back());
+      EXPECT_TRUE(last.contains(QStringLiteral("Paxwold 2020 Page %1").arg(doc.PageCount()))) << chars;
+      QString all;
+      for (const QString& p : paper) all += pdfpages::Flat(p) + QLatin1Char(' ');
+      for (const char* t : {"Child Support Is $742 Per Month.", "Tiered Child Support", "2 Children:",
+                            "Negative Numbers In Support Amounts Indicate Transfers From Claimant To Other Parent.",
+                            "You May Need To Run The Program With Redefined Exemptions"})
+        EXPECT_EQ(all.count(QLatin1String(t)), 1) << chars << " " << t;
+    }
+  }
+  EXPECT_GT(moved, 0) << "no heading long enough to move the group";
 }
 
 TEST_F(CSReport, PreviewWritesAPdfWithTheReportsTexts) {

@@ -4,6 +4,8 @@
 
 #include "CaseEntry.h"
 #include "DocLines.h"
+#include "PageCheck.h"
+#include "PdfPages.h"
 #include "WindowTest.h"
 #include "case/CheckFlags.h"
 #include "printing/DirectPrinter.h"
@@ -277,6 +279,81 @@ TEST_F(OrderSummary, ReasonsTooLongForTheirLinePrintWholeOnTheAttachment) {
   EXPECT_TRUE(attachment.contains(QStringLiteral("Case Number: 20-3-04567-8 County: Pierce")));
   EXPECT_TRUE(attachment.contains(QStringLiteral("1. (page 1) ") + reason)) << attachment.toStdString();
   EXPECT_TRUE(attachment.contains(QStringLiteral("WSCSS/Summary Report 06-10-04")));
+  // Every line of the attachment inside the report's text area, each heading with its first line.
+  EXPECT_EQ(pagecheck::ColumnFaults(doc, 2, 2, 1200, 11136, 15840 - 720 - 2 * 180, 1200 + 360), QStringList());
+}
+
+// The report as it reads on paper (the PDF read back): every label of the
+// court's summary form once, every figure and text typed into the window on
+// its item's line, and the form's identifier once at the foot of each page.
+TEST_F(OrderSummary, PaperCarriesEveryLabelOfTheFormAndEveryEntry) {
+  const std::pair<const char*, const char*> entries[] = {
+      {"FatherName", "John Smith"}, {"MotherName", "Mary Smith"}, {"CauseNumber", "20-3-04567-8"},
+      {"County", "Pierce"}, {"DateOfOrder", "11/02/2020"}, {"NumChildren", "3"}, {"Age1", "4"}, {"Age2", "9"},
+      {"Age3", "13"}, {"sum5", "$ 4,841"}, {"sum6", "$ 3,127"}, {"ob1", "$ 611"}, {"ob2", "$ 622"}, {"ob3", "$ 633"},
+      {"sum8", "$ 212"}, {"sum9a", "$ 301"}, {"sum9b", "$ 302"}, {"sum9c", "$ 303"}, {"sum9dtext", "Tutoring"},
+      {"sum9d", "$ 304"}, {"sum9etext", "Camp"}, {"sum9e", "$ 305"}, {"sum10a", "$ 1,011"}, {"sum10b", "$ 1,022"},
+      {"sum12", "$ 1,033"}, {"ReasonsText", "Extraordinary medical needs"}, {"ReasonsText2", "Travel for visits"},
+      {"sum14c", "$ 144"}, {"sum15", "$ 955"}};
+  for (const auto& [box, text] : entries) S(box).SetText(QString::fromUtf8(text));
+  const print::Document& doc = Report();
+  ASSERT_EQ(doc.PageCount(), 1);
+  const QStringList paper = pdfpages::Read(doc, true);
+  ASSERT_EQ(paper.size(), 1);
+  const QString page = pdfpages::Flat(paper[0]);
+  const char* const labels[] = {
+      "Child Support Order Summary Report", "Father's Name:", "Mother's Name:", "Case Number:", "County:",
+      "Date of Order:", "Summary Report Filed By:", "1. Type of Order (check one):", "Superior Court (",
+      "Administrative Law Judge (", "2. Was the order for child support (check one):", "Original Order for Support (",
+      "Order Modifying Support (", "3. Number of children of the parties:", "4. List each child's age below:",
+      "Complete lines 5-13 using the amounts entered on the child support worksheets signed by the",
+      "judge/reviewing officer.", "5. Father's monthly net income (Support Worksheet page 1, Line 3)",
+      "6. Mother's monthly net income (Support Worksheet page 1, Line 3)",
+      "7. List the basic child support obligation for each child (from Worksheet page 1, line 5, individual amounts)",
+      "8. Health Care Expenses (Support Worksheet page 2, Line 8f)",
+      "9. Day Care and Special Expenses (Support Worksheet page 2, Line 9)", "a. Day Care Expenses",
+      "b. Education Expenses", "c. Long Distance Transportation Expenses",
+      "10. a. Father's standard calculation support obligation (Support Worksheet page 3, Line 15b)",
+      "b. Mother's standard calculation support obligation (Support Worksheet page 3, Line 15b)",
+      "Actual Transfer Payment Ordered and Deviation (if any)", "11. Which Parent is Payor?",
+      "12. Transfer Payment Amount Ordered By Court",
+      "13. a. If the Court deviated (amount from Line 12 differs from amount on Line 10 for the payor), was the",
+      "deviation due to:", "Child Needs (", "Parental Factors (",
+      "b. If the Court deviated, what were the reasons stated by the Court for the deviation?",
+      "14. a. Was post-secondary education provided for?", "b. If provided for, was a dollar amount ordered?",
+      "c. If a dollar amount was ordered, enter Payor's amount",
+      "Answer remaining questions only if this was an order modifying support.",
+      "15. Total amount of the support transfer payment on the previous order:",
+      "16. Which parent paid the transfer payment in the previous order?",
+      "17. Was the change in the support transfer payment, if any, phased in?",
+      "18. The change in the support order was due to: (check applicable categories) Change in residential schedules (",
+      "Change in parent income (", "Age of children (", "Change in support schedule (", "Other ("};
+  for (const char* l : labels) EXPECT_GE(page.count(QLatin1String(l)), 1) << l;
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_EQ(page.count(QStringLiteral("Child %1:").arg(n)), 1) << n;
+    EXPECT_EQ(page.count(QStringLiteral("Child %1 ").arg(n)), 1) << n;  // the obligation's label
+  }
+  EXPECT_EQ(page.count(QStringLiteral("WSCSS/Summary Report 06-10-04")), 1);
+  // Each entry on its item's line, read from the page's own lines.
+  QStringList lines = paper[0].split(QLatin1Char('\n'));
+  for (QString& l : lines) l = l.simplified();
+  auto lineOf = [&](const QString& label) {
+    for (const QString& l : lines)
+      if (l.contains(label)) return l;
+    return QString();
+  };
+  const std::pair<const char*, const char*> onLine[] = {
+      {"Father's Name:", "John Smith"}, {"Mother's Name:", "Mary Smith"}, {"Case Number:", "20-3-04567-8"},
+      {"County:", "Pierce"}, {"Date of Order:", "11/02/2020"}, {"3. Number of children", "3"},
+      {"Child 1:", "Child 1: 4 Child 2: 9 Child 3: 13"}, {"5. Father's monthly", "$ 4,841"},
+      {"6. Mother's monthly", "$ 3,127"}, {"Child 1 $", "Child 1 $ 611 Child 2 $ 622 Child 3 $ 633"},
+      {"8. Health Care", "$ 212"}, {"a. Day Care Expenses", "$ 301"}, {"b. Education Expenses", "$ 302"},
+      {"c. Long Distance", "$ 303"}, {"d. Other", "d. Other Tutoring $ 304"}, {"e. Other", "e. Other Camp $ 305"},
+      {"10. a. Father's", "$ 1,011"}, {"b. Mother's standard", "$ 1,022"}, {"12. Transfer Payment", "$ 1,033"},
+      {"Extraordinary medical needs", "Extraordinary medical needs"}, {"Travel for visits", "Travel for visits"},
+      {"c. If a dollar amount", "$ 144"}, {"15. Total amount", "$ 955"}};
+  for (const auto& [label, entry] : onLine)
+    EXPECT_TRUE(lineOf(QLatin1String(label)).contains(QLatin1String(entry))) << label << ": " << lineOf(QLatin1String(label)).toStdString();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "CaseEntry.h"
 #include "DocLines.h"
 #include "PageCheck.h"
+#include "PdfPages.h"
 #include "../worksheet/WorksheetFixture.h"
 #include "income/IncomeWindows.h"
 #include "printing/Preview.h"
@@ -399,3 +400,166 @@ TEST_F(Synopsis, ArveyWithASecondFamilyPrintsTheDeviationPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name of about `chars` characters, its words its own.
+QString LongName(int chars, const QString& first) {
+  QString n = first;
+  for (int k = 0; n.size() < chars; ++k) n += QStringLiteral(" %1x%2").arg(first).arg(k);
+  n = n.left(chars).trimmed();
+  while (n.endsWith(QLatin1Char('x'))) n.chop(1);
+  return n.trimmed();
+}
+
+}  // namespace
+
+// Five children with long names under the longest adjustment (1.5 times the
+// basic obligation, two heading lines) and under sole custody: the synopsis
+// is its one page, its last line and its box's closing rule on it; names the
+// page cannot hold over its few name lines keep their cells and print whole
+// on the attachment, which carries the caption. Read back from the PDF.
+TEST_F(Synopsis, FiveLongNamedChildrenKeepTheSynopsisOnItsPage) {
+  X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
+  X("ClaimDays").SetText(QStringLiteral("146"));
+  // The last round: incomes above the table, extrapolated (the limitations
+  // box at its longest).
+  for (const int chars : {30, 45, 95, 2000, -45}) {
+    if (chars < 0) {
+      Nets("$ 11,000.00", "$ 7,000.00");
+      ws->Curve_Click();
+    }
+    QStringList names;
+    for (int k = 0; k < 5; ++k) names << LongName(std::abs(chars), QStringLiteral("Kid%1").arg(k + 1));
+    for (int k = 0; k < 5; ++k) {
+      Put("ChildText", names[k], k);
+      Put("Age", QString::number(3 + 2 * k), k);
+    }
+    main->AssignWSVars();
+    main->CalculateWS();
+    for (void (Form9::*command)() : {&Form9::PreviewSharedColorado_Click, &Form9::PreviewCustodial_Click}) {
+      messages.clear();
+      Run(command);
+      ASSERT_TRUE(messages.empty()) << chars;
+      const print::Document& doc = Doc();
+      ASSERT_GE(doc.PageCount(), 1);
+      const QStringList paper = pdfpages::Read(doc, true);
+      ASSERT_EQ(paper.size(), doc.PageCount());
+      const QString page1 = pdfpages::Flat(paper[0]);
+      EXPECT_TRUE(page1.contains(QStringLiteral("Per Month To Parent")) || page1.contains(QStringLiteral("There Is No Transfer")) ||
+                  command == &Form9::PreviewCustodial_Click)
+          << chars << page1.right(300).toStdString();
+      EXPECT_TRUE(page1.contains(QStringLiteral("WSCSS Economic Table Limitations"))) << chars;
+      // Every further page is the attachment, under the caption.
+      QString attachment;
+      for (int p = 2; p <= doc.PageCount(); ++p) {
+        const QString page = pdfpages::Flat(paper[p - 1]);
+        EXPECT_TRUE(page.startsWith(QStringLiteral("Attachment to WorkSheet Synopsis Parent 1: John Smith Parent 2: Mary Jones")))
+            << chars << " page " << p << ": " << page.left(200).toStdString();
+        attachment += page + QLatin1Char(' ');
+      }
+      // Each name whole: on page 1, or on the attachment its cell points to.
+      for (int k = 0; k < 5; ++k) {
+        bool onPage1 = true;
+        for (const QString& w : names[k].split(QLatin1Char(' ')))
+          onPage1 = onPage1 && page1.contains(QLatin1Char(' ') + w + QLatin1Char(' '));
+        EXPECT_TRUE(onPage1 || attachment.contains(names[k])) << chars << " child " << k + 1;
+      }
+      if (chars < 0) {
+        EXPECT_TRUE(page1.contains(QStringLiteral("**EXTRAPOLATED**"))) << page1.toStdString();
+      }
+      if (chars == 30) {
+        EXPECT_EQ(doc.PageCount(), 1);
+      }
+      if (chars == 2000) {
+        EXPECT_TRUE(page1.contains(QStringLiteral("see attachment 5")));
+      }
+      // The last rule of page 1 closes its box above the bottom margin.
+      double lowest = 0;
+      for (const print::Item& it : doc.pages[0].items)
+        if (const auto* l = std::get_if<print::LineItem>(&it)) lowest = std::max(lowest, std::max(l->y1, l->y2));
+      EXPECT_LE(lowest, 15840 - 720) << chars;
+      const QStringList faults = pagecheck::Faults(doc);
+      EXPECT_TRUE(faults.isEmpty()) << chars << faults.join(QLatin1Char('\n')).toStdString();
+      if (doc.PageCount() > 1) {
+        EXPECT_EQ(pagecheck::ColumnFaults(doc, 2, doc.PageCount(), 1440, 10800, 14400, 1440 + 360), QStringList());
+      }
+    }
+  }
+}
+
+// Every synopsis as it reads on paper (the PDF read back): each label of
+// the design once, and each worksheet line's figures, as the worksheet
+// window shows them, on the row under (or beside) its label, Parent 1's
+// before Parent 2's.
+TEST_F(Synopsis, EachKindPrintsItsDesignsLabelsAndTheWindowsFigures) {
+  X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
+  X("ClaimDays").SetText(QStringLiteral("146"));
+  // The design's labels, as the court's form gives them.
+  const QStringList labels = {
+      "Washington State Child Support Schedule", "WorkSheet Synopsis", "Parent 1 John Smith", "Parent 2 Mary Jones",
+      "County King", "Superior Court Case Number 20-3-01234-5", "Children and Ages:",
+      "Monthly Net Incomes (Line 3 of CSW)", "Combined Monthly Net Income (Line 4 of CSW)",
+      "Total Basic Child Support Obligation (Line 5 of CSW)", "USING THE 2019 ECONOMIC TABLE",
+      "Proportional Share of Income (Line 6 of CSW)", "Without Low-Income Limitations (Line 7 of CSW)",
+      "After Calculating Limitations (Line 9 of CSW)", "Each Parent's Obligation for Health Care,",
+      "Day Care, and Special Expenses (Line 14 of CSW)", "Total Support Credits (Line 16d of CSW)",
+      "Standard Calculation/Transfer Payment (Line 17 of CSW)", "45% of Each Parent's Net Income (Line 18 of CSW)",
+      "25% of Each Parent's Basic Support Obligation (Line 19 of CSW)", "WSCSS Economic Table Limitations"};
+  // Each line's label and its boxes; `beside`: the figures stand on the label's row.
+  struct Row {
+    const char* label;
+    const char* f;
+    const char* m;
+    bool beside;
+  };
+  const Row rows[] = {{"Monthly Net Incomes", "a3f", "a3m", false},
+                      {"Proportional Share of Income", "a6f", "a6m", false},
+                      {"Without Low-Income Limitations", "a7f", "a7m", false},
+                      {"After Calculating Limitations", "a9NEWf", "a9NEWm", false},
+                      {"Day Care, and Special Expenses", "a12f", "a12m", false},
+                      {"Total Support Credits", "d14f", "d14m", false},
+                      {"Standard Calculation/Transfer Payment", "a17NEWf", "a17NEWm", false},
+                      {"45% of Each Parent's Net Income", "a18NEWf", "a18NEWm", true},
+                      {"25% of Each Parent's Basic Support Obligation", "a19NEWf", "a19NEWm", true}};
+  const std::pair<void (Form9::*)(), const char*> kinds[] = {
+      {&Form9::PreviewCustodial_Click, nullptr},
+      {&Form9::PreviewSharedColorado_Click, "Sum Of Days Using 1.5 Times Basic Obligation"},
+      {&Form9::PreviewSharedSum_Click, "Shared Custody Adjustment: Sum Of Days Formula"},
+      {&Form9::PreviewSharedSquared_Click, "Shared Custody Adjustment: Sum Of Days Squared Formula"}};
+  for (const auto& [command, heading] : kinds) {
+    messages.clear();
+    Run(command);
+    ASSERT_TRUE(messages.empty());
+    ASSERT_EQ(Doc().PageCount(), 1);
+    const QStringList paper = pdfpages::Read(Doc(), true);
+    ASSERT_EQ(paper.size(), 1);
+    const QString page = pdfpages::Flat(paper[0]);
+    for (const QString& l : labels) EXPECT_EQ(page.count(l), 1) << l.toStdString();
+    EXPECT_EQ(page.count(QStringLiteral("Each Parent's Basic Child Support Obligation")), 2);
+    if (heading) {
+      EXPECT_EQ(page.count(QLatin1String(heading)), 1) << heading;
+    }
+    QStringList lines = paper[0].split(QLatin1Char('\n'));
+    for (QString& l : lines) l = l.simplified();
+    lines.removeAll(QString());
+    for (const Row& r : rows) {
+      qsizetype at = -1;
+      for (qsizetype i = 0; i < lines.size() && at < 0; ++i)
+        if (lines[i].startsWith(QLatin1String(r.label))) at = i;
+      ASSERT_GE(at, 0) << r.label;
+      ASSERT_LT(at + 1, lines.size());
+      // Blanks aside: a reader of the PDF may not see the narrow one after "$".
+      const QString row = QString(r.beside ? lines[at] : lines[at + 1]).remove(QLatin1Char(' '));
+      const QString f = W(r.f).Text().remove(QLatin1Char(' ')), m = W(r.m).Text().remove(QLatin1Char(' '));
+      ASSERT_FALSE(f.isEmpty() || f == QStringLiteral("$")) << r.f;
+      const qsizetype fAt = row.indexOf(f), mAt = row.lastIndexOf(m);
+      EXPECT_GE(fAt, 0) << r.label << ": " << row.toStdString() << " lacks " << f.toStdString();
+      EXPECT_GT(mAt, fAt) << r.label << ": " << row.toStdString() << " lacks " << m.toStdString();
+    }
+    // Lines 4 and 5: the combined figures in the single column.
+    const QString bare = QString(page).remove(QLatin1Char(' '));
+    EXPECT_TRUE(bare.contains(QStringLiteral("(Line4ofCSW)") + W("a4").Text().remove(QLatin1Char(' ')))) << page.toStdString();
+    EXPECT_TRUE(bare.contains(W("a5").Text().remove(QLatin1Char(' '))));
+  }
+}

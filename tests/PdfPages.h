@@ -1,0 +1,39 @@
+#pragma once
+// What a printed document says on paper: the document written as the PDF file
+// the user gets and read back with pdftotext, one text a page, so a test sees
+// what a reader of the page would see, not the model that drew it.
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "printing/PrintDocument.h"
+
+namespace pdfpages {
+
+// The text of each page of the written PDF; empty when it could not be
+// written or read. `layout` keeps the page's columns on their lines.
+inline QStringList Read(const print::Document& doc, bool layout = false) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("doc.pdf"));
+  if (!dir.isValid() || !print::WritePdf(doc, path)) return {};
+  // PAX_KEEP_PDF_DIR keeps every PDF read, numbered, to be looked at.
+  if (qEnvironmentVariableIsSet("PAX_KEEP_PDF_DIR")) {
+    static int kept = 0;
+    QFile::copy(path, QStringLiteral("%1/read-%2.pdf").arg(qEnvironmentVariable("PAX_KEEP_PDF_DIR")).arg(++kept, 3, 10, QLatin1Char('0')));
+  }
+  QProcess p;
+  QStringList args;
+  if (layout) args << QStringLiteral("-layout");
+  args << path << QStringLiteral("-");
+  p.start(QStringLiteral("pdftotext"), args);
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+  QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+// A page's text with its line ends and runs of blanks as single blanks.
+inline QString Flat(const QString& page) { return QString(page).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(); }
+
+}  // namespace pdfpages
