@@ -178,7 +178,8 @@ TEST(WorksheetLinesTest, LowIncomeLimitations) {
       {"room equal to line 7", 2, 1993.5, 1006.5, 1000, empty, empty, empty, 100.0, empty, empty, 664.5, 100},
       {"both well above", 1, 2000, 4000, 1048, empty, empty, empty, empty, empty, empty, 349.33, 698.67},
       {"one under the reserve", 1, 1000, 6000, 1156, empty, empty, 50.0, empty, empty, empty, 50, 990.86},
-      {"negative net", 2, -500, 1400, 334, 100.0, 100.0, 100.0, empty, empty, 100.0, 100, 100},
+      // A negative net is refused before any line: see
+      // ANetBelowZeroIsRefusedBeforeAnyLineChanges.
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
