@@ -854,3 +854,28 @@ TEST_F(Form1RequestTest, ARefusedRequestPutsBackTheMaintenanceAndLoadsNoResultsW
 }
 
 }  // namespace
+
+namespace {
+
+// The tax credits window shows the credits of the run of the window that
+// opens it, not the shared results a later command computed over. The
+// claimant of ATypedCaseGivesTheTransferWorkedByHand (head of household, two
+// children under 17) has a child tax credit of 2 x 2000 = 4000, 3240 of it
+// against the tax of 3240.
+TEST_F(Form1RequestTest, TheTaxCreditsWindowShowsTheRunOfItsWindow) {
+  EnterCase("4000", "3000");
+  Request();
+  ASSERT_TRUE(messages.empty());
+  // Another computation overwrites the shared results.
+  TaxResults.ClaimChildTaxCredit = 1;
+  TaxResults.ClaimFederalTax = 1;
+  R("ClaimCreditButton").RunClick();
+  ASSERT_TRUE(Forms::Loaded<Form10>());
+  const std::vector<QString> lines = PicLines(Forms::Get<Form10>().C(QStringLiteral("Picture1")));
+  ASSERT_GT(lines.size(), 6u);
+  EXPECT_EQ(lines[2], " Child Tax Credit = $4,000");
+  EXPECT_EQ(lines[6], " SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = $3,240");
+  Forms::Unload<Form10>();
+}
+
+}  // namespace
