@@ -51,8 +51,8 @@ void BM_ChildSupportBonusRun(benchmark::State& state) {
   const ChildSupportInputs in = Inputs();
   PartyIncomeBlock saved;
   BonusCaseSteps steps;
-  steps.computeSupport = [&in] {
-    ComputeChildSupport(in);
+  steps.computeSupport = [&in]() -> std::optional<float> {
+    if (ComputeChildSupport(in).refusal != ChildSupportRefusal::None) return std::nullopt;
     return CSResults.ChildSupportAmount;
   };
   steps.addBonus = [&saved](float bonus) {

@@ -71,7 +71,11 @@ void BM_MaintenanceRequest(benchmark::State& state) {
   TaxSequenceControls controls = cs.taxControls;
 
   MaintenanceMonthly = 0;
-  ComputeChildSupport(cs);  // the child support the request computes first
+  // The child support the request computes first.
+  if (ComputeChildSupport(cs).refusal != ChildSupportRefusal::None) {
+    state.SkipWithError("the case is refused");
+    return;
+  }
   FinishChildSupport();
   const float firstSupport = CSForCalculator;
 
@@ -99,9 +103,12 @@ void BM_MaintenanceRequest(benchmark::State& state) {
     const MaintenanceOutcome o =
         ComputeMaintenance(mc, PartyIncome, controls, taxes, [&cs](float monthly) {
           MaintenanceMonthly = monthly;
-          ComputeChildSupport(cs);
-          FinishChildSupport();
           ChildSupportRerunResult r;
+          if (ComputeChildSupport(cs).refusal != ChildSupportRefusal::None) {
+            r.refusal = MaintenanceRefusal::OtherNetBelowZero;
+            return r;
+          }
+          FinishChildSupport();
           r.taxes = TaxResults;
           r.csForCalculator = CSForCalculator;
           r.claimExpenseMonthly = CSResults.ClaimExpenseCredit;

@@ -85,7 +85,7 @@ void BM_ComputeWorksheetLines(benchmark::State& state) {
   float total = 0;
   for (auto _ : state) {
     WorksheetVars v = entered;
-    ComputeWorksheetLines(v, in, perChild, total);
+    benchmark::DoNotOptimize(ComputeWorksheetLines(v, in, perChild, total));
     benchmark::DoNotOptimize(v.a17NEWf);
   }
 }

@@ -5,11 +5,13 @@
 // changed is handed in: the calculator window uses its windows, the
 // benchmark the bare computation.
 #include <functional>
+#include <optional>
 
 struct BonusCaseSteps {
   // Runs the child support computation on the case as it stands and returns
-  // the monthly transfer (positive when the other party pays).
-  std::function<float()> computeSupport;
+  // the monthly transfer (positive when the other party pays); nothing when
+  // the computation refused the case (told by it, nothing changed).
+  std::function<std::optional<float>()> computeSupport;
   // Puts a yearly bonus on the other party's wages, with everything that
   // follows from them; and takes it off again.
   std::function<void(float bonus)> addBonus;
@@ -20,6 +22,9 @@ struct BonusCaseSteps {
 };
 
 struct ChildSupportBonusRun {
+  // The computation refused the case without or with the bonus: the run
+  // stopped there, the case put back, and nothing below is valid.
+  bool refused = false;
   float withoutBonus = 0;  // monthly transfer, baseline
   float withBonus = 0;     // monthly transfer with the bonus
 };
@@ -27,4 +32,4 @@ struct ChildSupportBonusRun {
 // The baseline and the bonus case are computed with the same settings, so
 // the difference is the bonus's alone; the case is then put back and
 // computed once more, also when a step throws.
-ChildSupportBonusRun RunChildSupportBonus(float bonus, const BonusCaseSteps& steps);
+[[nodiscard]] ChildSupportBonusRun RunChildSupportBonus(float bonus, const BonusCaseSteps& steps);

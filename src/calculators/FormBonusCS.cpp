@@ -81,8 +81,8 @@ void FormBonusCS::ButtonPlus1_Click() {
   const QString savedWages = wages.Text();
 
   BonusCaseSteps steps;
-  steps.computeSupport = [&childSupport] {
-    CalculateCS();
+  steps.computeSupport = [&childSupport]() -> std::optional<float> {
+    if (!CalculateCS()) return std::nullopt;
     return CleanedValue(childSupport.Text());
   };
   steps.addBonus = [&wages](float b) {
@@ -96,6 +96,8 @@ void FormBonusCS::ButtonPlus1_Click() {
   if (ComputeCSFlag == 1)
     steps.putBackSettings = [&maintTransfer, maintTransfer0] { maintTransfer.SetText(CStr(maintTransfer0)); };
   const ChildSupportBonusRun run = RunChildSupportBonus(*bonus, steps);
+  // A refusal was told; the calculator keeps its last figures.
+  if (run.refused) return;
   const float withoutBonus = run.withoutBonus;
   const float withBonus = run.withBonus;
 

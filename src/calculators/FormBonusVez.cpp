@@ -12,7 +12,9 @@
 #include "maintenance/MaintenanceGlobals.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
+#include "reports/CaseStateGuard.h"
 #include "shell/Display.h"
+#include "shell/MsgBox.h"
 #include "support/ChildSupport.h"
 #include "shell/Helpers.h"
 
@@ -79,7 +81,6 @@ void FormBonusVez::Open() {
 
 AlimonyBonusFigures RunAlimonyBonus(float bonus) {
   Form1& express = Forms::Get<Form1>();
-  Control& childSupport = express.C(QStringLiteral("ChildSupport"));
   Control& maintTransfer = express.C(QStringLiteral("CurrentMaintTransfer"));
   Control& wages = PayerEarnedBox();
 
@@ -94,46 +95,28 @@ AlimonyBonusFigures RunAlimonyBonus(float bonus) {
   // same way.
   out.comparedRecommended = UseNewAwardFlag == "Y";
   out.savedPayerEarned = wages.Text();
-  const QString savedWages = out.savedPayerEarned;
-  const QString typedSupport = childSupport.Text();
-  const int16_t savedLimits = ApplyLimitsFlag;
   {
     WhatIfRun run;
     // The reruns use the child support settings of the maintenance request
     // that opened the maintenance window; the case keeps its own afterwards.
     run.Keep(ApplyDevFlag);
     ApplyDevFlag = Forms::Get<Form3>().RequestDeviation();
-    // Restore, in the order it runs: the wages and the income globals; no
-    // maintenance in the child support; the child support of the case (a
-    // typed amount is put back after the computed one is redrawn); the case
-    // score and the award with the user's own award choice kept; the
-    // limitations off, as the maintenance request leaves them.
+    // Restore, in the order it runs: the case exactly as found, put back
+    // rather than computed again (the wages and the income globals, the
+    // current maintenance, the child support typed or computed, the shared
+    // results and what the case windows show); the case score and the award
+    // as the maintenance window showed them, with the user's own award
+    // choice; the limitations off, as the maintenance request leaves them.
     run.OnRestore([] { ApplyLimitsFlag = 0; });
-    const std::string ownAward = UseNewAwardFlag;
-    run.OnRestore([ownAward] {
-      ComputeCaseScore();
-      UseNewAwardFlag = ownAward;
-      CalculateMaint();
+    run.OnRestore([found = MaintResults] {
+      MaintResults = found;
+      Form3& f = Forms::Get<Form3>();
+      f.C(QStringLiteral("CaseScore")).SetText(Format(found.CaseScore, QStringLiteral("##0.00")));
+      f.ShowAssessment();
+      f.ShowTaxMessage();
+      ShowMaintResults();
     });
-    run.OnRestore([&childSupport, typedSupport, savedLimits] {
-      if (ComputeCSFlag == 0) {
-        ApplyLimitsFlag = savedLimits;
-        CalculateCS();
-        childSupport.SetText(typedSupport);
-        CSForCalculator = EngineChildSupport();
-      } else {
-        ApplyLimitsFlag = 1;
-        CalculateCS();
-      }
-    });
-    run.OnRestore([&maintTransfer] {
-      maintTransfer.SetText(QString());
-      MaintenanceMonthly = 0;
-    });
-    run.OnRestore([&wages, savedWages] {
-      wages.SetText(savedWages);
-      IncomeRefresh();
-    });
+    run.OnRestore([found = CaseState::Capture()] { found.Restore(); });
 
     // The recommended award with the child support the program gives, as
     // the maintenance request figures it, and that child support as the
@@ -146,10 +129,15 @@ AlimonyBonusFigures RunAlimonyBonus(float bonus) {
       maintTransfer.SetText(QString());
       MaintenanceMonthly = 0;
       ApplyLimitsFlag = 1;
-      CalculateCS();
+      // A refusal (told) stops the run, which puts the case back.
+      if (!CalculateCS()) {
+        out.refused = true;
+        return Recommended{};
+      }
       CSForCalculator = EngineChildSupport();
       ComputeCaseScore();
-      if (!CalculateMaint()) out.refused = true;
+      // Only a computed award has figures to compare.
+      if (CalculateMaint() != MaintRun::Computed) out.refused = true;
       return Recommended{MaintResults.MaintAward, CSForCalculator};
     };
     if (out.comparedRecommended) {
@@ -170,6 +158,11 @@ AlimonyBonusFigures RunAlimonyBonus(float bonus) {
 void FormBonusVez::ButtonPlus1_Click() {
   const std::optional<float> bonus = ReadBonusEntry(C("Text2"));
   if (!bonus) return;
+  // No award was figured with a recommendation the payer cannot carry.
+  if (MaintResults.AwardAboveNet) {
+    ShowMsgBox(RecommendationAboveNetMessage(), 0, QStringLiteral("Recommended Spousal Maintenance"));
+    return;
+  }
   // A case the child support computation refuses is refused before the case
   // is changed; the reruns compute it without maintenance.
   if (RefuseChildSupportCase(0)) return;

@@ -12,16 +12,18 @@ struct AlimonyBonusFigures {
   // The user's own award was in force: both awards are the recommended one.
   bool comparedRecommended = false;
   QString savedPayerEarned;
-  // A maintenance run refused the case (its message shown): no figure above
-  // holds; the case is put back all the same.
+  // A child support or maintenance run refused the case, or the award it
+  // gives is one the payer cannot carry (its message shown): no figure
+  // above holds; the case is put back all the same.
   bool refused = false;
 };
 
 // The calculation on the case as it stands, with `bonus` added to the other
 // party's yearly wages: without an own award, the award and support of the
 // last maintenance request against a rerun with the bonus; with one, a rerun
-// without and one with the bonus. The case is put back and recomputed.
-AlimonyBonusFigures RunAlimonyBonus(float bonus);
+// without and one with the bonus. The case, its results and windows and the
+// maintenance results are put back as found, not computed again.
+[[nodiscard]] AlimonyBonusFigures RunAlimonyBonus(float bonus);
 
 // The alimony bonus calculator "Bonus Calculator": the share of the other
 // party's average yearly bonus that should go to the claimant as

@@ -7,6 +7,7 @@
 #include "calculators/ParentingTimeGlobals.h"
 #include "calculators/PictureText.h"
 #include "calculators/WhatIfRun.h"
+#include "reports/CaseStateGuard.h"
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
 #include "platform/Convert.h"
@@ -248,11 +249,13 @@ void FormDepends::CalculateDependsChange() {
   if (RefuseChildSupportCase(MaintenanceMonthly)) return;
 
   WhatIfRun run;
-  // Last of the restore: the case's own figures on every window again.
-  run.OnRestore([] { CalculateCS(); });
+  // Last of the restore: the case's own figures, shared values and windows
+  // exactly as found (put back, not computed again).
+  run.OnRestore([found = CaseState::Capture()] { found.Restore(); });
 
-  // The figures before the change, from the case as it stands now.
-  CalculateCS();
+  // The figures before the change, from the case as it stands now; the
+  // check above accepted it, and a refusal (told) stops the run here.
+  if (!CalculateCS()) return;
   const float c0 = CleanedValue(express.C(QStringLiteral("ChildSupport")).Text());
   ChildSupportBefore = c0;
   const float n0c = ClaimNightsByTier[n];

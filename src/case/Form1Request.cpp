@@ -82,6 +82,10 @@ bool RefuseSharedWithoutOvernights(Form1& express) {
 
 void Form1::ChildSupportButton_Click() {
   if (CheckDataEntry1() == 1) return;
+  // A request refused after the current maintenance was taken from its box
+  // puts back the maintenance it found.
+  const float foundMaintenance = MaintenanceMonthly;
+  const auto stop = [foundMaintenance] { MaintenanceMonthly = foundMaintenance; };
   if (CheckDataEntry3() == 1) return;
   if (C(QStringLiteral("OldTable")).Checked()) {
     const int16_t answer = ShowMsgBox(
@@ -90,18 +94,20 @@ void Form1::ChildSupportButton_Click() {
                        "Option Under the Calculation Default Settings Menu From The Menu Line At The Top Of This "
                        "Screen. Do You Want To Continue With This 2009 Support Calculation?"),
         4, QStringLiteral("Entry Error"));
+    // The user's own No stops the request as it stands (the current
+    // maintenance already taken), which is no refusal.
     if (answer == kMsgNo) return;
   }
   PrepareIncomes();
   PrepareOvernights(*this);
-  if (RefuseSharedWithoutOvernights(*this)) return;
+  if (RefuseSharedWithoutOvernights(*this)) return stop();
   // The computation's own refusal, asked before any window changes.
   {
     const float maintenance = C(QStringLiteral("ApplyMaintToCS")).Value() == 1 ? MaintenanceMonthly : 0.0f;
     const ChildSupportRefusal refusal = CheckChildSupportRun(GatherChildSupportInputs(), maintenance);
     if (refusal != ChildSupportRefusal::None) {
       ShowMsgBox(ChildSupportRefusalMessage(refusal), 0, QStringLiteral("Entry Error"));
-      return;
+      return stop();
     }
   }
 
@@ -214,7 +220,9 @@ void Form1::AlimonyButton_Click() {
   // The window's own reruns keep this request's child support settings.
   maint.SetRequestDeviation(ApplyDevFlag);
   ApplyLimitsFlag = 1;
-  const bool awarded = CalculateMaint();
+  // A recommendation the payer cannot carry opens the window on the score
+  // and the recommendation (told by the computation).
+  const bool awarded = CalculateMaint() != MaintRun::Refused;
   ApplyLimitsFlag = 0;
   if (!awarded) {
     // The award the case gives is refused (its message shown): the

@@ -111,7 +111,13 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
   lines.extrapolateFlag = ws.C(QStringLiteral("Dont")).Checked() ? 0 : 1;
   lines.rule = ChosenRule(express, ws);
   float total = 0;
-  ComputeWorksheetLines(in.vars, lines, in.perChild, total);
+  // The worksheet was recalculated on screen just before, which refuses
+  // the same lines; a refusal here is told and draws nothing.
+  if (const WorksheetRefusal refusal = ComputeWorksheetLines(in.vars, lines, in.perChild, total);
+      refusal != WorksheetRefusal::None) {
+    ShowMsgBox(WorksheetRefusalMessage(refusal), 0, kEntryError);
+    return std::nullopt;
+  }
 
   RSAttachment att = ComputeRSAttachment(in);
   att.caption = WSCaseCaption(SnapshotWorksheet());

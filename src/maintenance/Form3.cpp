@@ -14,6 +14,7 @@
 #include "platform/Numeric.h"
 #include "printing/Preview.h"
 #include "printing/ScreenImage.h"
+#include "reports/CaseStateGuard.h"
 #include "shell/Display.h"
 #include "shell/HelpWindows.h"
 #include "shell/Helpers.h"
@@ -306,12 +307,15 @@ void Form3::ChangeAward_Click() {
     ShowMsgBox(QStringLiteral("Spousal Maintenance Must Be $0 or Greater"), 0, kEntryError);
     return;
   }
-  // A refused award leaves the window as it stands, the award in force too.
+  // A refused award leaves the window as it stands with the award in force,
+  // in its box too: the user's own award as it was computed, or none while
+  // the recommendation is in force.
   const std::string inForce = UseNewAwardFlag;
   UseNewAwardFlag = "Y";
   RequestSettings settings(*this);
-  if (!CalculateMaint()) {
+  if (CalculateMaint() != MaintRun::Computed) {
     UseNewAwardFlag = inForce;
+    box.SetText(inForce == "Y" ? CStr(MaintResults.MaintAward) : QString());
     box.SetFocus();
     return;
   }
@@ -319,30 +323,29 @@ void Form3::ChangeAward_Click() {
 }
 
 void Form3::UseSuggested_Click() {
-  // A refused run puts back the award in force and its box.
+  // A refused run puts back the award in force, its box, and the child
+  // support results and windows as the award in force left them.
   const std::string inForce = UseNewAwardFlag;
   Control& box = C(QStringLiteral("NewAward"));
   const QString typed = box.Text();
-  const float monthly = MaintenanceMonthly;
+  const CaseState found = CaseState::Capture();
   UseNewAwardFlag = "N";
   box.SetText(QString());
   MaintenanceMonthly = 0;
   RequestSettings settings(*this);
   const auto refused = [&] {
+    found.Restore();
     UseNewAwardFlag = inForce;
     box.SetText(typed);
-    MaintenanceMonthly = monthly;
   };
   // The typed child support stays as the user typed it.
   if (ComputeCSFlag == 1 && !CalculateCS()) {
     refused();
     return;
   }
-  if (!CalculateMaint()) {
+  // A recommendation the payer cannot carry is shown as the request shows it.
+  if (CalculateMaint() == MaintRun::Refused) {
     refused();
-    // The child support without maintenance was drawn: drawn again as the
-    // award in force left it.
-    if (ComputeCSFlag == 1) CalculateCS();
     return;
   }
   ClearPicture(C(QStringLiteral("Picture8")));
@@ -422,8 +425,22 @@ void Form3::ReturnToDataCommand_Click() {
   if (ComputeCSFlag == 0) box.SetText(QString());
 }
 
-void Form3::ClaimCreditButton_Click() { ShowTaxCredits(TaxCreditsParty::Claimant); }
-void Form3::OtherCreditsButton_Click() { ShowTaxCredits(TaxCreditsParty::Other); }
+namespace {
+// The credits of the last maintenance run, as its report prints them; none
+// were figured with a recommendation the payer cannot carry.
+void ShowRunCredits(TaxCreditsParty party) {
+  const MaintenanceResults& m = MaintResults;
+  if (m.AwardAboveNet) {
+    ShowMsgBox(RecommendationAboveNetMessage(), 0, QStringLiteral("Recommended Spousal Maintenance"));
+    return;
+  }
+  const MaintenanceBasis& b = m.Basis;
+  ShowTaxCredits(party, {b.taxes, b.income, b.claimFilingStatus, b.otherFilingStatus});
+}
+}  // namespace
+
+void Form3::ClaimCreditButton_Click() { ShowRunCredits(TaxCreditsParty::Claimant); }
+void Form3::OtherCreditsButton_Click() { ShowRunCredits(TaxCreditsParty::Other); }
 void Form3::QuitProgram_Click() { ConfirmAndQuit(); }
 
 void Form3::PrintScreenImage_Click() {
@@ -434,6 +451,12 @@ void Form3::PrintScreenImage_Click() {
 }
 
 void Form3::PreviewMaint_Click() {
+  // The report prints the taxes and nets of the award: none were figured
+  // with a recommendation the payer cannot carry.
+  if (MaintResults.AwardAboveNet) {
+    ShowMsgBox(RecommendationAboveNetMessage(), 0, QStringLiteral("Recommended Spousal Maintenance"));
+    return;
+  }
   PreviewDocument(QStringLiteral("Form3"), [](VSPrinter& vs) { PrintMaintReport(vs); },
                   PreviewMargins{700, 720, 360, 720});
 }

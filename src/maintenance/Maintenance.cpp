@@ -2,6 +2,8 @@
 // computation and draws its results on the maintenance window.
 #include "maintenance/Maintenance.h"
 
+#include <optional>
+
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
 #include "case/SwitchGlobals.h"
@@ -13,6 +15,7 @@
 #include "maintenance/MaintenanceGlobals.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
+#include "reports/CaseStateGuard.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
 #include "support/ChildSupport.h"
@@ -99,6 +102,10 @@ QString MaintenanceRefusalMessage(MaintenanceRefusal refusal) {
       // The claimant receives the award: the claimant's own deductions are
       // what leaves the net below zero.
       return ChildSupportRefusalMessage(ChildSupportRefusal::ClaimantNetBelowZero);
+    case MaintenanceRefusal::OtherDeductionsExceedIncome:
+      return ChildSupportRefusalMessage(ChildSupportRefusal::OtherNetBelowZero);
+    case MaintenanceRefusal::NegativeReserve:
+      return ChildSupportRefusalMessage(ChildSupportRefusal::NegativeReserve);
     case MaintenanceRefusal::OtherNetBelowZero:
       break;
   }
@@ -106,7 +113,33 @@ QString MaintenanceRefusalMessage(MaintenanceRefusal refusal) {
                         "Monthly Net Income Would Be Below Zero. Please Enter A Smaller Award.");
 }
 
-bool CalculateMaint() {
+QString RecommendationAboveNetMessage() {
+  return QStringLiteral("The Recommended Maintenance Is Larger Than The Other Party's Net Income: The Other "
+                        "Party's Net Income Would Be Below Zero. The Case Score And The Recommendation Are Shown "
+                        "Without Taxes Or Net Incomes.");
+}
+
+namespace {
+
+// A child support refusal met by the rerun with a monthly award, as the
+// maintenance computation tells it.
+MaintenanceRefusal RerunRefusal(ChildSupportRefusal refusal, float monthly) {
+  switch (refusal) {
+    case ChildSupportRefusal::None:
+      return MaintenanceRefusal::None;
+    case ChildSupportRefusal::ClaimantNetBelowZero:
+      return MaintenanceRefusal::ClaimantNetBelowZero;
+    case ChildSupportRefusal::NegativeReserve:
+      return MaintenanceRefusal::NegativeReserve;
+    case ChildSupportRefusal::OtherNetBelowZero:
+      break;
+  }
+  return monthly > 0 ? MaintenanceRefusal::OtherNetBelowZero : MaintenanceRefusal::OtherDeductionsExceedIncome;
+}
+
+}  // namespace
+
+MaintRun CalculateMaint() {
   Form3& f = Forms::Get<Form3>();
   Form1& express = Forms::Get<Form1>();
   MaintenanceResults& m = MaintResults;
@@ -158,18 +191,22 @@ bool CalculateMaint() {
   // The child support computation with the monthly award; it recomputes
   // both parties' taxes and redraws the results window and the express
   // window's child support box.
-  // A case the child support computation would refuse with the award is
-  // asked first, so that a refusal leaves the windows as they are.
-  const ChildSupportRerun rerun = [](float monthly) {
+  // A case the child support computation refuses with the award changes
+  // nothing and is told in the maintenance computation's words. What a
+  // computed rerun changes (the child support results, the shared values
+  // and what the windows show) is kept first: a run refused after it (the
+  // payer's net with the award and the child support) puts it back.
+  std::optional<CaseState> beforeRerun;
+  const ChildSupportRerun rerun = [&beforeRerun](float monthly) {
     ChildSupportRerunResult r;
-    const ChildSupportRefusal refusal = CheckChildSupportRun(GatherChildSupportInputs(), monthly);
-    if (refusal != ChildSupportRefusal::None) {
-      r.refusal = refusal == ChildSupportRefusal::ClaimantNetBelowZero ? MaintenanceRefusal::ClaimantNetBelowZero
-                                                                      : MaintenanceRefusal::OtherNetBelowZero;
+    if (!beforeRerun) beforeRerun = CaseState::Capture();
+    const float found = MaintenanceMonthly;
+    MaintenanceMonthly = monthly;
+    r.refusal = RerunRefusal(RunChildSupport(), monthly);
+    if (r.refusal != MaintenanceRefusal::None) {
+      MaintenanceMonthly = found;
       return r;
     }
-    MaintenanceMonthly = monthly;
-    CalculateCS();
     r.taxes = TaxResults;
     r.csForCalculator = CSForCalculator;
     r.claimExpenseMonthly = CSResults.ClaimExpenseCredit;
@@ -182,12 +219,32 @@ bool CalculateMaint() {
   PartyTaxResults taxes = TaxResults;
   MaintenanceOutcome o = ComputeMaintenance(mc, PartyIncome, controls, taxes, rerun);
   if (o.refusal != MaintenanceRefusal::None) {
+    if (beforeRerun) beforeRerun->Restore();
     PartyIncome = foundIncome;
+    // The program's own recommendation is no entry to correct: it is shown
+    // with the score, and the user told that the payer cannot carry it.
+    if (o.refusal == MaintenanceRefusal::OtherNetBelowZero && mc.useNewAwardFlag != "Y") {
+      m.PVResult.reset();
+      m.AwardAboveNet = true;
+      m.CaseAssessment = std::move(o.caseAssessment);
+      m.MaintAward = o.maintAward;
+      m.SuggestedMaintAward = o.suggestedMaintAward;
+      m.MaintTermLine1 = std::move(o.term.line1);
+      m.MaintTermLine2 = std::move(o.term.line2);
+      m.MaintTaxMessage = "The Recommendation Is Larger Than The Other Party's Net Income: No Taxes Or Nets Are "
+                          "Figured.";
+      f.ShowAssessment();
+      f.ShowTaxMessage();
+      ShowMaintResults();
+      ShowMsgBox(RecommendationAboveNetMessage(), 0, QStringLiteral("Recommended Spousal Maintenance"));
+      return MaintRun::Recommendation;
+    }
     ShowMsgBox(MaintenanceRefusalMessage(o.refusal), 0, QStringLiteral("Entry Error"));
-    return false;
+    return MaintRun::Refused;
   }
   TaxResults = taxes;
   m.PVResult.reset();
+  m.AwardAboveNet = false;
 
   m.CaseAssessment = std::move(o.caseAssessment);
   m.MaintAward = o.maintAward;
@@ -233,7 +290,7 @@ bool CalculateMaint() {
   f.ShowAssessment();
   f.ShowTaxMessage();
   ShowMaintResults();
-  return true;
+  return MaintRun::Computed;
 }
 
 // ---------------------------------------------------------------------------
@@ -385,8 +442,18 @@ void ShowMaintResults() {
     f.C(QStringLiteral("Frame2")).SetCaption(QLatin1String(captions.second));
   }
 
-  DrawIncomeTable(f.C(QStringLiteral("Picture5")), true);
-  DrawIncomeTable(f.C(QStringLiteral("Picture6")), false);
+  if (m.AwardAboveNet) {
+    // No taxes or nets were figured with an award the payer cannot carry.
+    for (const char* table : {"Picture5", "Picture6"}) {
+      Area a(f.C(QLatin1String(table)));
+      a.Line(QStringLiteral(" Not Figured: The Award Is"));
+      a.Line(QStringLiteral(" Larger Than The Other"));
+      a.Line(QStringLiteral(" Party's Net Income."));
+    }
+  } else {
+    DrawIncomeTable(f.C(QStringLiteral("Picture5")), true);
+    DrawIncomeTable(f.C(QStringLiteral("Picture6")), false);
+  }
 
   Control& p10 = f.C(QStringLiteral("Picture10"));
   p10.canvas()->Cls();

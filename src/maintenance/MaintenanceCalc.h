@@ -106,10 +106,28 @@ struct MaintenanceCase {
   float suggestedMaintAward = 0;
 };
 
-// A case the computation refuses, with nothing computed: the child support
-// rerun with the award refused it, a party's monthly net income falling
-// below zero (for the paying party, an award larger than that party's net).
-enum class MaintenanceRefusal : int8_t { None, ClaimantNetBelowZero, OtherNetBelowZero };
+// A case the computation refuses, with no taxes or nets kept. The other
+// party pays the award; the rule that the payer's net income must carry it
+// is asked once the nets are worked out, whatever the child support rerun
+// did (the rerun is not run when maintenance is not applied to child
+// support, when child support is typed, or without minors), and the rerun
+// itself may refuse the case with the award.
+enum class MaintenanceRefusal : int8_t {
+  None,
+  // The claimant's net is below zero (yearly, after taxes and child
+  // support; or monthly in the child support rerun): the claimant's own
+  // deductions exceed the claimant's income, the award only adds to it.
+  ClaimantNetBelowZero,
+  // The award is larger than the other party's net income: that party's net
+  // with the award (yearly, after taxes and child support; or monthly in
+  // the child support rerun) is below zero.
+  OtherNetBelowZero,
+  // The other party's net is below zero with no award to blame (an award of
+  // 0): that party's own deductions.
+  OtherDeductionsExceedIncome,
+  // The child support rerun refused a negative self-support reserve.
+  NegativeReserve,
+};
 
 // What a child support rerun with a monthly maintenance leaves: both
 // parties' taxes as it recomputed them, the monthly transfer and each party's
@@ -126,8 +144,11 @@ using ChildSupportRerun = std::function<ChildSupportRerunResult(float maintenanc
 
 // Everything a run leaves.
 struct MaintenanceOutcome {
-  // Set when the run was refused; then nothing below is valid and `taxes`
-  // is left as it was on entry.
+  // Set when the run was refused; then `taxes` is left as it was on entry
+  // and only what comes before the taxes with the award is valid: the case
+  // assessment, the recommended award (`suggestedMaintAward`, and
+  // `maintAward`, the award refused) and its term. A recommendation the
+  // payer cannot carry can so still be shown.
   MaintenanceRefusal refusal = MaintenanceRefusal::None;
   std::string caseAssessment;     // replaced in an unlikely low-score case
   float maintAward = 0;
@@ -158,8 +179,9 @@ struct MaintenanceOutcome {
 // must leave the deduction in `income`'s ClaimQBIDeduction/OtherQBIDeduction
 // (pass the global income block then); an empty hook leaves it as it stands.
 // `rerun` is called for the child support reruns the case asks for; when it
-// refuses, the whole run is refused (MaintenanceOutcome::refusal).
-MaintenanceOutcome ComputeMaintenance(const MaintenanceCase& mc, const PartyIncomeBlock& income,
+// refuses, the whole run is refused (MaintenanceOutcome::refusal), and so is
+// a run that leaves either party's net below zero.
+[[nodiscard]] MaintenanceOutcome ComputeMaintenance(const MaintenanceCase& mc, const PartyIncomeBlock& income,
                                       const TaxSequenceControls& controls, PartyTaxResults& taxes,
                                       const ChildSupportRerun& rerun);
 

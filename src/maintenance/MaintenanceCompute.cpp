@@ -490,11 +490,27 @@ MaintenanceOutcome ComputeMaintenance(const MaintenanceCase& mc, const PartyInco
   const PartyTaxResults found = taxes;
   Run run(mc, income, controls, taxes, rerun);
   run.Compute();
+  // Neither party's net may fall below zero, whichever path the run took:
+  // the payer's net must carry the award, and without an award the party's
+  // own deductions and child support are what the net cannot carry. The
+  // claimant, who only receives the award, is named first.
+  if (run.out.refusal == MaintenanceRefusal::None) {
+    if (run.out.claimNetAfterMaint < 0)
+      run.out.refusal = MaintenanceRefusal::ClaimantNetBelowZero;
+    else if (run.out.otherNetAfterMaint < 0)
+      run.out.refusal = run.out.maintAward > 0 ? MaintenanceRefusal::OtherNetBelowZero
+                                               : MaintenanceRefusal::OtherDeductionsExceedIncome;
+  }
   if (run.out.refusal != MaintenanceRefusal::None) {
-    // Nothing of a refused run is kept: the taxes go back as they came.
+    // Nothing of a refused run is kept but the recommendation and its term:
+    // the taxes go back as they came.
     taxes = found;
     MaintenanceOutcome refused;
     refused.refusal = run.out.refusal;
+    refused.caseAssessment = run.out.caseAssessment;
+    refused.maintAward = run.out.maintAward;
+    refused.suggestedMaintAward = run.out.suggestedMaintAward;
+    refused.term = run.out.term;
     return refused;
   }
   return run.out;

@@ -67,6 +67,11 @@ struct MaintenanceResults {
   std::string PVValuedDiscount;
   // What the last run was worked from (written at the end of every run).
   MaintenanceBasis Basis;
+  // The last run's recommendation (MaintAward, SuggestedMaintAward) is
+  // larger than the other party's net income can carry: only the score, the
+  // recommendation and its term stand; no taxes, nets or Basis were figured
+  // with it, so nothing that prints or builds on them may run.
+  bool AwardAboveNet = false;
 };
 
 // The one maintenance record of the running program.

@@ -10,17 +10,21 @@ void TellRefusal(ChildSupportRefusal refusal) {
 }
 }  // namespace
 
-bool CalculateCS() {
+ChildSupportRefusal RunChildSupport() {
   const ChildSupportWindowUpdates updates = ComputeChildSupport(GatherChildSupportInputs());
-  if (updates.refusal != ChildSupportRefusal::None) {
-    TellRefusal(updates.refusal);
-    return false;
-  }
+  if (updates.refusal != ChildSupportRefusal::None) return updates.refusal;
   ApplyChildSupportWindowUpdates(updates);
   ShowCSResults();
   Forms::Get<Form1>().C(QStringLiteral("ChildSupport")).SetText(Format(CSResults.ChildSupportAmount, QStringLiteral("$###,##0")));
   FinishChildSupport();
-  return true;
+  return ChildSupportRefusal::None;
+}
+
+bool CalculateCS() {
+  const ChildSupportRefusal refusal = RunChildSupport();
+  if (refusal == ChildSupportRefusal::None) return true;
+  TellRefusal(refusal);
+  return false;
 }
 
 bool RefuseChildSupportCase(float maintenanceMonthly) {

@@ -103,7 +103,7 @@ ChildSupportInputs GatherChildSupportInputs();
 // k children with NumMinors held at k. Reads the case globals (CaseGlobals,
 // PartyIncome, the tier arrays, overnights, switch flags) and writes TaxResults,
 // CSResults, ExtrapolateFlag, SelfSupportReserve; clears SilentRecalc.
-ChildSupportWindowUpdates ComputeChildSupport(const ChildSupportInputs& inputs);
+[[nodiscard]] ChildSupportWindowUpdates ComputeChildSupport(const ChildSupportInputs& inputs);
 
 // Shows a run's findings on the windows: the reserve box and, after a run with
 // minors, the results window's limitation and deviation switches.
@@ -114,7 +114,7 @@ void ApplyChildSupportWindowUpdates(const ChildSupportWindowUpdates& updates);
 // check, for a request that must refuse before it changes any window. Leaves
 // every shared value (the tax results, the state tax rates, the income block,
 // SilentRecalc) as it found it.
-ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, float maintenanceMonthly);
+[[nodiscard]] ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, float maintenanceMonthly);
 
 // Both parties' monthly net incomes before any what-if net: yearly income
 // less taxes and deductions, each term in whole dollars a month, with the
@@ -144,10 +144,15 @@ void ShowCSResults();
 // express window's child support box ("$###,##0"), FinishChildSupport.
 // A refused case shows its message instead and changes nothing; returns
 // whether the case was computed.
-bool CalculateCS();
+[[nodiscard]] bool CalculateCS();
+
+// The same run without telling a refusal: the refusal (None when the case
+// was computed and shown). For a computation that tells a refusal in its
+// own words (the maintenance computation's rerun with the award).
+[[nodiscard]] ChildSupportRefusal RunChildSupport();
 
 // The same check as the run's, on the case as the windows hold it with this
 // monthly maintenance, with the message shown when the case is refused: for
 // a command that changes the case and runs several computations, to refuse
 // before it starts. Returns whether the case was refused.
-bool RefuseChildSupportCase(float maintenanceMonthly);
+[[nodiscard]] bool RefuseChildSupportCase(float maintenanceMonthly);

@@ -38,7 +38,6 @@ ChildSupportInputs GatherChildSupportInputs() {
   Form9& worksheet = Forms::Get<Form9>();
   Form13& claimIncome = Forms::Get<Form13>();
   Form14& otherIncome = Forms::Get<Form14>();
-  Form5& results = Forms::Get<Form5>();
 
   in.dont = MenuChecked(express, "Dont");
   // The extrapolation rule counts as chosen when it is checked on the express
@@ -59,9 +58,13 @@ ChildSupportInputs GatherChildSupportInputs() {
   in.claimSecFamCheck = ValueOf(claimIncome.Box("SecFamCheck"));
   in.payerSecFamCheck = ValueOf(otherIncome.Box("SecFamCheck"));
 
-  // The what-if nets as the results window accepted them.
-  in.newClaimNet = results.NetInForce(true);
-  in.newOtherNet = results.NetInForce(false);
+  // The what-if nets as the results window accepted them; a results window
+  // not loaded holds none (it is not loaded to be asked).
+  if (Forms::Loaded<Form5>()) {
+    const Form5& results = Forms::Get<Form5>();
+    in.newClaimNet = results.NetInForce(true);
+    in.newOtherNet = results.NetInForce(false);
+  }
   in.needLimit = TextOf(worksheet, "NeedLimit");
 
   // Worksheet lines 2a and 2b as the last worksheet reading took them, used

@@ -1,5 +1,8 @@
 #include "support/WorksheetCalc.h"
 
+#include <array>
+#include <tuple>
+
 #include <utility>
 
 #include "platform/Convert.h"
@@ -77,9 +80,42 @@ void ComputeWorksheetNetIncomes(WorksheetVars& v) {
   v.a4 = n(v.a3f) + n(v.a3m);
 }
 
-void ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in, PerChildAmounts& perChild,
-                           float& basicSupportTotal) {
+QString WorksheetRefusalMessage(WorksheetRefusal refusal) {
+  if (refusal == WorksheetRefusal::None) return QString();
+  const QString parent = refusal == WorksheetRefusal::FatherNetBelowZero ? QStringLiteral("Father")
+                                                                          : QStringLiteral("Mother");
+  return QStringLiteral("The ") + parent + QStringLiteral("'s Deductions (Line 2) Exceed The ") + parent +
+         QStringLiteral("'s Income (Line 1): The Monthly Net Income (Line 3) Is Below Zero. Please Correct The "
+                        "Income Or The Deductions.");
+}
+
+namespace {
+
+// The refusal that lines 3 call for, once worked out.
+WorksheetRefusal NetsRefusal(const WorksheetVars& v) {
+  if (v.a3f.value_or(0) < 0) return WorksheetRefusal::FatherNetBelowZero;
+  if (v.a3m.value_or(0) < 0) return WorksheetRefusal::MotherNetBelowZero;
+  return WorksheetRefusal::None;
+}
+
+}  // namespace
+
+WorksheetRefusal CheckWorksheetLines(const WorksheetVars& entered) {
+  WorksheetVars v = entered;
   ComputeWorksheetNetIncomes(v);
+  return NetsRefusal(v);
+}
+
+WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in, PerChildAmounts& perChild,
+                                       float& basicSupportTotal) {
+  // Lines 1g to 4 are worked out first; a refusal puts back what they held.
+  const std::array<WSField, 7> found{v.f1f, v.f1m, v.h2f, v.h2m, v.a3f, v.a3m, v.a4};
+  ComputeWorksheetNetIncomes(v);
+  if (const WorksheetRefusal refusal = NetsRefusal(v); refusal != WorksheetRefusal::None) {
+    std::tie(v.f1f, v.f1m, v.h2f, v.h2m, v.a3f, v.a3m, v.a4) =
+        std::tie(found[0], found[1], found[2], found[3], found[4], found[5], found[6]);
+    return refusal;
+  }
 
   // Line 5 from the economic table.
   const double combined = n(v.a4);
@@ -157,4 +193,5 @@ void ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in, PerC
   v.a18NEWm = 0.45 * n(v.a3m);
   v.a19NEWf = 0.25 * n(v.a9NEWf);
   v.a19NEWm = 0.25 * n(v.a9NEWm);
+  return WorksheetRefusal::None;
 }

@@ -44,8 +44,22 @@ struct WorksheetLineInputs {
 // entered lines.
 void ComputeWorksheetNetIncomes(WorksheetVars& v);
 
+// A worksheet the calculation refuses: a parent's net income (line 3)
+// below zero, which would give shares of line 6 outside 0 to 1 and charge
+// the other parent more than the whole basic obligation. The father (column
+// 1) is named first when both are.
+enum class WorksheetRefusal : int8_t { None, FatherNetBelowZero, MotherNetBelowZero };
+
+// The message that names the refused parent ("Entry Error"); empty for None.
+QString WorksheetRefusalMessage(WorksheetRefusal refusal);
+
+// The calculation's own check of the entered lines, changing nothing: for
+// the worksheet command, which asks it before it changes the window.
+[[nodiscard]] WorksheetRefusal CheckWorksheetLines(const WorksheetVars& v);
+
 // Lines 1g to 19 from the entered lines (every entered field holding a
 // number, as reading the boxes leaves them). Fills the per-child basic
-// support and the family's total of the economic table lookup.
-void ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in, PerChildAmounts& perChild,
-                           float& basicSupportTotal);
+// support and the family's total of the economic table lookup. A refused
+// worksheet (CheckWorksheetLines) is returned before anything is changed.
+[[nodiscard]] WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in,
+                                                     PerChildAmounts& perChild, float& basicSupportTotal);

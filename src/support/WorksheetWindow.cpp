@@ -122,21 +122,16 @@ void MDIForm1::CalculateWS() {
     stopForEntry(*this, ws, ws.C(QStringLiteral("ChildText"), 0));
     return;
   }
-  // A net income below zero would give shares of line 6 outside 0 to 1 and
-  // charge the other parent more than the whole basic obligation.
-  {
-    WorksheetVars nets = WSVars;
-    ComputeWorksheetNetIncomes(nets);
-    const bool father = nets.a3f.value_or(0) < 0;
-    if (father || nets.a3m.value_or(0) < 0) {
-      const QString parent = father ? QStringLiteral("Father") : QStringLiteral("Mother");
-      ShowMsgBox(QStringLiteral("The ") + parent + QStringLiteral("'s Deductions (Line 2) Exceed The ") + parent +
-                     QStringLiteral("'s Income (Line 1): The Monthly Net Income (Line 3) Is Below Zero. Please "
-                                    "Correct The Income Or The Deductions."),
-                 0, QStringLiteral("Entry Error"));
-      stopForEntry(*this, ws, ws.C(father ? QStringLiteral("a1f") : QStringLiteral("a1m"), 0));
-      return;
-    }
+  // The calculation's own refusal (a net income below zero), asked before
+  // the window changes.
+  const auto refuse = [&](WorksheetRefusal refusal) {
+    ShowMsgBox(WorksheetRefusalMessage(refusal), 0, QStringLiteral("Entry Error"));
+    const bool father = refusal == WorksheetRefusal::FatherNetBelowZero;
+    stopForEntry(*this, ws, ws.C(father ? QStringLiteral("a1f") : QStringLiteral("a1m"), 0));
+  };
+  if (const WorksheetRefusal refusal = CheckWorksheetLines(WSVars); refusal != WorksheetRefusal::None) {
+    refuse(refusal);
+    return;
   }
   CalcFlag = 0;
   ws.C(QStringLiteral("NewNumKids")).SetText(Format(WSNumChildren, QStringLiteral("#0")));
@@ -176,7 +171,13 @@ void MDIForm1::CalculateWS() {
   in.oldTable = express.C(QStringLiteral("OldTable")).Checked();
   in.extrapolateFlag = ExtrapolateFlag;
   in.rule = extrapolationRule(express, ws);
-  ComputeWorksheetLines(WSVars, in, CSResults.PerChildSupport, CSResults.BasicSupportTotal);
+  // Asked above: the lines are as checked.
+  if (const WorksheetRefusal refusal = ComputeWorksheetLines(WSVars, in, CSResults.PerChildSupport,
+                                                             CSResults.BasicSupportTotal);
+      refusal != WorksheetRefusal::None) {
+    refuse(refusal);
+    return;
+  }
 
   WorksheetVars& v = WSVars;
   showField(ws, "f1f", v.f1f);

@@ -23,23 +23,23 @@ const CtlSpec kDesign[] = {
 const QString kAmount = QStringLiteral("$##,###,##0");
 const QString kShare = QStringLiteral("#.###");
 
-// One party's values as the last tax computation left them.
+// One party's values as the run left them.
 struct PartyCredits {
   float childTaxCredit, careCredit, otherCredits, federalTax, mfjShare, addChildTaxCredit, eic, totalCredits;
   float selfIncome, spouseSelfIncome, qbiDeduction, qbiLoss;
   const std::string* filingStatus;
 };
 
-PartyCredits CreditsOf(TaxCreditsParty party) {
-  const PartyTaxResults& r = TaxResults;
-  const PartyIncomeBlock& p = PartyIncome;
+PartyCredits CreditsOf(TaxCreditsParty party, const TaxCreditsRun& run) {
+  const PartyTaxResults& r = run.taxes;
+  const PartyIncomeBlock& p = run.income;
   if (party == TaxCreditsParty::Claimant)
     return {r.ClaimChildTaxCredit, r.ClaimCareCredit, p.ClaimOtherCreditsAmt, r.ClaimFederalTax, r.ClaimMFJShare,
             r.ClaimAddChildTaxCredit, r.ClaimEIC, r.ClaimTaxCredits, p.ClaimSelfIncome, p.ClaimSpouseSelfIncome,
-            p.ClaimQBIDeduction, p.ClaimQBILoss, &ClaimFilingStatus};
+            p.ClaimQBIDeduction, p.ClaimQBILoss, &run.claimFilingStatus};
   return {r.OtherChildTaxCredit, r.OtherCareCredit, p.OtherOtherCreditsAmt, r.OtherFederalTax, r.OtherMFJShare,
           r.OtherAddChildTaxCredit, r.OtherEIC, r.OtherTaxCredits, p.OtherSelfIncome, p.OtherSpouseSelfIncome,
-          p.OtherQBIDeduction, p.OtherQBILoss, &OtherFilingStatus};
+          p.OtherQBIDeduction, p.OtherQBILoss, &run.otherFilingStatus};
 }
 
 // The express window's "Column 2" choice: the claimant is then the mother.
@@ -53,14 +53,16 @@ QString Amount(float value) { return Format(value, kAmount); }
 
 }  // namespace
 
+TaxCreditsRun CurrentTaxCreditsRun() { return {TaxResults, PartyIncome, ClaimFilingStatus, OtherFilingStatus}; }
+
 Form10::Form10() : Form(QStringLiteral("Form10"), QStringLiteral("TAX CREDITS"), 6075, 3600, kDesign) {
   SetFontName(QStringLiteral("Tahoma"));
   SetFontSize(9.75);
   C("PrintCredit").Click = [this] { PrintCredit_Click(); };
 }
 
-QStringList TaxCreditLines(TaxCreditsParty party) {
-  const PartyCredits c = CreditsOf(party);
+QStringList TaxCreditLines(TaxCreditsParty party, const TaxCreditsRun& run) {
+  const PartyCredits c = CreditsOf(party, run);
   const bool claimant = party == TaxCreditsParty::Claimant;
   const bool mother = ClaimantIsMother();
   const bool joint = *c.filingStatus == "MFJ";
@@ -108,10 +110,10 @@ QStringList TaxCreditLines(TaxCreditsParty party) {
   return lines;
 }
 
-QStringList TaxCreditWindowLines(TaxCreditsParty party) {
-  const PartyCredits c = CreditsOf(party);
+QStringList TaxCreditWindowLines(TaxCreditsParty party, const TaxCreditsRun& run) {
+  const PartyCredits c = CreditsOf(party, run);
   const bool claimant = party == TaxCreditsParty::Claimant;
-  QStringList lines = TaxCreditLines(party);
+  QStringList lines = TaxCreditLines(party, run);
   lines << QString() << QString();
   if (c.selfIncome != 0 || c.spouseSelfIncome != 0) {
     lines << (claimant ? QStringLiteral(" Claimant's Business Deduction = ")
@@ -125,16 +127,17 @@ QStringList TaxCreditWindowLines(TaxCreditsParty party) {
   return lines;
 }
 
-void Form10::DrawCredits(TaxCreditsParty party) {
+void Form10::DrawCredits(TaxCreditsParty party, const TaxCreditsRun& run) {
+  run_ = run;
   Control& pic = C(QStringLiteral("Picture1"));
   Canvas& canvas = *pic.canvas();
   canvas.Cls();
   canvas.ForeColor = pic.ForeColor();
-  for (const QString& line : TaxCreditWindowLines(party)) canvas.Print(line);
+  for (const QString& line : TaxCreditWindowLines(party, run_)) canvas.Print(line);
   pic.widget()->update();
 }
 
-void ShowTaxCredits(TaxCreditsParty party) {
+void ShowTaxCredits(TaxCreditsParty party, const TaxCreditsRun& run) {
   // Every press builds a new window, so only one party is ever on screen.
   Forms::Unload<Form10>();
   Form10& f = Forms::Get<Form10>();
@@ -143,5 +146,5 @@ void ShowTaxCredits(TaxCreditsParty party) {
   f.SetLeft((m.widthTwips - f.Width()) / 2);
   f.SetTop((m.heightTwips - f.Height()) / 2);
   f.Show();
-  f.DrawCredits(party);
+  f.DrawCredits(party, run);
 }

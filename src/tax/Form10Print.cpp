@@ -8,7 +8,7 @@
 #include "shell/MsgBox.h"
 #include "tax/Form10.h"
 
-bool PrintTaxCredits() {
+bool PrintTaxCredits(const TaxCreditsRun& run) {
   ResetPrinterFont();
   DirectPrinter& p = SysPrinter();
   p.Orientation = 1;
@@ -26,9 +26,9 @@ bool PrintTaxCredits() {
   p.FontBold = false;
   p.Print(QString());
   p.Print(QString());
-  for (const QString& line : TaxCreditLines(TaxCreditsParty::Claimant)) p.Print(line);
+  for (const QString& line : TaxCreditLines(TaxCreditsParty::Claimant, run)) p.Print(line);
   for (int i = 0; i < 3; ++i) p.Print(QString());
-  for (const QString& line : TaxCreditLines(TaxCreditsParty::Other)) p.Print(line);
+  for (const QString& line : TaxCreditLines(TaxCreditsParty::Other, run)) p.Print(line);
   return p.EndDoc();
 }
 
@@ -39,7 +39,7 @@ void Form10::PrintCredit_Click() {
   const std::optional<PrinterChoice> choice = ShowPrinterDialog(this, o);
   if (!choice) return;
   FollowPrinterChoice(*choice);
-  if (!PrintTaxCredits())
+  if (!PrintTaxCredits(run_))
     ShowMsgBox(QStringLiteral("The tax credits were not printed. ") + SysPrinter().LastError, 0,
                QStringLiteral("Warning"));
 }

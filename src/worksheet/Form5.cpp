@@ -1,6 +1,7 @@
 #include "worksheet/SelfSupportPrompt.h"
 #include "worksheet/Form5.h"
 
+#include "case/CaseGlobals.h"
 #include "case/CheckFlags.h"
 #include "case/Form1.h"
 #include "case/SwitchGlobals.h"
@@ -210,6 +211,11 @@ Form5::Form5() : Form(QStringLiteral("Form5"), QStringLiteral("Child Support"), 
 }
 
 bool Form5::Recalculate() {
+  // The current maintenance enters only while the user applies it to the
+  // child support ("Apply This Maint To The Child Support Calc", which the
+  // request read): the what-if incomes take it again from its box, and the
+  // switches recompute with what they find.
+  if (ApplyMaintToCSFlag != 1) MaintenanceMonthly = 0;
   if (!CalculateCS()) return false;
   KeepShownRun();
   return true;
@@ -303,8 +309,15 @@ void Form5::ReturnToDataCommand_Click() {
 
 void Form5::QuitProgram_Click() { ConfirmAndQuit(); }
 
-void Form5::ClaimCreditButton_Click() { ShowTaxCredits(TaxCreditsParty::Claimant); }
-void Form5::OtherCreditsButton_Click() { ShowTaxCredits(TaxCreditsParty::Other); }
+// The credits of the run the window shows, as its report prints them.
+namespace {
+TaxCreditsRun CreditsOfRun(const ChildSupportRecord& r) {
+  return {r.taxes, r.income, r.claimFilingStatus, r.otherFilingStatus};
+}
+}  // namespace
+
+void Form5::ClaimCreditButton_Click() { ShowTaxCredits(TaxCreditsParty::Claimant, CreditsOfRun(ShownRun())); }
+void Form5::OtherCreditsButton_Click() { ShowTaxCredits(TaxCreditsParty::Other, CreditsOfRun(ShownRun())); }
 
 void Form5::Form_Unload(int& /*cancel*/) {
   Forms::Unload<Form4>();

@@ -30,11 +30,11 @@ class FormBonusCSTest : public CalculatorFixture {
     const QString saved = wages.Text();
     wages.SetText(CStr(PartyIncome.OtherEarnedIncome + bonus));
     IncomeRefresh();
-    CalculateCS();
+    EXPECT_TRUE(CalculateCS());
     const float t = std::round(CSResults.ChildSupportAmount);
     wages.SetText(saved);
     IncomeRefresh();
-    CalculateCS();
+    EXPECT_TRUE(CalculateCS());
     return t;
   }
 

@@ -166,7 +166,7 @@ TEST_F(FormBonusVezTest, ATypedChildSupportAndTheUsersOwnAwardAreKept) {
   ASSERT_EQ(UseNewAwardFlag, "Y");
   ASSERT_EQ(MaintResults.MaintAward, 20000);
   // The child support the program computes for the case as it stands.
-  CalculateCS();
+  EXPECT_TRUE(CalculateCS());
   const float computed = CSResults.ChildSupportAmount;
   Enter("ChildSupport", "$850");
 

@@ -63,13 +63,13 @@ TEST_F(FormDependsTest, MovingTheChildTaxCreditPrintsTheDifferencesAndPutsTheCas
   const float bo = TaxResults.OtherStateTax + TaxResults.OtherFederalTax - TaxResults.OtherTaxCredits;
   ClaimUnder17Children = 0;
   OtherUnder17Children = 2;
-  CalculateCS();
+  EXPECT_TRUE(CalculateCS());
   const float c1 = std::round(CSResults.ChildSupportAmount);
   const float tc = bc - (TaxResults.ClaimStateTax + TaxResults.ClaimFederalTax - TaxResults.ClaimTaxCredits);
   const float to = bo - (TaxResults.OtherStateTax + TaxResults.OtherFederalTax - TaxResults.OtherTaxCredits);
   ClaimUnder17Children = 2;
   OtherUnder17Children = 0;
-  CalculateCS();
+  EXPECT_TRUE(CalculateCS());
   ASSERT_EQ(Snapshot(), before);
   ASSERT_LT(c0, c1);  // the other party's credit raises its net, and what it pays
   ASSERT_LT(tc, 0);   // the claimant loses the credit

@@ -123,10 +123,27 @@ TEST_P(EveryRoad, RefusesANetBelowZeroAndComputesANetOfZero) {
     EXPECT_EQ(TakeMessages(), QStringList{});
     // Computed: the other party's share of the combined net is 0, so it owes
     // no basic support without the limitation and the presumptive $50 a child
-    // (2 x 50 = 100) with it.
-    EXPECT_EQ(CSResults.OtherPreAdjNet, 0);
-    EXPECT_EQ(CSResults.OtherIncomeShare, 0);
-    EXPECT_EQ(CSResults.ChildSupportAmount, CSResults.ResultLimited == 1 ? 100 : 0);
+    // (2 x 50 = 100) with it. The maintenance request and Show Limits apply
+    // the limitation; the other roads run as the request left the switch
+    // (off). The alimony bonus and the change-in-dependency calculators
+    // measure and put the case back exactly as they found it, their own
+    // figures aside.
+    switch (road) {
+      case Road::AlimonyBonus:
+        EXPECT_FALSE(Forms::Get<FormBonusVez>().C(QStringLiteral("Text1")).Text().isEmpty());
+        EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList{});
+        break;
+      case Road::ChangeInDependency:
+        EXPECT_EQ(Forms::Get<FormDepends>().ChildSupportBefore, 0.0f);
+        EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList{});
+        break;
+      default: {
+        const bool limited = road == Road::MaintenanceRequest || road == Road::ShowLimits;
+        EXPECT_EQ(CSResults.OtherPreAdjNet, 0);
+        EXPECT_EQ(CSResults.OtherIncomeShare, 0);
+        EXPECT_EQ(CSResults.ChildSupportAmount, limited ? 100 : 0);
+      }
+    }
   }
 }
 

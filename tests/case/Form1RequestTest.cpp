@@ -9,6 +9,7 @@
 #include "maintenance/MaintenanceGlobals.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
+#include "tax/Form10.h"
 #include "worksheet/Form9.h"
 #include "worksheet/ResultsFixture.h"
 
@@ -329,7 +330,7 @@ TEST_F(Form1RequestTest, ACaseWithoutMinorsShowsNothingOfTheCaseBefore) {
   Request();
   ASSERT_TRUE(Forms::Loaded<Form5>());
   ApplyLimitsFlag = 1;
-  CalculateCS();
+  EXPECT_TRUE(CalculateCS());
   ASSERT_NE(LineOf("Picture3", "Other Parent's"), "<none>");
   ASSERT_FALSE(Lines("Picture2").empty());
   ASSERT_NE(CSResults.OtherBasicObligation, 0);
@@ -346,7 +347,7 @@ TEST_F(Form1RequestTest, ACaseWithoutMinorsShowsNothingOfTheCaseBefore) {
   messages.clear();
   ASSERT_EQ(express->CheckDataEntry1(), 0) << (messages.empty() ? "" : messages[0].text.toStdString());
   ASSERT_EQ(NumMinors, 0);
-  CalculateCS();
+  EXPECT_TRUE(CalculateCS());
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(CSResults.OtherBasicObligation, 0);
   EXPECT_EQ(CSResults.CombinedNetIncome, 0);
@@ -456,46 +457,88 @@ TEST_F(Form1RequestTest, HugeAndNegativeTypedAmountsGiveADefinedResult) {
 
 namespace {
 
-// An award the paying party's net cannot carry: the child support rerun with
-// it would leave the other party's monthly net below zero. Every command that
-// runs the maintenance computation refuses it with the message naming the
-// payer and leaves the case, its results and the windows as they were.
-TEST_F(Form1RequestTest, AnAwardLargerThanThePayersNetIsRefusedByEveryCommand) {
-  const QString kRefused = QStringLiteral(
-      "The Maintenance Award Is Larger Than The Other Party's Net Income: The Other Party's Monthly Net Income "
-      "Would Be Below Zero. Please Enter A Smaller Award.");
-  Form3& maint = Forms::Get<Form3>();
-  Control& newAward = maint.C(QStringLiteral("NewAward"));
+// The settings that change the road the maintenance computation takes to
+// both parties' nets: its child support rerun with the award runs only while
+// "Apply This Maint To The Child Support Calc" is ticked, the program
+// computes the child support (maintenance first) and there are minors.
+enum class Road { RerunOn, BoxUnticked, NoMinors, TypedSupport };
+const char* RoadName(Road r) {
+  switch (r) {
+    case Road::RerunOn: return "rerun on";
+    case Road::BoxUnticked: return "box unticked";
+    case Road::NoMinors: return "no minors";
+    case Road::TypedSupport: return "typed child support";
+  }
+  return "";
+}
+// Typed child support stays chosen: that road comes last.
+constexpr Road kRoads[] = {Road::RerunOn, Road::BoxUnticked, Road::NoMinors, Road::TypedSupport};
 
-  // The claimant earns 2000 a month, the other party 9000 (108000 a year).
-  EnterCase("2000", "9000");
-  Pick("OptionTaxedToPayee");
-  messages.clear();
-  C("AlimonyButton").RunClick();
-  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
-  ASSERT_TRUE(maint.isVisible());
-  // Just below: 60000 a year (5000 a month) leaves the other party a net
-  // above zero and is computed.
-  newAward.SetText(QStringLiteral("60000"));
-  maint.ChangeAward_Click();
-  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
-  ASSERT_EQ(MaintResults.MaintAward, 60000.0f);
-  ASSERT_EQ(MaintenanceMonthly, 5000.0f);
+const QString kAwardRefused = QStringLiteral(
+    "The Maintenance Award Is Larger Than The Other Party's Net Income: The Other Party's Monthly Net Income "
+    "Would Be Below Zero. Please Enter A Smaller Award.");
+const QString kClaimantRefused = QStringLiteral(
+    "The Claimant's Deductions Exceed The Claimant's Income: The Monthly Net Income Is Below Zero. Please Correct "
+    "The Income Or The Deductions.");
 
+class MaintenanceRoadTest : public Form1RequestTest {
+ protected:
+  // The typed case (claimant 4000 a month, other party 3000, two children)
+  // on the road, maintenance taxed to the payee. `first`: the income windows
+  // still take monthly amounts.
+  void CaseOn(Road road, bool first) {
+    if (first) EnterCase("4000", "3000");
+    else EnterCase("48000", "36000");
+    Pick("OptionTaxedToPayee");
+    C("ApplyMaintToCS").SetValue(road == Road::BoxUnticked ? 0 : 1);
+    if (road == Road::NoMinors) {
+      Pick("NoMinorOption");
+      Enter("NumChild", "0");
+      Enter("MinChild", "0");
+      Enter("ClaimDepend17", "0");
+      Pick("ClaimSingle");
+    }
+    if (road == Road::TypedSupport) {
+      C("DontAutoCalc").Click();
+      Enter("ChildSupport", "$655");
+    }
+    messages.clear();
+  }
+  static Form3& Maint() { return Forms::Get<Form3>(); }
+  static Control& NewAward() { return Maint().C(QStringLiteral("NewAward")); }
+  // Types a yearly amount into an income window's box and closes it.
+  static void TypeYearly(bool claimant, const char* box, const char* yearly) {
+    Control& b = IncomeOf(claimant).Box(box);
+    b.SetText(QString());
+    QTest::keyClicks(b.widget(), QString::fromLatin1(yearly));
+    Forms::UnloadForm(&IncomeOf(claimant));
+  }
+
+  // What a refusal must leave as it found it.
   struct Found {
     float award, suggested, claimNet, otherNet, cs, monthly, otherTax;
     double csAmount;
     std::string useNew;
     QString childSupportBox, newAwardBox, awardLine;
+    bool aboveNet;
   };
-  auto found = [&] {
-    return Found{MaintResults.MaintAward,    MaintResults.SuggestedMaintAward, MaintResults.ClaimNetAfterMaint,
-                 MaintResults.OtherNetAfterMaint, CSForCalculator,           MaintenanceMonthly,
-                 TaxResults.OtherFederalTax, CSResults.ChildSupportAmount,     UseNewAwardFlag,
-                 C("ChildSupport").Text(),   newAward.Text(),                  PicLineOf(maint.C(QStringLiteral("Picture5")), QStringLiteral(" Maintenance"))};
-  };
-  auto expectUnchanged = [&](const Found& before) {
-    const Found now = found();
+  Found Now() {
+    return Found{MaintResults.MaintAward,
+                 MaintResults.SuggestedMaintAward,
+                 MaintResults.ClaimNetAfterMaint,
+                 MaintResults.OtherNetAfterMaint,
+                 CSForCalculator,
+                 MaintenanceMonthly,
+                 TaxResults.OtherFederalTax,
+                 CSResults.ChildSupportAmount,
+                 UseNewAwardFlag,
+                 C("ChildSupport").Text(),
+                 NewAward().Text(),
+                 PicLineOf(Maint().C(QStringLiteral("Picture5")), QStringLiteral(" Maintenance")),
+                 MaintResults.AwardAboveNet};
+  }
+  void ExpectUnchanged(const Found& before) {
+    const Found now = Now();
     EXPECT_EQ(now.award, before.award);
     EXPECT_EQ(now.suggested, before.suggested);
     EXPECT_EQ(now.claimNet, before.claimNet);
@@ -508,70 +551,331 @@ TEST_F(Form1RequestTest, AnAwardLargerThanThePayersNetIsRefusedByEveryCommand) {
     EXPECT_EQ(now.childSupportBox, before.childSupportBox);
     EXPECT_EQ(now.newAwardBox, before.newAwardBox);
     EXPECT_EQ(now.awardLine, before.awardLine);
-  };
-  auto expectRefused = [&] {
+    EXPECT_EQ(now.aboveNet, before.aboveNet);
+  }
+  void ExpectOneMessage(const QString& text) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Entry Error");
-    EXPECT_EQ(messages[0].text, kRefused);
-  };
+    EXPECT_EQ(messages[0].text, text);
+  }
+};
 
-  // The user's own award of 200000 a year: refused, the 60000 stays in force.
-  {
-    SCOPED_TRACE("new award");
-    const Found before = found();
-    messages.clear();
-    newAward.SetText(QStringLiteral("200000"));
-    maint.ChangeAward_Click();
-    expectRefused();
-    newAward.SetText(before.newAwardBox);
-    expectUnchanged(before);
-  }
-
-  // Union dues of 78000 a year take the other party's net down to a few
-  // hundred a month: the child support without maintenance still computes,
-  // the suggested award does not fit (its maintenance base does not count
-  // the dues).
-  TypeDues(IncomeOf(false), "78000");
-  Forms::UnloadForm(&IncomeOf(false));
-  // The user's own award of 0 fits and is computed on the case with the dues.
-  messages.clear();
-  newAward.SetText(QStringLiteral("0"));
-  maint.ChangeAward_Click();
-  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
-  ASSERT_EQ(MaintResults.MaintAward, 0.0f);
-  {
-    SCOPED_TRACE("use suggested");
-    const Found before = found();
-    messages.clear();
-    maint.UseSuggested_Click();
-    expectRefused();
-    expectUnchanged(before);
-  }
-  {
-    SCOPED_TRACE("bonus calculator");
-    FormBonusVez& bonus = Forms::Get<FormBonusVez>();
-    bonus.C(QStringLiteral("Text2")).SetText(QStringLiteral("1000"));
-    const QString share = bonus.C(QStringLiteral("Text1")).Text();
-    const Found before = found();
-    messages.clear();
-    bonus.C(QStringLiteral("ButtonPlus1")).RunClick();
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages[0].text, kRefused);
-    EXPECT_EQ(bonus.C(QStringLiteral("Text1")).Text(), share);
-    expectUnchanged(before);
-    Forms::UnloadForm(&bonus);
-  }
-  {
-    SCOPED_TRACE("maintenance request");
-    maint.ReturnToDataCommand_Click();
-    Enter("CurrentMaintTransfer", "$700");
-    messages.clear();
+// An award the other party's net cannot carry is refused on every road, the
+// award in force put back in its box and everywhere it shows.
+//
+// The other party earns 36000 a year: an award of 200000 leaves its net
+// below 36000 - 200000 < 0 whatever its taxes and the child support, on
+// every road; 12000 leaves it about 36000 - 12000 - 2754 payroll tax - 1400
+// income tax - at most 7860 child support = 11986 above zero.
+TEST_F(MaintenanceRoadTest, AnAwardLargerThanThePayersNetIsRefusedOnEveryRoad) {
+  bool first = true;
+  for (const Road road : kRoads) {
+    SCOPED_TRACE(RoadName(road));
+    CaseOn(road, first);
+    first = false;
     C("AlimonyButton").RunClick();
-    expectRefused();
-    EXPECT_EQ(C("CurrentMaintTransfer").Text(), "$700");
-    EXPECT_TRUE(express->isVisible());
-    EXPECT_FALSE(Forms::Loaded<Form3>() && Forms::Get<Form3>().isVisible());
+    ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+    ASSERT_TRUE(Maint().isVisible());
+    NewAward().SetText(QStringLiteral("12000"));
+    Maint().ChangeAward_Click();
+    ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+    ASSERT_EQ(MaintResults.MaintAward, 12000.0f);
+    EXPECT_EQ(PicLineOf(Maint().C(QStringLiteral("Picture5")), QStringLiteral(" Maintenance")),
+              " Maintenance|$12,000");
+
+    const Found before = Now();
+    NewAward().SetText(QStringLiteral("200000"));
+    Maint().ChangeAward_Click();
+    ExpectOneMessage(kAwardRefused);
+    // The box shows the award in force again.
+    ExpectUnchanged(before);
+    EXPECT_EQ(NewAward().Text(), "12000");
+
+    // With the recommendation in force, the box is emptied again.
+    messages.clear();
+    Maint().UseSuggested_Click();
+    ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+    const Found recommended = Now();
+    NewAward().SetText(QStringLiteral("100000"));
+    Maint().ChangeAward_Click();
+    ExpectOneMessage(kAwardRefused);
+    ExpectUnchanged(recommended);
+    EXPECT_EQ(NewAward().Text(), "");
+    Maint().ReturnToDataCommand_Click();
   }
+}
+
+// A claimant's net below zero names the claimant through every command that
+// runs the maintenance computation, on every road. The claimant (48000 a year)
+// has 90000 a year of prior maintenance to pay, typed once the maintenance
+// window is open: the claimant's net is at most 48000 - 90000 + 18000 (the
+// largest award, half the other party's 36000) + 2800 (the refundable child
+// tax credit) + 9600 (child support) = -11600, below zero.
+TEST_F(MaintenanceRoadTest, AClaimantsNetBelowZeroIsRefusedNamingTheClaimantByEveryCommand) {
+  bool first = true;
+  for (const Road road : kRoads) {
+    SCOPED_TRACE(RoadName(road));
+    CaseOn(road, first);
+    if (!first) TypeYearly(true, "PriorMaintPaid", "0");
+    first = false;
+    C("AlimonyButton").RunClick();
+    ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+    ASSERT_TRUE(Maint().isVisible());
+    TypeYearly(true, "PriorMaintPaid", "90000");
+    {
+      SCOPED_TRACE("new award");
+      const Found before = Now();
+      messages.clear();
+      NewAward().SetText(QStringLiteral("12000"));
+      Maint().ChangeAward_Click();
+      ExpectOneMessage(kClaimantRefused);
+      ExpectUnchanged(before);
+      EXPECT_EQ(NewAward().Text(), "");
+    }
+    {
+      SCOPED_TRACE("use suggested");
+      const Found before = Now();
+      messages.clear();
+      Maint().UseSuggested_Click();
+      ExpectOneMessage(kClaimantRefused);
+      ExpectUnchanged(before);
+    }
+    {
+      SCOPED_TRACE("bonus calculator");
+      FormBonusVez& bonus = Forms::Get<FormBonusVez>();
+      bonus.C(QStringLiteral("Text2")).SetText(QStringLiteral("1000"));
+      const QString share = bonus.C(QStringLiteral("Text1")).Text();
+      const Found before = Now();
+      messages.clear();
+      bonus.C(QStringLiteral("ButtonPlus1")).RunClick();
+      ExpectOneMessage(kClaimantRefused);
+      EXPECT_EQ(bonus.C(QStringLiteral("Text1")).Text(), share);
+      ExpectUnchanged(before);
+      Forms::UnloadForm(&bonus);
+    }
+    {
+      SCOPED_TRACE("maintenance request");
+      Maint().ReturnToDataCommand_Click();
+      Enter("CurrentMaintTransfer", "$700");
+      messages.clear();
+      C("AlimonyButton").RunClick();
+      ExpectOneMessage(kClaimantRefused);
+      EXPECT_EQ(C("CurrentMaintTransfer").Text(), "$700");
+      EXPECT_TRUE(express->isVisible());
+      EXPECT_FALSE(Forms::Loaded<Form3>() && Maint().isVisible());
+    }
+  }
+}
+
+// The program's own recommendation larger than the payer's net is no entry
+// error: the window opens on the score and the recommendation and says so
+// plainly; only an award the user typed is asked to be smaller.
+//
+// The other party earns 12000 a month and pays 8500 a month into a
+// mandatory pension. Its monthly net as the child support computes it:
+//   payroll tax 6.2% of 137700 + 1.45% of 144000 = 10625.40 a year -> 885
+//   income tax on 144000 - 12400 = 131600 (single): 987.50 + 3630 + 9988
+//     + 24% of 46075 = 25663.50 a year -> 2139
+//   12000 - 2139 - 885 - 8500 = 476 a month (5712 a year).
+// Taxed to the payee, an award A a year comes off the other party's taxable
+// income (24% bracket): its income tax falls by .24 A. With 1200 a year:
+//   tax 25663.50 - 288 = 25375.50 -> 2115; 12000 - 2115 - 885 - 8500 - 100 = 400
+// fits; with 8400 a year:
+//   tax 25663.50 - 2016 = 23647.50 -> 1971; 12000 - 1971 - 885 - 8500 - 700 = -56
+// does not. The recommendation of this case (a 55-year-old claimant married
+// 25 years) is far above that: its net is 476 - (1/12 - .02) A a month,
+// below zero from about A = 7516.
+TEST_F(MaintenanceRoadTest, ARecommendationLargerThanThePayersNetIsShownWithTheScore) {
+  EnterCase("4000", "12000");
+  Enter("ClaimAge", "55");
+  Enter("YrsMarriage", "25");
+  TypeYearly(false, "PensionPay", "102000");
+  Pick("OptionTaxedToPayee");
+  messages.clear();
+  C("AlimonyButton").RunClick();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Recommended Spousal Maintenance");
+  EXPECT_EQ(messages[0].text,
+            "The Recommended Maintenance Is Larger Than The Other Party's Net Income: The Other Party's Net Income "
+            "Would Be Below Zero. The Case Score And The Recommendation Are Shown Without Taxes Or Net Incomes.");
+  ASSERT_TRUE(Maint().isVisible());
+  EXPECT_TRUE(MaintResults.AwardAboveNet);
+  EXPECT_GT(MaintResults.SuggestedMaintAward, 8400.0f);
+  EXPECT_EQ(MaintResults.MaintAward, MaintResults.SuggestedMaintAward);
+  EXPECT_EQ(Maint().C(QStringLiteral("CaseScore")).Text(), Format(MaintResults.CaseScore, QStringLiteral("##0.00")));
+  EXPECT_GT(MaintResults.CaseScore, 25.0f);
+  const float a = MaintResults.SuggestedMaintAward;
+  EXPECT_EQ(PicLines(Maint().C(QStringLiteral("Picture3"))).at(0),
+            " Recommended Maintenance Is " + Format(a, QStringLiteral("$###,###,##0")) + " Per Year  Or  " +
+                Format(a / 12.0f, QStringLiteral("$###,###,##0")) + " Per Month.");
+  EXPECT_EQ(PicLines(Maint().C(QStringLiteral("Picture5"))).at(0), " Not Figured: The Award Is");
+  EXPECT_EQ(PicLines(Maint().C(QStringLiteral("Picture9"))).at(0),
+            "The Recommendation Is Larger Than The Other Party's Net Income: No Taxes Or Nets Are Figured.");
+  EXPECT_FALSE(PicLines(Maint().C(QStringLiteral("Picture4"))).empty());
+  const QString shownText = messages[0].text;
+
+  // Use Suggested shows it again; the report, the credits and the bonus
+  // calculator, which build on the award's figures, say why they do not run.
+  messages.clear();
+  Maint().UseSuggested_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, shownText);
+  EXPECT_TRUE(MaintResults.AwardAboveNet);
+  for (const char* command : {"report", "credits", "bonus"}) {
+    SCOPED_TRACE(command);
+    messages.clear();
+    const QString c = QLatin1String(command);
+    if (c == QLatin1String("report")) Maint().PreviewMaint_Click();
+    if (c == QLatin1String("credits")) Maint().OtherCreditsButton_Click();
+    if (c == QLatin1String("bonus")) {
+      FormBonusVez& bonus = Forms::Get<FormBonusVez>();
+      bonus.C(QStringLiteral("Text2")).SetText(QStringLiteral("1000"));
+      bonus.C(QStringLiteral("ButtonPlus1")).RunClick();
+      Forms::UnloadForm(&bonus);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, shownText);
+    EXPECT_FALSE(Forms::Loaded<Form10>() && Forms::Get<Form10>().isVisible());
+  }
+
+  // An award the user types that fits is computed; one that does not is
+  // refused with the request for a smaller award.
+  messages.clear();
+  NewAward().SetText(QStringLiteral("1200"));
+  Maint().ChangeAward_Click();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  EXPECT_FALSE(MaintResults.AwardAboveNet);
+  EXPECT_EQ(MaintResults.MaintAward, 1200.0f);
+  EXPECT_EQ(PicLineOf(Maint().C(QStringLiteral("Picture5")), QStringLiteral(" Maintenance")), " Maintenance|$1,200");
+  NewAward().SetText(QStringLiteral("8400"));
+  Maint().ChangeAward_Click();
+  ExpectOneMessage(kAwardRefused);
+  EXPECT_EQ(NewAward().Text(), "1200");
+  EXPECT_EQ(MaintResults.MaintAward, 1200.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// "Apply This Maint To The Child Support Calc" is the user's choice: while it
+// is unticked, no command of the results window brings the current
+// maintenance back (the what-if incomes take it again from its box, their
+// resets and the limitation switch recompute with what they find).
+//
+// The case of ATypedCaseGivesTheTransferWorkedByHand with $500 a month of
+// current maintenance received by the claimant, and a self-support reserve of
+// 2000 so that the limitation switch is offered. Nets: claimant 3752, other
+// party 2550; with the maintenance 4252 and 2050. Two children under 12 read
+// the economic table row of the combined net (809 each at 6300, 786 at 5800,
+// 853 at 6800); the other party pays its share of the two children's total:
+//   3752 / 2550: 6302 -> 1618 x 2550 / 6302 = 654.72 -> 655
+//   4252 / 2050: 6302 -> 1618 x 2050 / 6302 = 526.33 -> 526
+//   3752 / 2050 (claimant's what-if net 3752 with the maintenance's 2050):
+//                5802 -> 1572 x 2050 / 5802 = 555.43 -> 555
+//   4252 / 2550 (other party's what-if net 2550 with the maintenance's 4252):
+//                6802 -> 1706 x 2550 / 6802 = 639.56 -> 640
+// With the limitations the other party's obligation is held to its net above
+// the reserve, but not below 50 a child (100):
+//   2550 - 2000 = 550 < 655 -> 550;  2050 - 2000 = 50 < 526 -> 100.
+// The claimant's room (1752, 2252) is above its own obligation each time.
+TEST_F(Form1RequestTest, AnUntickedMaintenanceStaysOutOfEveryResultsCommand) {
+  struct Step {
+    const char* command;
+    const char* unticked;  // transfer with the box unticked
+    const char* ticked;    // and ticked
+  };
+  const Step steps[] = {
+      {"request", "$655", "$526"},
+      {"Change claimant 3752", "$655", "$555"},
+      {"Reset claimant", "$655", "$526"},
+      {"Change other 2550", "$655", "$640"},
+      {"Reset other", "$655", "$526"},
+      {"Show Limits", "$550", "$100"},
+      {"Hide Limits", "$655", "$526"},
+  };
+  for (const bool ticked : {false, true}) {
+    SCOPED_TRACE(ticked ? "ticked" : "unticked");
+    // Monthly wages until an income window is first closed, yearly after.
+    if (ticked) EnterCase("48000", "36000");
+    else EnterCase("4000", "3000");
+    Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(QStringLiteral("$ 2,000"));
+    Enter("CurrentMaintTransfer", "$500");
+    C("ApplyMaintToCS").SetValue(ticked ? 1 : 0);
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.command);
+      messages.clear();
+      const QString command = QString::fromLatin1(s.command);
+      if (command == QLatin1String("request")) {
+        Request();
+      } else if (command.startsWith(QLatin1String("Change"))) {
+        const bool claimant = command.contains(QLatin1String("claimant"));
+        R(claimant ? "NewClaimNet" : "NewOtherNet").SetText(command.section(QLatin1Char(' '), 2));
+        R(claimant ? "ChangeClaimant" : "ChangeOther").RunClick();
+      } else if (command.startsWith(QLatin1String("Reset"))) {
+        R(command.contains(QLatin1String("claimant")) ? "ResetClaimant" : "ResetOther").RunClick();
+      } else {
+        ASSERT_EQ(R("ApplyLimits").Caption(), command);
+        R("ApplyLimits").RunClick();
+      }
+      ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+      EXPECT_EQ(C("ChildSupport").Text(), QLatin1String(ticked ? s.ticked : s.unticked));
+      // The statement shows the maintenance only when it is applied.
+      EXPECT_EQ(LineOf("Picture5", " Current Maint. Received"),
+                ticked ? QStringLiteral(" Current Maint. Received|+$6,000") : QStringLiteral("<none>"));
+      EXPECT_EQ(MaintenanceMonthly, ticked ? 500.0f : 0.0f);
+    }
+    R("ReturnToDataCommand").RunClick();
+  }
+}
+
+// A refused child support request puts back what it found: the current
+// maintenance it took from its box, and no results window is left loaded.
+TEST_F(Form1RequestTest, ARefusedRequestPutsBackTheMaintenanceAndLoadsNoResultsWindow) {
+  for (const bool ticked : {false, true}) {
+    SCOPED_TRACE(ticked ? "ticked" : "unticked");
+    if (ticked) EnterCase("48000", "36000");
+    else EnterCase("4000", "3000");
+    TypeDues(IncomeOf(true), "60000");  // the claimant's net falls below zero
+    Forms::UnloadForm(&IncomeOf(true));
+    Enter("CurrentMaintTransfer", "$500");
+    C("ApplyMaintToCS").SetValue(ticked ? 1 : 0);
+    ASSERT_FALSE(Forms::Loaded<Form5>());
+    MaintenanceMonthly = 0;
+    messages.clear();
+    Request();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QLatin1String("The Claimant's Deductions Exceed The Claimant's Income")))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(MaintenanceMonthly, 0.0f);
+    EXPECT_FALSE(Forms::Loaded<Form5>());
+    EXPECT_TRUE(express->isVisible());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The tax credits window shows the credits of the run of the window that
+// opens it, not the shared results a later command computed over. The
+// claimant of ATypedCaseGivesTheTransferWorkedByHand (head of household, two
+// children under 17) has a child tax credit of 2 x 2000 = 4000, 3240 of it
+// against the tax of 3240.
+TEST_F(Form1RequestTest, TheTaxCreditsWindowShowsTheRunOfItsWindow) {
+  EnterCase("4000", "3000");
+  Request();
+  ASSERT_TRUE(messages.empty());
+  // Another computation overwrites the shared results.
+  TaxResults.ClaimChildTaxCredit = 1;
+  TaxResults.ClaimFederalTax = 1;
+  R("ClaimCreditButton").RunClick();
+  ASSERT_TRUE(Forms::Loaded<Form10>());
+  const std::vector<QString> lines = PicLines(Forms::Get<Form10>().C(QStringLiteral("Picture1")));
+  ASSERT_GT(lines.size(), 6u);
+  EXPECT_EQ(lines[2], " Child Tax Credit = $4,000");
+  EXPECT_EQ(lines[6], " SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = $3,240");
+  Forms::Unload<Form10>();
 }
 
 }  // namespace

@@ -513,10 +513,11 @@ TEST_F(Fixture, TaxAtOrAboveGrossIncomeKeepsEverythingFinite) {
   in.OtherGrossIncome = 0;
   mc.maintTaxTreatment = 2;
   const MaintenanceOutcome o = Run();
-  for (float v : {o.maintAward, o.suggestedMaintAward, o.claimNetAfterMaint, o.otherNetAfterMaint})
-    EXPECT_TRUE(std::isfinite(v));
+  for (float v : {o.maintAward, o.suggestedMaintAward}) EXPECT_TRUE(std::isfinite(v));
   EXPECT_FLOAT_EQ(o.maintAward, 0);
-  EXPECT_EQ(o.maintTaxMessage, "Calculation Shown Has Maintenance Taxed To Payer ");
+  // Taxes above a gross income of 0 leave the claimant's net below zero:
+  // the run is refused, naming the claimant.
+  EXPECT_EQ(o.refusal, MaintenanceRefusal::ClaimantNetBelowZero);
 }
 
 TEST_F(Fixture, PayerConversion) {
@@ -560,31 +561,99 @@ TEST_F(Fixture, NewAwardReplacesTheRecommendedOne) {
                                             taxes.ClaimFederalTax + 6000 + taxes.ClaimTaxCredits);
 }
 
-TEST_F(Fixture, ARefusedChildSupportRerunRefusesTheRunAndLeavesTheTaxes) {
+// The payer's net must carry the award on every road the run takes, whether
+// the child support rerun runs or not. The other party earns 80000 in wages
+// (single, no credits, no state tax): payroll tax 6.2% + 1.45% = 6120. An
+// award A of at least 67600 leaves its taxable income 80000 - A at or below
+// the 12400 standard deduction, so no income tax, and its yearly net is
+//   80000 - A - 6120 - 12 x child support = 73880 - A - 12 x child support.
+// Without child support (no minors, where the rerun runs but no support is
+// counted; the box unticked with none found) it is
+// 0 at 73880 and -1 at 73881; with 500 a month (typed, or the rerun's 499.6
+// taken to the whole dollar) 0 at 67880 and -1 at 67881. A net of exactly 0
+// is computed. Refused, the taxes stay as they came.
+TEST_F(Fixture, AnAwardThePayersNetCannotCarryIsRefusedOnEveryRoad) {
+  struct Road {
+    const char* name;
+    const char* custody;
+    int16_t minors, apply, compute;
+    float typedSupport;
+    float fits;  // the largest award, whose net is exactly 0
+    int reruns;
+  } roads[] = {
+      {"rerun on", "Cust", 1, 1, 1, 0, 67880, 1},
+      {"box unticked", "Cust", 1, 0, 1, 0, 73880, 0},
+      {"typed child support", "Cust", 1, 0, 0, 500, 67880, 0},
+      {"no minors", "NoMinors", 0, 1, 1, 700, 73880, 1},
+  };
+  SetIncome(30000, 80000);
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    mc.custodyType = road.custody;
+    mc.numMinors = road.minors;
+    mc.applyMaintToCSFlag = road.apply;
+    mc.computeCSFlag = road.compute;
+    mc.csForCalculator = road.typedSupport;
+    mc.useNewAwardFlag = "Y";
+    for (const float award : {road.fits, road.fits + 1}) {
+      SCOPED_TRACE(award);
+      mc.newAward = award;
+      taxes = PartyTaxResults{};
+      taxes.ClaimAGI = 77;
+      reruns = 0;
+      const MaintenanceOutcome o = Run();
+      EXPECT_EQ(reruns, road.reruns);
+      if (award == road.fits) {
+        EXPECT_EQ(o.refusal, MaintenanceRefusal::None);
+        EXPECT_EQ(o.maintAward, award);
+        EXPECT_EQ(o.otherNetAfterMaint, 0.0f);
+        EXPECT_EQ(taxes.OtherFederalTax, 0.0f);
+        EXPECT_EQ(taxes.OtherFICA, 6120.0f);
+      } else {
+        EXPECT_EQ(o.refusal, MaintenanceRefusal::OtherNetBelowZero);
+        EXPECT_EQ(taxes.ClaimAGI, 77.0f);
+        EXPECT_EQ(taxes.OtherFICA, 0.0f);
+        // Only the award and its recommendation are kept.
+        EXPECT_EQ(o.maintAward, award);
+        EXPECT_FALSE(o.childSupportRerun);
+        EXPECT_EQ(o.otherNetAfterMaint, 0.0f);
+      }
+    }
+    // Taxed to the payer the award is not deducted: 200000 is refused and
+    // 1200 computed on every road.
+    mc.maintTaxTreatment = 2;
+    mc.newAward = 200000;
+    EXPECT_EQ(Run().refusal, MaintenanceRefusal::OtherNetBelowZero);
+    mc.newAward = 1200;
+    EXPECT_EQ(Run().refusal, MaintenanceRefusal::None);
+    mc.maintTaxTreatment = 0;
+  }
+}
+
+// A refusal of the child support rerun is the run's refusal, named as the
+// rerun named it; the taxes stay as they came.
+TEST_F(Fixture, ARefusedChildSupportRerunRefusesTheRun) {
   mc.useNewAwardFlag = "Y";
-  mc.newAward = 200000;
+  mc.newAward = 1200;
   mc.custodyType = "Cust";
   mc.numMinors = 1;
   mc.applyMaintToCSFlag = 1;
   mc.computeCSFlag = 1;
-  for (const int16_t treatment : {int16_t{0}, int16_t{2}}) {
-    SCOPED_TRACE(treatment);
-    mc.maintTaxTreatment = treatment;
+  for (const MaintenanceRefusal refusal : {MaintenanceRefusal::ClaimantNetBelowZero,
+                                           MaintenanceRefusal::OtherNetBelowZero, MaintenanceRefusal::NegativeReserve}) {
+    SCOPED_TRACE(static_cast<int>(refusal));
     taxes = PartyTaxResults{};
     taxes.OtherFederalTax = 1234;
-    taxes.ClaimAGI = 77;
-    const MaintenanceOutcome o = ComputeMaintenance(mc, in, controls, taxes, [](float) {
+    const MaintenanceOutcome o = ComputeMaintenance(mc, in, controls, taxes, [refusal](float) {
       ChildSupportRerunResult r;
-      r.refusal = MaintenanceRefusal::OtherNetBelowZero;
+      r.refusal = refusal;
       r.csForCalculator = 999;
       return r;
     });
-    EXPECT_EQ(o.refusal, MaintenanceRefusal::OtherNetBelowZero);
-    EXPECT_EQ(o.maintAward, 0.0f);
+    EXPECT_EQ(o.refusal, refusal);
     EXPECT_FALSE(o.childSupportRerun);
     EXPECT_EQ(o.csForCalculator, 0.0f);
     EXPECT_EQ(taxes.OtherFederalTax, 1234.0f);
-    EXPECT_EQ(taxes.ClaimAGI, 77.0f);
   }
 }
 

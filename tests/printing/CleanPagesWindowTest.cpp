@@ -227,7 +227,7 @@ TEST_F(CleanPages, EveryDocumentKeepsItsTextsInTheirCellsAndOnThePaper) {
       {"tax credits",
        [&] {
          printed = {};
-         PrintTaxCredits();
+         EXPECT_TRUE(PrintTaxCredits(CurrentTaxCreditsRun()));
          return printed;
        }},
       {"income details",

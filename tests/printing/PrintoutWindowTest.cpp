@@ -134,11 +134,11 @@ TEST_F(PrintoutWindowTest, TaxCreditsPrintBothPartiesAsTheWindowShowsThem) {
   TaxResults.OtherFederalTax = 2500;
   Set("Paxwold_Wa", "NameCheck", QStringLiteral("No"));
   Set("Paxwold_Wa", "OfficeCheck", QStringLiteral("no"));
-  ASSERT_TRUE(PrintTaxCredits());
+  ASSERT_TRUE(PrintTaxCredits(CurrentTaxCreditsRun()));
   ASSERT_EQ(printed.PageCount(), 1);
   QStringList texts;
   for (const print::TextRun* t : printed.Texts(1)) texts << t->text;
-  for (const QString& line : TaxCreditLines(TaxCreditsParty::Claimant) + TaxCreditLines(TaxCreditsParty::Other))
+  for (const QString& line : TaxCreditLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun()) + TaxCreditLines(TaxCreditsParty::Other, CurrentTaxCreditsRun()))
     if (!line.isEmpty()) {
       EXPECT_TRUE(texts.contains(line)) << line.toStdString();
     }
@@ -179,7 +179,7 @@ TEST_F(PrintoutWindowTest, TaxCreditsPageReadsWholeAsWorked) {
   Set("Paxwold_Wa", "NameCheck", QStringLiteral("No"));
   Set("Paxwold_Wa", "OfficeCheck", QStringLiteral("no"));
   Set("Paxwold_Wa", "DateCheck", QStringLiteral("No"));
-  ASSERT_TRUE(PrintTaxCredits());
+  ASSERT_TRUE(PrintTaxCredits(CurrentTaxCreditsRun()));
   ASSERT_EQ(printed.PageCount(), 1);
   QStringList lines;
   std::map<long, QString> rows;
@@ -364,7 +364,7 @@ TEST_F(PrintoutWindowTest, TheHeaderPrintsLongValuesWholeOnThePage) {
   Forms::Get<Form1>().C("ClaimantName").SetText(name);
   const std::pair<const char*, std::function<bool()>> printouts[] = {
       {"income details", [] { return PrintIncomePopups(); }},
-      {"tax credits", [] { return PrintTaxCredits(); }},
+      {"tax credits", [] { return PrintTaxCredits(CurrentTaxCreditsRun()); }},
   };
   for (const auto& [what, printout] : printouts) {
     SCOPED_TRACE(what);

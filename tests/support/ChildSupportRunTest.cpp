@@ -171,7 +171,7 @@ TEST_F(ChildSupportRun, ANonCustodialClaimantPays) {
   CustodyType = "NonCust";
   Nets("1960", "2040");
   ClaimHealthCareAmt = 0.4f;
-  CalculateCS();
+  EXPECT_TRUE(CalculateCS());
   EXPECT_EQ(CSResults.ClaimBasicObligation, 413);
   EXPECT_NEAR(CSResults.ChildSupportAmount, -412.6, 1e-4);
   EXPECT_NEAR(CSForCalculator, 412.6, 1e-4);
@@ -185,7 +185,7 @@ TEST_F(ChildSupportRun, ALimitedRunAndThenOneWithoutMinors) {
   Nets("1000", "3000");
   worksheet->C("NeedLimit").SetText(QString());
   ApplyLimitsFlag = 1;
-  CalculateCS();
+  EXPECT_TRUE(CalculateCS());
   EXPECT_EQ(worksheet->C("NeedLimit").Text(), "$ 1329");
   EXPECT_EQ(SelfSupportReserve, "1329");
   EXPECT_TRUE(Button("ApplyLimits").Enabled());
@@ -195,7 +195,7 @@ TEST_F(ChildSupportRun, ALimitedRunAndThenOneWithoutMinors) {
   CustodyType = "NoMinors";
   NumMinors = 0;
   const QString limitsCaption = Button("ApplyLimits").Caption();
-  CalculateCS();
+  EXPECT_TRUE(CalculateCS());
   EXPECT_EQ(express->C("ChildSupport").Text(), "$0");
   EXPECT_EQ(CSForCalculator, 0);
   EXPECT_EQ(Button("ApplyLimits").Caption(), limitsCaption);

@@ -71,7 +71,7 @@ TEST_F(Form10Test, ClaimantSingleFilerWindowShowsEveryLineInPlace) {
   // The other party's values must not leak into the claimant's window.
   TaxResults.OtherChildTaxCredit = 9999;
 
-  ShowTaxCredits(TaxCreditsParty::Claimant);
+  ShowTaxCredits(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
 
   ASSERT_TRUE(Forms::Loaded<Form10>());
   Form10& f = Forms::Get<Form10>();
@@ -93,7 +93,7 @@ TEST_F(Form10Test, ClaimantSingleFilerWindowShowsEveryLineInPlace) {
 }
 
 TEST_F(Form10Test, WindowDesign) {
-  ShowTaxCredits(TaxCreditsParty::Other);
+  ShowTaxCredits(TaxCreditsParty::Other, CurrentTaxCreditsRun());
   Form10& f = Forms::Get<Form10>();
   // An 800 by 600 screen fits the design as it stands.
   EXPECT_FLOAT_EQ(f.Width(), 6075);
@@ -143,7 +143,7 @@ TEST_F(Form10Test, SubtotalIsLimitedToTheFederalTax) {
     PartyIncome.OtherOtherCreditsAmt = c.other;
     TaxResults.OtherFederalTax = c.fedTax;
     TaxResults.OtherMFJShare = c.share;
-    EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Other).at(6), c.subtotal);
+    EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Other, CurrentTaxCreditsRun()).at(6), c.subtotal);
   }
 }
 
@@ -154,7 +154,7 @@ TEST_F(Form10Test, JointReturnShowsTheShareAboveTheTotal) {
   const Case cases[] = {{0.6f, ".6"}, {0.66667f, ".667"}, {1.0f, "1."}, {0.0005f, ".001"}, {0.0f, "."}};
   for (const Case& c : cases) {
     TaxResults.ClaimMFJShare = c.share;
-    const QStringList lines = TaxCreditLines(TaxCreditsParty::Claimant);
+    const QStringList lines = TaxCreditLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
     ASSERT_EQ(lines.size(), 13);
     EXPECT_EQ(lines[10], "");
     EXPECT_EQ(lines[11], QStringLiteral(" MFJ PRORATED by Claimant's Share of Income (%1)").arg(c.text));
@@ -162,11 +162,11 @@ TEST_F(Form10Test, JointReturnShowsTheShareAboveTheTotal) {
   }
   OtherFilingStatus = "MFJ";
   TaxResults.OtherMFJShare = 0.4f;
-  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Other)[11], " MFJ PRORATED by Other's Share of Income (.4)");
+  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Other, CurrentTaxCreditsRun())[11], " MFJ PRORATED by Other's Share of Income (.4)");
 
   // Not filing jointly: no share line, the total follows the empty line.
   ClaimFilingStatus = "Head";
-  const QStringList lines = TaxCreditLines(TaxCreditsParty::Claimant);
+  const QStringList lines = TaxCreditLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
   ASSERT_EQ(lines.size(), 12);
   EXPECT_EQ(lines[10], "");
   EXPECT_EQ(lines[11], " Total - All Tax Credits = $2,400");
@@ -182,27 +182,27 @@ TEST_F(Form10Test, AmountPattern) {
   };
   for (const Case& c : cases) {
     TaxResults.ClaimAddChildTaxCredit = c.value;
-    EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Claimant)[8], QStringLiteral(" Additional Child Tax Credit = ") + c.text);
+    EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun())[8], QStringLiteral(" Additional Child Tax Credit = ") + c.text);
   }
 }
 
 TEST_F(Form10Test, TitlesFollowTheClaimantsColumn) {
   // The express window not loaded: the claimant counts as the father.
-  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Claimant)[0], "Claimant - Father's Tax Credits");
-  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Other)[0], "Other Parent - Mother's Tax Credits");
+  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun())[0], "Claimant - Father's Tax Credits");
+  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Other, CurrentTaxCreditsRun())[0], "Other Parent - Mother's Tax Credits");
   ClaimantColumn2(true);
-  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Claimant)[0], "Claimant - Mother's Tax Credits");
-  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Other)[0], "Other Parent - Father's Tax Credits");
+  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun())[0], "Claimant - Mother's Tax Credits");
+  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Other, CurrentTaxCreditsRun())[0], "Other Parent - Father's Tax Credits");
   ClaimantColumn2(false);
-  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Claimant)[0], "Claimant - Father's Tax Credits");
-  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Other)[0], "Other Parent - Mother's Tax Credits");
+  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun())[0], "Claimant - Father's Tax Credits");
+  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Other, CurrentTaxCreditsRun())[0], "Other Parent - Mother's Tax Credits");
 }
 
 TEST_F(Form10Test, BusinessLinesOnlyWithBusinessIncome) {
   // No business income: no business lines, even with a deduction stored.
   PartyIncome.ClaimQBIDeduction = 3000;
   PartyIncome.ClaimQBILoss = -500;
-  QStringList lines = TaxCreditWindowLines(TaxCreditsParty::Claimant);
+  QStringList lines = TaxCreditWindowLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
   ASSERT_EQ(lines.size(), 14);
   EXPECT_EQ(lines[12], "");
   EXPECT_EQ(lines[13], "");
@@ -211,14 +211,14 @@ TEST_F(Form10Test, BusinessLinesOnlyWithBusinessIncome) {
   PartyIncome.ClaimSelfIncome = 20000;
   PartyIncome.ClaimQBIDeduction = 0;
   PartyIncome.ClaimQBILoss = 0;
-  lines = TaxCreditWindowLines(TaxCreditsParty::Claimant);
+  lines = TaxCreditWindowLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
   ASSERT_EQ(lines.size(), 15);
   EXPECT_EQ(lines[14], " Claimant's Business Deduction = $0");
 
   // A loss below 0 adds the carryover with its minus sign.
   PartyIncome.ClaimSelfIncome = -8000;
   PartyIncome.ClaimQBILoss = -8000.5f;
-  lines = TaxCreditWindowLines(TaxCreditsParty::Claimant);
+  lines = TaxCreditWindowLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
   ASSERT_EQ(lines.size(), 16);
   EXPECT_EQ(lines[15], " Claimant's Business Loss Carryover = -$8,001");
 
@@ -226,7 +226,7 @@ TEST_F(Form10Test, BusinessLinesOnlyWithBusinessIncome) {
   PartyIncome.OtherSpouseSelfIncome = 15000;
   PartyIncome.OtherQBIDeduction = 2999.5f;
   PartyIncome.OtherQBILoss = -1;
-  lines = TaxCreditWindowLines(TaxCreditsParty::Other);
+  lines = TaxCreditWindowLines(TaxCreditsParty::Other, CurrentTaxCreditsRun());
   ASSERT_EQ(lines.size(), 16);
   EXPECT_EQ(lines[14], " Other Party's Business Deduction = $3,000");
   EXPECT_EQ(lines[15], " Other Party's Business Loss Carryover = -$1");
@@ -235,8 +235,8 @@ TEST_F(Form10Test, BusinessLinesOnlyWithBusinessIncome) {
 TEST_F(Form10Test, EachPressRebuildsTheWindowForOneParty) {
   TaxResults.ClaimChildTaxCredit = 1000;
   TaxResults.OtherChildTaxCredit = 3000;
-  ShowTaxCredits(TaxCreditsParty::Claimant);
-  ShowTaxCredits(TaxCreditsParty::Claimant);
+  ShowTaxCredits(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
+  ShowTaxCredits(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
   int windows = 0;
   for (Form* f : Forms::All()) windows += f->Name() == "Form10";
   EXPECT_EQ(windows, 1);
@@ -248,7 +248,7 @@ TEST_F(Form10Test, EachPressRebuildsTheWindowForOneParty) {
   TaxResults.ClaimChildTaxCredit = 2000;
   EXPECT_EQ(DrawnRows()[1].second, " Child Tax Credit = $1,000");
 
-  ShowTaxCredits(TaxCreditsParty::Other);
+  ShowTaxCredits(TaxCreditsParty::Other, CurrentTaxCreditsRun());
   rows = DrawnRows();
   ASSERT_EQ(rows.size(), 8u);
   EXPECT_EQ(rows[0].second, "Other Parent - Mother's Tax Credits");
@@ -280,7 +280,7 @@ TEST_F(Form10Test, ValuesOfTheTaxSequence) {
   ASSERT_GT(TaxResults.ClaimFederalTax, 0);
   ASSERT_LT(TaxResults.ClaimFederalTax, 4000);
 
-  const QStringList c = TaxCreditLines(TaxCreditsParty::Claimant);
+  const QStringList c = TaxCreditLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
   EXPECT_EQ(c[2], " Child Tax Credit = $4,000");
   EXPECT_EQ(c[6], " SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = " +
                       Format(TaxResults.ClaimFederalTax, "$##,###,##0"));
@@ -288,15 +288,15 @@ TEST_F(Form10Test, ValuesOfTheTaxSequence) {
   EXPECT_EQ(c[11], " Total - All Tax Credits = " + Format(TaxResults.ClaimTaxCredits, "$##,###,##0"));
 
   // The other party has no credits at all.
-  const QStringList o = TaxCreditLines(TaxCreditsParty::Other);
+  const QStringList o = TaxCreditLines(TaxCreditsParty::Other, CurrentTaxCreditsRun());
   for (int i : {2, 3, 4, 6, 8, 9, 11}) EXPECT_TRUE(o[i].endsWith(" = $0")) << o[i].toStdString();
 }
 
 TEST_F(Form10Test, EmptyAndUnusableResults) {
   // Nothing computed yet: no filing status, every amount 0.
   ClaimFilingStatus.clear();
-  ShowTaxCredits(TaxCreditsParty::Claimant);
-  const QStringList lines = TaxCreditWindowLines(TaxCreditsParty::Claimant);
+  ShowTaxCredits(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
+  const QStringList lines = TaxCreditWindowLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
   ASSERT_EQ(lines.size(), 14);
   EXPECT_EQ(lines[6], " SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = $0");
   EXPECT_EQ(lines[11], " Total - All Tax Credits = $0");
@@ -309,19 +309,19 @@ TEST_F(Form10Test, EmptyAndUnusableResults) {
   TaxResults.ClaimCareCredit = 600;
   TaxResults.ClaimFederalTax = 0;
   TaxResults.ClaimMFJShare = 0;
-  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Claimant)[6],
+  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun())[6],
             " SubTotal - NonRefundable Credits (Limited To Amt Of MFJ Fed Tax) = $0");
   TaxResults.ClaimFederalTax = 500;  // a share of 0 with a tax stored
-  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Claimant)[6],
+  EXPECT_EQ(TaxCreditLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun())[6],
             " SubTotal - NonRefundable Credits (Limited To Amt Of MFJ Fed Tax) = $0");
-  ShowTaxCredits(TaxCreditsParty::Claimant);
+  ShowTaxCredits(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
   EXPECT_EQ(DrawnRows()[4].second, " SubTotal - NonRefundable Credits (Limited To Amt Of MFJ Fed Tax) = $0");
 
   // Values that are not numbers show no amount rather than a wrong one.
   ClaimFilingStatus = "Single";
   TaxResults.ClaimEIC = std::numeric_limits<float>::quiet_NaN();
   TaxResults.ClaimFederalTax = std::numeric_limits<float>::infinity();
-  const QStringList bad = TaxCreditLines(TaxCreditsParty::Claimant);
+  const QStringList bad = TaxCreditLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
   EXPECT_EQ(bad[9], " Earned Income Tax Credit = ");
   EXPECT_EQ(bad[6], " SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = $2,600");
 }
@@ -343,7 +343,7 @@ TEST_F(Form10Test, ExtremeStoredValuesGiveDefinedLines) {
         TaxResults.ClaimTaxCredits = v;
         TaxResults.ClaimMFJShare = share;
         PartyIncome.ClaimQBIDeduction = PartyIncome.ClaimQBILoss = v;
-        ShowTaxCredits(TaxCreditsParty::Claimant);
+        ShowTaxCredits(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
         const std::vector<std::pair<int, QString>> rows = DrawnRows();
         const bool joint = std::string(status) == "MFJ";
         const bool loss = v < 0;
@@ -372,7 +372,7 @@ TEST_F(Form10Test, AJointReturnWithoutIncomeOfTheParty) {
   ClaimUnder17Children = 0;
   ASSERT_EQ(TaxResults.ClaimMFJShare, 0);
   ASSERT_EQ(TaxResults.ClaimChildTaxCredit, 4000);
-  const QStringList lines = TaxCreditLines(TaxCreditsParty::Claimant);
+  const QStringList lines = TaxCreditLines(TaxCreditsParty::Claimant, CurrentTaxCreditsRun());
   EXPECT_EQ(lines[6], " SubTotal - NonRefundable Credits (Limited To Amt Of MFJ Fed Tax) = $0");
   EXPECT_EQ(lines[11], " MFJ PRORATED by Claimant's Share of Income (.)");
   EXPECT_EQ(lines[12], " Total - All Tax Credits = $0");

@@ -145,7 +145,7 @@ Lines Compute(int children, double netF, double netM, int16_t flag = 0, Extrapol
   in.extrapolateFlag = flag;
   in.rule = rule;
   in.oldTable = oldTable;
-  ComputeWorksheetLines(l.v, in, l.perChild, l.total);
+  EXPECT_EQ(ComputeWorksheetLines(l.v, in, l.perChild, l.total), WorksheetRefusal::None);
   return l;
 }
 
@@ -178,7 +178,8 @@ TEST(WorksheetLinesTest, LowIncomeLimitations) {
       {"room equal to line 7", 2, 1993.5, 1006.5, 1000, empty, empty, empty, 100.0, empty, empty, 664.5, 100},
       {"both well above", 1, 2000, 4000, 1048, empty, empty, empty, empty, empty, empty, 349.33, 698.67},
       {"one under the reserve", 1, 1000, 6000, 1156, empty, empty, 50.0, empty, empty, empty, 50, 990.86},
-      {"negative net", 2, -500, 1400, 334, 100.0, 100.0, 100.0, empty, empty, 100.0, 100, 100},
+      // A negative net is refused before any line: see
+      // ANetBelowZeroIsRefusedBeforeAnyLineChanges.
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -237,7 +238,7 @@ TEST(WorksheetLinesTest, ExtrapolationAndThePriorTable) {
   in.kids0To11 = 1;
   in.kids12To18 = 1;
   in.oldTable = true;
-  ComputeWorksheetLines(l.v, in, l.perChild, l.total);
+  EXPECT_EQ(ComputeWorksheetLines(l.v, in, l.perChild, l.total), WorksheetRefusal::None);
   EXPECT_LT(l.perChild(1), l.perChild(2));
   EXPECT_EQ(*l.v.a5, l.perChild(1) + l.perChild(2));
 }
@@ -282,7 +283,7 @@ TEST(WorksheetLinesTest, IncomeDeductionsExpensesCreditsAndTheStandardCalculatio
   WorksheetLineInputs in;
   in.numChildren = 2;
   in.kids0To11 = 2;
-  ComputeWorksheetLines(v, in, l.perChild, l.total);
+  EXPECT_EQ(ComputeWorksheetLines(v, in, l.perChild, l.total), WorksheetRefusal::None);
   EXPECT_EQ(v.f1f, 5000.0);
   EXPECT_EQ(v.h2f, 1000.0);
   EXPECT_EQ(v.a3f, 4000.0);
@@ -305,6 +306,53 @@ TEST(WorksheetLinesTest, IncomeDeductionsExpensesCreditsAndTheStandardCalculatio
   EXPECT_EQ(v.a18NEWf, 1800.0);
 }
 
+// A line 3 below zero is refused by the calculation itself, naming the
+// parent (the father first), before any line changes; a net of exactly 0 is
+// computed. Father: 1000 income (line 1a) less 1000 or 1001 of taxes (2a);
+// mother: 500 less 500 or 501.
+TEST(WorksheetLinesTest, ANetBelowZeroIsRefusedBeforeAnyLineChanges) {
+  struct Case {
+    double fatherTax, motherTax;
+    WorksheetRefusal refusal;
+  } cases[] = {
+      {1000, 500, WorksheetRefusal::None},
+      {1001, 500, WorksheetRefusal::FatherNetBelowZero},
+      {1000, 501, WorksheetRefusal::MotherNetBelowZero},
+      {1001, 501, WorksheetRefusal::FatherNetBelowZero},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fatherTax << " / " << c.motherTax);
+    WorksheetVars v;
+    v.a1f[0] = 1000.0;
+    v.a2f = c.fatherTax;
+    v.a1m[0] = 500.0;
+    v.a2m = c.motherTax;
+    v.a4 = 9.0;  // what the box held
+    WorksheetLineInputs in;
+    in.numChildren = in.kids0To11 = 1;
+    PerChildAmounts perChild;
+    float total = -1;
+    EXPECT_EQ(CheckWorksheetLines(v), c.refusal);
+    EXPECT_EQ(ComputeWorksheetLines(v, in, perChild, total), c.refusal);
+    if (c.refusal == WorksheetRefusal::None) {
+      EXPECT_EQ(v.a3f, 0.0);
+      EXPECT_EQ(v.a3m, 0.0);
+      EXPECT_EQ(v.a6f, 0.0);  // a combined net of 0: no shares
+      continue;
+    }
+    EXPECT_EQ(v.a4, 9.0);
+    EXPECT_FALSE(v.a3f.has_value());
+    EXPECT_FALSE(v.f1f.has_value());
+    EXPECT_EQ(total, -1.0f);
+    const QString parent = c.refusal == WorksheetRefusal::FatherNetBelowZero ? "Father" : "Mother";
+    EXPECT_EQ(WorksheetRefusalMessage(c.refusal),
+              QStringLiteral("The %1's Deductions (Line 2) Exceed The %1's Income (Line 1): The Monthly Net Income "
+                             "(Line 3) Is Below Zero. Please Correct The Income Or The Deductions.")
+                  .arg(parent));
+  }
+  EXPECT_EQ(WorksheetRefusalMessage(WorksheetRefusal::None), QString());
+}
+
 // Every entered box holding an amount near the limit of a double, in both
 // columns: every line stays a number, under each table and rule.
 TEST(WorksheetLinesTest, TheLargestEntriesEverywhereLeaveEveryLineANumber) {
@@ -322,7 +370,8 @@ TEST(WorksheetLinesTest, TheLargestEntriesEverywhereLeaveEveryLineANumber) {
         in.oldTable = oldTable;
         PerChildAmounts perChild;
         float total = 0;
-        ComputeWorksheetLines(v, in, perChild, total);
+        // Refused (a net below zero) or computed, every line stays a number.
+        [[maybe_unused]] const WorksheetRefusal refusal = ComputeWorksheetLines(v, in, perChild, total);
         EXPECT_TRUE(std::isfinite(total));
         for (const WorksheetFieldInfo& f : WorksheetFields()) {
           const WSField& value = f.Ref(v);
