@@ -13,6 +13,11 @@
 
 namespace {
 
+// Each operation takes nanoseconds: a fifth of a second holds millions of
+// them, and the eight benchmarks with five repetitions each finish within
+// half a minute even on a shared core.
+constexpr double kMinTime = 0.2;
+
 // The claimant files jointly with a new spouse: wages 62000, a business
 // netting 18000, the spouse's wages 41000 and business 6000, some interest
 // and gains, two children under 17, day care for one, the EIC box ticked.
@@ -93,7 +98,7 @@ void BM_EstimatePartyTaxes(benchmark::State& state) {
   state.counters["ClaimFederalTax"] = TaxResults.ClaimFederalTax;
   state.counters["ClaimTaxCredits"] = TaxResults.ClaimTaxCredits;
 }
-BENCHMARK(BM_EstimatePartyTaxes);
+BENCHMARK(BM_EstimatePartyTaxes)->MinTime(kMinTime);
 
 // --- The engine's operations by themselves ---------------------------------
 
@@ -108,7 +113,7 @@ void BM_CalcFicaTax(benchmark::State& state) {
     benchmark::DoNotOptimize(half);
   }
 }
-BENCHMARK(BM_CalcFicaTax);
+BENCHMARK(BM_CalcFicaTax)->MinTime(kMinTime);
 
 void BM_CalcTaxableSocialSecurity(benchmark::State& state) {
   std::string status = "MFJ";
@@ -121,7 +126,7 @@ void BM_CalcTaxableSocialSecurity(benchmark::State& state) {
     benchmark::DoNotOptimize(nonTaxable);
   }
 }
-BENCHMARK(BM_CalcTaxableSocialSecurity);
+BENCHMARK(BM_CalcTaxableSocialSecurity)->MinTime(kMinTime);
 
 void BM_CalcFederalIncomeTax(benchmark::State& state) {
   std::string status = "MFJ";
@@ -133,7 +138,7 @@ void BM_CalcFederalIncomeTax(benchmark::State& state) {
     benchmark::DoNotOptimize(tax);
   }
 }
-BENCHMARK(BM_CalcFederalIncomeTax);
+BENCHMARK(BM_CalcFederalIncomeTax)->MinTime(kMinTime);
 
 void BM_CalcChildTaxCredit(benchmark::State& state) {
   std::string status = "MFJ";
@@ -145,7 +150,7 @@ void BM_CalcChildTaxCredit(benchmark::State& state) {
     benchmark::DoNotOptimize(credit);
   }
 }
-BENCHMARK(BM_CalcChildTaxCredit);
+BENCHMARK(BM_CalcChildTaxCredit)->MinTime(kMinTime);
 
 void BM_CalcDependentCareCredit(benchmark::State& state) {
   float agi = 128000, expenses = 4800, credit = 0;
@@ -156,7 +161,7 @@ void BM_CalcDependentCareCredit(benchmark::State& state) {
     benchmark::DoNotOptimize(credit);
   }
 }
-BENCHMARK(BM_CalcDependentCareCredit);
+BENCHMARK(BM_CalcDependentCareCredit)->MinTime(kMinTime);
 
 void BM_CalcEarnedIncomeCredit(benchmark::State& state) {
   std::string status = "MFJ";
@@ -168,7 +173,7 @@ void BM_CalcEarnedIncomeCredit(benchmark::State& state) {
     benchmark::DoNotOptimize(credit);
   }
 }
-BENCHMARK(BM_CalcEarnedIncomeCredit);
+BENCHMARK(BM_CalcEarnedIncomeCredit)->MinTime(kMinTime);
 
 void BM_ApplyTaxCredits(benchmark::State& state) {
   float wages = 103000, se = 24000, federalTax = 9800, fica = 7200, halfSE = 1700;
@@ -183,7 +188,7 @@ void BM_ApplyTaxCredits(benchmark::State& state) {
     benchmark::DoNotOptimize(additional);
   }
 }
-BENCHMARK(BM_ApplyTaxCredits);
+BENCHMARK(BM_ApplyTaxCredits)->MinTime(kMinTime);
 
 }  // namespace
 

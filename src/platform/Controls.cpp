@@ -23,6 +23,8 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -288,15 +290,49 @@ int py(double twips) { return static_cast<int>(std::lround(TwipsToPixelsY(twips)
 
 QString hex(const QColor& c) { return c.name(QColor::HexRgb); }
 
+// One palette for each set of colours that scroll bars and lists are drawn
+// in. The style keeps a scroll bar's or a drop-down list's drawn parts in the process-wide pixmap cache
+// under a name that holds its palette's serial number, and every widget's
+// palette is a new one: each scroll bar of a window opened anew added new
+// entries, and the toolkit keeps their names even after the pixmaps go, so
+// a calculator kept about 3 KiB a scroll bar or list on every visit for as
+// long as the program ran. Drawn with the shared palette of the same colours, the
+// parts are found again in the cache.
+const QPalette& SharedPaletteLike(const QPalette& p) {
+  static std::vector<QPalette> shared;
+  for (const QPalette& s : shared)
+    if (s == p) return s;
+  if (shared.size() >= 64) shared.clear();  // bounded: a window recoloured often
+  shared.push_back(p);
+  return shared.back();
+}
+
 // Option buttons and check boxes put their caption as close to the
 // indicator as the classic controls do, so a caption that fits the designed
-// width beside a classic indicator also fits here.
+// width beside a classic indicator also fits here. Scroll bars and drop-down
+// lists are drawn in their colours' shared palette.
 class ClassicIndicatorStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
   int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
     if (m == PM_RadioButtonLabelSpacing || m == PM_CheckBoxLabelSpacing) return 3;
     return QProxyStyle::pixelMetric(m, o, w);
+  }
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                          const QWidget* w) const override {
+    if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(o); slider && cc == CC_ScrollBar) {
+      QStyleOptionSlider shared = *slider;
+      shared.palette = SharedPaletteLike(slider->palette);
+      QProxyStyle::drawComplexControl(cc, &shared, p, w);
+      return;
+    }
+    if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(o); combo && cc == CC_ComboBox) {
+      QStyleOptionComboBox shared = *combo;
+      shared.palette = SharedPaletteLike(combo->palette);
+      QProxyStyle::drawComplexControl(cc, &shared, p, w);
+      return;
+    }
+    QProxyStyle::drawComplexControl(cc, o, p, w);
   }
 };
 
@@ -933,6 +969,7 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
     }
     case CtlKind::Combo: {
       auto* cb = new QComboBox(parent);
+      cb->setStyle(classicIndicatorStyle());
       cb->setEditable(true);
       // The wheel does not bring the focus to a list (see Form::eventFilter).
       cb->setFocusPolicy(Qt::StrongFocus);
@@ -979,6 +1016,7 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
     case CtlKind::VScroll:
     case CtlKind::HScroll: {
       auto* sb = new QScrollBar(s.kind == CtlKind::VScroll ? Qt::Vertical : Qt::Horizontal, parent);
+      sb->setStyle(classicIndicatorStyle());
       QObject::connect(sb, &QScrollBar::valueChanged, sb, [c](int) { c->RunChange(); });
       w = sb;
       break;
