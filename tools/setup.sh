@@ -12,8 +12,9 @@ build=${PAXWOLD_BUILD:-$here/build}
 # finds Qt for the fuzz build; fonts-liberation2 stands in for Arial;
 # fonts-dejavu-extra holds DejaVu Sans Condensed Bold, which prints the bold
 # Tahoma text (the wine fonts' Tahoma bold is only its regular letters spaced
-# wider).
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
+# wider); lld links each of the many test programs in a fraction of the
+# default linker's time.
+packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
           fonts-wine fonts-liberation2 fonts-dejavu-extra fontconfig poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
