@@ -22,19 +22,6 @@
 
 namespace {
 
-// Both income windows leave yearly amounts, deductions and AGI in the income
-// globals, the claimant's first.
-void PrepareIncomes() {
-  Form13& claim = Forms::Get<Form13>();
-  claim.AddIncomeVars();
-  claim.Yearly_Click();
-  claim.AssignDeductVars();
-  Form14& other = Forms::Get<Form14>();
-  other.AddIncomeVars();
-  other.Yearly_Click();
-  other.AssignDeductVars();
-}
-
 // The claimant's overnights per child from the parenting-time window, then
 // its per-child, average and per-tier overnights.
 void PrepareOvernights(Form1& express) {

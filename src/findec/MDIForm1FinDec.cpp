@@ -127,10 +127,5 @@ void MDIForm1::Testing_Click() {
   AssignFDVars();
   CalculateFinDec();
 
-  claim.AddIncomeVars();
-  claim.Yearly_Click();
-  claim.AssignDeductVars();
-  other.AddIncomeVars();
-  other.Yearly_Click();
-  other.AssignDeductVars();
+  PrepareIncomes();
 }

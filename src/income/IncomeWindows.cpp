@@ -522,6 +522,16 @@ void IncomeWindow::PeriodClick(IncomePeriod p) {
   IncomeTimeAdjust();
 }
 
+void PrepareIncomes() {
+  const auto prepare = [](IncomeWindow& w) {
+    w.AddIncomeVars();
+    w.Yearly_Click();
+    w.AssignDeductVars();
+  };
+  prepare(Forms::Get<Form13>());
+  prepare(Forms::Get<Form14>());
+}
+
 void IncomeWindow::IncomeTimeAdjust() {
   const PartyIncomeItems& it = Items();
   PartyIncomeBlock& p = PartyIncome;

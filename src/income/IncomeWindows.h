@@ -151,3 +151,11 @@ class Form14 : public IncomeWindow {
   void PayerEarned1_KeyUp(int& keyCode, int& shift);
   void PayerEarnedExempt1_KeyUp(int& keyCode, int& shift);
 };
+
+// The preparing of both income windows that every computation reading the
+// income items runs first: on the claimant's window and then on the other
+// party's, AddIncomeVars, Yearly_Click and AssignDeductVars. Afterwards every
+// item of both windows is yearly, both windows stand on Yearly, both yearly
+// gross incomes are set (and shown monthly on the express window) and the
+// deductions and AGI are worked out.
+void PrepareIncomes();

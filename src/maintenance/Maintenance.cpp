@@ -7,8 +7,6 @@
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
 #include "case/SwitchGlobals.h"
-#include "income/BusinessWindows.h"
-#include "income/IncomeWindows.h"
 #include "income/PartyIncomeBlock.h"
 #include "maintenance/Form3.h"
 #include "maintenance/MaintenanceCalc.h"
@@ -74,12 +72,13 @@ class Area {
 // Case score
 
 void ComputeCaseScore() {
+  const CaseFacts c = TakeCaseFacts();
   CaseScoreInputs in;
-  in.marriageYears = MarriageYears;
-  in.claimAgeYears = ClaimAgeYears;
-  in.claimEdSkill = ClaimEdSkill;
-  in.numChildren = NumChildren;
-  in.caregiverType = CaregiverType;
+  in.marriageYears = c.marriageYears;
+  in.claimAgeYears = c.claimAgeYears;
+  in.claimEdSkill = c.claimEdSkill;
+  in.numChildren = c.numChildren;
+  in.caregiverType = c.caregiverType;
   in.claimGrossIncome = PartyIncome.ClaimGrossIncome;
   in.otherGrossIncome = PartyIncome.OtherGrossIncome;
   const CaseScore s = ScoreCase(in);
@@ -141,38 +140,15 @@ MaintenanceRefusal RerunRefusal(ChildSupportRefusal refusal, float monthly) {
 
 MaintRun CalculateMaint() {
   Form3& f = Forms::Get<Form3>();
-  Form1& express = Forms::Get<Form1>();
   MaintenanceResults& m = MaintResults;
 
-  MaintenanceCase mc;
+  MaintenanceCase mc(TakeCaseFacts());
   mc.caseScore = m.CaseScore;
   mc.caseAssessment = m.CaseAssessment;
-  mc.marriageYears = MarriageYears;
-  mc.numMinors = NumMinors;
-  mc.custodyType = CustodyType;
-  mc.claimSplitCount = ClaimSplitCount;
-  mc.otherSplitCount = OtherSplitCount;
-  mc.claimTimeFraction = ClaimTimeFraction;
-  mc.claimFilingStatus = ClaimFilingStatus;
-  mc.otherFilingStatus = OtherFilingStatus;
   mc.maintTaxTreatment = MaintTaxTreatment;
   mc.applyMaintToCSFlag = ApplyMaintToCSFlag;
   mc.computeCSFlag = ComputeCSFlag;
   mc.csForCalculator = CSForCalculator;
-  mc.claimUnder17Children = ClaimUnder17Children;
-  mc.otherUnder17Children = OtherUnder17Children;
-  mc.claimCareChildren = ClaimCareChildren;
-  mc.otherCareChildren = OtherCareChildren;
-  mc.claimDayCareAmt = ClaimDayCareAmt;
-  mc.otherDayCareAmt = OtherDayCareAmt;
-  mc.claimHealthCareAmt = ClaimHealthCareAmt;
-  mc.otherHealthCareAmt = OtherHealthCareAmt;
-  mc.claimSpecialAmt = ClaimSpecialAmt;
-  mc.otherSpecialAmt = OtherSpecialAmt;
-  mc.claimStateTaxRate = ClaimStateTaxRate;
-  mc.otherStateTaxRate = OtherStateTaxRate;
-  mc.claimStateTaxEntry = ClaimStateTaxEntry;
-  mc.otherStateTaxEntry = OtherStateTaxEntry;
   mc.useNewAwardFlag = UseNewAwardFlag;
   mc.suggestedMaintAward = m.SuggestedMaintAward;
   if (UseNewAwardFlag == "Y") {
@@ -180,13 +156,7 @@ MaintRun CalculateMaint() {
     mc.newAward = ToSingle(AmountValue(f.C(QStringLiteral("NewAward")).Text()).value_or(0.0));
   }
 
-  TaxSequenceControls controls;
-  controls.claimStateTaxCombo = express.C(QStringLiteral("ClaimStateTaxCombo")).Text().toStdString();
-  controls.payerStateTaxCombo = express.C(QStringLiteral("PayerStateTaxCombo")).Text().toStdString();
-  controls.claimEICCheck = static_cast<int16_t>(Forms::Get<Form13>().Box("EICCheck").Value());
-  controls.payerEICCheck = static_cast<int16_t>(Forms::Get<Form14>().Box("EICCheck").Value());
-  controls.claimBusinessDeduction = [](float agi) { Forms::Get<Form26>().GetBusinessDeduction(agi); };
-  controls.otherBusinessDeduction = [](float agi) { Forms::Get<Form27>().GetBusinessDeduction(agi); };
+  const TaxSequenceControls controls = GatherTaxControls();
 
   // The child support computation with the monthly award; it recomputes
   // both parties' taxes and redraws the results window and the express
@@ -268,24 +238,10 @@ MaintRun CalculateMaint() {
   }
 
   MaintenanceBasis& b = m.Basis;
+  static_cast<CaseFacts&>(b) = TakeCaseFacts();
   b.taxes = TaxResults;
   b.income = PartyIncome;
   b.childSupport = CSForCalculator;
-  b.custodyType = CustodyType;
-  b.claimFilingStatus = ClaimFilingStatus;
-  b.otherFilingStatus = OtherFilingStatus;
-  b.marriageYears = MarriageYears;
-  b.claimAgeYears = ClaimAgeYears;
-  b.claimEdSkill = ClaimEdSkill;
-  b.numChildren = NumChildren;
-  b.numMinors = NumMinors;
-  b.caregiverType = CaregiverType;
-  b.claimSplitCount = ClaimSplitCount;
-  b.otherSplitCount = OtherSplitCount;
-  b.claimUnder17Children = ClaimUnder17Children;
-  b.otherUnder17Children = OtherUnder17Children;
-  b.claimYearNights = ClaimYearNights;
-  b.otherYearNights = OtherYearNights;
 
   f.ShowAssessment();
   f.ShowTaxMessage();

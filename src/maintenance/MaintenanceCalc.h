@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "case/CaseFacts.h"
 #include "income/PartyIncomeBlock.h"
 #include "tax/PartyTaxes.h"
 
@@ -74,30 +75,23 @@ float WholeMonths(float yearlyAward);
 // --- The whole computation -------------------------------------------------------
 
 // The case as the maintenance computation reads it: the express window's
-// entries after its checks, the switches and the award the user typed.
-struct MaintenanceCase {
+// entries after its checks (the facts), the switches and the award the user
+// typed. A case of its own starts without minors, both parties single.
+struct MaintenanceCase : CaseFacts {
+  MaintenanceCase() {
+    custodyType = "NoMinors";
+    claimFilingStatus = otherFilingStatus = "Single";
+  }
+  explicit MaintenanceCase(const CaseFacts& facts) : CaseFacts(facts) {}
+
   float caseScore = 1;
   std::string caseAssessment;
-  float marriageYears = 0;
-  int16_t numMinors = 0;
-  std::string custodyType = "NoMinors";
-  int16_t claimSplitCount = 0, otherSplitCount = 0;
-  float claimTimeFraction = 0;
-  std::string claimFilingStatus = "Single", otherFilingStatus = "Single";
   int16_t maintTaxTreatment = 0;  // 0 taxed to the payee, 2 to the payer
   int16_t applyMaintToCSFlag = 0;
   int16_t computeCSFlag = 1;
   // Monthly child support between the parties (positive: the claimant
   // receives; for a non-custodial claimant positive means the claimant pays).
   float csForCalculator = 0;
-  int16_t claimUnder17Children = 0, otherUnder17Children = 0;
-  int16_t claimCareChildren = 0, otherCareChildren = 0;
-  // Monthly expenses each party pays.
-  float claimDayCareAmt = 0, otherDayCareAmt = 0;
-  float claimHealthCareAmt = 0, otherHealthCareAmt = 0;
-  float claimSpecialAmt = 0, otherSpecialAmt = 0;
-  float claimStateTaxRate = 0, otherStateTaxRate = 0;
-  float claimStateTaxEntry = 0, otherStateTaxEntry = 0;
   // "Y" while the user's new award replaces the recommended one, and that
   // award (yearly).
   std::string useNewAwardFlag = "N";

@@ -147,6 +147,26 @@ struct Run {
     out.csForCalculator = m.csForCalculator;
   }
 
+  // --- The tax steps of both passes ----------------------------------------
+
+  // Federal income tax on the AGIs as they stand: both business deductions
+  // first (each reads its party's AGI), then both taxes.
+  void FederalTaxes() {
+    claim.BusinessDeduction();
+    other.BusinessDeduction();
+    claim.IncomeTax();
+    other.IncomeTax();
+  }
+
+  // Dependent care credits on the AGIs as they stand; none for a party
+  // filing separately or without the children.
+  void CareCredits() {
+    CalcDependentCareCredit(claim.AGI(), ToSingle(12.0 * claimDayCare), mc.claimCareChildren, claim.CareCredit());
+    CalcDependentCareCredit(other.AGI(), ToSingle(12.0 * otherDayCare), mc.otherCareChildren, other.CareCredit());
+    if (mc.claimFilingStatus == "MarriedSep" || mc.custodyType == "NonCust") claim.CareCredit() = 0;
+    if (mc.otherFilingStatus == "MarriedSep" || mc.custodyType == "Cust") other.CareCredit() = 0;
+  }
+
   // --- Taxes and nets with the award A ------------------------------------
 
   void StateTax(Side& p, float& rate, float entry, double award) {
@@ -213,15 +233,9 @@ struct Run {
     claim.AGI() = ToSingle(static_cast<double>(claim.FedAGI()) - claim.HalfSE() - claimNT + a);
     other.AGI() = ToSingle(static_cast<double>(other.FedAGI()) - other.HalfSE() - otherNT - a);
     // 2. Federal income tax.
-    claim.BusinessDeduction();
-    other.BusinessDeduction();
-    claim.IncomeTax();
-    other.IncomeTax();
+    FederalTaxes();
     // 3. Care credits, limited later with the other credits.
-    CalcDependentCareCredit(claim.AGI(), ToSingle(12.0 * claimDayCare), mc.claimCareChildren, claim.CareCredit());
-    CalcDependentCareCredit(other.AGI(), ToSingle(12.0 * otherDayCare), mc.otherCareChildren, other.CareCredit());
-    if (mc.claimFilingStatus == "MarriedSep" || mc.custodyType == "NonCust") claim.CareCredit() = 0;
-    if (mc.otherFilingStatus == "MarriedSep" || mc.custodyType == "Cust") other.CareCredit() = 0;
+    CareCredits();
     // 4. Child tax credits.
     CalcChildTaxCredit(claim.AGI(), mc.claimFilingStatus, mc.claimUnder17Children, claim.ChildTaxCredit());
     CalcChildTaxCredit(other.AGI(), mc.otherFilingStatus, mc.otherUnder17Children, other.ChildTaxCredit());
@@ -314,16 +328,10 @@ struct Run {
     // 6, 7. First AGI and federal tax estimate.
     claim.AGI() = ToSingle(static_cast<double>(claim.FedAGI()) - claim.HalfSE() - claimNT);
     other.AGI() = ToSingle(static_cast<double>(other.FedAGI()) - other.HalfSE() - otherNT);
-    claim.BusinessDeduction();
-    other.BusinessDeduction();
-    claim.IncomeTax();
-    other.IncomeTax();
+    FederalTaxes();
 
     // 8. Care credits, limited to the tax of the first estimate.
-    CalcDependentCareCredit(claim.AGI(), ToSingle(12.0 * claimDayCare), mc.claimCareChildren, claim.CareCredit());
-    CalcDependentCareCredit(other.AGI(), ToSingle(12.0 * otherDayCare), mc.otherCareChildren, other.CareCredit());
-    if (mc.claimFilingStatus == "MarriedSep" || mc.custodyType == "NonCust") claim.CareCredit() = 0;
-    if (mc.otherFilingStatus == "MarriedSep" || mc.custodyType == "Cust") other.CareCredit() = 0;
+    CareCredits();
     for (Side* p : {&claim, &other})
       if (!(p->CareCredit() < p->FederalTax())) p->CareCredit() = p->FederalTax();
 
@@ -333,10 +341,7 @@ struct Run {
       if (p->Joint()) agi += p->SpouseFree();
       p->AGI() = ToSingle(agi);
     }
-    claim.BusinessDeduction();
-    other.BusinessDeduction();
-    claim.IncomeTax();
-    other.IncomeTax();
+    FederalTaxes();
 
     // 10. Factors.
     struct Factors {

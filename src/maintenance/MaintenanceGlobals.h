@@ -12,24 +12,20 @@
 #include <optional>
 #include <string>
 
+#include "case/CaseFacts.h"
 #include "income/PartyIncomeBlock.h"
 #include "tax/PartyTaxes.h"
 
 // What a maintenance run was worked from, as its report prints it: the tax
-// results and incomes it left, the child support it used and the case. The
+// results and incomes it left, the child support it used and the case (its
+// facts, the base). The
 // shared figures are computed over by other commands afterwards (a child
 // support request, the worksheet, the calculators); the report prints these.
-struct MaintenanceBasis {
+struct MaintenanceBasis : CaseFacts {
   PartyTaxResults taxes;
   PartyIncomeBlock income;
   // CSForCalculator as the run left it: monthly.
   float childSupport = 0;
-  std::string custodyType, claimFilingStatus, otherFilingStatus;
-  float marriageYears = 0, claimAgeYears = 0, claimEdSkill = 0;
-  int16_t numChildren = 0, numMinors = 0, caregiverType = 0;
-  int16_t claimSplitCount = 0, otherSplitCount = 0;
-  int16_t claimUnder17Children = 0, otherUnder17Children = 0;
-  float claimYearNights = 0, otherYearNights = 0;
 };
 
 struct MaintenanceResults {

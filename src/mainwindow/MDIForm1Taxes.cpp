@@ -4,44 +4,20 @@
 #include "case/CheckFlags.h"
 #include "case/Form1.h"
 #include "findec/Form12.h"
-#include "income/BusinessWindows.h"
 #include "income/IncomeWindows.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "shell/MsgBox.h"
+#include "support/ChildSupport.h"
 #include "tax/PartyTaxes.h"
 #include "worksheet/Form9.h"
-
-namespace {
-
-// What the tax sequence reads of the express and income windows.
-TaxSequenceControls taxControls(Form1& express, Form13& claim, Form14& other) {
-  TaxSequenceControls t;
-  t.maintTaxableToPayee = express.C(QStringLiteral("OptionTaxedToPayee")).Value() != 0;
-  t.claimStateTaxCombo = express.C(QStringLiteral("ClaimStateTaxCombo")).Text().toStdString();
-  t.payerStateTaxCombo = express.C(QStringLiteral("PayerStateTaxCombo")).Text().toStdString();
-  t.claimEICCheck = static_cast<int16_t>(claim.Box("EICCheck").Value());
-  t.payerEICCheck = static_cast<int16_t>(other.Box("EICCheck").Value());
-  t.claimBusinessDeduction = [](float agi) { Forms::Get<Form26>().GetBusinessDeduction(agi); };
-  t.otherBusinessDeduction = [](float agi) { Forms::Get<Form27>().GetBusinessDeduction(agi); };
-  return t;
-}
-
-}  // namespace
 
 bool MDIForm1::EstimateMonthlyTaxes(const QString& notice, MonthlyTaxes& taxes) {
   EstimatingTaxes = 1;
   ShowMsgBox(notice, 0, QStringLiteral("Tax Estimate"));
 
   Form1& express = Forms::Get<Form1>();
-  Form13& claim = Forms::Get<Form13>();
-  Form14& other = Forms::Get<Form14>();
-  claim.AddIncomeVars();
-  claim.Yearly_Click();
-  claim.AssignDeductVars();
-  other.AddIncomeVars();
-  other.Yearly_Click();
-  other.AssignDeductVars();
+  PrepareIncomes();
 
   TaxEstimateRunning = 1;
   int16_t refused = express.CheckDataEntry1();
@@ -52,7 +28,7 @@ bool MDIForm1::EstimateMonthlyTaxes(const QString& notice, MonthlyTaxes& taxes) 
     return false;
   }
 
-  EstimatePartyTaxes(taxControls(express, claim, other));
+  EstimatePartyTaxes(GatherTaxControls());
   const PartyTaxResults& t = TaxResults;
   // Monthly amounts in single precision; refundable credits can make the
   // income tax negative.

@@ -189,12 +189,7 @@ void MDIForm1::GetDataFrom() {
     if (box(name, index).Text() == QLatin1String("$ .00")) box(name, index).SetText(QStringLiteral("$"));
 
   // Back to yearly amounts, with the income globals refreshed.
-  claim.AddIncomeVars();
-  claim.Yearly_Click();
-  claim.AssignDeductVars();
-  other.AddIncomeVars();
-  other.Yearly_Click();
-  other.AssignDeductVars();
+  PrepareIncomes();
 }
 
 void MDIForm1::TransferDataTo() {
@@ -296,12 +291,7 @@ void MDIForm1::TransferDataTo() {
   // the income windows close.
   claim.AssignPopUpVars();
   other.AssignPopUpVars();
-  claim.AddIncomeVars();
-  claim.Yearly_Click();
-  claim.AssignDeductVars();
-  other.AddIncomeVars();
-  other.Yearly_Click();
-  other.AssignDeductVars();
+  PrepareIncomes();
   Forms::Get<Form26>().AssignNewVars();
   Forms::Get<Form27>().AssignNewVars();
 }

@@ -791,14 +791,7 @@ void PrintWSSynopsis(QString& kind) { PrintWSSynopsis(VS(), kind); }
 bool RecalcForSynopsis() {
   SilentRecalc = 1;
   Forms::Get<MDIForm1>().TransferDataTo();
-  Form13& claim = Forms::Get<Form13>();
-  claim.AddIncomeVars();
-  claim.Yearly_Click();
-  claim.AssignDeductVars();
-  Form14& other = Forms::Get<Form14>();
-  other.AddIncomeVars();
-  other.Yearly_Click();
-  other.AssignDeductVars();
+  PrepareIncomes();
   Form1& express = Forms::Get<Form1>();
   SilentRecalc = 1;
   const int16_t refused = express.CheckDataEntry1();

@@ -20,28 +20,34 @@
 #include "support/EconomicTable.h"
 #include "tax/PartyTaxes.h"
 
-// What a run reads from the windows. The menus are switch groups of which
-// exactly one item is checked.
-struct ChildSupportInputs {
-  // Express window, economic table: "Dont" extrapolate (else the table may be
-  // extrapolated above 12000), the rule chosen when it may ("Curve" or
-  // "Linear", checked on the express or the worksheet window), and the 2009
-  // table ("OldTable") instead of the current one.
-  bool dont = true;
-  ExtrapolationRule rule = ExtrapolationRule::Dont;
+// The express window's calculation menus as a run reads them and its record
+// keeps them: switch groups of which exactly one item is checked.
+struct CalculationMenus {
+  // Economic table: "Dont" extrapolate (else the table may be extrapolated
+  // above 12000 by the "Curve" or the "Linear" rule), and the 2009 table
+  // ("OldTable") instead of the current one.
+  bool dont = true, curve = false, linear = false;
   bool oldTable = false;
   // Split custody method: Arvey, or dual worksheets ("DualWS").
-  bool arvey = true;
-  bool dualWS = false;
+  bool arvey = true, dualWS = false;
   // Shared custody formula: sum of days, sum of days squared, or sum of days
   // with the obligations raised by half ("SumDaysColorado").
-  bool sumDays = true;
-  bool squaredDays = false;
-  bool sumDaysColorado = false;
+  bool sumDays = true, squaredDays = false, sumDaysColorado = false;
   // Deviation for children of other relationships: whole family method or
   // second family (income) method.
-  bool wholeMethod = true;
-  bool incomeMethod = false;
+  bool wholeMethod = true, incomeMethod = false;
+};
+
+// The express window's menus as they stand (an item the window lacks counts
+// as unchecked).
+CalculationMenus ReadCalculationMenus();
+
+// What a run reads from the windows: the express window's menus (the base),
+// and the rest below.
+struct ChildSupportInputs : CalculationMenus {
+  // The extrapolation rule of the lookup: "Curve" or "Linear" counts as
+  // chosen when checked on the express or the worksheet window.
+  ExtrapolationRule rule = ExtrapolationRule::Dont;
   // The claimant stands in worksheet column 2 (the express window's
   // "Column 2" option); otherwise in column 1.
   bool mParentOption = false;
@@ -95,6 +101,12 @@ struct ChildSupportWindowUpdates {
 // Reads the inputs of a run from the express, worksheet, income and results
 // windows (loading a window that is not loaded yet, without showing it).
 ChildSupportInputs GatherChildSupportInputs();
+
+// What the tax sequence reads of the express and income windows: the tax
+// treatment of maintenance, the state tax lists, the earned income credit
+// boxes and the business deductions. Every computation of taxes reads them
+// through this.
+TaxSequenceControls GatherTaxControls();
 
 // The computation up to the end of the last pass: first the refusal above
 // (which leaves every shared value as found), then clears the run's results,

@@ -11,21 +11,19 @@
 #include <cstdint>
 #include <string>
 
+#include "case/CaseFacts.h"
 #include "income/PartyIncomeBlock.h"
+#include "support/ChildSupport.h"
 #include "support/ChildSupportResults.h"
 #include "tax/PartyTaxes.h"
 
-struct ChildSupportRecord {
+// The case as the run took it: its facts and the express window's
+// calculation menus (the bases), and the maintenance and tiers of the run.
+struct ChildSupportRecord : CaseFacts, CalculationMenus {
   ChildSupportResults results;
   PartyTaxResults taxes;
   PartyIncomeBlock income;
 
-  // The case as the run took it.
-  std::string custodyType, claimFilingStatus, otherFilingStatus;
-  int16_t numChildren = 0, numMinors = 0;
-  int16_t claimSplitCount = 0, otherSplitCount = 0;
-  int16_t claimUnder17Children = 0, otherUnder17Children = 0;
-  float claimYearNights = 0, otherYearNights = 0;
   float maintenanceMonthly = 0;
   std::array<float, 7> claimNightsByTier{}, otherNightsByTier{};
   std::array<float, 7> claimSplitByTier{}, otherSplitByTier{};
@@ -34,12 +32,8 @@ struct ChildSupportRecord {
   // The switches of the run.
   int16_t applyDevFlag = 0, applyLimitsFlag = 0, netOverrideState = 0;
 
-  // The express window's calculation menus and the income windows' "children
-  // of other relationships" boxes, as the run read them.
-  bool dont = false, curve = false, linear = false, oldTable = false;
-  bool arvey = false, dualWS = false;
-  bool sumDays = false, squaredDays = false, sumDaysColorado = false;
-  bool wholeMethod = false, incomeMethod = false;
+  // The income windows' "children of other relationships" boxes, as the run
+  // read them.
   bool claimSecondFamily = false, otherSecondFamily = false;
 
   // The name the results window shows.

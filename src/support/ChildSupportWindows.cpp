@@ -32,6 +32,23 @@ void SetSwitch(Control& button, bool offered, const char* showCaption, const cha
 
 }  // namespace
 
+CalculationMenus ReadCalculationMenus() {
+  Form1& express = Forms::Get<Form1>();
+  CalculationMenus m;
+  m.dont = MenuChecked(express, "Dont");
+  m.curve = MenuChecked(express, "Curve");
+  m.linear = MenuChecked(express, "Linear");
+  m.oldTable = MenuChecked(express, "OldTable");
+  m.arvey = MenuChecked(express, "Arvey");
+  m.dualWS = MenuChecked(express, "DualWS");
+  m.sumDays = MenuChecked(express, "SumDays");
+  m.squaredDays = MenuChecked(express, "SquaredDays");
+  m.sumDaysColorado = MenuChecked(express, "SumDaysColorado");
+  m.wholeMethod = MenuChecked(express, "WholeMethod");
+  m.incomeMethod = MenuChecked(express, "IncomeMethod");
+  return m;
+}
+
 ChildSupportInputs GatherChildSupportInputs() {
   ChildSupportInputs in;
   Form1& express = Forms::Get<Form1>();
@@ -39,20 +56,12 @@ ChildSupportInputs GatherChildSupportInputs() {
   Form13& claimIncome = Forms::Get<Form13>();
   Form14& otherIncome = Forms::Get<Form14>();
 
-  in.dont = MenuChecked(express, "Dont");
+  static_cast<CalculationMenus&>(in) = ReadCalculationMenus();
   // The extrapolation rule counts as chosen when it is checked on the express
   // or the worksheet window (the three windows keep the same check marks).
-  const bool curve = MenuChecked(express, "Curve") || MenuChecked(worksheet, "Curve");
-  const bool linear = MenuChecked(express, "Linear") || MenuChecked(worksheet, "Linear");
+  const bool curve = in.curve || MenuChecked(worksheet, "Curve");
+  const bool linear = in.linear || MenuChecked(worksheet, "Linear");
   in.rule = linear ? ExtrapolationRule::Linear : curve ? ExtrapolationRule::Curve : ExtrapolationRule::Dont;
-  in.oldTable = MenuChecked(express, "OldTable");
-  in.arvey = MenuChecked(express, "Arvey");
-  in.dualWS = MenuChecked(express, "DualWS");
-  in.sumDays = MenuChecked(express, "SumDays");
-  in.squaredDays = MenuChecked(express, "SquaredDays");
-  in.sumDaysColorado = MenuChecked(express, "SumDaysColorado");
-  in.wholeMethod = MenuChecked(express, "WholeMethod");
-  in.incomeMethod = MenuChecked(express, "IncomeMethod");
   in.mParentOption = express.C(QStringLiteral("MParentOption")).Value() != 0;
 
   in.claimSecFamCheck = ValueOf(claimIncome.Box("SecFamCheck"));
@@ -75,15 +84,21 @@ ChildSupportInputs GatherChildSupportInputs() {
   in.b2f = WSVars.b2f.value_or(0.0);
   in.b2m = WSVars.b2m.value_or(0.0);
 
-  TaxSequenceControls& t = in.taxControls;
+  in.taxControls = GatherTaxControls();
+  return in;
+}
+
+TaxSequenceControls GatherTaxControls() {
+  Form1& express = Forms::Get<Form1>();
+  TaxSequenceControls t;
   t.maintTaxableToPayee = express.C(QStringLiteral("OptionTaxedToPayee")).Value() != 0;
   t.claimStateTaxCombo = express.C(QStringLiteral("ClaimStateTaxCombo")).Text().toStdString();
   t.payerStateTaxCombo = express.C(QStringLiteral("PayerStateTaxCombo")).Text().toStdString();
-  t.claimEICCheck = ValueOf(claimIncome.Box("EICCheck"));
-  t.payerEICCheck = ValueOf(otherIncome.Box("EICCheck"));
+  t.claimEICCheck = ValueOf(Forms::Get<Form13>().Box("EICCheck"));
+  t.payerEICCheck = ValueOf(Forms::Get<Form14>().Box("EICCheck"));
   t.claimBusinessDeduction = [](float agi) { Forms::Get<Form26>().GetBusinessDeduction(agi); };
   t.otherBusinessDeduction = [](float agi) { Forms::Get<Form27>().GetBusinessDeduction(agi); };
-  return in;
+  return t;
 }
 
 void ApplyChildSupportWindowUpdates(const ChildSupportWindowUpdates& updates) {

@@ -1,5 +1,5 @@
-// The child support bonus calculator: the transfer share against a run made
-// by hand, the refused entries, the limitation note, a case left as it was
+// The child support bonus calculator: the transfer share worked by hand, the
+// refused entries, the limitation note, a case left as it was
 // found, and its printed report.
 #include <QTimer>
 
@@ -23,24 +23,20 @@ class FormBonusCSTest : public CalculatorFixture {
     B("Text2").SetText(QString::fromLatin1(bonus));
     B("ButtonPlus1").RunClick();
   }
-  // The transfer with the other party's wages raised by `bonus`, worked on
-  // the income window and the computation directly; the case is put back.
-  float TransferWithBonus(float bonus) {
-    Control& wages = Forms::Get<Form14>().Box("Earned");
-    const QString saved = wages.Text();
-    wages.SetText(CStr(PartyIncome.OtherEarnedIncome + bonus));
-    IncomeRefresh();
-    EXPECT_TRUE(CalculateCS());
-    const float t = std::round(CSResults.ChildSupportAmount);
-    wages.SetText(saved);
-    IncomeRefresh();
-    EXPECT_TRUE(CalculateCS());
-    return t;
-  }
-
   FormBonusCS* form = nullptr;
 };
 
+// The case of the results window's tests: the claimant (head of household,
+// 4000 a month, both children under 17) nets 3752 and the other party
+// (single, 3000 a month: 36000 a year) 2550; combined 6302 reads the 6300
+// row, 809 a child, and the other party pays 1618 x 2550 / 6302 = 654.70,
+// 655 a month. With a yearly bonus of 15000 the other party earns 51000:
+// income tax on 51000 - 12400 = 38600 is 987.50 + 12% x 28725 = 4434.50,
+// 369.54 a month taken as 370; payroll tax 7.65% x 51000 = 3901.50, 325.13 a
+// month taken as 325; the net is 4250 - 370 - 325 = 3555. Combined 7307
+// reads the 7300 row, 909 a child: 1818 x 3555 / 7307 = 884.49, 884 a
+// month, 229 more than without the bonus (2748 a year), a share of
+// 2748 / 15000 = 18.32%.
 TEST_F(FormBonusCSTest, TheShareOfTheBonusAndTheCaseAsItWas) {
   EnterCase();
   // The run writes the maintenance transfer back as a plain number.
@@ -48,28 +44,22 @@ TEST_F(FormBonusCSTest, TheShareOfTheBonusAndTheCaseAsItWas) {
   Open();
   EXPECT_TRUE(form->isVisible());
   const CaseSnapshot before = Snapshot();
-  const float withBonus = TransferWithBonus(15000);
-  ASSERT_EQ(Snapshot(), before);
-  ASSERT_GT(withBonus, 655);
 
   Calculate("$15,000");
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(form->CSWithoutBonus, 655);
-  EXPECT_EQ(form->CSWithBonus, withBonus);
-  EXPECT_EQ(form->CSDifference, withBonus - 655);
-  EXPECT_FLOAT_EQ(form->TransferShare, (withBonus - 655) * 12 / 15000);
+  EXPECT_EQ(form->CSWithBonus, 884);
+  EXPECT_EQ(form->CSDifference, 229);
+  EXPECT_FLOAT_EQ(form->TransferShare, 0.1832f);
   EXPECT_EQ(form->SavedPayerEarned, before.payerEarned);
-  const QString share = Format(form->TransferShare, QStringLiteral("##.#0%"));
+  const QString share = QStringLiteral("18.32%");
   EXPECT_EQ(B("Text1").Text(), share);
-  auto A = [](double v) { return Format(v, QStringLiteral("$####0")); };
   EXPECT_EQ(PicLines(B("Picture1")),
             (std::vector<QString>{"Child Support/Mo Without Bonus: $655 ($7860/Yr)",
-                                  "Child Support/Mo With Estimated Bonus: " + A(withBonus) + " (" +
-                                      A(withBonus * 12) + "/Yr)",
-                                  "Difference In Child Support/Mo: " + A(withBonus - 655) + " (" +
-                                      A((withBonus - 655) * 12) + "/Yr)",
-                                  "", "Calculations Assume Maint/Mo Transfer Of: $0 ($0/Yr)"}));
+                                  "Child Support/Mo With Estimated Bonus: $884 ($10608/Yr)",
+                                  "Difference In Child Support/Mo: $229 ($2748/Yr)", "",
+                                  "Calculations Assume Maint/Mo Transfer Of: $0 ($0/Yr)"}));
 
   // The same bonus typed plainly or with a per cent sign; a second run gives
   // the same, since the first put the case back.
@@ -103,8 +93,11 @@ TEST_F(FormBonusCSTest, TheMaintenanceTransferEntersOnlyWhenApplied) {
   EXPECT_EQ(PicLines(B("Picture1")).at(4), "Calculations Assume Maint/Mo Transfer Of: $500 ($6000/Yr)");
   EXPECT_EQ(MaintenanceMonthly, 500);
   EXPECT_EQ(C("CurrentMaintTransfer").Text(), "500");  // written back as a plain number
-  // The baseline is figured with the same transfer as the bonus run.
-  EXPECT_EQ(C("ChildSupport").Text(), Format(form->CSWithoutBonus, QStringLiteral("$###,##0")));
+  // The baseline is figured with the same transfer as the bonus run: the
+  // claimant nets 3752 + 500 = 4252 and the other party 2550 - 500 = 2050,
+  // still 6302 combined, so 1618 x 2050 / 6302 = 526.32, 526 a month.
+  EXPECT_EQ(form->CSWithoutBonus, 526);
+  EXPECT_EQ(C("ChildSupport").Text(), "$526");
 }
 
 TEST_F(FormBonusCSTest, WithoutTheLimitationsAppliedTheNoteSaysSo) {
@@ -154,9 +147,10 @@ TEST_F(FormBonusCSTest, TheReportPrintsTheLastCalculation) {
   EXPECT_FALSE(page.contains("Prepared By"));
   EXPECT_TRUE(page.contains("    Office:  "));
   EXPECT_TRUE(page.contains("Other Party's Average Yearly Bonus = $15000/Yr"));
+  // The figures worked in TheShareOfTheBonusAndTheCaseAsItWas.
   EXPECT_TRUE(page.contains("Child Support/Mo Without Bonus = $655 ($7860/Yr)"));
-  EXPECT_TRUE(page.contains("Difference In Support Amounts/Mo = " +
-                            Format(form->CSDifference, QStringLiteral("$####0"))));
+  EXPECT_TRUE(page.contains("Child Support/Mo With Estimated Bonus = $884 ($10608/Yr)"));
+  EXPECT_TRUE(page.contains("Difference In Support Amounts/Mo = $229 ($2748/Yr)"));
   // The title keeps its place whatever the header holds.
   const print::TextRun* title = printed[1].FindRun("CHILD SUPPORT BONUS CALCULATOR");
   ASSERT_NE(title, nullptr);

@@ -72,8 +72,20 @@ class PrintedRunTest : public CalculatorFixture {
 
   struct Command {
     const char* name;
-    std::function<void()> run;
+    // Runs the command as the user gives it and tells whether its own work
+    // is seen (its result is there, its window shows): a command refused or
+    // stopped early would leave every report as it was without computing.
+    std::function<bool()> run;
+    // The questions it asks on its way (answered Yes); nothing else may show.
+    QStringList questions;
   };
+  // The worksheet's transfer asks first whether to clear the sheet.
+  static QString TransferQuestion() {
+    return QStringLiteral("Do You Want To Clear All Previous Entries In This Worksheet Before Transfering New "
+                          "Data From The Express Screen? Click YES To Clear Your Worksheet Before Transfering "
+                          "New Data. Click NO To Transfer New Data Without Clearing Any Other Existing "
+                          "Worksheet Entries.");
+  }
   // The commands that compute, each as the user gives it.
   std::vector<Command> Commands() {
     return {
@@ -86,14 +98,28 @@ class PrintedRunTest : public CalculatorFixture {
            // Another gross income on the worksheet: a new basic support.
            ws.C(QStringLiteral("a1f"), 0).SetText(QStringLiteral("9000"));
            ws.PreviewPrintWS_Click();
+           // The preview drew the worksheet as recalculated with that income.
+           const bool drawn = VS().Doc().PageCount() > 0 && ws.IsCalculated() &&
+                              VS().Doc().PageText(1).contains(QStringLiteral("9,000"));
            VS().KillDoc();
-         }},
-        {"Get Data", [] { Forms::Get<MDIForm1>().GetDataFromCommand_Click(); }},
+           return drawn;
+         },
+         {TransferQuestion()}},
+        {"Get Data",
+         [] {
+           Forms::Get<MDIForm1>().GetDataFromCommand_Click();
+           // The express window's 3000 a month is back on the worksheet.
+           return !Forms::Get<Form9>().C(QStringLiteral("a1f"), 0).Text().contains(QStringLiteral("9"));
+         },
+         {TransferQuestion()}},
         {"child support bonus calculator",
          [this] {
            Results().RunCSBonus_Click();
-           Calculate(Forms::Get<FormBonusCS>(), "24000");
-         }},
+           FormBonusCS& bonus = Forms::Get<FormBonusCS>();
+           Calculate(bonus, "24000");
+           return bonus.isVisible() && bonus.AverageBonus == 24000 && bonus.CSWithBonus != bonus.CSWithoutBonus;
+         },
+         {}},
         {"change in dependency",
          [] {
            Results().RunFlip_Click();
@@ -101,19 +127,48 @@ class PrintedRunTest : public CalculatorFixture {
            d.C(QStringLiteral("ClaimDepend17")).SetText(QStringLiteral("0"));
            d.C(QStringLiteral("PayerDepend17")).SetText(QStringLiteral("2"));
            d.C(QStringLiteral("Calculate")).RunClick();
-         }},
+           return d.isVisible() && d.RevisedClaimUnder17 == 0 && d.RevisedOtherUnder17 == 2 &&
+                  !PicLines(d.C(QStringLiteral("Picture4"))).empty();
+         },
+         {}},
         {"maintenance request",
          [this] {
            express->Show();
+           MaintResults.MaintAward = -1;
            C("AlimonyButton").RunClick();
-         }},
-        {"alimony bonus calculator", [this] { Calculate(Forms::Get<FormBonusVez>(), "24000"); }},
-        {"results window's Show Limits", [] { Results().ApplyLimits_Click(); }},
+           return Forms::Get<Form3>().isVisible() && MaintResults.MaintAward > 0;
+         },
+         {}},
+        {"alimony bonus calculator",
+         [this] {
+           FormBonusVez& bonus = Forms::Get<FormBonusVez>();
+           Calculate(bonus, "24000");
+           // The award with the bonus is worked out next to the one without.
+           return bonus.AverageBonus == 24000 && bonus.MaintWithoutBonus > 0 &&
+                  bonus.MaintWithBonus > bonus.MaintWithoutBonus;
+         },
+         {}},
+        {"results window's Show/Hide Limits",
+         [] {
+           // The switch offers what the shown figures lack: after the
+           // maintenance request's rerun (limits applied) it hides them.
+           Control& limits = Results().C(QStringLiteral("ApplyLimits"));
+           const QString offered = limits.Caption();
+           const bool show = offered == QLatin1String("Show Limits");
+           if (!show && offered != QLatin1String("Hide Limits")) return false;
+           Results().ApplyLimits_Click();
+           return ApplyLimitsFlag == (show ? 1 : 0) &&
+                  limits.Caption() == QLatin1String(show ? "Hide Limits" : "Show Limits");
+         },
+         {}},
         {"child support request",
          [this] {
            express->Show();
+           CSResults.ChildSupportAmount = -1;
            Request();
-         }},
+           return Results().isVisible() && CSResults.ChildSupportAmount == 1409.0f;
+         },
+         {}},
     };
   }
 };
@@ -142,9 +197,13 @@ TEST_F(PrintedRunTest, EachReportReadsTheSameAfterEveryOtherCommandThatComputes)
 
   for (const Command& command : Commands()) {
     SCOPED_TRACE(command.name);
-    command.run();
     messages.clear();
-    const bool ownRun = QLatin1String(command.name) == QLatin1String("results window's Show Limits") ||
+    EXPECT_TRUE(command.run()) << "the command did not do its work";
+    QStringList shown;
+    for (const ShownMessage& m : messages) shown << m.text;
+    EXPECT_EQ(shown, command.questions);
+    messages.clear();
+    const bool ownRun = QLatin1String(command.name) == QLatin1String("results window's Show/Hide Limits") ||
                         QLatin1String(command.name) == QLatin1String("child support request");
     // The results window's own commands compute its report anew.
     if (!ownRun) {

@@ -671,6 +671,43 @@ TEST_F(Fixture, NoMinorsClearsBothPartiesChildExpenses) {
   EXPECT_FLOAT_EQ(withCare.csForCalculator, 0);
 }
 
+// The dependent care credit with the award goes to a party the children live
+// with: none for the non-custodial party, none for a party filing
+// separately, both parties' in shared custody. Each party pays 250 a month
+// (3000 a year) of day care for one child; incomes of 50000 and 150000 keep
+// both AGIs above 43000 whatever the award (at most half of 150000), so a
+// credit is 20% x 3000 = 600, well under either party's tax.
+TEST_F(Fixture, TheCareCreditGoesOnlyToAPartyTheChildrenLiveWith) {
+  struct Case {
+    const char* custody;
+    const char* claimStatus;
+    float claimCredit, otherCredit;
+  };
+  const Case cases[] = {
+      {"Cust", "Single", 600, 0},
+      {"NonCust", "Single", 0, 600},
+      {"Shared", "Single", 600, 600},
+      {"Cust", "MarriedSep", 0, 0},
+      {"Shared", "MarriedSep", 0, 600},
+  };
+  SetIncome(50000, 150000);
+  mc.numMinors = 1;
+  mc.claimTimeFraction = 0.5f;
+  mc.claimCareChildren = mc.otherCareChildren = 1;
+  mc.claimDayCareAmt = mc.otherDayCareAmt = 250;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.custody) + " " + c.claimStatus);
+    mc.custodyType = c.custody;
+    mc.claimFilingStatus = c.claimStatus;
+    taxes = PartyTaxResults{};
+    const MaintenanceOutcome o = Run();
+    ASSERT_EQ(o.refusal, MaintenanceRefusal::None);
+    ASSERT_GT(o.maintAward, 0);
+    EXPECT_FLOAT_EQ(taxes.ClaimCareCredit, c.claimCredit);
+    EXPECT_FLOAT_EQ(taxes.OtherCareCredit, c.otherCredit);
+  }
+}
+
 TEST_F(Fixture, EnteredStateTaxBecomesARateOfTheIncomeBeforeMaintenance) {
   controls.claimStateTaxCombo = "As Amount";
   controls.payerStateTaxCombo = "As Amount";

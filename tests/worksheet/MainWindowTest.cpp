@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QMdiArea>
@@ -44,38 +46,40 @@ TEST_F(MainWindowTest, ToolbarsAsDesigned) {
   EXPECT_FALSE(main->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(main->windowFlags() & Qt::WindowCloseButtonHint);
-  // Each toolbar as a person reads it, left to right: every button's left
-  // and right edge (left + width, worked out beforehand) within the strip's
-  // 11970 twips, none touching the next, and no button the strip does not
-  // list. Every button is 465 twips high and themed (tag 1000).
+  // Each toolbar as the user reads it, left to right: the buttons the
+  // program's description names for it, with their captions and, where it
+  // gives them, their place in the strip (left edge and width in twips).
+  // Every button is 465 twips high, themed (tag 1000), lies within the
+  // strip's 11970 twips and keeps a gap to the next; the strip holds no other
+  // button. The order summary's strip is described by its commands only.
   struct Button {
     const char* name;
     const char* caption;
-    float left, right;
+    std::optional<std::pair<float, float>> leftWidth;
   };
   struct Toolbar {
     const char* what;
     const char* strip;
-    float top;
+    std::optional<float> top;
     std::vector<Button> buttons;
   };
   const Toolbar toolbars[] = {
       {"the worksheet's", "Picture1", 90,
-       {{"Clear", "Clear Sheet", 510, 1710},
-        {"GetDataFromCommand", "Get Data From Express Form", 2122, 4432},
-        {"Return", "Return To Express Form", 4844, 6929},
-        {"EstimateTaxes", "Estimate Taxes", 7341, 9156},
-        {"CalculateWSCommand", "Calculate Worksheet", 9630, 11460}}},
+       {{"Clear", "Clear Sheet", {{510, 1200}}},
+        {"GetDataFromCommand", "Get Data From Express Form", {{2122, 2310}}},
+        {"Return", "Return To Express Form", {{4844, 2085}}},
+        {"EstimateTaxes", "Estimate Taxes", {{7341, 1815}}},
+        {"CalculateWSCommand", "Calculate Worksheet", {{9630, 1830}}}}},
       {"the financial declaration's", "Picture4", 75,
-       {{"ClearFinDec", "Clear Form", 465, 1500},
-        {"Testing", "Get Data From Express Form", 1710, 4275},
-        {"ReturnToExpress", "Return To Express Form", 4485, 6645},
-        {"EstimateTaxesFD", "Estimate Taxes", 6855, 8940},
-        {"CalculateFD", "Calculate Financial Declaration", 9150, 11520}}},
-      {"the order summary's", "Picture5", 75,
-       {{"ClearSummary", "Clear Form", 465, 1500},
-        {"GetData", "Get Data From Worksheet", 1710, 4275},
-        {"ReturnSummary", "Return To Worksheet", 4485, 6645}}},
+       {{"ClearFinDec", "Clear Form", {{465, 1035}}},
+        {"Testing", "Get Data From Express Form", {{1710, 2565}}},
+        {"ReturnToExpress", "Return To Express Form", {{4485, 2160}}},
+        {"EstimateTaxesFD", "Estimate Taxes", {{6855, 2085}}},
+        {"CalculateFD", "Calculate Financial Declaration", {{9150, 2370}}}}},
+      {"the order summary's", "Picture5", std::nullopt,
+       {{"ClearSummary", "Clear Form", std::nullopt},
+        {"GetData", "Get Data From Worksheet", std::nullopt},
+        {"ReturnSummary", "Return To Worksheet", std::nullopt}}},
   };
   for (const Toolbar& t : toolbars) {
     SCOPED_TRACE(t.what);
@@ -92,10 +96,16 @@ TEST_F(MainWindowTest, ToolbarsAsDesigned) {
       EXPECT_EQ(c.Name(), QLatin1String(b.name));
       EXPECT_EQ(c.Caption(), QLatin1String(b.caption));
       EXPECT_EQ(c.Tag(), "1000");
-      EXPECT_FLOAT_EQ(c.Left(), b.left);
-      EXPECT_FLOAT_EQ(c.Left() + c.Width(), b.right);
-      EXPECT_FLOAT_EQ(c.Top(), t.top);
+      if (b.leftWidth) {
+        EXPECT_FLOAT_EQ(c.Left(), b.leftWidth->first);
+        EXPECT_FLOAT_EQ(c.Width(), b.leftWidth->second);
+      }
+      if (t.top) EXPECT_FLOAT_EQ(c.Top(), *t.top);
+      EXPECT_FLOAT_EQ(c.Top(), onStrip[0]->Top());
+      EXPECT_GE(c.Top(), 0);
+      EXPECT_LE(c.Top() + c.Height(), M(t.strip).Height());
       EXPECT_FLOAT_EQ(c.Height(), 465);
+      EXPECT_GT(c.Width(), 0);
       EXPECT_GT(c.Left(), lastRight);
       EXPECT_LE(c.Left() + c.Width(), 11970);
       lastRight = c.Left() + c.Width();

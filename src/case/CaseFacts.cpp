@@ -1,0 +1,36 @@
+#include "case/CaseFacts.h"
+
+#include "case/CaseGlobals.h"
+
+CaseFacts TakeCaseFacts() {
+  CaseFacts f;
+  f.custodyType = CustodyType;
+  f.claimFilingStatus = ClaimFilingStatus;
+  f.otherFilingStatus = OtherFilingStatus;
+  f.numChildren = NumChildren;
+  f.numMinors = NumMinors;
+  f.claimSplitCount = ClaimSplitCount;
+  f.otherSplitCount = OtherSplitCount;
+  f.claimTimeFraction = ClaimTimeFraction;
+  f.claimYearNights = ClaimYearNights;
+  f.otherYearNights = OtherYearNights;
+  f.claimUnder17Children = ClaimUnder17Children;
+  f.otherUnder17Children = OtherUnder17Children;
+  f.claimCareChildren = ClaimCareChildren;
+  f.otherCareChildren = OtherCareChildren;
+  f.claimDayCareAmt = ClaimDayCareAmt;
+  f.otherDayCareAmt = OtherDayCareAmt;
+  f.claimHealthCareAmt = ClaimHealthCareAmt;
+  f.otherHealthCareAmt = OtherHealthCareAmt;
+  f.claimSpecialAmt = ClaimSpecialAmt;
+  f.otherSpecialAmt = OtherSpecialAmt;
+  f.marriageYears = MarriageYears;
+  f.claimAgeYears = ClaimAgeYears;
+  f.claimEdSkill = ClaimEdSkill;
+  f.caregiverType = CaregiverType;
+  f.claimStateTaxRate = ClaimStateTaxRate;
+  f.otherStateTaxRate = OtherStateTaxRate;
+  f.claimStateTaxEntry = ClaimStateTaxEntry;
+  f.otherStateTaxEntry = OtherStateTaxEntry;
+  return f;
+}
