@@ -21,6 +21,7 @@
 #endif
 
 #include "CaseFileFixture.h"
+#include "StoppedSave.h"
 #include "WindowTest.h"
 #include "calculators/Form16.h"
 #include "case/CaseFileCodec.h"
@@ -798,11 +799,7 @@ TEST_F(CaseFileWindowTest, AFileSavedByAnotherCopyMeanwhileIsReplacedOnlyWhenThe
   // own about the changed file, the program asks once. The user picks the
   // file, says No, and cancels the dialog of the new name.
   std::deque<std::optional<QString>> picked = {shared, std::nullopt};
-  SetDialogAnswers(DialogAnswers{[&](const QString&, const QString&) -> std::optional<QString> {
-    const std::optional<QString> next = picked.empty() ? std::nullopt : picked.front();
-    if (!picked.empty()) picked.pop_front();
-    return next;
-  }});
+  AnswerSaveDialogsFrom(picked);
   messages.clear();
   answers = {false};
   express->Save_Click();
@@ -911,20 +908,8 @@ TEST_F(CaseFileWindowTest, ACaseAnotherCopyIsSavingRightNowIsNotSavedOver) {
 TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   const QByteArray earlier = FileOf(CaseFixture());
   const QString shared = Write(QStringLiteral("shared.ZPK"), earlier);
-  const pid_t killed = ::fork();
-  ASSERT_GE(killed, 0);
-  if (killed == 0) {
-    safe_file_seams::SetAlwaysInPlace(true);
-    safe_file_seams::SetStepHook([](safe_file_seams::Step s) {
-      if (s == safe_file_seams::Step::BeforeWriteInPlace) ::raise(SIGKILL);
-      return 0;
-    });
-    WriteFileAt(shared, "a record never written");
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(killed, &status, 0), killed);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  KillASaveBetweenItsCopyAndItsWrite(shared, QByteArray("a record never written"));
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(QFile::resize(shared, earlier.size() / 2));
   const QStringList copies =
       QDir(QFileInfo(shared).path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);

@@ -15,6 +15,7 @@
 #include "CaseEntry.h"
 #include "FinDecFixture.h"
 #include "NonRegularFiles.h"
+#include "StoppedSave.h"
 #include "case/Form1.h"
 #include "findec/FinDecFile.h"
 #include "findec/PrintFinDec.h"
@@ -414,11 +415,7 @@ TEST_F(FinDecCommandsTest, ADeclarationSavedByAnotherCopyMeanwhileIsNotLostUnask
   // Through the save command: its dialog asks nothing of its own about the
   // changed file. The user picks it, says No, and cancels the new name.
   std::deque<std::optional<QString>> picked = {path, std::nullopt};
-  SetDialogAnswers(DialogAnswers{[&](const QString&, const QString&) -> std::optional<QString> {
-    const std::optional<QString> next = picked.empty() ? std::nullopt : picked.front();
-    if (!picked.empty()) picked.pop_front();
-    return next;
-  }});
+  AnswerSaveDialogsFrom(picked);
   messages.clear();
   answers = {false};
   fd->SaveFinDec_Click();
@@ -439,20 +436,8 @@ TEST_F(FinDecCommandsTest, TheOpenOfADeclarationWhoseSaveWasStoppedNamesTheCopyK
   Put("County", "Kept");
   ASSERT_TRUE(fd->SaveFinDec(path));
   const QByteArray earlier = Bytes(path);
-  const pid_t killed = ::fork();
-  ASSERT_GE(killed, 0);
-  if (killed == 0) {
-    safe_file_seams::SetAlwaysInPlace(true);
-    safe_file_seams::SetStepHook([](safe_file_seams::Step s) {
-      if (s == safe_file_seams::Step::BeforeWriteInPlace) ::raise(SIGKILL);
-      return 0;
-    });
-    WriteFileAt(path, "never written");
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(killed, &status, 0), killed);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  KillASaveBetweenItsCopyAndItsWrite(path, QByteArray("never written"));
+  if (HasFatalFailure()) return;
   const QStringList copies =
       QDir(QFileInfo(path).path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
   ASSERT_EQ(copies.size(), 1);
