@@ -2,7 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "case/CheckFlags.h"
 #include "case/Form1.h"
@@ -35,6 +41,7 @@ std::map<QString, ReturnRow> builtInRows() {
     Form9& ws = Forms::Get<Form9>();
     ws.Show();
     Forms::Get<Form12>().Hide();
+    ShowMainWindowScreensAgain(ws);
     Forms::Get<MDIForm1>().Show();
     ws.SetTop(0);
     Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::Worksheet);
@@ -45,6 +52,7 @@ std::map<QString, ReturnRow> builtInRows() {
                                Form12& fd = Forms::Get<Form12>();
                                fd.Show();
                                Forms::Get<Form9>().Hide();
+                               ShowMainWindowScreensAgain(fd);
                                Forms::Get<MDIForm1>().Show();
                                fd.SetTop(0);
                                Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::FinDec);
@@ -56,7 +64,7 @@ std::map<QString, ReturnRow> builtInRows() {
                                sr.SetTop(0);
                                Forms::Get<Form9>().Hide();
                                Forms::Get<Form12>().Hide();
-                               sr.Show();
+                               ShowMainWindowScreensAgain(sr);
                                Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::Summary);
                              },
                              false};
@@ -90,10 +98,22 @@ void RegisterPreviewReturn(const QString& kind, std::function<void()> back, bool
   returns()[kind] = ReturnRow{std::move(back), exitOnly};
 }
 
+namespace {
+// A preview returns once: Exit Preview unloads the window (whose unload
+// returns) and then asks for the return again, for the rows that come back
+// only on Exit.
+bool& returned() {
+  static bool done = false;
+  return done;
+}
+}  // namespace
+
 void ReturnFromPreview(bool exitPreview) {
   const auto it = returns().find(PreviewKind);
   if (it == returns().end() || !it->second.back) return;
   if (it->second.exitOnly && !exitPreview) return;
+  if (returned()) return;
+  returned() = true;
   it->second.back();
 }
 
@@ -103,12 +123,45 @@ VSPrinter& VS() {
   return vs;
 }
 
+namespace {
+// The main window's children the preview put away, in the main window's
+// order (the worksheet behind the others).
+std::vector<QPointer<Form>>& hiddenForPreview() {
+  static std::vector<QPointer<Form>> hidden;
+  return hidden;
+}
+}  // namespace
+
 void HideMainWindowScreens(bool windowsToo) {
   Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::None);
+  hiddenForPreview().clear();
   if (!windowsToo) return;
-  Forms::Get<Form9>().Hide();
-  Forms::Get<Form12>().Hide();
-  Forms::Get<Form15>().Hide();
+  MDIForm1& main = Forms::Get<MDIForm1>();
+  std::vector<Form*> children = {&Forms::Get<Form9>(), &Forms::Get<Form12>(), &Forms::Get<Form15>()};
+  // Back to front, so that they come back stacked as they were.
+  const QList<QMdiSubWindow*> order = main.ClientArea()->subWindowList(QMdiArea::StackingOrder);
+  auto depth = [&](const Form* f) { return order.indexOf(main.ChildFrame(*f)); };
+  std::stable_sort(children.begin(), children.end(), [&](Form* a, Form* b) { return depth(a) < depth(b); });
+  for (Form* child : children) {
+    if (child->isVisibleTo(&main)) hiddenForPreview().emplace_back(child);
+    child->Hide();
+  }
+}
+
+void ShowMainWindowScreensAgain(Form& front) {
+  const std::vector<QPointer<Form>> hidden = std::exchange(hiddenForPreview(), {});
+  bool behind = false;
+  for (const QPointer<Form>& child : hidden)
+    if (child && child != &front) {
+      child->Show();
+      behind = true;
+    }
+  // The screen the preview returns to comes in front of them again, with its
+  // menus.
+  if (behind) {
+    front.hide();
+    front.Show();
+  }
 }
 
 bool PreviewOpen() { return Forms::Loaded<FormVS>() && Forms::Get<FormVS>().isVisible(); }
@@ -125,6 +178,7 @@ void PreviewDocument(const QString& kind, const std::function<void(VSPrinter&)>&
   // it came from comes back before the new one is hidden behind this one.
   closeOpenPreview();
   PreviewKind = kind;
+  returned() = false;
   FormVS& f = Forms::Get<FormVS>();
   ScaleForm(f);
   f.Show();

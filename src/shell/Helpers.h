@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by many windows.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 
@@ -36,6 +37,9 @@ void QuitProgram();
 // negative or vast reserve, a text) is never used. Any other key reads as
 // stored.
 QString NumberSetting(const QString& appName, const QString& key);
+// The number settings whose stored text NumberSetting does not use, one line
+// each: the setting's name, what it holds and the default used instead.
+QStringList DamagedNumberSettings();
 
 // The one entry rule of every amount box, applied by each window to the
 // boxes its design marks as amount boxes (`CtlSpec::amount`) as it builds
