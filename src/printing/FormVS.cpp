@@ -268,7 +268,7 @@ void FormVS::Exit_Click() {
   ScaleX *= adj;
   ScaleY *= adj;
   ScaleMin *= adj;
-  ReturnFromPreview(true);
+  ReturnFromPreviewOnExit();
 }
 
 // ---------------------------------------------------------------------------

@@ -98,23 +98,16 @@ void RegisterPreviewReturn(const QString& kind, std::function<void()> back, bool
   returns()[kind] = ReturnRow{std::move(back), exitOnly};
 }
 
-namespace {
-// A preview returns once: Exit Preview unloads the window (whose unload
-// returns) and then asks for the return again, for the rows that come back
-// only on Exit.
-bool& returned() {
-  static bool done = false;
-  return done;
-}
-}  // namespace
-
 void ReturnFromPreview(bool exitPreview) {
   const auto it = returns().find(PreviewKind);
   if (it == returns().end() || !it->second.back) return;
   if (it->second.exitOnly && !exitPreview) return;
-  if (returned()) return;
-  returned() = true;
   it->second.back();
+}
+
+void ReturnFromPreviewOnExit() {
+  const auto it = returns().find(PreviewKind);
+  if (it != returns().end() && it->second.back && it->second.exitOnly) it->second.back();
 }
 
 VSPrinter& VS() {
@@ -178,7 +171,6 @@ void PreviewDocument(const QString& kind, const std::function<void(VSPrinter&)>&
   // it came from comes back before the new one is hidden behind this one.
   closeOpenPreview();
   PreviewKind = kind;
-  returned() = false;
   FormVS& f = Forms::Get<FormVS>();
   ScaleForm(f);
   f.Show();

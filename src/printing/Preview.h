@@ -24,6 +24,10 @@ VSPrinter& VS();
 void RegisterPreviewReturn(const QString& kind, std::function<void()> back, bool exitOnly = false);
 // Runs the row of PreviewKind (nothing for an unknown value).
 void ReturnFromPreview(bool exitPreview);
+// Exit Preview's return once the window's unload has run its row: the rows
+// that come back only on Exit (a row runs once, so the screens it brought
+// back stay as it left them).
+void ReturnFromPreviewOnExit();
 
 // Previews a document: PreviewKind := kind, the preview window fitted and
 // shown, a new document in preview mode, the margins when given, `draw`, and
