@@ -393,7 +393,7 @@ TEST_F(PreviewWindowTest, CommandsWaitWhileThePdfNoticeShows) {
   EXPECT_FALSE(Forms::Loaded<FormVS>());
 }
 
-TEST_F(PreviewWindowTest, SaveAsPdfSuggestsTheWorksheetNameAndCancelWritesNothing) {
+TEST_F(PreviewWindowTest, SaveAsPdfCancelledWritesNothing) {
   Forms::Get<Form9>().C("NameMother").SetText(QString());
   PreviewDocument(QStringLiteral("SR"), drawTwoPages);
   dialogAnswer.reset();
