@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for this program, builds it, and then either
-# starts it (`run`) or runs every test (`test`). Run as root or with sudo.
+# starts it (`run`) or runs every test (`test`). Run as root, or with sudo
+# as a user who has it: installing needs root, the rest does not.
 set -euo pipefail
 
 mode=${1:-run}
@@ -20,6 +21,30 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# (grep reads the whole list: one that stops at the first match would make
+# fc-list fail on a closed pipe.)
+tahoma_hidden=false
+command -v fc-list >/dev/null && fc-list | grep -i 'tahoma' >/dev/null || tahoma_hidden=true
+
+# Installing needs root. A user who is not root is told the command that
+# works, rather than stopped half-way by apt-get; with nothing to install,
+# the set-up goes on as that user.
+if [[ $EUID -ne 0 ]] && { ((${#missing[@]})) || $tahoma_hidden; }; then
+  {
+    if ((${#missing[@]})); then
+      echo "These packages are missing, and installing them needs root: ${missing[*]}"
+    else
+      echo "The Tahoma font must be made visible to fontconfig, which needs root."
+    fi
+    if command -v sudo >/dev/null; then
+      echo "Run the set-up with sudo:  sudo bash tools/setup.sh $mode"
+    else
+      echo "sudo is not installed. Become root (su -), then run:  bash tools/setup.sh $mode"
+    fi
+  } >&2
+  exit 1
+fi
+
 if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
@@ -28,7 +53,7 @@ fi
 
 # The windows are designed for Tahoma; Debian ships one with its wine fonts
 # but outside fontconfig's folders.
-if ! fc-list | grep -qi 'tahoma'; then
+if $tahoma_hidden; then
   mkdir -p /usr/local/share/fonts
   ln -sfn /usr/share/wine/fonts /usr/local/share/fonts/wine
   fc-cache -f >/dev/null

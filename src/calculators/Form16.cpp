@@ -1,6 +1,7 @@
 #include "calculators/Form16.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +22,7 @@ constexpr OleColor kCyan = 0xFFFFC0;
 constexpr float kWindowWidth = 8880;
 const QString kNights = QStringLiteral("##0.0");
 const QString kShare = QStringLiteral(".##0");
+
 
 // clang-format off
 #define PAX_CHILD_ROW(I, LEFT, TOP, CAPTION)                                                                         \
@@ -93,6 +95,16 @@ const CtlSpec kDesign[] = {
 // clang-format on
 
 }  // namespace
+
+QString NightsAsTyped(float nights, const QString& typed) {
+  const QString t = typed.trimmed();
+  const qsizetype point = t.indexOf(QLatin1Char('.'));
+  qsizetype decimals = 0;
+  if (point >= 0)
+    while (point + 1 + decimals < t.size() && t[point + 1 + decimals].isDigit()) ++decimals;
+  static const QString kPatterns[] = {QStringLiteral("##0"), QStringLiteral("##0.0"), QStringLiteral("##0.00")};
+  return Format(nights, kPatterns[std::min<qsizetype>(decimals, 2)]);
+}
 
 Form16::Form16()
     : Form(QStringLiteral("Form16"), QStringLiteral("Parenting Time - Based On Overnight Possession Of Children"),
@@ -197,7 +209,7 @@ void Form16::ClaimDays_KeyUp(int i) {
   OtherNightsByChild[i] = 365 - ClaimNightsByChild[i];
   OtherShareByChild[i] = OtherNightsByChild[i] / 365;
   ClaimShareByChild[i] = ClaimNightsByChild[i] / 365;
-  C("PayerDays", i).SetText(Format(OtherNightsByChild[i], kNights));
+  C("PayerDays", i).SetText(NightsAsTyped(OtherNightsByChild[i], C("ClaimDays", i).Text()));
   C("PayerPerCent", i).SetText(Format(OtherShareByChild[i], kShare));
   C("PercentOfTimeValue", i).SetText(Format(ClaimShareByChild[i], kShare));
   TypingTail();
@@ -208,7 +220,7 @@ void Form16::PayerDays_KeyUp(int i) {
   ClaimNightsByChild[i] = 365 - OtherNightsByChild[i];
   OtherShareByChild[i] = OtherNightsByChild[i] / 365;
   ClaimShareByChild[i] = ClaimNightsByChild[i] / 365;
-  C("ClaimDays", i).SetText(Format(ClaimNightsByChild[i], kNights));
+  C("ClaimDays", i).SetText(NightsAsTyped(ClaimNightsByChild[i], C("PayerDays", i).Text()));
   C("PayerPerCent", i).SetText(Format(OtherShareByChild[i], kShare));
   C("PercentOfTimeValue", i).SetText(Format(ClaimShareByChild[i], kShare));
   TypingTail();
@@ -254,13 +266,15 @@ void Form16::PercentOfTimeValue_Change(int i) {
 void Form16::CopyTime_Click() {
   if (NumMinors == 1) return;
   const int n = RowsInUse();
+  // The copies keep the youngest child's form: whole nights stay whole.
+  const QString youngest = C("ClaimDays", 0).Text();
   for (int i = 1; i < n; ++i) {
     ClaimNightsByChild[i] = ReadBox("ClaimDays", 0);
     OtherNightsByChild[i] = 365 - ClaimNightsByChild[i];
     OtherShareByChild[i] = OtherNightsByChild[i] / 365;
     ClaimShareByChild[i] = ClaimNightsByChild[i] / 365;
-    C("ClaimDays", i).SetText(Format(ClaimNightsByChild[i], kNights));
-    C("PayerDays", i).SetText(Format(OtherNightsByChild[i], kNights));
+    C("ClaimDays", i).SetText(NightsAsTyped(ClaimNightsByChild[i], youngest));
+    C("PayerDays", i).SetText(NightsAsTyped(OtherNightsByChild[i], youngest));
     C("PayerPerCent", i).SetText(Format(OtherShareByChild[i], kShare));
     C("PercentOfTimeValue", i).SetText(Format(ClaimShareByChild[i], kShare));
   }
@@ -280,6 +294,14 @@ void Form16::KeepWidth() {
   }
   const int px = static_cast<int>(std::lround(TwipsToPixelsX(target)));
   if (width() != px) resize(px, height());
+}
+
+void Form16::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  Form::keyPressEvent(e);
 }
 
 void Form16::Form_Activate() { KeepWidth(); }

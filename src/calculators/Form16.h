@@ -1,5 +1,12 @@
 #pragma once
+#include <QString>
+
 #include "platform/Form.h"
+
+// Overnights worked out from overnights the user typed in the box beside
+// them, in the form typed: whole nights where no decimals were typed, else
+// as many decimals as typed, up to two.
+QString NightsAsTyped(float nights, const QString& typed);
 
 // The parenting-time window: each minor child's overnights per year with
 // each party (rows 0 to 5, youngest first) and the all-children average
@@ -33,6 +40,10 @@ class Form16 : public Form {
   void Form_Activate() override;
   void Form_Resize() override;
   void Form_Unload(int& cancel) override;
+
+ protected:
+  // Escape closes the window as its close box does.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   // The rows in use: min(NumMinors, 5), never below 0.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculators/Form16.h"
 #include "calculators/ParentingTimeGlobals.h"
 #include "calculators/PictureText.h"
 #include "calculators/WhatIfRun.h"
@@ -27,10 +28,10 @@ constexpr OleColor kRed = 0x0000FF;
 constexpr int16_t kImageCode = 22;
 const QString kMoney = QStringLiteral("$####0");
 const QString kNights = QStringLiteral("##0.0");
-const QString kPairedNights = QStringLiteral("##0.00");
 // A year of overnights, and the pair of revised overnights accepted as one:
-// the paired box shows two decimals, so a pair the program filled itself
-// may miss 365 by up to half a cent of a night each way.
+// the paired box shows at most two decimals (as many as were typed), so a
+// pair the program filled itself may miss 365 by up to half a cent of a
+// night each way.
 constexpr float kYear = 365;
 constexpr float kPairTolerance = 0.05f;
 
@@ -175,14 +176,14 @@ void FormDepends::ClaimNights_KeyUp() {
   const auto typed = AmountValue(C("ClaimNights").Text());
   RevisedClaimNights = typed ? ToSingle(*typed) : 0;
   RevisedOtherNights = kYear - RevisedClaimNights;
-  C("PayerNights").SetText(Format(RevisedOtherNights, kPairedNights));
+  C("PayerNights").SetText(NightsAsTyped(RevisedOtherNights, C("ClaimNights").Text()));
 }
 
 void FormDepends::PayerNights_KeyUp() {
   const auto typed = AmountValue(C("PayerNights").Text());
   RevisedOtherNights = typed ? ToSingle(*typed) : 0;
   RevisedClaimNights = kYear - RevisedOtherNights;
-  C("ClaimNights").SetText(Format(RevisedClaimNights, kPairedNights));
+  C("ClaimNights").SetText(NightsAsTyped(RevisedClaimNights, C("PayerNights").Text()));
 }
 
 int16_t FormDepends::CheckDependsEntries() {

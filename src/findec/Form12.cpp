@@ -114,7 +114,7 @@ std::span<const char* const> Form12::TotalBoxes() { return boxLists().totals; }
 std::span<const char* const> Form12::TextBoxes() { return boxLists().texts; }
 std::span<const char* const> Form12::CaretBoxes() { return boxLists().caret; }
 
-Form12::Form12() : Form(QStringLiteral("Form12"), QStringLiteral("Form12"), 11880, designHeight(), Form12Design()) {
+Form12::Form12() : Form(QStringLiteral("Form12"), QStringLiteral("Financial Declaration"), 11880, designHeight(), Form12Design()) {
   KeyPreview = true;
   HostedInMainWindow = true;
   BindHandlers();
@@ -244,10 +244,7 @@ void Form12::PreviewFinDec_Click() {
   MDIForm1& main = Forms::Get<MDIForm1>();
   main.AssignFDVars();
   main.CalculateFinDec();
-  main.ShowToolbar(MDIForm1::Toolbar::None);
-  if (Forms::Loaded<Form9>()) Forms::Get<Form9>().Hide();
-  Hide();
-  if (Forms::Loaded<Form15>()) Forms::Get<Form15>().Hide();
+  HideMainWindowScreens(true);
   PreviewDocument(QStringLiteral("FD"), [](VSPrinter& vs) {
     int first = 1;
     int last = 6;

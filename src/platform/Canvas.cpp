@@ -81,11 +81,23 @@ double Canvas::TextHeight(const QString& text) const {
   return MeasureTextHeightTwips(Font.ToQFont(), text);
 }
 
-void Canvas::Render(QPainter& p, double k) const {
+CanvasFont FittedFont(const CanvasText& t, double widthTwips) {
+  CanvasFont font = t.font;
+  if (widthTwips <= 0) return font;
+  QString text = t.text;
+  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+  if (text.isEmpty()) return font;
+  const double room = widthTwips - t.x;
+  while (font.size > 6 && MeasureTextWidthTwips(font.ToQFont(), text) > room)
+    font.size = std::max(6.0, font.size - 0.25);
+  return font;
+}
+
+void Canvas::Render(QPainter& p, double k, double widthTwips) const {
   p.save();
   for (const CanvasOp& op : ops_) {
     if (const auto* t = std::get_if<CanvasText>(&op)) {
-      const QFont f = t->font.ToQFont();
+      const QFont f = FittedFont(*t, widthTwips).ToQFont();
       p.setFont(f);
       p.setPen(ToQColor(t->color));
       const QFontMetricsF fm(f);

@@ -44,12 +44,21 @@ class Canvas {
   double TextHeight(const QString& text) const;  // twips; a text with line ends counts each line
 
   const std::vector<CanvasOp>& Ops() const { return ops_; }
-  // Paints every operation; twips are converted with pixelsPerTwip.
-  void Render(class QPainter& p, double pixelsPerTwip) const;
+  // Paints every operation; twips are converted with pixelsPerTwip. With a
+  // width (twips), each text is drawn in its fitted font (FittedFont).
+  void Render(class QPainter& p, double pixelsPerTwip, double widthTwips = 0) const;
 
  private:
   std::vector<CanvasOp> ops_;
 };
+
+// The font a text is drawn in on a surface `widthTwips` wide: its own, or,
+// for a text that would end past the right edge (what the windows print in
+// their picture boxes grows with the screen a little faster than the boxes),
+// its size stepped down a quarter point at a time until the text ends
+// within it, to 6 points at least, as a label's caption steps. Blanks at the
+// end of the text need no room. The text itself and its place are kept.
+CanvasFont FittedFont(const CanvasText& t, double widthTwips);
 
 // Measures text in twips for a font on this screen.
 double MeasureTextWidthTwips(const QFont& f, const QString& text);

@@ -69,7 +69,10 @@ class PictureWidget : public QWidget {
       p.setClipRect(rect().adjusted(kBorderPx, kBorderPx, -kBorderPx, -kBorderPx));
       p.translate(kBorderPx, kBorderPx);
     }
-    canvas_->Render(p, TwipsToPixelsX(1.0));
+    // Each printed text is drawn whole within the box, stepped down where
+    // it would run past the right edge.
+    const double pixelsPerTwip = TwipsToPixelsX(1.0);
+    canvas_->Render(p, pixelsPerTwip, (width() - (border ? 2 * kBorderPx : 0)) / pixelsPerTwip);
   }
 
  private:

@@ -11,7 +11,11 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -150,6 +154,25 @@ QString PrintFileProposal(QWidget* owner, const PrinterDialogOptions& o) {
   return PrintFileProposer()(document);
 }
 
+namespace {
+// The printer dialog's file box shows the whole name "print to file"
+// proposes (the case and the document are at its end): the box is widened to
+// it, within the screen, and a name longer still shows its end.
+void ShowWholeFileName(QPrintDialog& d, const QString& name) {
+  auto* box = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!box) return;
+  if (!name.isEmpty()) {
+    const QScreen* screen = d.screen() ? d.screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 5 : 600;
+    const int need = box->fontMetrics().horizontalAdvance(name) + 4 * box->fontMetrics().averageCharWidth();
+    box->setMinimumWidth(std::min(std::max(need, box->minimumWidth()), room));
+  }
+  QTimer::singleShot(0, box, [box] {
+    if (!box->hasFocus()) box->setCursorPosition(int(box->text().size()));
+  });
+}
+}  // namespace
+
 std::optional<PrinterChoice> ShowPrinterDialog(QWidget* owner, const PrinterDialogOptions& o) {
   if (auto s = scripted(QStringLiteral("printer"), QString())) {
     if (!*s) return std::nullopt;
@@ -185,6 +208,7 @@ std::optional<PrinterChoice> ShowPrinterDialog(QWidget* owner, const PrinterDial
     d.setMinMax(o.minPage, o.maxPage);
     d.setFromTo(o.fromPage, o.toPage);
   }
+  ShowWholeFileName(d, printer.outputFileName());
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   PrinterChoice c{printer.printerName(), printer.fromPage(), printer.toPage(), QString()};
   if (printer.outputFormat() == QPrinter::PdfFormat) c.outputFile = printer.outputFileName();

@@ -28,7 +28,6 @@
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
 #include "shell/SettingNames.h"
-#include "worksheet/Form9.h"
 
 int16_t FindPage = 0;
 double FindPosition = 0;
@@ -269,7 +268,7 @@ void FormVS::Exit_Click() {
   ScaleX *= adj;
   ScaleY *= adj;
   ScaleMin *= adj;
-  ReturnFromPreview(true);
+  ReturnFromPreviewOnExit();
 }
 
 // ---------------------------------------------------------------------------
@@ -286,12 +285,7 @@ void FormVS::PrintDocument_Click() {
   o.toPage = n;
   o.minPage = 1;
   o.maxPage = n;
-  o.documentName = PreviewKind == QLatin1String("WS")      ? QStringLiteral("Worksheet")
-                   : PreviewKind == QLatin1String("FD")    ? QStringLiteral("Financial Declaration")
-                   : PreviewKind == QLatin1String("SR")    ? QStringLiteral("Summary Report")
-                   : PreviewKind == QLatin1String("Syn")   ? QStringLiteral("Synopsis")
-                   : PreviewKind == QLatin1String("Form3") ? QStringLiteral("Maintenance")
-                                                           : QStringLiteral("Printout");
+  o.documentName = DocumentName();
   const std::optional<PrinterChoice> choice = ShowPrinterDialog(this, o);
   if (!choice) return;
   print::Document part;
@@ -311,18 +305,38 @@ void FormVS::PrintDocument_Click() {
   if (!ok) ShowMsgBox(QStringLiteral("The document was not printed. ") + why, 0, QStringLiteral("Warning"));
 }
 
-void FormVS::SaveAsPDFile_Click() {
-  if (busy_) return;
-  if (VS().Doc().PageCount() == 0 || VS().Drawing()) return;
+QString FormVS::DocumentName() {
+  return PreviewKind == QLatin1String("WS")      ? QStringLiteral("Worksheet")
+         : PreviewKind == QLatin1String("FD")    ? QStringLiteral("Financial Declaration")
+         : PreviewKind == QLatin1String("SR")    ? QStringLiteral("Summary Report")
+         : PreviewKind == QLatin1String("Syn")   ? QStringLiteral("Synopsis")
+         : PreviewKind == QLatin1String("Form3") ? QStringLiteral("Maintenance")
+         : PreviewKind == QLatin1String("Form5") ? QStringLiteral("Child Support Report")
+                                                 : QStringLiteral("Printout");
+}
+
+FileDialogOptions FormVS::SaveAsPdfOptions() {
   DataFolder = GetSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"));
   FileDialogOptions o;
   o.title = QStringLiteral("Save As PDF");
   o.filter = QStringLiteral("Portable Document File (PDF)|*.pdf");
   o.defaultExt = QStringLiteral("pdf");
   o.initialFolder = DataFolder;
-  o.fileName = Forms::Get<Form9>().C(QStringLiteral("NameMother")).Text();
-  o.overwritePrompt = false;  // asked below, the same way in every case
-  const std::optional<QString> chosen = ShowSaveDialog(this, o);
+  o.overwritePrompt = false;  // asked by the command, the same way in every case
+  PrinterDialogOptions named;
+  named.documentName = DocumentName();
+  if (const QString proposal = PrintFileProposal(this, named); !proposal.isEmpty()) {
+    const QFileInfo file(proposal);
+    o.initialFolder = file.absolutePath();
+    o.fileName = file.fileName();
+  }
+  return o;
+}
+
+void FormVS::SaveAsPDFile_Click() {
+  if (busy_) return;
+  if (VS().Doc().PageCount() == 0 || VS().Drawing()) return;
+  const std::optional<QString> chosen = ShowSaveDialog(this, SaveAsPdfOptions());
   if (!chosen || chosen->trimmed().isEmpty()) return;
   const QString path = WithDefaultExtension(*chosen, QStringLiteral("pdf"));
   if (QFileInfo::exists(path)) {

@@ -4,6 +4,7 @@
 // searches it, and on leaving brings back the screen that asked for it.
 #include <QPointer>
 
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 
 class PageView;
@@ -24,6 +25,14 @@ class FormVS : public Form {
   void PrintDocument_Click();
   void SaveAsPDFile_Click();
   void Findtxt_Click();
+
+  // What the previewed document is called in the file name that "print to
+  // file" and Save As PDF propose ("Worksheet"): by the screen that asked
+  // for the preview.
+  static QString DocumentName();
+  // Save As PDF's dialog: it proposes "<case> - <document>.pdf" in the data
+  // folder, as the printer dialog's "print to file" does.
+  FileDialogOptions SaveAsPdfOptions();
 
   // The page display: page shown (1-based) and zoom (percent of the printed
   // size; 0 fits the page, -1 fits the width).

@@ -2,7 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "case/CheckFlags.h"
 #include "case/Form1.h"
@@ -35,6 +41,7 @@ std::map<QString, ReturnRow> builtInRows() {
     Form9& ws = Forms::Get<Form9>();
     ws.Show();
     Forms::Get<Form12>().Hide();
+    ShowMainWindowScreensAgain(ws);
     Forms::Get<MDIForm1>().Show();
     ws.SetTop(0);
     Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::Worksheet);
@@ -45,6 +52,7 @@ std::map<QString, ReturnRow> builtInRows() {
                                Form12& fd = Forms::Get<Form12>();
                                fd.Show();
                                Forms::Get<Form9>().Hide();
+                               ShowMainWindowScreensAgain(fd);
                                Forms::Get<MDIForm1>().Show();
                                fd.SetTop(0);
                                Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::FinDec);
@@ -56,7 +64,7 @@ std::map<QString, ReturnRow> builtInRows() {
                                sr.SetTop(0);
                                Forms::Get<Form9>().Hide();
                                Forms::Get<Form12>().Hide();
-                               sr.Show();
+                               ShowMainWindowScreensAgain(sr);
                                Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::Summary);
                              },
                              false};
@@ -97,18 +105,56 @@ void ReturnFromPreview(bool exitPreview) {
   it->second.back();
 }
 
+void ReturnFromPreviewOnExit() {
+  const auto it = returns().find(PreviewKind);
+  if (it != returns().end() && it->second.back && it->second.exitOnly) it->second.back();
+}
+
 VSPrinter& VS() {
   static VSPrinter vs;
   (void)kDefaultSinkInstalled;
   return vs;
 }
 
+namespace {
+// The main window's children the preview put away, in the main window's
+// order (the worksheet behind the others).
+std::vector<QPointer<Form>>& hiddenForPreview() {
+  static std::vector<QPointer<Form>> hidden;
+  return hidden;
+}
+}  // namespace
+
 void HideMainWindowScreens(bool windowsToo) {
   Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::None);
+  hiddenForPreview().clear();
   if (!windowsToo) return;
-  Forms::Get<Form9>().Hide();
-  Forms::Get<Form12>().Hide();
-  Forms::Get<Form15>().Hide();
+  MDIForm1& main = Forms::Get<MDIForm1>();
+  std::vector<Form*> children = {&Forms::Get<Form9>(), &Forms::Get<Form12>(), &Forms::Get<Form15>()};
+  // Back to front, so that they come back stacked as they were.
+  const QList<QMdiSubWindow*> order = main.ClientArea()->subWindowList(QMdiArea::StackingOrder);
+  auto depth = [&](const Form* f) { return order.indexOf(main.ChildFrame(*f)); };
+  std::stable_sort(children.begin(), children.end(), [&](Form* a, Form* b) { return depth(a) < depth(b); });
+  for (Form* child : children) {
+    if (child->isVisibleTo(&main)) hiddenForPreview().emplace_back(child);
+    child->Hide();
+  }
+}
+
+void ShowMainWindowScreensAgain(Form& front) {
+  const std::vector<QPointer<Form>> hidden = std::exchange(hiddenForPreview(), {});
+  bool behind = false;
+  for (const QPointer<Form>& child : hidden)
+    if (child && child != &front) {
+      child->Show();
+      behind = true;
+    }
+  // The screen the preview returns to comes in front of them again, with its
+  // menus.
+  if (behind) {
+    front.hide();
+    front.Show();
+  }
 }
 
 bool PreviewOpen() { return Forms::Loaded<FormVS>() && Forms::Get<FormVS>().isVisible(); }

@@ -6,6 +6,8 @@
 
 #include "printing/VSPrinter.h"
 
+class Form;
+
 struct PrinterDialogOptions;
 class QWidget;
 
@@ -22,6 +24,10 @@ VSPrinter& VS();
 void RegisterPreviewReturn(const QString& kind, std::function<void()> back, bool exitOnly = false);
 // Runs the row of PreviewKind (nothing for an unknown value).
 void ReturnFromPreview(bool exitPreview);
+// Exit Preview's return once the window's unload has run its row: the rows
+// that come back only on Exit (a row runs once, so the screens it brought
+// back stay as it left them).
+void ReturnFromPreviewOnExit();
 
 // Previews a document: PreviewKind := kind, the preview window fitted and
 // shown, a new document in preview mode, the margins when given, `draw`, and
@@ -31,8 +37,14 @@ void PreviewDocument(const QString& kind, const std::function<void(VSPrinter&)>&
 
 // Step 2 of the preview protocol for the documents of the main window: its
 // three toolbars hidden, and with `windowsToo` the worksheet, the financial
-// declaration and the order summary windows.
+// declaration and the order summary windows. The windows it hides are
+// remembered until the preview is left: leaving it shows them again
+// (`ShowMainWindowScreensAgain`), so no window leaves the main window
+// without a command of the user's.
 void HideMainWindowScreens(bool windowsToo);
+// The main window's children that HideMainWindowScreens hid, shown again
+// (once) behind `front`, the screen the leaving preview returns to.
+void ShowMainWindowScreensAgain(Form& front);
 
 // Whether the preview window is open on the screen.
 bool PreviewOpen();

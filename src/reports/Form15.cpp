@@ -404,11 +404,7 @@ void Form15::LimitLengthSum(Control& box, const int16_t& keyCode) {
 
 void Form15::PrintReport_Click() {
   PreviewKind = QStringLiteral("SR");
-  MDIForm1& main = Forms::Get<MDIForm1>();
-  main.ShowToolbar(MDIForm1::Toolbar::None);
-  Forms::Get<Form9>().Hide();
-  Forms::Get<Form12>().Hide();
-  Hide();
+  HideMainWindowScreens(true);
   PreviewDocument(QStringLiteral("SR"), [](VSPrinter& vs) { PrintSummaryReport(vs); }, SummaryReportMargins());
 }
 

@@ -772,15 +772,9 @@ void CarryChildrenToExpress() {
 
 int16_t WholeNumber(const QString& text) { return CIntBankers(Val(text)).value_or(0); }
 
-void HideToolbars() {
-  Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::None);
-}
+void HideToolbars() { HideMainWindowScreens(false); }
 
-void HideDataWindows() {
-  Forms::Get<Form9>().Hide();
-  Forms::Get<Form12>().Hide();
-  Forms::Get<Form15>().Hide();
-}
+void HideDataWindows() { HideMainWindowScreens(true); }
 
 }  // namespace
 

@@ -152,15 +152,16 @@ struct NumberSettingRange {
   const char* key;
   double least, most;
   const char* fallback;
+  const char* what;  // the setting as the user knows it
 };
 
 // The reserve is dollars a month, an amount like any other; the monitor
 // adjustment shrinks windows to no less than half their size; the button
 // border style is one of the button picker's styles, 3 (solid) to 5 (themed).
 const NumberSettingRange kNumberSettings[] = {
-    {kDataApp, "SelfSupport", 0, kLargestAmount, "1329"},
-    {kWaApp, "MonAdj", 0.5, 1, "1"},
-    {kDisplayApp, "BorderStyle", 3, 5, "5"},
+    {kDataApp, "SelfSupport", 0, kLargestAmount, "1329", "Self-Support Reserve"},
+    {kWaApp, "MonAdj", 0.5, 1, "1", "Monitor Adjustment (Program Display Scaling)"},
+    {kDisplayApp, "BorderStyle", 3, 5, "5", "Button Border Style"},
 };
 
 }  // namespace
@@ -187,4 +188,17 @@ QString NumberSetting(const QString& appName, const QString& key) {
     return v >= r.least && v <= r.most ? stored : QString::fromLatin1(r.fallback);
   }
   return stored;
+}
+
+QStringList DamagedNumberSettings() {
+  QStringList damaged;
+  for (const NumberSettingRange& r : kNumberSettings) {
+    const QString key = QString::fromLatin1(r.key);
+    const QString stored = GetSetting(r.app, kPrefs, key);
+    // An empty value was never set: its default is written at start-up.
+    if (stored.isEmpty() || NumberSetting(r.app, key) == stored) continue;
+    damaged << QStringLiteral("%1: \"%2\", replaced by %3")
+                   .arg(QLatin1String(r.what), stored, QLatin1String(r.fallback));
+  }
+  return damaged;
 }

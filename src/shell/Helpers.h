@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by many windows.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 
@@ -36,6 +37,9 @@ void QuitProgram();
 // negative or vast reserve, a text) is never used. Any other key reads as
 // stored.
 QString NumberSetting(const QString& appName, const QString& key);
+// The number settings whose stored text NumberSetting does not use, one line
+// each: the setting's name, what it holds and the default used instead.
+QStringList DamagedNumberSettings();
 
 // Tells the user, once from now on, when a settings change could not be
 // saved (a full or read-only disk): the change then holds only until the

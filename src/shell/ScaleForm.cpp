@@ -10,7 +10,10 @@
 #include "shell/Display.h"
 #include "shell/Helpers.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -59,6 +62,11 @@ void scaleFontIf(Control& c, bool when) {
 // words fit; a dot leader still runs on to the edge.
 constexpr int kFrameBorderPx = 3;
 
+bool IsEntryBoxWidget(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
 void fitCaptions(Form& f) {
   for (const auto& cp : f.Controls()) {
     Control& c = *cp;
@@ -82,6 +90,27 @@ void fitCaptions(Form& f) {
       const float twipsPerPixel = CurrentScreen().twipsPerPixelX;
       while (label->width() > 10 && label->x() + label->width() > inner && (opaque || textRight() >= inner))
         c.SetWidth(c.Width() - twipsPerPixel);
+    }
+    // Nor do its words run under an entry box that stands beside it on its
+    // line (a dot leader may: it leads to the box): where the words would
+    // reach the box, the label ends at the box and its words step down.
+    {
+      int boxLeft = -1;
+      for (const auto& other : f.Controls()) {
+        // A box of the same container and tab page, shown when its page is.
+        const QWidget* w = other->widget();
+        if (!w || w->parentWidget() != label->parentWidget() || other->TabPage() != c.TabPage() ||
+            !other->Visible() || !IsEntryBoxWidget(w))
+          continue;
+        const bool beside = w->y() < label->y() + label->height() && w->y() + w->height() > label->y() &&
+                            w->x() > label->x() && w->x() < label->x() + label->width();
+        if (beside && (boxLeft < 0 || w->x() < boxLeft)) boxLeft = w->x();
+      }
+      if (boxLeft >= 0) {
+        const QRect drawn = ScreenTextBox(label->font(), QRect(label->x(), 0, label->width(), 100000), flags, words);
+        if (drawn.right() >= boxLeft)
+          c.SetWidth(static_cast<float>((boxLeft - label->x()) * CurrentScreen().twipsPerPixelX));
+      }
     }
     auto fits = [&] {
       const QRect need = ScreenTextBox(label->font(), QRect(0, 0, label->width(), 100000), flags, words);
@@ -145,13 +174,21 @@ void keepWithinScreen(Form& f) {
   f.SetTop(0);
 }
 
+// What a note shows: blank lines after its text (a design text ending in a
+// line break) are no text, and need no room.
+QString noteText(const QPlainTextEdit& e) {
+  QString text = e.toPlainText();
+  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+  return text;
+}
+
 // The height in pixels a read-only box needs for its whole text, wrapped as
 // it wraps it, at a width that leaves room for a scroll bar.
 int noteHeightNeeded(const QPlainTextEdit& e) {
   const int margins = 2 * e.frameWidth() + 2 * int(std::ceil(e.document()->documentMargin()));
   const int scrollBar = e.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &e);
   const int width = std::max(1, e.width() - margins - scrollBar);
-  const double height = WrappedTextHeightPx(e.font(), e.toPlainText(), width);
+  const double height = WrappedTextHeightPx(e.font(), noteText(e), width);
   // A few pixels more: the box's own count of what it can show is stricter
   // than its lines' heights, and shows a scroll bar for a text that only
   // just fits.
@@ -161,13 +198,23 @@ int noteHeightNeeded(const QPlainTextEdit& e) {
 // A note (a read-only box holding a few lines of explanation) shows its
 // whole text: a box that the fitting left a line short steps its font down
 // a quarter point at a time, to four fifths of its size at most. A text that
-// even then would not fit (a help text) keeps its size and scrolls.
+// even then would not fit (a help text) keeps its size and scrolls. A note
+// whose text fits shows no scroll bar (the box would show one for the blank
+// line after its text) until code puts another text in it.
 void fitNotes(Form& f) {
   for (const auto& cp : f.Controls()) {
     Control& c = *cp;
     auto* e = qobject_cast<QPlainTextEdit*>(c.widget());
-    if (!e || !e->isReadOnly() || e->toPlainText().isEmpty() || !c.Has(Prop::Font)) continue;
-    if (noteHeightNeeded(*e) <= e->height()) continue;
+    if (!e || !e->isReadOnly() || noteText(*e).isEmpty() || !c.Has(Prop::Font)) continue;
+    const auto fitsWhole = [e] {
+      e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      QObject::connect(e, &QPlainTextEdit::textChanged, e,
+                       [e] { e->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); }, Qt::SingleShotConnection);
+    };
+    if (noteHeightNeeded(*e) <= e->height()) {
+      fitsWhole();
+      continue;
+    }
     const double size = c.Font().size;
     c.SetFontSize(size * 0.8);
     const bool canFit = noteHeightNeeded(*e) <= e->height();
@@ -178,6 +225,7 @@ void fitNotes(Form& f) {
       smaller -= 0.25;
       c.SetFontSize(smaller);
     }
+    fitsWhole();
   }
 }
 
@@ -353,4 +401,5 @@ void ScaleTabbedForm(Form& f) {
   if (f.Name() == QLatin1String("Form13") || f.Name() == QLatin1String("Form14")) f.SetWindowState(2);
   fitTabCaptions(f);
   fitCaptions(f);
+  fitNotes(f);
 }

@@ -209,6 +209,17 @@ bool Main() {
         QStringLiteral("Your Tahoma Font Is Missing"), QStringLiteral("PAXWOLDWAHELP.HLP"), 99);
   }
 
+  // A setting the program cannot use (edited by hand, or damaged) is
+  // replaced by its default wherever it is read: the user who set it is told
+  // once, here, which ones, rather than finding figures worked out with
+  // another reserve.
+  if (const QStringList damaged = DamagedNumberSettings(); !damaged.isEmpty()) {
+    ShowMsgBox(QStringLiteral("These Settings Were Damaged And Have Been Replaced By Their Defaults:\n\n") +
+                   damaged.join(QLatin1Char('\n')) +
+                   QStringLiteral("\n\nPlease Set Them Again If You Need Other Values."),
+               0, QStringLiteral("Settings Replaced By Their Defaults"));
+  }
+
   splash.C("Command1").SetVisible(true);
   splash.C("Command3").SetVisible(true);
   splash.C("ChkVer").SetVisible(true);

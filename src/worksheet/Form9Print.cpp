@@ -15,19 +15,16 @@ namespace {
 
 // The data screens give way to the preview: the main window's three
 // toolbars, the worksheet, the financial declaration and the order summary.
-void HideDataScreens() {
-  Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::None);
-  Forms::Get<Form9>().Hide();
-  for (const char* name : {"Form12", "Form15"})
-    if (Form* f = Forms::ByName(QLatin1String(name))) f->Hide();
-}
+void HideDataScreens() { HideMainWindowScreens(true); }
 
-// Leaving the preview brings back the worksheet under its own toolbar.
+// Leaving the preview brings back the worksheet under its own toolbar, in
+// front of the main window's other screens that were shown before it.
 void ReturnToWorksheet() {
   MDIForm1& main = Forms::Get<MDIForm1>();
   main.Show();
   Form9& ws = Forms::Get<Form9>();
   ws.Show();
+  ShowMainWindowScreensAgain(ws);
   ws.SetTop(0);
   main.ShowToolbar(MDIForm1::Toolbar::Worksheet);
 }

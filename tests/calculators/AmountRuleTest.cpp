@@ -88,7 +88,7 @@ TEST_F(AmountRuleTest, ARefusedCountLeavesTheDerivedOvernightsAtTheEarlierCount)
   FormDepends& form = Forms::Get<FormDepends>();
   QLineEdit* edit = TypeOver(form, "ClaimNights", QStringLiteral("100"), QStringLiteral("1e39"));
   ExpectRefused(form, edit, QStringLiteral("100"));
-  EXPECT_EQ(form.C(QStringLiteral("PayerNights")).Text(), "265.00");
+  EXPECT_EQ(form.C(QStringLiteral("PayerNights")).Text(), "265");
 }
 
 // A refused new net income never reaches the child support run: the box is

@@ -69,9 +69,9 @@ TEST_F(Form16Test, TheWindowAsDesigned) {
 TEST_F(Form16Test, TwoChildrenGiveTheAverageAndTheTiers) {
   NumMinors = 2;
   Type("ClaimDays", 0, "200");
-  EXPECT_EQ(Row(0), QStringList({"200", ".548", "165.0", ".452"}));
+  EXPECT_EQ(Row(0), QStringList({"200", ".548", "165", ".452"}));
   Type("ClaimDays", 1, "100");
-  EXPECT_EQ(Row(1), QStringList({"100", ".274", "265.0", ".726"}));
+  EXPECT_EQ(Row(1), QStringList({"100", ".274", "265", ".726"}));
   // The average follows every key; the tiers wait for the close.
   EXPECT_EQ(Row(6), QStringList({"150.0", ".411", "215.0", ".589"}));
   EXPECT_EQ(ClaimNightsByTier[1], -1);
@@ -91,14 +91,20 @@ TEST_F(Form16Test, TwoChildrenGiveTheAverageAndTheTiers) {
 
 TEST_F(Form16Test, EachBoxOfARowDrivesTheOtherThree) {
   NumMinors = 1;
+  // Nights typed whole give whole nights beside them; typed with decimals,
+  // as many decimals. Nights worked out from a share keep one decimal.
   Type("PayerDays", 0, "73");
-  EXPECT_EQ(Row(0), QStringList({"292.0", ".800", "73", ".200"}));
+  EXPECT_EQ(Row(0), QStringList({"292", ".800", "73", ".200"}));
+  Type("PayerDays", 0, "73.5");
+  EXPECT_EQ(Row(0), QStringList({"291.5", ".799", "73.5", ".201"}));
+  Type("ClaimDays", 0, "182.25");
+  EXPECT_EQ(Row(0), QStringList({"182.25", ".499", "182.75", ".501"}));
   Type("PayerPerCent", 0, ".25");
   EXPECT_EQ(Row(0), QStringList({"273.8", ".750", "91.3", ".25"}));
   Type("PercentOfTimeValue", 0, ".6");
   EXPECT_EQ(Row(0), QStringList({"219.0", ".6", "146.0", ".400"}));
   Type("ClaimDays", 0, "$1,00");  // cleaned: 100
-  EXPECT_EQ(Row(0), QStringList({"$1,00", ".274", "265.0", ".726"}));
+  EXPECT_EQ(Row(0), QStringList({"$1,00", ".274", "265", ".726"}));
   // The other party's tier is always the claimant's complement.
   c("PayerDays", 0).SetText("300");
   Close();
@@ -123,7 +129,8 @@ TEST_F(Form16Test, CopyTimeCopiesTheYoungestToTheRowsInUse) {
   Type("ClaimDays", 0, "146");
   c("ClaimDays", 3).SetText("9");
   form->C("CopyTime").RunClick();
-  for (int i = 1; i <= 2; ++i) EXPECT_EQ(Row(i), QStringList({"146.0", ".400", "219.0", ".600"})) << i;
+  // Copied in the form typed: whole nights stay whole.
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(Row(i), QStringList({"146", ".400", "219", ".600"})) << i;
   EXPECT_EQ(c("ClaimDays", 3).Text(), "9");  // not in use
   EXPECT_EQ(c("ClaimDays", 0).Text(), "146");  // the youngest's own row is not rewritten
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(ClaimNightsByTier[k], 146);
@@ -172,10 +179,10 @@ TEST_F(Form16Test, EveryKeyTypedInARowRecomputesItAndTheAverage) {
   QWidget* nights = c("ClaimDays", 0).widget();
   nights->setFocus();
   QTest::keyClicks(nights, "20");
-  EXPECT_EQ(Row(0), QStringList({"20", ".055", "345.0", ".945"}));
+  EXPECT_EQ(Row(0), QStringList({"20", ".055", "345", ".945"}));
   EXPECT_EQ(Row(6)[0], "10.0");
   QTest::keyClicks(nights, "0");
-  EXPECT_EQ(Row(0), QStringList({"200", ".548", "165.0", ".452"}));
+  EXPECT_EQ(Row(0), QStringList({"200", ".548", "165", ".452"}));
   EXPECT_EQ(Row(6)[0], "100.0");
   EXPECT_TRUE(messages.empty());
   // One key more makes the claimant's share above 1: the row is emptied at
@@ -197,7 +204,7 @@ TEST_F(Form16Test, AnEntryLeftByTabOrByMouseGivesTheSameFigures) {
   form->Show();
   // 190 of 365 nights: the other party 175; shares 190/365 = .5205... and
   // 175/365 = .4794...; one child, so the average is the row.
-  const QStringList row = {"190", ".521", "175.0", ".479"};
+  const QStringList row = {"190", ".521", "175", ".479"};
   const QStringList average = {"190.0", ".521", "175.0", ".479"};
   for (const char* way : {"mouse", "Tab", "Shift+Tab"}) {
     SCOPED_TRACE(way);
@@ -242,7 +249,7 @@ TEST_F(Form16Test, ARefusedEntryLeavesTheRowAsItWas) {
   EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
   EXPECT_EQ(form->focusWidget(), nights);
   // 200 nights: 165 for the other party; shares .548 and .452.
-  EXPECT_EQ(Row(0), QStringList({"200.0", ".548", "165.0", ".452"}));
+  EXPECT_EQ(Row(0), QStringList({"200", ".548", "165", ".452"}));
   form->Hide();
 }
 
@@ -290,6 +297,18 @@ TEST_F(Form16Test, ClosingHidesAndKeepsTheBoxes) {
   form->close();  // the close box
   EXPECT_TRUE(Forms::Loaded<Form16>());
   EXPECT_FALSE(form->isVisible());
+  // Escape, in a box or on the window, closes it as the close box does: the
+  // tiers are worked out and the boxes kept.
+  for (QWidget* where : {c("ClaimDays", 1).widget(), static_cast<QWidget*>(form)}) {
+    ClaimNightsByTier.fill(-1);
+    form->Show();
+    where->setFocus();
+    QTest::keyClick(where, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Forms::Loaded<Form16>());
+    EXPECT_EQ(ClaimNightsByTier[1], 210);
+    EXPECT_EQ(c("ClaimDays", 0).Text(), "210");
+  }
 }
 
 TEST_F(Form16Test, TheWindowKeepsItsWidthAndNormalState) {

@@ -185,11 +185,15 @@ TEST_F(FormDependsTest, PairedOvernightsFillEachOtherAndPass) {
     QString message;
   };
   const Case cases[] = {
-      {"200", nullptr, "165.00", QString()},
+      // The partner box shows the rest of the year in the form typed: whole
+      // nights for whole nights, else as many decimals as typed, up to two.
+      {"200", nullptr, "165", QString()},
+      {"190.5", nullptr, "174.5", QString()},
+      {"182.25", nullptr, "182.75", QString()},
       {"100.125", nullptr, "264.88", QString()},  // 365.005: the program's own pair passes
       {"200", "160", "160", sumMessage},
-      {"abc", nullptr, "365.00", "Please ReEnter The Revised Overnights For The Claimant"},
-      {"-5", nullptr, "370.00", "Please ReEnter The Revised Overnights For The Claimant"},
+      {"abc", nullptr, "365", "Please ReEnter The Revised Overnights For The Claimant"},
+      {"-5", nullptr, "370", "Please ReEnter The Revised Overnights For The Claimant"},
   };
   for (const Case& c : cases) {
     Type("ClaimNights", c.typed);
@@ -199,7 +203,9 @@ TEST_F(FormDependsTest, PairedOvernightsFillEachOtherAndPass) {
     EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.typed;
   }
   Type("PayerNights", "65");
-  EXPECT_EQ(D("ClaimNights").Text(), "300.00");
+  EXPECT_EQ(D("ClaimNights").Text(), "300");
+  Type("PayerNights", "65.0");
+  EXPECT_EQ(D("ClaimNights").Text(), "300.0");
 }
 
 TEST_F(FormDependsTest, OvernightsFallingBelowHalfTheYearAreNoted) {

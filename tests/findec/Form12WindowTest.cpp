@@ -25,7 +25,7 @@ class Form12WindowTest : public FinDecFixture {
 };
 
 TEST_F(Form12WindowTest, EveryBoxIsOnTheSheetInTabOrder) {
-  EXPECT_EQ(fd->Caption(), "Form12");
+  EXPECT_EQ(fd->Caption(), "Financial Declaration");
   EXPECT_EQ(Form12::AmountBoxes().size(), 137u);
   EXPECT_EQ(Form12::TotalBoxes().size(), 31u);
   EXPECT_EQ(Form12::TextBoxes().size(), 74u);

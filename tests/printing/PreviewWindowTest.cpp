@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <sys/stat.h>
 
@@ -18,6 +20,9 @@
 #include "printing/Preview.h"
 #include "reports/Form15.h"
 #include "shell/Display.h"
+#include "shell/SettingNames.h"
+#include "shell/Startup.h"
+#include "platform/Settings.h"
 #include "worksheet/Form5.h"
 #include "worksheet/Form9.h"
 
@@ -93,6 +98,57 @@ TEST_F(PreviewWindowTest, LeavingAWorksheetPreviewBringsTheWorksheetBack) {
   EXPECT_TRUE(main.C("Picture1").Enabled());
   EXPECT_FALSE(main.C("Picture4").Visible());
   EXPECT_FALSE(main.C("Picture5").Visible());
+}
+
+// A preview of one of the main window's screens puts every screen away and
+// brings back, on leaving, every one that was shown: the worksheet shown
+// behind the declaration or the summary does not vanish from the main window.
+TEST_F(PreviewWindowTest, LeavingAMainWindowPreviewBringsBackEveryScreenItPutAway) {
+  MDIForm1& main = Forms::Get<MDIForm1>();
+  Form1& express = Forms::Get<Form1>();
+  Form9& ws = Forms::Get<Form9>();
+  Form12& fd = Forms::Get<Form12>();
+  Form15& sr = Forms::Get<Form15>();
+  struct Case {
+    const char* what;
+    std::function<void()> open;     // the screens shown before, the last in front
+    std::function<void()> preview;  // the command that previews
+    Form* front;
+    std::vector<Form*> shown;
+    bool closeBox;
+  };
+  const Case cases[] = {
+      {"declaration over the worksheet", [&] { express.RunWaWs_Click(); express.FinDec_Click(); },
+       [&] { fd.PreviewFinDec_Click(); }, &fd, {&ws, &fd}, false},
+      {"declaration over the worksheet, close box", [&] { express.RunWaWs_Click(); express.FinDec_Click(); },
+       [&] { fd.PreviewFinDec_Click(); }, &fd, {&ws, &fd}, true},
+      {"summary over the worksheet", [&] { express.RunWaWs_Click(); sr.Show(); },
+       [&] { sr.PrintReport_Click(); }, &sr, {&ws, &sr}, false},
+      // A reference document that is missing opens no preview at all.
+      {"worksheet over the declaration", [&] { express.FinDec_Click(); express.RunWaWs_Click(); },
+       [&] { ws.WSInstruct2_Click(); }, &ws, {&ws, &fd}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (Form* f : {static_cast<Form*>(&ws), static_cast<Form*>(&fd), static_cast<Form*>(&sr)}) f->Hide();
+    c.open();
+    c.preview();
+    if (Forms::Loaded<FormVS>()) {
+      EXPECT_FALSE(ws.isVisible());
+      EXPECT_FALSE(fd.isVisible());
+      EXPECT_FALSE(sr.isVisible());
+      if (c.closeBox) Forms::UnloadForm(&Forms::Get<FormVS>());
+      else Forms::Get<FormVS>().Exit_Click();
+    }
+    messages.clear();
+    EXPECT_FALSE(Forms::Loaded<FormVS>());
+    EXPECT_TRUE(main.isVisible());
+    for (Form* f : {static_cast<Form*>(&ws), static_cast<Form*>(&fd), static_cast<Form*>(&sr)}) {
+      const bool wanted = std::find(c.shown.begin(), c.shown.end(), f) != c.shown.end();
+      EXPECT_EQ(f->isVisible(), wanted) << f->objectName().toStdString();
+    }
+    EXPECT_EQ(main.ClientArea()->activeSubWindow(), main.ChildFrame(*c.front));
+  }
 }
 
 TEST_F(PreviewWindowTest, LeavingASummaryPreviewShowsOnlyTheSummaryToolbar) {
@@ -337,7 +393,7 @@ TEST_F(PreviewWindowTest, CommandsWaitWhileThePdfNoticeShows) {
   EXPECT_FALSE(Forms::Loaded<FormVS>());
 }
 
-TEST_F(PreviewWindowTest, SaveAsPdfSuggestsTheWorksheetNameAndCancelWritesNothing) {
+TEST_F(PreviewWindowTest, SaveAsPdfCancelledWritesNothing) {
   Forms::Get<Form9>().C("NameMother").SetText(QString());
   PreviewDocument(QStringLiteral("SR"), drawTwoPages);
   dialogAnswer.reset();
@@ -345,6 +401,34 @@ TEST_F(PreviewWindowTest, SaveAsPdfSuggestsTheWorksheetNameAndCancelWritesNothin
   EXPECT_FALSE(Forms::Loaded<Form17>());
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(QDir(scratch.path()).entryList(QDir::Files).size(), 0);
+}
+
+// Save As PDF proposes the file that the printer dialog's "print to file"
+// proposes for the same document: "<case> - <document>.pdf" in the data folder.
+TEST_F(PreviewWindowTest, SaveAsPdfProposesTheCaseAndTheDocumentInTheDataFolder) {
+  InstallPrintFileProposal();
+  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), scratch.path());
+  Forms::Get<Form1>().C("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+  const std::pair<const char*, const char*> kinds[] = {
+      {"WS", "Smith v. Jones - Worksheet.pdf"},
+      {"FD", "Smith v. Jones - Financial Declaration.pdf"},
+      {"SR", "Smith v. Jones - Summary Report.pdf"},
+      {"Syn", "Smith v. Jones - Synopsis.pdf"},
+      {"Form3", "Smith v. Jones - Maintenance.pdf"},
+      {"Form5", "Smith v. Jones - Child Support Report.pdf"}};
+  for (const auto& [kind, name] : kinds) {
+    SCOPED_TRACE(kind);
+    PreviewDocument(QString::fromLatin1(kind), drawTwoPages);
+    FormVS& f = Forms::Get<FormVS>();
+    const FileDialogOptions o = f.SaveAsPdfOptions();
+    EXPECT_EQ(QDir(o.initialFolder), QDir(scratch.path()));
+    EXPECT_EQ(o.fileName, QString::fromLatin1(name));
+    PrinterDialogOptions printed;
+    printed.documentName = FormVS::DocumentName();
+    EXPECT_EQ(PrintFileProposal(&f, printed), QDir(o.initialFolder).filePath(o.fileName));
+    f.Exit_Click();
+  }
+  SetPrintFileProposal(nullptr);
 }
 
 TEST_F(PreviewWindowTest, DirectPrintingPrintsThePagesChosenWithoutShowingThePreview) {

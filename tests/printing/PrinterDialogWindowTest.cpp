@@ -103,6 +103,7 @@ TEST_F(PrinterDialogWindowTest, PrintToFileProposesAFileNamedByTheCaseAndTheDocu
   Forms::Get<Form1>().C("ClaimantName").SetText(QStringLiteral("Smith"));
   SetDialogAnswers(std::nullopt);
   QString proposed;
+  bool wholeShown = false, endShown = false;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
@@ -116,6 +117,9 @@ TEST_F(PrinterDialogWindowTest, PrintToFileProposesAFileNamedByTheCaseAndTheDocu
     }
     printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)"
     proposed = file->text();
+    // The box shows the whole name, or at least its end.
+    wholeShown = file->contentsRect().width() >= file->fontMetrics().horizontalAdvance(proposed);
+    endShown = file->cursorPosition() == proposed.size();
     d->accept();
   });
   poll.start(20);
@@ -123,6 +127,8 @@ TEST_F(PrinterDialogWindowTest, PrintToFileProposesAFileNamedByTheCaseAndTheDocu
   const std::optional<PrinterChoice> choice = ShowPrinterDialog(nullptr, o);
   const QString expected = QDir(scratch.path()).filePath(QStringLiteral("Smith - Worksheet.pdf"));
   EXPECT_EQ(proposed, expected);
+  EXPECT_TRUE(wholeShown);
+  EXPECT_TRUE(endShown);
   ASSERT_TRUE(choice.has_value());
   EXPECT_EQ(choice->outputFile, expected);
   SetPrintFileProposal(nullptr);

@@ -1,12 +1,17 @@
 // The windows as the user sees them once fitted, at the screen sizes in use:
 // every caption of a command button, option button, check box, label or tab
-// shows whole within its control, no entry box covers a label's text, no
-// label covers the border of its frame, and from 1024 by 768 up every window
-// lies within the screen (a window in the main window within its width).
+// shows whole within its control, every text drawn on a picture box lies
+// within it, a read-only note shows its whole text with no scroll bar where
+// the text fits, no entry box covers a label's text, no label covers the
+// border of its frame, and from 1024 by 768 up every window lies within the
+// screen (a window in the main window within its width).
 //
 // Each window is one row of the table below: a window that lands later is one
 // more row.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -110,6 +115,68 @@ void CutCaptions(const Form& f, QStringList& faults) {
   }
 }
 
+// Every text printed on a picture box that runs past its right or bottom
+// edge (inside a bordered box's edge).
+void CutPictureTexts(const Form& f, QStringList& faults) {
+  for (const auto& c : f.Controls()) {
+    const Canvas* canvas = c->canvas();
+    const QWidget* w = c->widget();
+    if (!canvas || !w || !w->isVisibleTo(&f)) continue;
+    const double twipsPerPixel = 1440.0 / TwipsToPixelsX(1440.0);
+    // A bordered box draws inside its two-pixel edge; the edge is counted
+    // for every box, border or not.
+    const int edge = 2;
+    const double width = (w->width() - 2 * edge) * twipsPerPixel, height = (w->height() - 2 * edge) * twipsPerPixel;
+    for (const CanvasOp& op : canvas->Ops()) {
+      const auto* t = std::get_if<CanvasText>(&op);
+      if (!t) continue;
+      QString text = t->text;
+      while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+      if (text.isEmpty()) continue;
+      // As the box draws it: in its fitted font, no smaller than 6 points.
+      const CanvasFont fitted = FittedFont(*t, width);
+      if (fitted.size < 6) faults << QStringLiteral("too small: ") + Where(f, *c, text);
+      const QFont font = fitted.ToQFont();
+      const double right = t->x + MeasureTextWidthTwips(font, text);
+      const double bottom = t->y + MeasureTextHeightTwips(font, text);
+      // A pixel's rounding is no cut.
+      if (right > width + twipsPerPixel || bottom > height + twipsPerPixel)
+        faults << QStringLiteral("cut: ") + Where(f, *c, text) +
+                      QStringLiteral(" ends at %1x%2 twips in a picture of %3x%4")
+                          .arg(right, 0, 'f', 0).arg(bottom, 0, 'f', 0).arg(width, 0, 'f', 0).arg(height, 0, 'f', 0);
+    }
+  }
+}
+
+// Every read-only note whose text, as the box lays it out, is cut with no
+// scroll bar to reach the rest, or that shows a scroll bar its text does not
+// need. Blank lines after the text are no text.
+void NoteFaults(const Form& f, QStringList& faults) {
+  for (const auto& c : f.Controls()) {
+    const auto* e = qobject_cast<const QPlainTextEdit*>(c->widget());
+    if (!e || !e->isReadOnly() || !e->isVisibleTo(&f)) continue;
+    QString text = e->toPlainText();
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    if (text.isEmpty()) continue;
+    const QScrollBar* bar = e->verticalScrollBar();
+    const bool barShown = bar->isVisibleTo(e);
+    const int across = e->viewport()->width() + (barShown ? bar->width() : 0);
+    QTextDocument doc;
+    doc.setDefaultFont(e->font());
+    doc.setDocumentMargin(e->document()->documentMargin());
+    doc.setPlainText(text);
+    doc.setTextWidth(across);
+    const double needed = doc.size().height();
+    if (barShown && needed <= e->viewport()->height())
+      faults << QStringLiteral("needless scroll bar: ") + Where(f, *c, text.left(40)) +
+                    QStringLiteral(" needs %1 px, has %2").arg(needed).arg(e->viewport()->height());
+    doc.setTextWidth(e->viewport()->width());
+    if (!barShown && doc.size().height() > e->viewport()->height() + 1)
+      faults << QStringLiteral("cut: ") + Where(f, *c, text.left(40)) +
+                    QStringLiteral(" needs %1 px, has %2").arg(doc.size().height()).arg(e->viewport()->height());
+  }
+}
+
 bool IsEntryBox(const QWidget* w) {
   return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
          qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
@@ -188,6 +255,8 @@ QStringList Faults(Form& f, bool screenInUse) {
   if (tabs.empty()) {
     CutCaptions(f, faults);
     CoveredLabels(f, faults);
+    CutPictureTexts(f, faults);
+    NoteFaults(f, faults);
   }
   int pages = 1;
   for (const auto& c : f.Controls()) pages = std::max(pages, c->TabPage() + 1);
@@ -197,6 +266,8 @@ QStringList Faults(Form& f, bool screenInUse) {
       t->SetTab(page);
       CutCaptions(f, faults);
       CoveredLabels(f, faults);
+      CutPictureTexts(f, faults);
+      NoteFaults(f, faults);
       if (screenInUse) CutTabCaptions(f, faults);
     }
     t->SetTab(shown);
@@ -243,7 +314,8 @@ void OffTheScreen(Form& f, int screenW, int screenH, QStringList& faults) {
 }
 
 TEST_F(CaptionFitTest, EveryWindowShowsEveryCaptionWholeAndUncoveredAtEveryScreenSize) {
-  static const std::pair<int, int> kScreens[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1366, 768}, {1920, 1080}};
+  static const std::pair<int, int> kScreens[] = {{800, 600},  {1024, 768}, {1280, 800},
+                                                 {1280, 1024}, {1366, 768}, {1920, 1080}};
   for (const auto& [w, h] : kScreens) {
     Forms::Reset();
     SetScreenOverride(ScreenOf(w, h, 15));
@@ -251,10 +323,54 @@ TEST_F(CaptionFitTest, EveryWindowShowsEveryCaptionWholeAndUncoveredAtEveryScree
     for (const WindowRow& row : EveryWindow()) {
       SCOPED_TRACE(testing::Message() << row.name << " at " << w << "x" << h);
       Form& f = row.open();
+      // Laid out as shown: a box decides on its scroll bars when it is.
+      const bool wasShown = f.isVisible();
+      const bool hosted = f.Host() != nullptr;
+      if (!hosted) f.show();
+      QApplication::processEvents();
       // The smallest screen in use is 1024 by 768.
       const bool inUse = w >= 1024;
       QStringList faults = Faults(f, inUse);
       if (inUse) OffTheScreen(f, w, h, faults);
+      if (!hosted && !wasShown) f.hide();
+      EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+  }
+}
+
+// What the windows print in their picture boxes once a case is worked out,
+// at its longest: each line shows whole at every screen size.
+TEST_F(CaptionFitTest, PrintedLinesShowWholeInTheirPictureBoxesAtEveryScreenSize) {
+  struct Printed {
+    std::function<Form&()> open;
+    const char* picture;
+    std::vector<QString> lines;
+  };
+  const Printed printed[] = {
+      {[]() -> Form& { return Fitted<Form3>(); }, "Picture9",
+       {QStringLiteral("Calculation Shown Has Maintenance Taxed To Payee. The Suggested Maintenance Award Has Been "
+                       "Modified.")}},
+      {[]() -> Form& { return Fitted<FormBonusVez>(); }, "Picture1",
+       {QStringLiteral("Maint/ Mo Without Bonus: $9,999,999 ($99999999/ Yr)"),
+        QStringLiteral("Difference In Maint Recommendations/ Mo: $9,999,999 ($99999999/ Yr)"),
+        QStringLiteral("Child Support Amounts Used In The Alimony/Maintenance Calculations")}},
+  };
+  static const std::pair<int, int> kScreens[] = {{1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
+  for (const auto& [w, h] : kScreens) {
+    Forms::Reset();
+    SetScreenOverride(ScreenOf(w, h, 15));
+    LayoutStartupForms();
+    for (const Printed& p : printed) {
+      Form& f = p.open();
+      SCOPED_TRACE(testing::Message() << f.objectName().toStdString() << " at " << w << "x" << h);
+      Control& pic = f.C(QLatin1String(p.picture));
+      Canvas& canvas = *pic.canvas();
+      canvas.Cls();
+      canvas.Font.bold = true;
+      canvas.Font.size = pic.Font().size;
+      for (const QString& line : p.lines) canvas.Print(line);
+      QStringList faults;
+      CutPictureTexts(f, faults);
       EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
   }

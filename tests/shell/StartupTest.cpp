@@ -86,6 +86,38 @@ TEST_F(StartupTest, OnlyTheOldReserve1301IsReplacedAndAReserveOutOfRangeGivesThe
   }
 }
 
+TEST_F(StartupTest, DamagedNumberSettingsAreNamedInOneMessageAtStartUp) {
+  // Sound values, the old reserve the program itself moves on, and values
+  // never set are no damage.
+  Set("Paxwold_2020_Wa", "SelfSupport", "1301");
+  Set("Paxwold_Wa", "MonAdj", "0.8");
+  ASSERT_TRUE(Main());
+  EXPECT_TRUE(messages.empty());
+
+  Forms::Reset();
+  Set("Paxwold_2020_Wa", "SelfSupport", "-5000");
+  Set("Paxwold_Wa", "MonAdj", "7");
+  ASSERT_TRUE(Main());
+  ASSERT_EQ(messages.size(), 1u);
+  const QString& text = messages[0].text;
+  EXPECT_EQ(messages[0].title, "Settings Replaced By Their Defaults");
+  EXPECT_TRUE(text.contains("Self-Support Reserve: \"-5000\", replaced by 1329")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Monitor Adjustment (Program Display Scaling): \"7\", replaced by 1")) << text.toStdString();
+  // The defaults are what the program works with.
+  EXPECT_EQ(SelfSupportReserve, "1329");
+  EXPECT_DOUBLE_EQ(MonitorAdjustment(), 1.0);
+
+  // One damaged setting is the only one named.
+  Forms::Reset();
+  messages.clear();
+  Set("Paxwold_Wa", "MonAdj", "1");
+  Set("Paxwold_2020_Wa", "SelfSupport", "abc");
+  ASSERT_TRUE(Main());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("Self-Support Reserve: \"abc\"")) << messages[0].text.toStdString();
+  EXPECT_FALSE(messages[0].text.contains("Monitor")) << messages[0].text.toStdString();
+}
+
 TEST_F(StartupTest, AMonitorAdjustmentOrAColourOutOfRangeIsNotUsed) {
   struct Case { const char* monAdj; double scale; };
   const Case cases[] = {{"0.8", 0.8}, {"0.5", 0.5}, {"1", 1.0}, {"0.49", 1.0}, {"5", 1.0}, {"-1", 1.0},
