@@ -188,19 +188,24 @@ MaintRun CalculateMaint() {
   const PartyIncomeBlock foundIncome = PartyIncome;
   PartyTaxResults taxes = TaxResults;
   MaintenanceOutcome o = ComputeMaintenance(mc, PartyIncome, controls, taxes, rerun);
+  // The score, the award and the term, which a run shows whether or not the
+  // payer's net carries the award.
+  auto takeRecommendation = [&](bool aboveNet) {
+    m.PVResult.reset();
+    m.AwardAboveNet = aboveNet;
+    m.CaseAssessment = std::move(o.caseAssessment);
+    m.MaintAward = o.maintAward;
+    m.SuggestedMaintAward = o.suggestedMaintAward;
+    m.MaintTermLine1 = std::move(o.term.line1);
+    m.MaintTermLine2 = std::move(o.term.line2);
+  };
   if (o.refusal != MaintenanceRefusal::None) {
     if (beforeRerun) beforeRerun->Restore();
     PartyIncome = foundIncome;
     // The program's own recommendation is no entry to correct: it is shown
     // with the score, and the user told that the payer cannot carry it.
     if (o.refusal == MaintenanceRefusal::OtherNetBelowZero && mc.useNewAwardFlag != "Y") {
-      m.PVResult.reset();
-      m.AwardAboveNet = true;
-      m.CaseAssessment = std::move(o.caseAssessment);
-      m.MaintAward = o.maintAward;
-      m.SuggestedMaintAward = o.suggestedMaintAward;
-      m.MaintTermLine1 = std::move(o.term.line1);
-      m.MaintTermLine2 = std::move(o.term.line2);
+      takeRecommendation(true);
       m.MaintTaxMessage = "The Recommendation Is Larger Than The Other Party's Net Income: No Taxes Or Nets Are "
                           "Figured.";
       f.ShowAssessment();
@@ -213,14 +218,7 @@ MaintRun CalculateMaint() {
     return MaintRun::Refused;
   }
   TaxResults = taxes;
-  m.PVResult.reset();
-  m.AwardAboveNet = false;
-
-  m.CaseAssessment = std::move(o.caseAssessment);
-  m.MaintAward = o.maintAward;
-  m.SuggestedMaintAward = o.suggestedMaintAward;
-  m.MaintTermLine1 = std::move(o.term.line1);
-  m.MaintTermLine2 = std::move(o.term.line2);
+  takeRecommendation(false);
   m.MaintTaxMessage = std::move(o.maintTaxMessage);
   m.ClaimPriorSupportPaid = o.claimPriorSupportPaid;
   m.OtherPriorSupportPaid = o.otherPriorSupportPaid;

@@ -35,8 +35,8 @@ TEST(TaxThresholds, PayrollWageBaseAndAdditionalMedicare) {
     float payroll;
     double halfSE;
   };
-  // Self-employment of 10000: N = 9235, Medicare part 267.815; the social
-  // security part is 0.124 x the room left under 137700.
+  // Self-employment of 10000: N = 9235, Medicare share 267.815; the social
+  // security share is 0.124 x the room left under 137700.
   const Row rows[] = {
       {"Single", 137699, 10000, 10533.9735 + 267.815 + 0.124, 10802, 0.5 * (0.124 + 267.815)},
       {"Single", 137700, 10000, 10534.05 + 267.815, 10802, 0.5 * 267.815},
