@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -894,17 +896,21 @@ TEST_F(CaseFileWindowTest, ACaseAnotherCopyIsSavingRightNowIsNotSavedOver) {
   ::close(ready[1]);
   EXPECT_FALSE(saved);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, QStringLiteral("The Case Could Not Be Saved To ") + QDir::toNativeSeparators(shared) +
-                                  QStringLiteral(": Another Copy Of The Program Is Saving This File Right Now. Any "
-                                                 "Earlier File Of That Name Is Unchanged, And The Case Is Still On "
-                                                 "The Screen."));
+  // Which machine saves, and since when, as that copy recorded them.
+  const QRegularExpression said(
+      QStringLiteral("^The Case Could Not Be Saved To ") + QRegularExpression::escape(QDir::toNativeSeparators(shared)) +
+      QStringLiteral(": Another Copy Of The Program Is Saving This File Right Now \\(On The Computer \"") +
+      QRegularExpression::escape(QSysInfo::machineHostName()) +
+      QStringLiteral("\", Since \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\)\\. Please Try Again In A Moment\\. "
+                     "Any Earlier File Of That Name Is Unchanged, And The Case Is Still On The Screen\\.$"));
+  EXPECT_TRUE(said.match(messages[0].text).hasMatch()) << messages[0].text.toStdString();
   EXPECT_EQ(Read(shared), earlier);
 }
 
 // A save written in place (a group member's over a colleague's case) that
 // was stopped between its copy of the file and its write: the file is cut
 // where the machine went down, the copy is on the disk, and the next open
-// says where it is.
+// says where it is, under a name beside the case that the user sees.
 TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   const QByteArray earlier = FileOf(CaseFixture());
   const QString shared = Write(QStringLiteral("shared.ZPK"), earlier);
@@ -914,12 +920,12 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   const QStringList copies =
       QDir(QFileInfo(shared).path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
   ASSERT_EQ(copies.size(), 1);
-  const QString copy = Path(copies[0]);
-  EXPECT_EQ(Read(copy), earlier);
+  EXPECT_EQ(Read(Path(copies[0])), earlier);
 
   messages.clear();
   EXPECT_FALSE(express->OpenData(shared));
   ASSERT_EQ(messages.size(), 1u);
+  const QString copy = Path(QStringLiteral("shared (Kept From A Stopped Save).ZPK"));
   EXPECT_EQ(messages[0].text,
             QStringLiteral("The File ") + QDir::toNativeSeparators(shared) +
                 QStringLiteral(" Is Damaged Or Is Not A Case File, So It Was Not Opened. The Case On The Screen Has "
@@ -1216,7 +1222,12 @@ TEST_F(CaseFileWindowTest, EveryStoredFigureIsBoundedByWhatTheProgramCanKeepTher
       // The worksheet's lines 10a plus 10b, and 11b to 11d, transferred.
       {42, "the claimant's health care", 2 * 9999999.0},
       {37, "the claimant's special expenses", 5 * 9999999.0},
-      {358, "the current maintenance, as typed", 9999999},
+      // The award Return To Data writes, or the worksheet's line 2f
+      // Transfer To Express Form gives back.
+      {358, "the current maintenance", 210e9},
+      {30, "the child support the request works out", 210e9},
+      {253, "the worksheet's support for the first child", 210e9},
+      {257, "the worksheet's support for the fifth child", 210e9},
       {512, "a business's wages, as typed", 9999999},
   };
   ASSERT_TRUE(Open(FileOf(CaseFixture())));
@@ -1233,7 +1244,7 @@ TEST_F(CaseFileWindowTest, EveryStoredFigureIsBoundedByWhatTheProgramCanKeepTher
     };
     const QString bound = QString::number(row.bound, 'f', 0);
     for (const QString& damaged : {QStringLiteral("3.4e38"), QStringLiteral("$ -3.4E+38"), bound + ".01",
-                                   QStringLiteral("-") + bound + ".01", QStringLiteral("#NULL#")}) {
+                                   QStringLiteral("-") + bound + ".01", QStringLiteral("#NULL#"), QStringLiteral("nan")}) {
       EXPECT_FALSE(opens(damaged)) << damaged.toStdString();
       EXPECT_EQ(Saved(), before) << damaged.toStdString();
     }
@@ -1245,6 +1256,12 @@ TEST_F(CaseFileWindowTest, EveryStoredFigureIsBoundedByWhatTheProgramCanKeepTher
   std::vector<V> r = CaseFixture();
   r[282] = V::Text(QStringLiteral("$ 340,000,000,000,000,000,000,000,000,000,000,000,000.00"));
   EXPECT_FALSE(Open(FileOf(r)));
+  // The worksheet's support per child as the worksheet shows it.
+  r = CaseFixture();
+  r[252] = V::Text(QStringLiteral("  $ 999,999,999,999"));
+  EXPECT_FALSE(Open(FileOf(r)));
+  r[252] = V::Text(QStringLiteral("  $ 1,234"));
+  EXPECT_TRUE(Open(FileOf(r)));
 }
 
 // The largest amount typed hourly in every gross box of both parties and
