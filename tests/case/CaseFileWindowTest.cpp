@@ -31,17 +31,22 @@
 #include "case/CaseGlobals.h"
 #include "case/ExpressGlobals.h"
 #include "case/Form1.h"
+#include "findec/FinDecFile.h"
 #include "findec/Form12.h"
 #include "income/BusinessWindows.h"
 #include "income/IncomeWindows.h"
 #include "income/PartyIncomeBlock.h"
+#include "maintenance/Form3.h"
 #include "mainwindow/MDIForm1.h"
+#include "worksheet/Form5.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
 #include "platform/SafeFile.h"
 #include "platform/SafeFileSeams.h"
 #include "shell/Display.h"
 #include "shell/SaveFile.h"
+#include "findec/FinDecGlobals.h"
+#include "shell/Startup.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -1265,10 +1270,53 @@ TEST_F(CaseFileWindowTest, EveryStoredFigureIsBoundedByWhatTheProgramCanKeepTher
 }
 
 // The largest amount typed hourly in every gross box of both parties and
-// their new spouses, and in the yearly deductions, taken to the worksheet by
-// Get Data: the largest figures the program keeps. The case saves and opens
-// again as it was.
+// their new spouses, and in the yearly deductions; the child support request
+// and the maintenance request run on them (Return To Data writes the award
+// as the current maintenance), and Get Data takes them to the worksheet and
+// to the financial declaration: the largest figures the program keeps. The
+// case and the declaration save and open again as they were.
 TEST_F(CaseFileWindowTest, ACaseOfTheLargestFiguresTheProgramKeepsOpensAgain) {
+  // A custodial claimant with two children of 4 and 9, no expenses, and the
+  // facts the maintenance request needs.
+  auto enter = [&](const char* box, const char* text, int index = -1) {
+    Ctl(*express, box, index).SetText(QString::fromLatin1(text));
+  };
+  enter("ClaimantName", "Largest v. Figures");
+  enter("NumChild", "2");
+  enter("MinChild", "2");
+  enter("Child", "4", 0);
+  enter("Child", "9", 1);
+  Ctl(*express, "CustodialOption").SetValue(1);
+  for (const char* box : {"ClaimDayCare", "OtherDayCare", "ClaimSpecial", "OtherSpecial", "ClaimHealthCare",
+                          "OtherHealthCare"})
+    enter(box, "$0");
+  for (const char* box : {"ClaimNumCare", "OtherNumCare", "PayerDepend17"}) enter(box, "0");
+  enter("ClaimDepend17", "2");
+  enter("ClaimStateTaxCombo", "As Rate");
+  enter("PayerStateTaxCombo", "As Rate");
+  enter("ClaimStateTax", ".00");
+  enter("PayerStateTax", ".00");
+  Ctl(*express, "ClaimHeadHouse").SetValue(1);
+  Ctl(*express, "PayerSingle").SetValue(1);
+  enter("ClaimAge", "40");
+  enter("YrsMarriage", "15");
+  enter("EdSkillScore", "8");
+  Ctl(*express, "CharOption1").SetValue(1);
+  Ctl(*express, "OptionTaxedToPayee").SetValue(1);
+  // The economic table carried on in a line past its last row, so that the
+  // support grows with the incomes.
+  express->Linear_Click();
+  // The declaration as the program lays it out at start-up; put back after.
+  LayoutFinDecForm();
+  struct PutBack {
+    Form1* express;
+    ~PutBack() {
+      express->Dont_Click();
+      FDPrintFont = CanvasFont{};
+      FDPrintFontSize = 10;
+    }
+  } putBack{express};
+  messages.clear();  // the note on maintenance taxed to the payee
   static const char* const kPeriodic[] = {"Earned", "EarnedExempt", "Self", "ST", "LT", "PT", "Pension", "Free",
                                           "PriorMaint", "SS", "Earned1", "EarnedExempt1", "Self1", "ST1", "LT1",
                                           "PT1", "Pension1", "Free1", "PriorMaint1", "SS1", "StIndus", "Dues",
@@ -1289,15 +1337,38 @@ TEST_F(CaseFileWindowTest, ACaseOfTheLargestFiguresTheProgramKeepsOpensAgain) {
   // 9,999,999 an hour of a 40-hour week is 20,857,140,771 a year.
   EXPECT_NEAR(PartyIncome.ClaimEarnedIncome, 20857140771.0, 20857140771.0 * 1e-6);
   EXPECT_NEAR(PartyIncome.ClaimGrossIncome, 208571407714.0, 208571407714.0 * 1e-6);
+  // The child support the request works out passes the largest amount.
+  express->C(QStringLiteral("ChildSupportButton")).RunClick();
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_GT(AmountValue(Ctl(*express, "ChildSupport").Text()).value_or(0), kLargestAmount);
+  Forms::Get<Form5>().ReturnToDataCommand_Click();
+  answers = {false};  // no deviation
+  express->C(QStringLiteral("AlimonyButton")).RunClick();
+  ASSERT_TRUE(Forms::Loaded<Form3>());
+  Forms::Get<Form3>().ReturnToDataCommand_Click();
+  messages.clear();
+  const QString maintenance = Ctl(*express, "CurrentMaintTransfer").Text();
+  EXPECT_GT(AmountValue(maintenance).value_or(0), kLargestAmount) << maintenance.toStdString();
   answers = {true};  // Get Data clears the worksheet first
   Forms::Get<MDIForm1>().GetDataFrom();
+  Forms::Get<MDIForm1>().Testing_Click();
   messages.clear();
+  Form12& fd = Forms::Get<Form12>();
+  const QString declared = Ctl(fd, "a31p").Text();
+  EXPECT_GT(AmountValue(declared).value_or(0), kLargestAmount) << declared.toStdString();
+  const QString declaration = Path(QStringLiteral("largest.FIN"));
+  ASSERT_TRUE(fd.SaveFinDec(declaration));
   const QByteArray saved = Saved();
   ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
   const QString wage = Ctl(Forms::Get<Form9>(), "a1f", 0).Text();
   PartyIncome = PartyIncomeBlock{};
   ASSERT_TRUE(Open(saved));
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(Ctl(*express, "CurrentMaintTransfer").Text(), maintenance);
+  Ctl(fd, "a31p").SetText(QString());
+  ASSERT_TRUE(fd.OpenFinDec(declaration));
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(Ctl(fd, "a31p").Text(), declared);
   EXPECT_NEAR(PartyIncome.ClaimEarnedIncome, 20857140771.0, 20857140771.0 * 1e-6);
   EXPECT_EQ(Ctl(Forms::Get<Form9>(), "a1f", 0).Text(), wage);
   // Every figure of the income windows and the worksheet as it was saved.
