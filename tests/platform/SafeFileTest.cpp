@@ -292,13 +292,19 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
        kOffice, 0664, kWritten},
       {"a user who may not write a colleague's file", true, kUser, kOwnGroup, {kOwnGroup}, kColleague, kOffice,
        0644, kFailed},
+      // An ordinary user's own: the group may write it, its owner may not.
+      {"a user who may not write their own file", false, me, myGroup, {myGroup}, me, myGroup, 0464, kFailed},
   };
+  QStringList skipped;
   int n = 0;
   for (const bool inPlace : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (inPlace ? ", written in place" : ""));
-      if (c.needsRoot && !root) continue;
-      if (c.group == gid_t(-1)) continue;  // an ordinary user of one group
+      // What an ordinary user cannot set up is named below, not passed over.
+      if ((c.needsRoot && !root) || c.group == gid_t(-1)) {
+        if (!inPlace) skipped << QString::fromLatin1(c.what);
+        continue;
+      }
       const QString path = Make(dir, QStringLiteral("case%1.ZPK").arg(++n), "the earlier, longer record");
       // The superuser gives the file away; a user may give their own file to another of their groups.
       ASSERT_EQ(::chown(QFile::encodeName(path).constData(), root ? c.owner : uid_t(-1), c.group), 0);
@@ -323,7 +329,8 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
       EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
     }
   }
-  if (!root) GTEST_SKIP() << "the other users' cases need the superuser";
+  if (!skipped.isEmpty())
+    GTEST_SKIP() << "not run, needing the superuser or a second group: " << skipped.join(QStringLiteral("; ")).toStdString();
 }
 
 // A save that fails part-way (a full disk) leaves the earlier file whole:
@@ -349,10 +356,14 @@ TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
       {"the user's own file, written in place", false, true, me, myGroup},
       {"a colleague's group-writable file", true, false, kColleague, kOffice},
   };
+  QStringList skipped;
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.needsRoot && !root) continue;
+    if (c.needsRoot && !root) {
+      skipped << QString::fromLatin1(c.what);
+      continue;
+    }
     const QString path = Make(dir, QStringLiteral("shared%1.FIN").arg(++n), "earlier");
     if (root) ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.owner, c.group), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
@@ -369,7 +380,8 @@ TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
     EXPECT_EQ(Info(path).st_uid, c.owner);
     EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
   }
-  if (!root) GTEST_SKIP() << "a colleague's file needs the superuser";
+  if (!skipped.isEmpty())
+    GTEST_SKIP() << "not run, needing the superuser: " << skipped.join(QStringLiteral("; ")).toStdString();
 }
 
 // The disk says it could not keep the bytes (a sync fails): the save fails
