@@ -397,6 +397,11 @@ public:
             const int fd = exists ? OpenFile(problem) : OpenNewNameLock(problem);
             if (fd == kGone)
                 continue;
+            if (fd == kNoLock) {
+                unlocked_ = true;
+                Record();
+                return FileWriteStatus::Written;
+            }
             if (fd < 0)
                 return FileWriteStatus::Failed;
             const int got = TryLock(fd);
@@ -437,12 +442,10 @@ public:
     // file (or the lock file) locked. A program that does not take the lock
     // may have replaced the file, or removed the lock file, so that another
     // copy took a lock of its own meanwhile: this save then writes nothing.
-    bool StillHeld() const { return fd_ >= 0 && NamesOpenFile(onFile_ ? finalName_ : lockPath_, fd_); }
+    bool StillHeld() const { return unlocked_ || (fd_ >= 0 && NamesOpenFile(onFile_ ? finalName_ : lockPath_, fd_)); }
 
     void Release()
     {
-        if (fd_ < 0)
-            return;
         // What this save recorded goes before the lock does.
         if (!recorded_.isEmpty()) {
             struct stat st {};
@@ -451,6 +454,8 @@ public:
                 ::unlink(QFile::encodeName(recordPath_).constData());
             recorded_.clear();
         }
+        if (fd_ < 0)
+            return;
         if (!onFile_ && NamesOpenFile(lockPath_, fd_))
             ::unlink(lockPath_.constData());
         ::close(fd_);
@@ -458,7 +463,8 @@ public:
     }
 
 private:
-    static constexpr int kGone = -2;  // the name changed on the way: look again
+    static constexpr int kGone = -2;    // the name changed on the way: look again
+    static constexpr int kNoLock = -3;  // a lock file no one can use: the save goes on without
 
     // The file itself, open for the lock (a lock to write needs a file open
     // to write, and only one who may write it saves it).
@@ -491,8 +497,11 @@ private:
                 // Not one of ours (each is open to all): it goes if it may.
                 if (::unlink(lockPath_.constData()) == 0 || errno == ENOENT)
                     continue;
-                problem = CannotCreateIn(folder_, EACCES);
-                return -1;
+                // Another user's file of that name that no one may move (a
+                // shared folder where only a file's owner removes it) is no
+                // copy saving now: the save goes on without the lock, a new
+                // name still taken only while no file has it.
+                return kNoLock;
             }
             if (errno != ENOENT) {
                 problem = ErrorText(errno);
@@ -580,7 +589,7 @@ private:
     dev_t recordDevice_ = 0;
     ino_t recordNode_ = 0;
     int fd_ = -1;
-    bool onFile_ = false;
+    bool onFile_ = false, unlocked_ = false;
 };
 
 // A save that was killed part-way leaves its temporary file behind. Only a

@@ -819,6 +819,21 @@ TEST(SafeFile, AColleaguesKilledSaveInAStickyFolderHoldsNoSaveBack) {
     EXPECT_EQ(RunAs(kUser, kOwnGroup, {kOwnGroup}, [&] { return Code(WriteFileAt(path, "mine")); }), kWritten);
     EXPECT_EQ(Contents(path), QByteArray("mine"));
   }
+  // A file of a new name's lock file's name that the colleague made no one
+  // may open (another program's, not the program's own lock files, which
+  // are open to all), and that the user may not remove.
+  const QString fresh = dir.filePath(QStringLiteral("fresh.ZPK"));
+  const QString blocking = dir.filePath(
+      QStringLiteral(".paxwold-newname-") +
+      QString::fromLatin1(QCryptographicHash::hash(QByteArray("fresh.zpk"), QCryptographicHash::Sha1).toHex().left(16)));
+  ASSERT_EQ(RunAs(kColleague, kOffice, {kOffice}, [&] {
+              const int fd = ::open(QFile::encodeName(blocking).constData(), O_CREAT | O_WRONLY, 0000);
+              return fd < 0 ? 1 : 0;
+            }),
+            0);
+  EXPECT_EQ(RunAs(kUser, kOwnGroup, {kOwnGroup}, [&] { return Code(WriteFileAt(fresh, "mine")); }), kWritten);
+  EXPECT_EQ(Contents(fresh), QByteArray("mine"));
+  EXPECT_TRUE(QFileInfo::exists(blocking));
 }
 
 // Two copies save one new name at the same moment: the second to have the
