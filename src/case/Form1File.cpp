@@ -212,8 +212,10 @@ bool IsNumberPosition(const CaseField& f) {
     case CaseFieldWindow::Form1:
       return !Named(f, "ClaimantName") && !Named(f, "ClaimStateTaxCombo") && !Named(f, "PayerStateTaxCombo");
     case CaseFieldWindow::Form9:
-      // The worksheet's lines are named by a letter and the line's number.
-      return f.control[0] >= 'a' && f.control[0] <= 'k' && f.control[1] >= '0' && f.control[1] <= '9';
+      // The worksheet's lines are named by a letter and the line's number;
+      // the support per child is worked out with them.
+      return (f.control[0] >= 'a' && f.control[0] <= 'k' && f.control[1] >= '0' && f.control[1] <= '9') ||
+             Named(f, "CSupport");
     case CaseFieldWindow::None:
     case CaseFieldWindow::ProgramState:
       break;
@@ -229,8 +231,12 @@ bool IsNumberPosition(const CaseField& f) {
 // the worksheet's lines hold monthly sums of those items (Get Data) and the
 // sums of its own lines; the locked boxes of the other windows show what the
 // program works out (the express window's monthly gross incomes, the shares
-// of parenting time). Counts and ages are words to the entry rule and are
-// checked when the case is calculated; no figure is larger than the largest.
+// of parenting time). The express window's child support and current
+// maintenance take what the program works out too: the child support
+// request's transfer, the maintenance request's award (Return To Data) and
+// the worksheet's line for it (Transfer To Express Form). Counts and ages are
+// words to the entry rule and are checked when the case is calculated; no
+// figure is larger than the largest.
 double StoredValueLimit(const CaseWindows& w, const CaseField& f) {
   const Control* c = w.ControlOf(f);
   if (f.window == CaseFieldWindow::Form13 || f.window == CaseFieldWindow::Form14) {
@@ -247,6 +253,7 @@ double StoredValueLimit(const CaseWindows& w, const CaseField& f) {
   const QLatin1String n(f.control);
   if (n == QLatin1String("ClaimHealthCare") || n == QLatin1String("OtherHealthCare")) return 2 * kLargestAmount;
   if (n == QLatin1String("ClaimSpecial") || n == QLatin1String("OtherSpecial")) return 5 * kLargestAmount;
+  if (n == QLatin1String("ChildSupport") || n == QLatin1String("CurrentMaintTransfer")) return kLargestFigure;
   return c && c->IsAmountBox() && !c->Locked() ? kLargestAmount : kLargestFigure;
 }
 

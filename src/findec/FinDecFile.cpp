@@ -62,6 +62,22 @@ constexpr FinDecItem kItems[] = {
 };
 static_assert(std::size(kItems) == FinDecFileRecord::ItemCount);
 
+// The amount boxes that the program fills as well as the user: Get Data From
+// Express Form puts the parties' monthly incomes and deductions there (sums
+// of yearly items, a twelfth each, and the express window's current
+// maintenance, which may be a maintenance award), Estimate Taxes the
+// estimated taxes. A file the program wrote holds its figures there, which
+// may pass the largest amount; they are bounded as the totals are.
+bool FilledByTheProgram(const char* box) {
+  static const char* const kFilled[] = {
+      "a31p", "a31r", "b31p", "b31r", "c31p", "c31r", "d31p", "d31r", "e31p", "e31r", "d31pCurrent", "d31rCurrent",
+      "a32p", "a32r", "b32p", "b32r", "c32p", "c32r", "d32p", "d32r", "e32p", "e32r", "e132p", "e132r",
+      "f32p", "f32r", "f32pCurrent", "f32rCurrent"};
+  for (const char* f : kFilled)
+    if (qstrcmp(f, box) == 0) return true;
+  return false;
+}
+
 // A font size as the file keeps it: at most four decimals.
 double FourDecimals(double v) { return std::round(v * 10000.0) / 10000.0; }
 
@@ -184,8 +200,10 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
     switch (it.kind) {
       case K::Amount:
       case K::Total:
-        // A total adds amounts within the largest amount and may pass it.
-        if ((it.kind == K::Amount ? StoredAmountUnfit(v) : StoredFigureUnfit(v)) || HoldsWords(v))
+        // A total adds amounts within the largest amount and may pass it, as
+        // may a figure the program puts in an amount box.
+        if ((it.kind == K::Amount && !FilledByTheProgram(it.box) ? StoredAmountUnfit(v) : StoredFigureUnfit(v)) ||
+            HoldsWords(v))
           return Failure(FinDecFileError::BadAmount, i);
         d.texts[size_t(i - 1)] = WithoutQuotes(v.toText());
         break;

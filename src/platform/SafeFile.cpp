@@ -15,11 +15,14 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 #include <functional>
 #include <mutex>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <stdio.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,9 +37,6 @@ namespace {
 constexpr qint64 kLeftoverAgeSeconds = 10 * 60;
 // How long a save waits for the lock another copy holds.
 constexpr int kLockWaitMs = 1500;
-// A lock older than this is taken over even when its program cannot be asked
-// (it runs on another machine): no save takes that long.
-constexpr qint64 kStaleLockSeconds = 2 * 60;
 // The longest chain of links followed to the file.
 constexpr int kMostLinks = 40;
 // A file larger than this is compared with what was read or written by its
@@ -45,7 +45,11 @@ constexpr qint64 kLargestCompared = 64 << 20;
 
 const QString kTooLong = QStringLiteral("The File Name Is Too Long");
 const QString kBusy = QStringLiteral("Another Copy Of The Program Is Saving This File Right Now");
-const QByteArray kLockMark = QByteArrayLiteral("paxwold save lock");
+const QString kTryAgain = QStringLiteral(". Please Try Again In A Moment");
+QString BusyMessage()
+{
+    return kBusy + kTryAgain;
+}
 
 std::function<int(safe_file_seams::Step)>& StepHook()
 {
@@ -125,7 +129,13 @@ void Remember(const QString& path, const struct stat& st, QByteArrayView bytes)
     if (key.isEmpty())
         return;
     std::lock_guard lock(g_knownMutex);
-    KnownFiles().insert(key, Known{IdentityOf(st), SumOf(bytes)});
+    const Known now{IdentityOf(st), SumOf(bytes)};
+    // The file's other names (hard links) know it as it is now too: a save
+    // through one name is no change on disk to the next save through another.
+    for (auto it = KnownFiles().begin(); it != KnownFiles().end(); ++it)
+        if (it->id.device == now.id.device && it->id.node == now.id.node)
+            *it = now;
+    KnownFiles().insert(key, now);
 }
 
 QString ErrorText(int error)
@@ -213,18 +223,13 @@ const QRegularExpression& TemporaryName()
     return re;
 }
 
-// Makes a new file of ours in `folder` that no one else has (created
-// exclusively, the owner's alone); its descriptor, or -1 with errno.
-int CreateOwnFile(const QString& folder, bool temporary, QString& made)
+// Makes a new temporary file of ours in `folder` that no one else has
+// (created exclusively, the owner's alone); its descriptor, or -1 with errno.
+int CreateOwnFile(const QString& folder, QString& made)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name;
-        if (temporary) {
-            const QByteArray letters = RandomLetters(10);
-            name = ".paxwold-save-" + letters + '-' + TemporaryCheck(letters);
-        } else {
-            name = ".paxwold-copy-" + RandomLetters(6);
-        }
+        const QByteArray letters = RandomLetters(10);
+        const QByteArray name = ".paxwold-save-" + letters + '-' + TemporaryCheck(letters);
         made = folder + QLatin1Char('/') + QString::fromLatin1(name);
         int fd = -1;
         do {
@@ -277,198 +282,314 @@ QString MachineName()
     return name;
 }
 
-// The lock of the file named `name` in `folder`: beside it, named by a sum of
-// the name without regard to case (a shared folder may not tell cases apart),
-// so that every copy of the program, however it spells or reaches the file,
-// takes the same one.
-QString LockPathOf(const QString& folder, const QString& name)
+// The sum that names the files a save keeps beside a file (the lock of a new
+// name, what the saving copy records, the safety copies): from the file's
+// name without regard to case (a shared folder may not tell cases apart), so
+// every copy of the program, however it spells the name, finds the same ones.
+QString NameKey(const QString& name)
 {
-    const QByteArray sum =
-        QCryptographicHash::hash(name.toCaseFolded().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return folder + QStringLiteral("/.paxwold-lock-") + QString::fromLatin1(sum);
+    return QString::fromLatin1(
+        QCryptographicHash::hash(name.toCaseFolded().toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
 }
 
-// What a lock file says: the program that holds it, and the copy of the
-// file it put on the disk for a write in place.
-struct LockRecord {
-    bool ours = false;  // made by the writer
-    qint64 pid = 0;
-    QString machine, copy;
-};
-
-LockRecord ParseLock(const QByteArray& bytes)
+QString CopyPrefix(const QString& name)
 {
-    LockRecord r;
-    const QList<QByteArray> lines = bytes.split('\n');
-    r.ours = !lines.isEmpty() && lines.front() == kLockMark;
-    for (const QByteArray& line : lines) {
-        if (line.startsWith("pid "))
-            r.pid = line.mid(4).toLongLong();
-        else if (line.startsWith("machine "))
-            r.machine = QString::fromUtf8(line.mid(8));
-        else if (line.startsWith("copy "))
-            r.copy = QString::fromUtf8(line.mid(5));
-    }
-    return r;
+    return QStringLiteral(".paxwold-copy-") + NameKey(name) + QLatin1Char('-');
 }
 
-// Whether the program that made a lock is gone: a process of this machine
-// that no longer runs, or a lock older than any save takes.
-bool LockIsStale(const LockRecord& r, const struct stat& st)
+// Why no file of ours could be made in `folder`: the folder named when it is
+// the folder that refuses.
+QString CannotCreateIn(const QString& folder, int error)
 {
-    const qint64 age = QDateTime::currentSecsSinceEpoch() - qint64(st.st_mtim.tv_sec);
-    if (r.ours && r.machine == MachineName() && r.pid > 0) {
-        if (r.pid == qint64(::getpid()))
-            return true;  // this process saves one file at a time, and holds no lock now
-        if (::kill(pid_t(r.pid), 0) != 0 && errno == ESRCH)
-            return true;
-        // A process of that number long after: another one.
-        return age > kLeftoverAgeSeconds;
-    }
-    // Another machine's, or one not yet written: by its age.
-    return age > kStaleLockSeconds;
+    if (error == EACCES || error == EPERM)
+        return QStringLiteral("You Are Not Allowed To Create Files In The Folder ") + QDir::toNativeSeparators(folder);
+    return OnReadOnlyDisk(folder) ? kReadOnlyDisk : ErrorText(error);
 }
 
-// Reads a lock file; false when there is none (or it is no file).
-bool ReadLock(const QString& lockPath, LockRecord& record, struct stat& st)
+// A write lock on the whole of an open file, held by the system for this
+// open file (not for the process) until it is closed or the holder ends,
+// however it ends; network disks pass it on to their server. 0 when held,
+// EAGAIN while another holds it, or the system's reason it keeps no locks.
+int TryLock(int fd)
 {
-    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+        return 0;
+    return errno == EACCES ? EAGAIN : errno;
+}
+
+// Whether another open file holds a lock on the open file `fd` (of any mode).
+bool LockedByAnother(int fd)
+{
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;
+    return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+}
+
+// Whether `path` names the very file open as `fd`.
+bool NamesOpenFile(const QByteArray& path, int fd)
+{
+    struct stat named {}, open {};
+    return ::lstat(path.constData(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
+           named.st_ino == open.st_ino;
+}
+
+// Reads a small side file of ours; empty when there is none.
+QByteArray ReadSideFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return QByteArray();
     QByteArray bytes;
-    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadWhole(fd, std::min<qint64>(st.st_size, 4096), bytes);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadWhole(fd, std::min<qint64>(st.st_size, 4096), bytes))
+        bytes.clear();
     ::close(fd);
-    if (ok)
-        record = ParseLock(bytes);
-    else
-        errno = EINVAL;
-    return ok;
+    return bytes;
 }
 
+// The lock of one save. Where the file exists, the lock is on the file
+// itself, so every name of it (hard links) shares it; for a new name, on a
+// lock file beside it named by the name. The system holds the lock and lets
+// it go when its holder ends, so no lock outlives its save and none is judged
+// by a process number, a machine's name or a clock. Beside the file, the
+// holder records which machine saves and since when, for the message of a
+// copy that must wait: shown, never used to judge.
 class SaveLock {
 public:
-    SaveLock(QString folder, const QString& name) : folder_(std::move(folder)), path_(LockPathOf(folder_, name)) {}
+    SaveLock(QString folder, QString finalPath)
+        : folder_(std::move(folder)),
+          finalPath_(std::move(finalPath)),
+          finalName_(QFile::encodeName(finalPath_)),
+          key_(NameKey(QFileInfo(finalPath_).fileName())),
+          lockPath_(QFile::encodeName(folder_ + QStringLiteral("/.paxwold-newname-") + key_)),
+          recordPath_(folder_ + QStringLiteral("/.paxwold-saving-") + key_)
+    {
+    }
     ~SaveLock() { Release(); }
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
     // Takes the lock, waiting a moment for another copy's save to end.
-    // FileWriteStatus::Written when held; Busy, or Failed with `problem`.
-    FileWriteStatus Take(QString& problem)
+    // FileWriteStatus::Written when held; Busy, or Failed, with `problem`.
+    // `appeared` tells that the file was not there when the save began and
+    // is there now: another copy made it meanwhile.
+    FileWriteStatus Take(QString& problem, bool& appeared)
     {
         QElapsedTimer waited;
         waited.start();
+        struct stat st {};
+        const bool existedAtStart = ::lstat(finalName_.constData(), &st) == 0;
+        bool toldBusy = false;
         for (;;) {
-            do {
-                fd_ = ::open(QFile::encodeName(path_).constData(),
-                             O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-            } while (fd_ < 0 && errno == EINTR);
-            if (fd_ >= 0)
-                break;
-            if (errno != EEXIST) {
-                problem = ErrorText(errno);
+            const bool exists = ::lstat(finalName_.constData(), &st) == 0;
+            if (exists && !S_ISREG(st.st_mode)) {
+                problem = QStringLiteral("It Is Not A Regular File");
                 return FileWriteStatus::Failed;
             }
-            if (TakeOverIfStale() && waited.elapsed() < kLockWaitMs)
+            const int fd = exists ? OpenFile(problem) : OpenNewNameLock(problem);
+            if (fd == kGone)
                 continue;
-            if (waited.elapsed() >= kLockWaitMs)
+            if (fd == kNoLock) {
+                unlocked_ = true;
+                Record();
+                return FileWriteStatus::Written;
+            }
+            if (fd < 0)
+                return FileWriteStatus::Failed;
+            const int got = TryLock(fd);
+            // A disk that keeps no locks at all: the save goes on as before
+            // locks, its check for a change on disk still made.
+            if (got != EAGAIN) {
+                if (NamesOpenFile(exists ? finalName_ : lockPath_, fd)) {
+                    fd_ = fd;
+                    onFile_ = exists;
+                    if (!onFile_ && ::lstat(finalName_.constData(), &st) == 0) {
+                        // The file came while this save waited: its own lock now.
+                        Release();
+                        continue;
+                    }
+                    appeared = !existedAtStart && onFile_;
+                    Record();
+                    return FileWriteStatus::Written;
+                }
+                // Replaced or removed while this save waited: the name leads
+                // elsewhere now.
+                ::close(fd);
+                continue;
+            }
+            ::close(fd);
+            if (!toldBusy) {
+                toldBusy = true;
+                Fault(safe_file_seams::Step::LockBusy);
+            }
+            if (waited.elapsed() >= kLockWaitMs) {
+                problem = BusyText();
                 return FileWriteStatus::Busy;
+            }
             ::usleep(useconds_t(2000 + QRandomGenerator::system()->bounded(8000)));
         }
-        const QByteArray record = kLockMark + "\npid " + QByteArray::number(qint64(::getpid())) + "\nmachine " +
-                                  MachineName().toUtf8() + '\n';
-        struct stat st {};
-        if (!WriteAllBytes(record) || ::fstat(fd_, &st) != 0) {
-            // A lock that says nothing would hold every other copy back for
-            // minutes: it goes at once.
-            problem = ErrorText(errno);
-            ::unlink(QFile::encodeName(path_).constData());
-            ::close(fd_);
-            fd_ = -1;
-            return FileWriteStatus::Failed;
-        }
-        device_ = st.st_dev;
-        node_ = st.st_ino;
-        return FileWriteStatus::Written;
     }
 
-    // Whether the lock is still the one this save made: a copy that took it
-    // over (believing this one gone) has the file now.
-    bool StillHeld() const
-    {
-        struct stat st {};
-        return fd_ >= 0 && ::lstat(QFile::encodeName(path_).constData(), &st) == 0 && st.st_dev == device_ &&
-               st.st_ino == node_;
-    }
-
-    // Notes the safety copy of a write in place in the lock, on the disk:
-    // should the save be killed, the next open finds it there.
-    bool NoteCopy(const QString& copy)
-    {
-        return WriteAllBytes("copy " + QFile::encodeName(QFileInfo(copy).fileName()) + '\n') && ::fsync(fd_) == 0;
-    }
+    // Whether the lock still guards the file: the name still leads to the
+    // file (or the lock file) locked. A program that does not take the lock
+    // may have replaced the file, or removed the lock file, so that another
+    // copy took a lock of its own meanwhile: this save then writes nothing.
+    bool StillHeld() const { return unlocked_ || (fd_ >= 0 && NamesOpenFile(onFile_ ? finalName_ : lockPath_, fd_)); }
 
     void Release()
     {
+        // What this save recorded goes before the lock does.
+        if (!recorded_.isEmpty()) {
+            struct stat st {};
+            if (::lstat(QFile::encodeName(recordPath_).constData(), &st) == 0 && st.st_dev == recordDevice_ &&
+                st.st_ino == recordNode_)
+                ::unlink(QFile::encodeName(recordPath_).constData());
+            recorded_.clear();
+        }
         if (fd_ < 0)
             return;
-        if (StillHeld())
-            ::unlink(QFile::encodeName(path_).constData());
+        if (!onFile_ && NamesOpenFile(lockPath_, fd_))
+            ::unlink(lockPath_.constData());
         ::close(fd_);
         fd_ = -1;
     }
 
 private:
-    bool WriteAllBytes(const QByteArray& bytes)
+    static constexpr int kGone = -2;    // the name changed on the way: look again
+    static constexpr int kNoLock = -3;  // a lock file no one can use: the save goes on without
+
+    // The file itself, open for the lock (a lock to write needs a file open
+    // to write, and only one who may write it saves it).
+    int OpenFile(QString& problem)
     {
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd_, bytes.constData() + done, size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR)
+        int fd = -1;
+        do {
+            fd = ::open(finalName_.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0)
+            return fd;
+        if (errno == ENOENT || errno == ELOOP)
+            return kGone;
+        problem = errno == EACCES || errno == EPERM ? QStringLiteral("You Are Not Allowed To Change This File")
+                                                    : ErrorText(errno);
+        return -1;
+    }
+
+    // The lock file of a new name, made if there is none. It is made whole
+    // (open to every user who may write in the folder, whatever their umask)
+    // under a name of its own and then put in place, so no one ever finds
+    // it unusable.
+    int OpenNewNameLock(QString& problem)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            int fd = ::open(lockPath_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd >= 0)
+                return fd;
+            if (errno == EACCES) {
+                // Not one of ours (each is open to all): it goes if it may.
+                if (::unlink(lockPath_.constData()) == 0 || errno == ENOENT)
+                    continue;
+                // Another user's file of that name that no one may move (a
+                // shared folder where only a file's owner removes it) is no
+                // copy saving now: the save goes on without the lock, a new
+                // name still taken only while no file has it.
+                return kNoLock;
+            }
+            if (errno != ENOENT) {
+                problem = ErrorText(errno);
+                return -1;
+            }
+            QString made;
+            fd = CreateOwnFile(folder_, made);
+            if (fd < 0) {
+                problem = CannotCreateIn(folder_, errno);
+                return -1;
+            }
+            const QByteArray madeName = QFile::encodeName(made);
+            ::fchmod(fd, 0666);
+            const int linked = ::link(madeName.constData(), lockPath_.constData()) == 0 ? 0 : errno;
+            ::unlink(madeName.constData());
+            if (linked == 0)
+                return fd;
+            ::close(fd);
+            if (linked == EEXIST)
                 continue;
-            if (n <= 0)
-                return false;
-            done += n;
+            // A disk without hard links: made in place, then opened to all.
+            fd = ::open(lockPath_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                ::fchmod(fd, 0666);
+                return fd;
+            }
+            if (errno != EEXIST) {
+                problem = CannotCreateIn(folder_, errno);
+                return -1;
+            }
         }
-        return true;
+        problem = ErrorText(EEXIST);
+        return -1;
     }
 
-    // Removes the lock of a program that is gone. Two copies may judge the
-    // same lock stale at once: each moves it aside under a name of its own
-    // and removes it only if it is the very lock it judged; a lock that a
-    // third copy made meanwhile is put back.
-    bool TakeOverIfStale()
+    // Which machine saves and since when, written whole under a name of its
+    // own and then put in place, for a copy that must wait. A folder that
+    // takes no such file leaves the message without it.
+    void Record()
     {
-        LockRecord record;
-        struct stat judged {};
-        if (!ReadLock(path_, record, judged))
-            return errno == ENOENT;  // gone meanwhile: try again at once
-        if (!LockIsStale(record, judged))
-            return false;
-        const QByteArray letters = RandomLetters(10);
-        const QString aside = folder_ + QStringLiteral("/.paxwold-save-") + QString::fromLatin1(letters) +
-                              QLatin1Char('-') + QString::fromLatin1(TemporaryCheck(letters));
-        const QByteArray lockName = QFile::encodeName(path_), asideName = QFile::encodeName(aside);
-        if (::rename(lockName.constData(), asideName.constData()) != 0)
-            return errno == ENOENT;
-        struct stat moved {};
-        if (::lstat(asideName.constData(), &moved) == 0 && moved.st_dev == judged.st_dev &&
-            moved.st_ino == judged.st_ino) {
-            ::unlink(asideName.constData());
-            return true;
+        QString made;
+        const int fd = CreateOwnFile(folder_, made);
+        if (fd < 0)
+            return;
+        const QByteArray text = "machine " + MachineName().toUtf8() + "\nsince " +
+                                QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n';
+        struct stat st {};
+        const bool written = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size()) &&
+                             ::fchmod(fd, 0644) == 0 && ::fstat(fd, &st) == 0;
+        ::close(fd);
+        const QByteArray madeName = QFile::encodeName(made);
+        if (written && ::rename(madeName.constData(), QFile::encodeName(recordPath_).constData()) == 0) {
+            recorded_ = recordPath_;
+            recordDevice_ = st.st_dev;
+            recordNode_ = st.st_ino;
+        } else {
+            ::unlink(madeName.constData());
         }
-        if (::link(asideName.constData(), lockName.constData()) != 0) {
-            // Yet another copy holds the lock now: the one moved aside is no
-            // longer its holder's, who sees so before replacing the file.
-        }
-        ::unlink(asideName.constData());
-        return false;
     }
 
-    QString folder_, path_;
+    // The message of a save that found another copy saving the file.
+    QString BusyText() const
+    {
+        QString machine;
+        qint64 since = 0;
+        for (const QByteArray& line : ReadSideFile(recordPath_).split('\n')) {
+            if (line.startsWith("machine "))
+                machine = QString::fromUtf8(line.mid(8)).trimmed();
+            else if (line.startsWith("since "))
+                since = line.mid(6).toLongLong();
+        }
+        QString text = kBusy;
+        if (!machine.isEmpty() && since > 0)
+            text += QStringLiteral(" (On The Computer \"") + machine + QStringLiteral("\", Since ") +
+                    QDateTime::fromSecsSinceEpoch(since).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
+                    QLatin1Char(')');
+        return text + kTryAgain;
+    }
+
+    QString folder_, finalPath_;
+    QByteArray finalName_;
+    QString key_;
+    QByteArray lockPath_;
+    QString recordPath_, recorded_;
+    dev_t recordDevice_ = 0;
+    ino_t recordNode_ = 0;
     int fd_ = -1;
-    dev_t device_ = 0;
-    ino_t node_ = 0;
+    bool onFile_ = false, unlocked_ = false;
 };
 
 // A save that was killed part-way leaves its temporary file behind. Only a
@@ -477,8 +598,8 @@ private:
 // younger may belong to a save still running in another copy of the
 // program). A file of any other name, such as a user's own hidden backup,
 // stays. The copy of an earlier file kept while one is written in place
-// (".paxwold-copy-XXXXXX") is never removed: when it is left, it is the only
-// whole copy of that file.
+// (".paxwold-copy-...") is never removed here: when it is left, it may be the
+// only whole copy of that file, and the next open of the file names it.
 void RemoveLeftoverTemporaries(const QString& folder)
 {
     const qint64 settled = QDateTime::currentSecsSinceEpoch() - kLeftoverAgeSeconds;
@@ -513,12 +634,25 @@ QString WriteAll(int fd, QByteArrayView bytes)
     return QString();
 }
 
+std::function<int(int)>& SyncCall()
+{
+    static std::function<int(int)> call;
+    return call;
+}
+
+// The system's call that puts an open file's bytes on the disk, or the
+// test's wrapper of it.
+int SystemSync(int fd)
+{
+    return SyncCall() ? SyncCall()(fd) : ::fsync(fd);
+}
+
 // Puts the file's bytes on the disk; 0 or the error.
 int Sync(int fd, safe_file_seams::Step step)
 {
     if (const int fault = Fault(step))
         return fault;
-    return ::fsync(fd) == 0 ? 0 : errno;
+    return SystemSync(fd) == 0 ? 0 : errno;
 }
 
 // Puts `bytes` in the open file from its start, cutting what lies beyond,
@@ -540,16 +674,48 @@ void SyncFolder(const QString& folder)
 {
     const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
-        ::fsync(dir);
+        SystemSync(dir);
         ::close(dir);
     }
+}
+
+// A safety copy a stopped save left, about to be named to the user: it is
+// given a name beside the file that the user sees and the program's own
+// dialogs list ("Smith (Kept From A Stopped Save).ZPK"), so it goes from the
+// program's hidden files once the user has been told of it. No file is
+// replaced: a name that is taken is passed over. Where the folder lets the
+// user make no name, the copy keeps its own. Its name, as shown.
+QString KeepInSight(const QString& folder, const QFileInfo& file, const QString& copy)
+{
+    const QByteArray from = QFile::encodeName(copy);
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    for (int n = 1; n < 100; ++n) {
+        const QString kept = folder + QLatin1Char('/') + file.completeBaseName() +
+                             (n == 1 ? QStringLiteral(" (Kept From A Stopped Save)")
+                                     : QStringLiteral(" (Kept From A Stopped Save %1)").arg(n)) +
+                             suffix;
+        const QByteArray to = QFile::encodeName(kept);
+        if (to.size() - QFile::encodeName(folder).size() - 1 > MaxFileNameBytes)
+            break;
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            return QDir::toNativeSeparators(kept);
+        }
+        if (errno == EEXIST)
+            continue;
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return QDir::toNativeSeparators(kept);
+        if (errno != EEXIST)
+            break;
+    }
+    return QDir::toNativeSeparators(copy);
 }
 
 // The earlier file cannot be replaced by a new one of ours without changing
 // its owner or group, or without losing its other names: its bytes are
 // written over in place, which keeps the file itself. A copy of what it held
-// goes on the disk under a name of its own first, and the lock notes it; the
-// earlier bytes go back should the write fail.
+// is on the disk first under a name that tells whose copy it is; the earlier
+// bytes go back should the write fail.
 FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, QByteArrayView bytes,
                                SaveLock& lock)
 {
@@ -582,34 +748,63 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         return r;
     }
 
-    // The copy, readable by those who could read the file.
-    QString copyPath;
-    const int copy = CreateOwnFile(folder, false, copyPath);
+    // The copy, readable by those who could read the file. It is made whole
+    // under a temporary name and only then put in place under its own name,
+    // which tells whose copy it is (the next open of the file looks for
+    // that), before the file is touched. It stays locked while this save
+    // runs: a copy nobody holds is one a stopped save left.
+    QString madePath;
+    const int copy = CreateOwnFile(folder, madePath);
     if (copy < 0) {
-        r.problem = ErrorText(errno);
+        r.problem = CannotCreateIn(folder, errno);
         return r;
     }
-    const QByteArray copyName = QFile::encodeName(copyPath);
+    struct CopyLock {
+        int fd;
+        ~CopyLock() { ::close(fd); }
+    } copyLock{copy};
+    TryLock(copy);
+    const QByteArray madeName = QFile::encodeName(madePath);
     QString problem = WriteAll(copy, earlier);
     if (problem.isEmpty())
         ::fchmod(copy, (st.st_mode & 0666) | S_IRUSR | S_IWUSR);
     if (problem.isEmpty())
         if (const int error = Sync(copy, Step::SyncCopy))
             problem = ErrorText(error);
-    ::close(copy);
+    QString copyPath;
     if (problem.isEmpty()) {
-        SyncFolder(folder);
-        if (!lock.NoteCopy(copyPath))
-            problem = ErrorText(errno);
+        const QString prefix = folder + QLatin1Char('/') + CopyPrefix(QFileInfo(finalPath).fileName());
+        for (int attempt = 0; attempt < 100 && copyPath.isEmpty(); ++attempt) {
+            const QString name = prefix + QString::fromLatin1(RandomLetters(6));
+            const QByteArray encoded = QFile::encodeName(name);
+            if (::link(madeName.constData(), encoded.constData()) == 0) {
+                copyPath = name;
+            } else if (errno != EEXIST) {
+                // A disk without hard links.
+                struct stat taken {};
+                if (::lstat(encoded.constData(), &taken) == 0)
+                    continue;
+                if (::rename(madeName.constData(), encoded.constData()) != 0) {
+                    problem = CannotCreateIn(folder, errno);
+                    break;
+                }
+                copyPath = name;
+            }
+        }
+        if (copyPath.isEmpty() && problem.isEmpty())
+            problem = ErrorText(EEXIST);
     }
-    if (problem.isEmpty() && !lock.StillHeld()) {
-        r.status = FileWriteStatus::Busy;
-        r.problem = kBusy;
+    ::unlink(madeName.constData());
+    if (!problem.isEmpty()) {
+        r.problem = problem;
+        return r;
     }
-    if (!problem.isEmpty() || r.status == FileWriteStatus::Busy) {
+    const QByteArray copyName = QFile::encodeName(copyPath);
+    SyncFolder(folder);
+    if (!lock.StillHeld()) {
         ::unlink(copyName.constData());
-        if (r.problem.isEmpty())
-            r.problem = problem;
+        r.status = FileWriteStatus::Busy;
+        r.problem = BusyMessage();
         return r;
     }
 
@@ -644,6 +839,10 @@ namespace safe_file_seams {
 void SetStepHook(std::function<int(Step)> hook)
 {
     StepHook() = std::move(hook);
+}
+void SetSyncCall(std::function<int(int)> call)
+{
+    SyncCall() = std::move(call);
 }
 void SetAlwaysInPlace(bool inPlace)
 {
@@ -776,10 +975,9 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     }
     // From the check to the replacement, no other copy of the program saves
     // this file.
-    SaveLock lock(folder, target.fileName());
-    r.status = lock.Take(r.problem);
-    if (r.status == FileWriteStatus::Busy)
-        r.problem = kBusy;
+    SaveLock lock(folder, finalPath);
+    bool appeared = false;
+    r.status = lock.Take(r.problem, appeared);
     if (r.status != FileWriteStatus::Written)
         return r;
     r.status = FileWriteStatus::Failed;
@@ -787,7 +985,10 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         r.problem = ErrorText(fault);
         return r;
     }
-    if (ifChanged == IfChangedOnDisk::Refuse && ChangedSinceKnown(finalPath)) {
+    // A file that another copy made while this save waited for its lock is
+    // a change on disk too: a new name saved by two copies at once is not
+    // replaced without a word.
+    if (ifChanged == IfChangedOnDisk::Refuse && (appeared || ChangedSinceKnown(finalPath))) {
         r.status = FileWriteStatus::ChangedOnDisk;
         return r;
     }
@@ -801,10 +1002,9 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         return ReplaceInPlace(finalPath, folder, bytes, lock);
 
     QString tempPath;
-    const int fd = CreateOwnFile(folder, true, tempPath);
+    const int fd = CreateOwnFile(folder, tempPath);
     if (fd < 0) {
-        const int error = errno;
-        r.problem = OnReadOnlyDisk(folder) ? kReadOnlyDisk : ErrorText(error);
+        r.problem = CannotCreateIn(folder, errno);
         return r;
     }
     const QByteArray tempName = QFile::encodeName(tempPath);
@@ -866,10 +1066,20 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     temp.fd = -1;
     if (!lock.StillHeld()) {
         r.status = FileWriteStatus::Busy;
-        r.problem = kBusy;
+        r.problem = BusyMessage();
         return r;
     }
-    if (::rename(tempName.constData(), finalName.constData()) != 0) {
+    // A new name is taken only while no file has it: one that a program
+    // without the lock made meanwhile is a change on disk.
+    int renamed = replacing ? -1 : ::renameat2(AT_FDCWD, tempName.constData(), AT_FDCWD, finalName.constData(),
+                                                RENAME_NOREPLACE);
+    if (renamed != 0 && !replacing && errno == EEXIST && ifChanged == IfChangedOnDisk::Refuse) {
+        r.status = FileWriteStatus::ChangedOnDisk;
+        return r;
+    }
+    if (renamed != 0)
+        renamed = ::rename(tempName.constData(), finalName.constData());
+    if (renamed != 0) {
         r.problem = ErrorText(errno);
         return r;
     }
@@ -909,21 +1119,52 @@ QString UnfinishedSaveNotice(const QString& path)
     if (!FollowLinks(path, finalPath))
         return QString();
     const QString folder = FolderOf(finalPath);
-    LockRecord record;
-    struct stat st {};
-    if (!ReadLock(LockPathOf(folder, QFileInfo(finalPath).fileName()), record, st) || !record.ours ||
-        !LockIsStale(record, st))
+    const QFileInfo file(finalPath);
+    const QString prefix = CopyPrefix(file.fileName());
+    const QRegularExpression copyName(QLatin1Char('^') + QRegularExpression::escape(prefix) +
+                                      QStringLiteral("[a-z0-9]{6}$"));
+    struct Left {
+        QString shown;
+        qint64 seconds, nanoseconds;
+    };
+    std::vector<Left> left;
+    const QStringList names =
+        QDir(folder).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (!copyName.match(name).hasMatch())
+            continue;
+        const QString copy = folder + QLatin1Char('/') + name;
+        const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        // The copy of a save under way is locked by it: that one is not left.
+        const bool saving = LockedByAnother(fd);
+        ::close(fd);
+        if (!regular || saving)
+            continue;
+        left.push_back({copy, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)});
+    }
+    if (left.empty())
         return QString();
-    static const QRegularExpression copyName(QStringLiteral("^\\.paxwold-copy-[a-z0-9]{6}$"));
-    if (!copyName.match(record.copy).hasMatch())
-        return QString();
-    const QString copy = folder + QLatin1Char('/') + record.copy;
-    struct stat kept {};
-    if (::lstat(QFile::encodeName(copy).constData(), &kept) != 0 || !S_ISREG(kept.st_mode))
-        return QString();
-    return QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
-                          "Kept As ") +
-           QDir::toNativeSeparators(copy) + QLatin1Char('.');
+    std::sort(left.begin(), left.end(), [](const Left& a, const Left& b) {
+        return std::tie(a.seconds, a.nanoseconds, a.shown) < std::tie(b.seconds, b.nanoseconds, b.shown);
+    });
+    for (Left& l : left)
+        l.shown = KeepInSight(folder, file, l.shown);
+    if (left.size() == 1)
+        return QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
+                              "Kept As ") +
+               left[0].shown + QLatin1Char('.');
+    QStringList shown;
+    for (const Left& l : left)
+        shown << l.shown;
+    const QString last = shown.takeLast();
+    return QStringLiteral("%1 Saves Of This File Were Stopped Before They Ended. The File As It Was Before Each Of "
+                          "Them Is Kept, Oldest First, As ")
+               .arg(left.size()) +
+           shown.join(QStringLiteral(", ")) + QStringLiteral(" And ") + last + QLatin1Char('.');
 #else
     Q_UNUSED(path);
     return QString();

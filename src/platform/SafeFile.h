@@ -53,13 +53,15 @@ enum class IfChangedOnDisk : uint8_t {
 // at all. Links are followed, a link to a link too (up to 40 of them): the
 // file they lead to is replaced and every link stays.
 //
-// A save first takes the file's lock: a file ".paxwold-lock-" and a sum of
-// the file's name beside it, made only if no other is there, which holds the
-// saving program's process and machine. A lock whose program is gone (a
-// process of this machine that no longer runs, or a lock older than two
-// minutes) is taken over; a save that cannot have the lock within a second
-// and a half answers Busy and writes nothing. Once it is held, the file is
-// checked for a change on disk, and replaced.
+// A save first takes the file's lock, which the system holds for it and lets
+// go when the save ends, however it ends (a killed program holds none): on
+// the file itself where it exists, so every name of it shares one lock, or
+// on a lock file beside a new name. A save that cannot have the lock within
+// a second and a half answers Busy and writes nothing; the problem says
+// which machine the saving copy runs on and since when, as that copy
+// recorded it, and to try again in a moment. Once the lock is held, the file
+// is checked for a change on disk (a new name that another copy saved
+// meanwhile is one), and replaced.
 //
 // The bytes go to a temporary file beside the target (".paxwold-save-" and a
 // name with a check of its own), which takes the file's place only once every
@@ -68,11 +70,12 @@ enum class IfChangedOnDisk : uint8_t {
 // earlier one's owner or group (a group member saving a colleague's file, a
 // user saving a file of a group they are not in), and where the file has more
 // than one name (hard links), the file is written in place instead, after a
-// copy of the earlier file ".paxwold-copy-XXXXXX" is on the disk beside it:
-// should the write fail, the earlier bytes are put back and the copy removed;
-// should the program be killed meanwhile, the copy stays, and
-// UnfinishedSaveNotice names it. A read-only file (one no one may write) is
-// not replaced, whoever runs the program.
+// copy of the earlier file (".paxwold-copy-", a sum of the file's name and
+// letters of its own) is on the disk beside it: should the write fail, the
+// earlier bytes are put back and the copy removed; should the program be
+// killed meanwhile, the copy stays, and UnfinishedSaveNotice names it. A
+// read-only file (one no one may write) is not replaced, whoever runs the
+// program. A folder in which the user may make no file is named.
 //
 // Temporary files of ours that killed saves left in the folder (the writer's
 // own names and checks, the user's own, older than ten minutes) are removed;
@@ -84,8 +87,12 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes,
 // name.
 inline constexpr int MaxFileNameBytes = 255;
 
-// When a save of the file at `path` was stopped (the program killed, the
-// machine down) while it wrote the file in place, the sentence that tells the
-// user where the copy of the file as it was before that save is kept; empty
-// otherwise. The windows' open commands add it to what they say.
+// When saves of the file at `path` were stopped (the program killed, the
+// machine down) while they wrote the file in place, the sentence that tells
+// the user where each copy of the file as it was before is kept; empty
+// otherwise. Each such copy is given a name beside the file that the user
+// sees ("Smith (Kept From A Stopped Save).ZPK"), where the folder allows it,
+// and is no longer one of the program's hidden files. The copy of a save
+// still under way is left alone. The windows' open commands add the
+// sentence to what they say.
 QString UnfinishedSaveNotice(const QString& path);

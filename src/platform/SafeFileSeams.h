@@ -9,6 +9,7 @@
 namespace safe_file_seams {
 
 enum class Step : uint8_t {
+    LockBusy,            // another copy holds the lock; this save waits (once a save)
     LockHeld,            // the lock is held; the check and the replacement are next
     SyncNewFile,         // the new file's bytes go to the disk before it takes the earlier one's place
     SyncCopy,            // the safety copy of a write in place goes to the disk
@@ -20,6 +21,12 @@ enum class Step : uint8_t {
 // Called at each step; an error number (errno) other than 0 makes the step
 // fail as the system would with it. No hook: every step runs as usual.
 void SetStepHook(std::function<int(Step)> hook);
+
+// The system's call that puts an open file's bytes on the disk (fsync),
+// wrapped: the wrapper is called in its place and must call the real one,
+// so a test sees each sync the writer really makes, and when. No wrapper:
+// the system's call.
+void SetSyncCall(std::function<int(int fd)> call);
 
 // Writes every existing file in place, as when the saver cannot give a new
 // file the earlier one's owner or group.

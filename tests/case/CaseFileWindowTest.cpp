@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -29,17 +31,22 @@
 #include "case/CaseGlobals.h"
 #include "case/ExpressGlobals.h"
 #include "case/Form1.h"
+#include "findec/FinDecFile.h"
 #include "findec/Form12.h"
 #include "income/BusinessWindows.h"
 #include "income/IncomeWindows.h"
 #include "income/PartyIncomeBlock.h"
+#include "maintenance/Form3.h"
 #include "mainwindow/MDIForm1.h"
+#include "worksheet/Form5.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
 #include "platform/SafeFile.h"
 #include "platform/SafeFileSeams.h"
 #include "shell/Display.h"
 #include "shell/SaveFile.h"
+#include "findec/FinDecGlobals.h"
+#include "shell/Startup.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -894,17 +901,21 @@ TEST_F(CaseFileWindowTest, ACaseAnotherCopyIsSavingRightNowIsNotSavedOver) {
   ::close(ready[1]);
   EXPECT_FALSE(saved);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, QStringLiteral("The Case Could Not Be Saved To ") + QDir::toNativeSeparators(shared) +
-                                  QStringLiteral(": Another Copy Of The Program Is Saving This File Right Now. Any "
-                                                 "Earlier File Of That Name Is Unchanged, And The Case Is Still On "
-                                                 "The Screen."));
+  // Which machine saves, and since when, as that copy recorded them.
+  const QRegularExpression said(
+      QStringLiteral("^The Case Could Not Be Saved To ") + QRegularExpression::escape(QDir::toNativeSeparators(shared)) +
+      QStringLiteral(": Another Copy Of The Program Is Saving This File Right Now \\(On The Computer \"") +
+      QRegularExpression::escape(QSysInfo::machineHostName()) +
+      QStringLiteral("\", Since \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\)\\. Please Try Again In A Moment\\. "
+                     "Any Earlier File Of That Name Is Unchanged, And The Case Is Still On The Screen\\.$"));
+  EXPECT_TRUE(said.match(messages[0].text).hasMatch()) << messages[0].text.toStdString();
   EXPECT_EQ(Read(shared), earlier);
 }
 
 // A save written in place (a group member's over a colleague's case) that
 // was stopped between its copy of the file and its write: the file is cut
 // where the machine went down, the copy is on the disk, and the next open
-// says where it is.
+// says where it is, under a name beside the case that the user sees.
 TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   const QByteArray earlier = FileOf(CaseFixture());
   const QString shared = Write(QStringLiteral("shared.ZPK"), earlier);
@@ -914,12 +925,12 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   const QStringList copies =
       QDir(QFileInfo(shared).path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
   ASSERT_EQ(copies.size(), 1);
-  const QString copy = Path(copies[0]);
-  EXPECT_EQ(Read(copy), earlier);
+  EXPECT_EQ(Read(Path(copies[0])), earlier);
 
   messages.clear();
   EXPECT_FALSE(express->OpenData(shared));
   ASSERT_EQ(messages.size(), 1u);
+  const QString copy = Path(QStringLiteral("shared (Kept From A Stopped Save).ZPK"));
   EXPECT_EQ(messages[0].text,
             QStringLiteral("The File ") + QDir::toNativeSeparators(shared) +
                 QStringLiteral(" Is Damaged Or Is Not A Case File, So It Was Not Opened. The Case On The Screen Has "
@@ -1216,7 +1227,12 @@ TEST_F(CaseFileWindowTest, EveryStoredFigureIsBoundedByWhatTheProgramCanKeepTher
       // The worksheet's lines 10a plus 10b, and 11b to 11d, transferred.
       {42, "the claimant's health care", 2 * 9999999.0},
       {37, "the claimant's special expenses", 5 * 9999999.0},
-      {358, "the current maintenance, as typed", 9999999},
+      // The award Return To Data writes, or the worksheet's line 2f
+      // Transfer To Express Form gives back.
+      {358, "the current maintenance", 210e9},
+      {30, "the child support the request works out", 210e9},
+      {253, "the worksheet's support for the first child", 210e9},
+      {257, "the worksheet's support for the fifth child", 210e9},
       {512, "a business's wages, as typed", 9999999},
   };
   ASSERT_TRUE(Open(FileOf(CaseFixture())));
@@ -1233,7 +1249,7 @@ TEST_F(CaseFileWindowTest, EveryStoredFigureIsBoundedByWhatTheProgramCanKeepTher
     };
     const QString bound = QString::number(row.bound, 'f', 0);
     for (const QString& damaged : {QStringLiteral("3.4e38"), QStringLiteral("$ -3.4E+38"), bound + ".01",
-                                   QStringLiteral("-") + bound + ".01", QStringLiteral("#NULL#")}) {
+                                   QStringLiteral("-") + bound + ".01", QStringLiteral("#NULL#"), QStringLiteral("nan")}) {
       EXPECT_FALSE(opens(damaged)) << damaged.toStdString();
       EXPECT_EQ(Saved(), before) << damaged.toStdString();
     }
@@ -1245,13 +1261,62 @@ TEST_F(CaseFileWindowTest, EveryStoredFigureIsBoundedByWhatTheProgramCanKeepTher
   std::vector<V> r = CaseFixture();
   r[282] = V::Text(QStringLiteral("$ 340,000,000,000,000,000,000,000,000,000,000,000,000.00"));
   EXPECT_FALSE(Open(FileOf(r)));
+  // The worksheet's support per child as the worksheet shows it.
+  r = CaseFixture();
+  r[252] = V::Text(QStringLiteral("  $ 999,999,999,999"));
+  EXPECT_FALSE(Open(FileOf(r)));
+  r[252] = V::Text(QStringLiteral("  $ 1,234"));
+  EXPECT_TRUE(Open(FileOf(r)));
 }
 
 // The largest amount typed hourly in every gross box of both parties and
-// their new spouses, and in the yearly deductions, taken to the worksheet by
-// Get Data: the largest figures the program keeps. The case saves and opens
-// again as it was.
+// their new spouses, and in the yearly deductions; the child support request
+// and the maintenance request run on them (Return To Data writes the award
+// as the current maintenance), and Get Data takes them to the worksheet and
+// to the financial declaration: the largest figures the program keeps. The
+// case and the declaration save and open again as they were.
 TEST_F(CaseFileWindowTest, ACaseOfTheLargestFiguresTheProgramKeepsOpensAgain) {
+  // A custodial claimant with two children of 4 and 9, no expenses, and the
+  // facts the maintenance request needs.
+  auto enter = [&](const char* box, const char* text, int index = -1) {
+    Ctl(*express, box, index).SetText(QString::fromLatin1(text));
+  };
+  enter("ClaimantName", "Largest v. Figures");
+  enter("NumChild", "2");
+  enter("MinChild", "2");
+  enter("Child", "4", 0);
+  enter("Child", "9", 1);
+  Ctl(*express, "CustodialOption").SetValue(1);
+  for (const char* box : {"ClaimDayCare", "OtherDayCare", "ClaimSpecial", "OtherSpecial", "ClaimHealthCare",
+                          "OtherHealthCare"})
+    enter(box, "$0");
+  for (const char* box : {"ClaimNumCare", "OtherNumCare", "PayerDepend17"}) enter(box, "0");
+  enter("ClaimDepend17", "2");
+  enter("ClaimStateTaxCombo", "As Rate");
+  enter("PayerStateTaxCombo", "As Rate");
+  enter("ClaimStateTax", ".00");
+  enter("PayerStateTax", ".00");
+  Ctl(*express, "ClaimHeadHouse").SetValue(1);
+  Ctl(*express, "PayerSingle").SetValue(1);
+  enter("ClaimAge", "40");
+  enter("YrsMarriage", "15");
+  enter("EdSkillScore", "8");
+  Ctl(*express, "CharOption1").SetValue(1);
+  Ctl(*express, "OptionTaxedToPayee").SetValue(1);
+  // The economic table carried on in a line past its last row, so that the
+  // support grows with the incomes.
+  express->Linear_Click();
+  // The declaration as the program lays it out at start-up; put back after.
+  LayoutFinDecForm();
+  struct PutBack {
+    Form1* express;
+    ~PutBack() {
+      express->Dont_Click();
+      FDPrintFont = CanvasFont{};
+      FDPrintFontSize = 10;
+    }
+  } putBack{express};
+  messages.clear();  // the note on maintenance taxed to the payee
   static const char* const kPeriodic[] = {"Earned", "EarnedExempt", "Self", "ST", "LT", "PT", "Pension", "Free",
                                           "PriorMaint", "SS", "Earned1", "EarnedExempt1", "Self1", "ST1", "LT1",
                                           "PT1", "Pension1", "Free1", "PriorMaint1", "SS1", "StIndus", "Dues",
@@ -1272,15 +1337,38 @@ TEST_F(CaseFileWindowTest, ACaseOfTheLargestFiguresTheProgramKeepsOpensAgain) {
   // 9,999,999 an hour of a 40-hour week is 20,857,140,771 a year.
   EXPECT_NEAR(PartyIncome.ClaimEarnedIncome, 20857140771.0, 20857140771.0 * 1e-6);
   EXPECT_NEAR(PartyIncome.ClaimGrossIncome, 208571407714.0, 208571407714.0 * 1e-6);
+  // The child support the request works out passes the largest amount.
+  express->C(QStringLiteral("ChildSupportButton")).RunClick();
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_GT(AmountValue(Ctl(*express, "ChildSupport").Text()).value_or(0), kLargestAmount);
+  Forms::Get<Form5>().ReturnToDataCommand_Click();
+  answers = {false};  // no deviation
+  express->C(QStringLiteral("AlimonyButton")).RunClick();
+  ASSERT_TRUE(Forms::Loaded<Form3>());
+  Forms::Get<Form3>().ReturnToDataCommand_Click();
+  messages.clear();
+  const QString maintenance = Ctl(*express, "CurrentMaintTransfer").Text();
+  EXPECT_GT(AmountValue(maintenance).value_or(0), kLargestAmount) << maintenance.toStdString();
   answers = {true};  // Get Data clears the worksheet first
   Forms::Get<MDIForm1>().GetDataFrom();
+  Forms::Get<MDIForm1>().Testing_Click();
   messages.clear();
+  Form12& fd = Forms::Get<Form12>();
+  const QString declared = Ctl(fd, "a31p").Text();
+  EXPECT_GT(AmountValue(declared).value_or(0), kLargestAmount) << declared.toStdString();
+  const QString declaration = Path(QStringLiteral("largest.FIN"));
+  ASSERT_TRUE(fd.SaveFinDec(declaration));
   const QByteArray saved = Saved();
   ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
   const QString wage = Ctl(Forms::Get<Form9>(), "a1f", 0).Text();
   PartyIncome = PartyIncomeBlock{};
   ASSERT_TRUE(Open(saved));
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(Ctl(*express, "CurrentMaintTransfer").Text(), maintenance);
+  Ctl(fd, "a31p").SetText(QString());
+  ASSERT_TRUE(fd.OpenFinDec(declaration));
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(Ctl(fd, "a31p").Text(), declared);
   EXPECT_NEAR(PartyIncome.ClaimEarnedIncome, 20857140771.0, 20857140771.0 * 1e-6);
   EXPECT_EQ(Ctl(Forms::Get<Form9>(), "a1f", 0).Text(), wage);
   // Every figure of the income windows and the worksheet as it was saved.

@@ -430,7 +430,8 @@ TEST_F(FinDecCommandsTest, ADeclarationSavedByAnotherCopyMeanwhileIsNotLostUnask
 
 // A save written in place that was stopped before its write: the
 // declaration is whole and opens, and the user is told where the copy kept by
-// that save is.
+// that save is: a file beside it under a name the user sees, the hidden copy
+// gone. The next open says nothing more.
 TEST_F(FinDecCommandsTest, TheOpenOfADeclarationWhoseSaveWasStoppedNamesTheCopyKept) {
   const QString path = Path("Shared.FIN");
   Put("County", "Kept");
@@ -438,19 +439,25 @@ TEST_F(FinDecCommandsTest, TheOpenOfADeclarationWhoseSaveWasStoppedNamesTheCopyK
   const QByteArray earlier = Bytes(path);
   KillASaveBetweenItsCopyAndItsWrite(path, QByteArray("never written"));
   if (HasFatalFailure()) return;
-  const QStringList copies =
-      QDir(QFileInfo(path).path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
-  ASSERT_EQ(copies.size(), 1);
+  auto copies = [&] {
+    return QDir(QFileInfo(path).path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
+  };
+  ASSERT_EQ(copies().size(), 1);
   Put("County", "Other");
   messages.clear();
   EXPECT_TRUE(fd->OpenFinDec(path));
   EXPECT_EQ(W("County").Text(), "Kept");
   ASSERT_EQ(messages.size(), 1u);
+  const QString kept = Path("Shared (Kept From A Stopped Save).FIN");
   EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(path) +
                                   QStringLiteral(": A Save Of This File Was Stopped Before It Ended. The File As It "
                                                  "Was Before That Save Is Kept As ") +
-                                  QDir::toNativeSeparators(Path(qPrintable(copies[0]))) + QLatin1Char('.'));
-  EXPECT_EQ(Bytes(Path(qPrintable(copies[0]))), earlier);
+                                  QDir::toNativeSeparators(kept) + QLatin1Char('.'));
+  EXPECT_EQ(Bytes(kept), earlier);
+  EXPECT_TRUE(copies().isEmpty());
+  messages.clear();
+  EXPECT_TRUE(fd->OpenFinDec(path));
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(FinDecCommandsTest, OpeningWhileReducedReturnsToFullSizeInTheFilesFont) {

@@ -230,7 +230,12 @@ TEST(FinDecFileTest, DamagedFilesAreRefused) {
       {"#NULL# as a text", withItem(10, "\"#NULL#\""), FinDecFileError::BadAmount},
       // Beyond the largest amount, 9,999,999 either way.
       {"3.4E+38", withItem(29, "\"$ 3.4E+38\""), FinDecFileError::BadAmount},
-      {"a cent too much", withItem(29, "\"$ 9,999,999.01\""), FinDecFileError::BadAmount},
+      {"a cent too much", withItem(35, "\"$ 9,999,999.01\""), FinDecFileError::BadAmount},
+      // A box that Get Data or Estimate Taxes fills (29 a31p, 43 a32p, 239
+      // f32rCurrent) holds what the program works out, within the largest
+      // figure (210,000,000,000), as a total does.
+      {"a figure Get Data cannot give", withItem(29, "\"$ 210,000,000,000.01\""), FinDecFileError::BadAmount},
+      {"a tax Estimate Taxes cannot give", withItem(43, "\"-$ 210,000,000,000.01\""), FinDecFileError::BadAmount},
       {"a bare 1e12", withItem(26, "1e12"), FinDecFileError::BadAmount},
       // A total adds amounts and may pass the largest amount, not a float.
       {"a total beyond any figure", withItem(10, "\"-$ 3.5E+38\""), FinDecFileError::BadAmount},
@@ -248,7 +253,12 @@ TEST(FinDecFileTest, DamagedFilesAreRefused) {
   EXPECT_TRUE(ReadFinDecFile(withItem(239, "\"\",\"x\"")).ok());
   // The largest amounts open, and so do boxes holding nothing; a text box
   // takes any text.
-  EXPECT_TRUE(ReadFinDecFile(withItem(29, "\"$ 9,999,999.00\"")).ok());
+  EXPECT_TRUE(ReadFinDecFile(withItem(35, "\"$ 9,999,999.00\"")).ok());
+  // Get Data's wage line of 9,999,999 a month typed in wages and in exempt
+  // wages; the current maintenance a maintenance award gave.
+  EXPECT_TRUE(ReadFinDecFile(withItem(29, "\"$ 20,000,000\"")).ok());
+  EXPECT_TRUE(ReadFinDecFile(withItem(239, "\"$ 210,000,000,000\"")).ok());
+  EXPECT_TRUE(ReadFinDecFile(withItem(43, "\"$ 210,000,000,000\"")).ok());
   EXPECT_TRUE(ReadFinDecFile(withItem(10, "\"-$ 10,000,000\"")).ok());  // a total of several
   EXPECT_TRUE(ReadFinDecFile(withItem(10, "\"-$ 9,999,999\"")).ok());
   EXPECT_TRUE(ReadFinDecFile(withItem(29, "\"$\"")).ok());

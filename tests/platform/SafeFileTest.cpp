@@ -7,6 +7,7 @@
 
 #include "platform/SafeFileSeams.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -291,13 +292,19 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
        kOffice, 0664, kWritten},
       {"a user who may not write a colleague's file", true, kUser, kOwnGroup, {kOwnGroup}, kColleague, kOffice,
        0644, kFailed},
+      // An ordinary user's own: the group may write it, its owner may not.
+      {"a user who may not write their own file", false, me, myGroup, {myGroup}, me, myGroup, 0464, kFailed},
   };
+  QStringList skipped;
   int n = 0;
   for (const bool inPlace : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (inPlace ? ", written in place" : ""));
-      if (c.needsRoot && !root) continue;
-      if (c.group == gid_t(-1)) continue;  // an ordinary user of one group
+      // What an ordinary user cannot set up is named below, not passed over.
+      if ((c.needsRoot && !root) || c.group == gid_t(-1)) {
+        if (!inPlace) skipped << QString::fromLatin1(c.what);
+        continue;
+      }
       const QString path = Make(dir, QStringLiteral("case%1.ZPK").arg(++n), "the earlier, longer record");
       // The superuser gives the file away; a user may give their own file to another of their groups.
       ASSERT_EQ(::chown(QFile::encodeName(path).constData(), root ? c.owner : uid_t(-1), c.group), 0);
@@ -322,7 +329,8 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
       EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
     }
   }
-  if (!root) GTEST_SKIP() << "the other users' cases need the superuser";
+  if (!skipped.isEmpty())
+    GTEST_SKIP() << "not run, needing the superuser or a second group: " << skipped.join(QStringLiteral("; ")).toStdString();
 }
 
 // A save that fails part-way (a full disk) leaves the earlier file whole:
@@ -348,10 +356,14 @@ TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
       {"the user's own file, written in place", false, true, me, myGroup},
       {"a colleague's group-writable file", true, false, kColleague, kOffice},
   };
+  QStringList skipped;
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.needsRoot && !root) continue;
+    if (c.needsRoot && !root) {
+      skipped << QString::fromLatin1(c.what);
+      continue;
+    }
     const QString path = Make(dir, QStringLiteral("shared%1.FIN").arg(++n), "earlier");
     if (root) ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.owner, c.group), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
@@ -368,7 +380,8 @@ TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
     EXPECT_EQ(Info(path).st_uid, c.owner);
     EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
   }
-  if (!root) GTEST_SKIP() << "a colleague's file needs the superuser";
+  if (!skipped.isEmpty())
+    GTEST_SKIP() << "not run, needing the superuser: " << skipped.join(QStringLiteral("; ")).toStdString();
 }
 
 // The disk says it could not keep the bytes (a sync fails): the save fails
@@ -430,9 +443,12 @@ TEST(SafeFile, ASyncThatFailsFailsTheSaveAndLeavesTheEarlierFileWhole) {
 }
 
 // The copy of a file written in place is on the disk under its own name
-// before the write begins, and gone once the write is done; a save killed
-// between the two leaves it, and the next open is told where it is until the
-// file is saved again.
+// before the write begins, and gone once the write is done; while the save
+// runs, an open of the file leaves it alone. Saves killed between the two
+// leave their copies, which later saves do not forget: the next open names
+// every one, oldest first, under names beside the file that the user sees
+// (a file of the user's with such a name is passed over), and then says
+// nothing more.
 TEST(SafeFile, TheSafetyCopyOfAWriteInPlaceIsOnTheDiskUntilTheWriteIsDone) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -452,12 +468,15 @@ TEST(SafeFile, TheSafetyCopyOfAWriteInPlaceIsOnTheDiskUntilTheWriteIsDone) {
       const QStringList made = copies();
       EXPECT_EQ(made.size(), 1);
       if (made.size() == 1) {
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.paxwold-copy-[a-z0-9]{6}$")).match(made[0]).hasMatch());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.paxwold-copy-[0-9a-f]{16}-[a-z0-9]{6}$")).match(made[0]).hasMatch());
         EXPECT_EQ(Contents(dir.filePath(made[0])), earlier);
         // Readable by whoever could read the file, and by no one else.
         EXPECT_EQ(Info(dir.filePath(made[0])).st_mode & 07777, 0640u);
       }
       EXPECT_EQ(Contents(path), earlier);
+      // The copy of a save under way is not one a stopped save left.
+      EXPECT_TRUE(UnfinishedSaveNotice(path).isEmpty());
+      EXPECT_EQ(copies(), made);
       return 0;
     });
     ASSERT_TRUE(WriteFileAt(path, "the new record").ok());
@@ -467,24 +486,105 @@ TEST(SafeFile, TheSafetyCopyOfAWriteInPlaceIsOnTheDiskUntilTheWriteIsDone) {
   EXPECT_TRUE(copies().isEmpty());
   EXPECT_TRUE(UnfinishedSaveNotice(path).isEmpty());
 
-  // Killed between the copy and the write.
+  // Killed between the copy and the write, twice; the file saved between
+  // and after.
   SaveKilledAt(path, "a record never written", Step::BeforeWriteInPlace, true);
   ASSERT_EQ(copies().size(), 1);
-  const QString copy = dir.filePath(copies()[0]);
-  EXPECT_EQ(Contents(copy), QByteArray("the new record"));
-  EXPECT_EQ(UnfinishedSaveNotice(path),
-            QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
-                           "Kept As ") +
-                copy + QLatin1Char('.'));
+  const QString first = dir.filePath(copies()[0]);
+  ASSERT_TRUE(WriteFileAt(path, "saved again", IfChangedOnDisk::Replace).ok());
+  SaveKilledAt(path, "another record never written", Step::BeforeWriteInPlace, true);
+  ASSERT_TRUE(WriteFileAt(path, "saved once more", IfChangedOnDisk::Replace).ok());
+  ASSERT_EQ(copies().size(), 2);
+  // The first copy is the older.
+  QFile older(first);
+  ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+  older.close();
+  // A file of the user's with the name a kept copy would take.
+  const QString users = Make(dir, QStringLiteral("Smith (Kept From A Stopped Save).ZPK"), "the user's own");
   // Another file of the folder is told nothing.
   const QString other = Make(dir, QStringLiteral("Jones.ZPK"), "theirs");
   EXPECT_TRUE(UnfinishedSaveNotice(other).isEmpty());
 
-  // The next save takes the lock over; the copy stays, as the only record
-  // of that file, but the file is whole again and nothing more is said.
-  ASSERT_TRUE(WriteFileAt(path, "saved again", IfChangedOnDisk::Replace).ok());
-  EXPECT_EQ(Contents(copy), QByteArray("the new record"));
+  const QString kept2 = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save 2).ZPK"));
+  const QString kept3 = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save 3).ZPK"));
+  EXPECT_EQ(UnfinishedSaveNotice(path),
+            QStringLiteral("2 Saves Of This File Were Stopped Before They Ended. The File As It Was Before Each Of "
+                           "Them Is Kept, Oldest First, As ") +
+                kept2 + QStringLiteral(" And ") + kept3 + QLatin1Char('.'));
+  EXPECT_EQ(Contents(kept2), QByteArray("the new record"));
+  EXPECT_EQ(Contents(kept3), QByteArray("saved again"));
+  EXPECT_EQ(Contents(users), QByteArray("the user's own"));
+  EXPECT_TRUE(copies().isEmpty());
   EXPECT_TRUE(UnfinishedSaveNotice(path).isEmpty());
+  EXPECT_EQ(Contents(path), QByteArray("saved once more"));
+}
+
+// After a save written in place, the file is the one this program wrote: the
+// next save finds no change on disk, through either name of a file of two.
+TEST(SafeFile, AfterASaveWrittenInPlaceTheNextSaveFindsNoChange) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = Make(dir, QStringLiteral("inplace.ZPK"), "earlier");
+  QByteArray read;
+  ASSERT_EQ(ReadRegularFileAt(path, 100, read), DiskFileRead::Ok);
+  {
+    Seams seams;
+    seams.InPlace(true);
+    ASSERT_TRUE(WriteFileAt(path, "first").ok());
+  }
+  EXPECT_TRUE(WriteFileAt(path, "second").ok());
+  const QString other = dir.filePath(QStringLiteral("other name.ZPK"));
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+  ASSERT_TRUE(WriteFileAt(other, "third").ok());
+  EXPECT_TRUE(WriteFileAt(path, "fourth").ok());
+  EXPECT_TRUE(WriteFileAt(other, "fifth").ok());
+  EXPECT_EQ(Contents(path), QByteArray("fifth"));
+}
+
+// Every sync is the system's own, really made: the new file's bytes are on
+// the disk before it takes the earlier one's place, and a write in place
+// puts its copy on the disk before the file is touched, then the file.
+TEST(SafeFile, TheBytesAreOnTheDiskBeforeTheFileIsReplaced) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray earlier("the earlier record, longer than the new one");
+  const QByteArray later("the new record");
+  struct Synced {
+    QString file;
+    qint64 size;
+    QByteArray target;  // what the file to be saved held then
+  };
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "written in place" : "replaced");
+    const QString path = Make(dir, inPlace ? QStringLiteral("b.ZPK") : QStringLiteral("a.ZPK"), earlier);
+    Seams seams;
+    seams.InPlace(inPlace);
+    std::vector<Synced> synced;
+    safe_file_seams::SetSyncCall([&](int fd) {
+      const int done = ::fsync(fd);
+      struct stat st {};
+      ::fstat(fd, &st);
+      synced.push_back({QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget(), qint64(st.st_size),
+                        Contents(path)});
+      return done;
+    });
+    ASSERT_TRUE(WriteFileAt(path, later).ok());
+    safe_file_seams::SetSyncCall(nullptr);
+    EXPECT_EQ(Contents(path), later);
+    auto syncOf = [&](const QRegularExpression& name, qint64 size, const QByteArray& target) {
+      return std::count_if(synced.begin(), synced.end(), [&](const Synced& s) {
+        return name.match(QFileInfo(s.file).fileName()).hasMatch() && s.size == size && s.target == target;
+      });
+    };
+    if (!inPlace) {
+      // The new file, whole, while the earlier one was still in place.
+      EXPECT_EQ(syncOf(QRegularExpression(QStringLiteral("^\\.paxwold-save-")), later.size(), earlier), 1);
+    } else {
+      EXPECT_EQ(syncOf(QRegularExpression(QStringLiteral("^\\.paxwold-")), earlier.size(), earlier), 1);
+      EXPECT_EQ(syncOf(QRegularExpression(QStringLiteral("^b\\.ZPK$")), later.size(), later), 1);
+    }
+  }
 }
 
 // Links: the file a chain of links leads to is the one replaced, and every
@@ -568,126 +668,303 @@ TEST(SafeFile, AFileInALinkedFolderIsKnownUnderEveryNameOfIt) {
   }
 }
 
-// While another copy of the program saves the file, a save waits a moment
-// and then says so, writing nothing. The lock of a copy that is gone (killed
-// on this machine, or left on another machine long ago) is taken over.
-TEST(SafeFile, ASaveWaitsForAnotherCopysSaveAndTakesOverTheLockOfOneGone) {
+// Another copy of the program, a process of its own, that saves `path` and
+// stops at `step` until told to go on; its answer is its exit code.
+class PausedCopy {
+ public:
+  PausedCopy(const QString& path, const QByteArray& bytes, Step step, IfChangedOnDisk ifChanged = IfChangedOnDisk::Replace) {
+    if (::pipe(ready_) != 0 || ::pipe(go_) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      safe_file_seams::SetStepHook([this, step](Step s) {
+        if (s == step) {
+          (void)!::write(ready_[1], "x", 1);
+          char c = 0;
+          (void)!::read(go_[0], &c, 1);
+        }
+        return 0;
+      });
+      ::_exit(Code(WriteFileAt(path, bytes, ifChanged)));
+    }
+    char c = 0;
+    stopped_ = pid_ > 0 && ::read(ready_[0], &c, 1) == 1;
+  }
+  ~PausedCopy() {
+    if (pid_ > 0 && !ended_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    for (int fd : {ready_[0], ready_[1], go_[0], go_[1]}) ::close(fd);
+  }
+  bool Stopped() const { return stopped_; }
+  // Lets it go on; its answer.
+  int Finish() {
+    (void)!::write(go_[1], "x", 1);
+    int status = 0;
+    ended_ = ::waitpid(pid_, &status, 0) == pid_;
+    return ended_ && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  void Kill() {
+    ::kill(pid_, SIGKILL);
+    ended_ = ::waitpid(pid_, nullptr, 0) == pid_;
+  }
+
+ private:
+  int ready_[2] = {-1, -1}, go_[2] = {-1, -1};
+  pid_t pid_ = -1;
+  bool stopped_ = false, ended_ = false;
+};
+
+constexpr int kBusyCode = 2;  // Busy and Failed share the code
+
+// While another copy of the program saves the file, through any name of it,
+// a save waits a moment and then says so, writing nothing: which machine
+// saves and since when, as that copy recorded them, and to try again. Once
+// that copy ends, however it ends, the next save goes at once.
+TEST(SafeFile, ASaveWaitsOnlyForAnotherCopyThatIsSavingNow) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = Make(dir, QStringLiteral("Smith.ZPK"), "earlier");
-  const QString spelled = dir.filePath(QStringLiteral("SMITH.zpk"));  // a share that ignores case
+  const QString second = dir.filePath(QStringLiteral("Smith, second name.ZPK"));
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+  const qint64 before = QDateTime::currentSecsSinceEpoch();
+  {
+    PausedCopy holder(path, "theirs", Step::LockHeld);
+    ASSERT_TRUE(holder.Stopped());
+    const QRegularExpression said(
+        QStringLiteral("^Another Copy Of The Program Is Saving This File Right Now \\(On The Computer \"") +
+        QRegularExpression::escape(QSysInfo::machineHostName()) +
+        QStringLiteral("\", Since (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)\\)\\. Please Try Again In A Moment$"));
+    const FileWriteResult r = WriteFileAt(path, "ours", IfChangedOnDisk::Replace);
+    EXPECT_EQ(r.status, FileWriteStatus::Busy);
+    const QRegularExpressionMatch m = said.match(r.problem);
+    ASSERT_TRUE(m.hasMatch()) << r.problem.toStdString();
+    const qint64 since =
+        QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss")).toSecsSinceEpoch();
+    EXPECT_GE(since, before);
+    EXPECT_LE(since, QDateTime::currentSecsSinceEpoch());
+    // The file's other name shares its lock.
+    const FileWriteResult through = WriteFileAt(second, "ours", IfChangedOnDisk::Replace);
+    EXPECT_EQ(through.status, FileWriteStatus::Busy);
+    EXPECT_TRUE(through.problem.startsWith(QStringLiteral("Another Copy Of The Program Is Saving This File Right Now")))
+        << through.problem.toStdString();
+    EXPECT_EQ(Contents(path), QByteArray("earlier"));
 
-  // Another copy holds the lock, saving.
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t holder = ::fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    safe_file_seams::SetStepHook([&](Step s) {
-      if (s == Step::LockHeld) {
-        (void)!::write(ready[1], "x", 1);
-        ::pause();
-      }
+    // It is killed: the next save goes at once.
+    holder.Kill();
+  }
+  EXPECT_TRUE(WriteFileAt(path, "ours", IfChangedOnDisk::Replace).ok());
+  EXPECT_EQ(Contents(second), QByteArray("ours"));
+  EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+
+  // Nothing left beside a file holds a save back: not a lock file nobody
+  // holds (empty, unreadable, of an earlier edition naming a process of
+  // this machine that another program has now), nor a record of another
+  // machine whose clock runs ahead.
+  struct Left {
+    const char* what;
+    const char* name;  // "%1": the sum of the file's name
+    QByteArray bytes;
+    mode_t mode;
+  };
+  const QString key = QString::fromLatin1(
+      QCryptographicHash::hash(QByteArray("new.zpk"), QCryptographicHash::Sha1).toHex().left(16));
+  const Left leftovers[] = {
+      {"an empty lock file", ".paxwold-newname-%1", "", 0666},
+      {"a lock file no one may read", ".paxwold-newname-%1", "", 0000},
+      {"an earlier edition's lock naming a process now another's", ".paxwold-lock-%1",
+       "paxwold save lock\npid 1\nmachine " + QSysInfo::machineHostName().toUtf8() + "\n", 0600},
+      {"another machine's record, its clock ahead", ".paxwold-saving-%1", "machine elsewhere\nsince 4102444800\n", 0600},
+  };
+  if (::geteuid() == 0) ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+  int n = 0;
+  for (const Left& l : leftovers) {
+    SCOPED_TRACE(l.what);
+    const QString lock = Make(dir, QString::fromLatin1(l.name).arg(key), l.bytes);
+    ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), l.mode), 0);
+    const QString fresh = dir.filePath(QStringLiteral("new.zpk"));
+    QFile::remove(fresh);
+    // As an ordinary user: the superuser reads any file.
+    const int code = ::geteuid() == 0 ? RunAs(kUser, kOwnGroup, {kOwnGroup}, [&] {
+      return Code(WriteFileAt(fresh, QByteArray::number(n)));
+    })
+                                      : Code(WriteFileAt(fresh, QByteArray::number(n)));
+    EXPECT_EQ(code, kWritten);
+    EXPECT_EQ(Contents(fresh), QByteArray::number(n++));
+    QFile::remove(lock);
+  }
+}
+
+// A save in a folder other users share, sticky (only a file's owner may
+// remove it): a colleague's save killed there holds no later save back.
+TEST(SafeFile, AColleaguesKilledSaveInAStickyFolderHoldsNoSaveBack) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a colleague needs the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "an existing file" : "a new name");
+    const QString path = dir.filePath(existing ? QStringLiteral("old.ZPK") : QStringLiteral("new.ZPK"));
+    if (existing) {
+      Make(dir, QStringLiteral("old.ZPK"), "earlier");
+      ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    }
+    // The colleague, whose umask lets no one else read what they make.
+    const int killed = RunAs(kColleague, kOffice, {kOffice}, [&] {
+      ::umask(077);
+      SaveKilledAt(path, "the colleague's", Step::LockHeld);
       return 0;
     });
-    WriteFileAt(path, "theirs", IfChangedOnDisk::Replace);
-    ::_exit(0);
+    ASSERT_EQ(killed, 0);
+    EXPECT_EQ(RunAs(kUser, kOwnGroup, {kOwnGroup}, [&] { return Code(WriteFileAt(path, "mine")); }), kWritten);
+    EXPECT_EQ(Contents(path), QByteArray("mine"));
   }
-  char c = 0;
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
-  for (const QString& through : {path, spelled}) {
-    const FileWriteResult r = WriteFileAt(through, "ours", IfChangedOnDisk::Replace);
-    EXPECT_EQ(r.status, FileWriteStatus::Busy);
-    EXPECT_EQ(r.problem, QStringLiteral("Another Copy Of The Program Is Saving This File Right Now"));
+  // A file of a new name's lock file's name that the colleague made no one
+  // may open (another program's, not the program's own lock files, which
+  // are open to all), and that the user may not remove.
+  const QString fresh = dir.filePath(QStringLiteral("fresh.ZPK"));
+  const QString blocking = dir.filePath(
+      QStringLiteral(".paxwold-newname-") +
+      QString::fromLatin1(QCryptographicHash::hash(QByteArray("fresh.zpk"), QCryptographicHash::Sha1).toHex().left(16)));
+  ASSERT_EQ(RunAs(kColleague, kOffice, {kOffice}, [&] {
+              const int fd = ::open(QFile::encodeName(blocking).constData(), O_CREAT | O_WRONLY, 0000);
+              return fd < 0 ? 1 : 0;
+            }),
+            0);
+  EXPECT_EQ(RunAs(kUser, kOwnGroup, {kOwnGroup}, [&] { return Code(WriteFileAt(fresh, "mine")); }), kWritten);
+  EXPECT_EQ(Contents(fresh), QByteArray("mine"));
+  EXPECT_TRUE(QFileInfo::exists(blocking));
+}
+
+// Two copies save one new name at the same moment: the second to have the
+// lock finds the file the first made, and asks, rather than replace it.
+TEST(SafeFile, TwoCopiesSavingOneNewNameAtOnceDoNotReplaceEachOther) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("Smith v. Jones.ZPK"));
+  PausedCopy first(path, "the first's", Step::LockHeld, IfChangedOnDisk::Refuse);
+  ASSERT_TRUE(first.Stopped());
+  // The second waits for the lock; once it does, the first goes on.
+  PausedCopy second(path, "the second's", Step::LockBusy, IfChangedOnDisk::Refuse);
+  ASSERT_TRUE(second.Stopped());
+  EXPECT_EQ(first.Finish(), kWritten);
+  EXPECT_EQ(second.Finish(), kChanged);
+  EXPECT_EQ(Contents(path), QByteArray("the first's"));
+  EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+}
+
+// A copy whose lock no longer guards the file (a program that takes no lock
+// replaced the file, or someone removed the lock file of a new name, and
+// another copy saved meanwhile) does not replace what that copy saved. A
+// copy's temporary file, younger than the age at which a save clears
+// temporaries left by killed saves, stays while another copy saves in the
+// folder, and its save ends well.
+TEST(SafeFile, ASaveWhoseLockWasTakenOverWritesNothingAndALiveSavesTemporaryStays) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString key = [] {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray("taken.zpk"), QCryptographicHash::Sha1).toHex().left(16));
+  }();
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "an existing file replaced meanwhile" : "a new name whose lock file was removed");
+    const QString path = dir.filePath(QStringLiteral("taken.ZPK"));
+    QFile::remove(path);
+    if (existing) Make(dir, QStringLiteral("taken.ZPK"), "earlier");
+    PausedCopy stale(path, "the first's", Step::SyncNewFile);
+    ASSERT_TRUE(stale.Stopped());
+    if (existing) {
+      const QString other = Make(dir, QStringLiteral("by another program"), "another program's");
+      ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    } else {
+      ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral(".paxwold-newname-") + key)));
+    }
+    ASSERT_TRUE(WriteFileAt(path, "the second's", IfChangedOnDisk::Replace).ok());
+    EXPECT_NE(stale.Finish(), kWritten);
+    EXPECT_EQ(Contents(path), QByteArray("the second's"));
   }
-  EXPECT_EQ(Contents(path), QByteArray("earlier"));
-  EXPECT_FALSE(QFileInfo::exists(spelled));
+  QFile::remove(dir.filePath(QStringLiteral(".paxwold-saving-") + key));
 
-  // It is killed: its lock is taken over at once.
-  ::kill(holder, SIGKILL);
-  ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
-  ::close(ready[0]);
-  ::close(ready[1]);
-  const QStringList locks =
-      QDir(dir.path()).entryList({QStringLiteral(".paxwold-lock-*")}, QDir::Files | QDir::Hidden);
-  ASSERT_EQ(locks.size(), 1);
-  const QString lock = dir.filePath(locks[0]);
-  const QByteArray left = Contents(lock);
-  EXPECT_TRUE(WriteFileAt(path, "ours").ok());
-  EXPECT_EQ(Contents(path), QByteArray("ours"));
-  EXPECT_TRUE(SideFiles(dir).isEmpty());
-
-  // The same lock, left by a copy on another machine of the shared folder:
-  // waited for while it is recent, taken over once it is older than any save.
-  const QByteArray here = QSysInfo::machineHostName().toUtf8();
-  ASSERT_TRUE(left.contains(here));
-  QByteArray elsewhere = left;
-  elsewhere.replace(here, "another-machine");
-  QFile f(lock);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(elsewhere);
-  f.close();
-  EXPECT_EQ(WriteFileAt(path, "later").status, FileWriteStatus::Busy);
-  EXPECT_EQ(Contents(path), QByteArray("ours"));
-  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 60), QFileDevice::FileModificationTime));
-  f.close();
-  EXPECT_TRUE(WriteFileAt(path, "later").ok());
-  EXPECT_EQ(Contents(path), QByteArray("later"));
-  EXPECT_TRUE(SideFiles(dir).isEmpty());
+  const QString live = dir.filePath(QStringLiteral("live.ZPK"));
+  PausedCopy saving(live, "the live save's", Step::SyncNewFile);
+  ASSERT_TRUE(saving.Stopped());
+  const QStringList temporaries = SideFiles(dir).filter(QStringLiteral(".paxwold-save-"));
+  ASSERT_EQ(temporaries.size(), 1);
+  ASSERT_TRUE(WriteFileAt(dir.filePath(QStringLiteral("other.ZPK")), "another save in the folder").ok());
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath(temporaries[0])));
+  EXPECT_EQ(saving.Finish(), kWritten);
+  EXPECT_EQ(Contents(live), QByteArray("the live save's"));
+  EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
 }
 
 // Two copies of the program save one file by turns as fast as they can, each
 // opening it, adding one to the count it holds and saving: every save either
 // reaches the file or is refused with a word (changed on disk, another copy
 // saving), so the count at the end is the number of saves reported done.
-// Replaced by new files, written in place, and (as the superuser can set it
-// up) two group members over a colleague's file in a setgid folder.
+// One name replaced by new files, one name written in place, two hard names
+// of the file (one copy through each, written in place), and two group
+// members over a colleague's file in a setgid folder. The copies are
+// ordinary users: the superuser's test makes them so.
 TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
   constexpr uid_t kSecondUser = 61003;
+  const bool root = ::geteuid() == 0;
   struct Race {
     const char* what;
     bool inPlace;
-    bool office;  // two group members, the superuser's only
+    bool twoNames;
+    bool office;  // two group members: the superuser sets them up
   };
   const Race races[] = {
-      {"replaced", false, false},
-      {"written in place", true, false},
-      {"two group members over a colleague's file in a setgid folder", false, true},
+      {"one name, replaced", false, false, false},
+      {"one name, written in place", true, false, false},
+      {"two hard names of the file", false, true, false},
+      {"two group members over a colleague's file in a setgid folder", false, false, true},
   };
+  QStringList skipped;
   for (const Race& race : races) {
     SCOPED_TRACE(race.what);
-    if (race.office && ::geteuid() != 0) continue;
+    if (race.office && !root) {
+      skipped << QString::fromLatin1(race.what);
+      continue;
+    }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QString folder = dir.path();
-    if (race.office) {
-      ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-      folder = dir.filePath(QStringLiteral("office"));
-      ASSERT_TRUE(QDir().mkdir(folder));
-      ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kColleague, kOffice), 0);
-      ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 02775), 0);
+    if (root) ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    // The ordinary user's own folder, or the office's.
+    folder = dir.filePath(QStringLiteral("office"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    if (root) {
+      ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), race.office ? kColleague : kUser,
+                        race.office ? kOffice : kOwnGroup),
+                0);
+      ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), race.office ? 02775 : 0755), 0);
     }
     const QString path = folder + QStringLiteral("/count.ZPK");
+    const QString other = folder + QStringLiteral("/count, second name.ZPK");
     {
       QFile f(path);
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write("0");
     }
-    if (race.office) {
-      ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kColleague, kOffice), 0);
+    if (root) {
+      ASSERT_EQ(::chown(QFile::encodeName(path).constData(), race.office ? kColleague : kUser,
+                        race.office ? kOffice : kOwnGroup),
+                0);
       ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
     }
+    if (race.twoNames) ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
     struct Tally {
       int saved = 0, refused = 0, failed = 0;
     };
     // One copy of the program, a process of its own, as the given user.
-    auto copy = [&](uid_t user, int out) {
+    auto copy = [&](uid_t user, const QString& through, int out) {
       const pid_t p = ::fork();
       if (p != 0) return p;
-      if (race.office) {
+      if (root) {
         const gid_t groups[] = {kOwnGroup, kOffice};
-        if (::setgroups(2, groups) != 0 || ::setgid(kOwnGroup) != 0 || ::setuid(user) != 0) ::_exit(99);
+        if (::setgroups(race.office ? 2 : 1, groups) != 0 || ::setgid(kOwnGroup) != 0 || ::setuid(user) != 0)
+          ::_exit(99);
       }
       safe_file_seams::SetAlwaysInPlace(race.inPlace);
       Tally t;
@@ -695,11 +972,11 @@ TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
       clock.start();
       QByteArray bytes;
       while (t.saved < 150 && clock.elapsed() < 2000) {
-        if (ReadRegularFileAt(path, 100, bytes) != DiskFileRead::Ok) continue;
+        if (ReadRegularFileAt(through, 100, bytes) != DiskFileRead::Ok) continue;
         bool number = false;
         const int count = bytes.toInt(&number);
         if (!number) continue;  // read during another's write in place: a damaged file, not opened
-        const FileWriteResult r = WriteFileAt(path, QByteArray::number(count + 1));
+        const FileWriteResult r = WriteFileAt(through, QByteArray::number(count + 1));
         if (r.ok()) ++t.saved;
         else if (r.status == FileWriteStatus::ChangedOnDisk || r.status == FileWriteStatus::Busy) ++t.refused;
         else ++t.failed;
@@ -709,8 +986,8 @@ TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
     };
     int tally[2];
     ASSERT_EQ(::pipe(tally), 0);
-    const pid_t first = copy(kUser, tally[1]);
-    const pid_t second = copy(kSecondUser, tally[1]);
+    const pid_t first = copy(kUser, path, tally[1]);
+    const pid_t second = copy(race.office ? kSecondUser : kUser, race.twoNames ? other : path, tally[1]);
     ASSERT_GT(first, 0);
     ASSERT_GT(second, 0);
     Tally ours, theirs;
@@ -733,8 +1010,63 @@ TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
       EXPECT_EQ(after.st_uid, kColleague);
       EXPECT_EQ(after.st_gid, kOffice);
     }
+    if (race.twoNames) EXPECT_EQ(after.st_nlink, 2u);
     EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".paxwold*")}, QDir::Files | QDir::Hidden).isEmpty());
   }
+  if (!skipped.isEmpty()) GTEST_SKIP() << "as an ordinary user, not run: " << skipped.join(QStringLiteral("; ")).toStdString();
+}
+
+// A folder in which the user may make no file, the file itself writable: the
+// save names the folder, for a file replaced, one written in place and a
+// new name.
+TEST(SafeFile, AFolderThatTakesNoNewFileIsNamed) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const bool root = ::geteuid() == 0;
+  if (root) ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString folder = dir.filePath(QStringLiteral("closed"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString path = folder + QStringLiteral("/Smith.ZPK");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("earlier");
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+  const QString named = QStringLiteral("You Are Not Allowed To Create Files In The Folder ") + folder;
+  struct Case {
+    const char* what;
+    QString path;
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"the file replaced", path, false},
+      {"the file written in place", path, true},
+      {"a new name", folder + QStringLiteral("/Jones.ZPK"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int pipeOut[2];
+    ASSERT_EQ(::pipe(pipeOut), 0);
+    // As an ordinary user: the superuser makes files anywhere.
+    const int code = RunAs(root ? kUser : ::geteuid(), root ? kOwnGroup : ::getegid(), {root ? kOwnGroup : ::getegid()}, [&] {
+      safe_file_seams::SetAlwaysInPlace(c.inPlace);
+      const FileWriteResult r = WriteFileAt(c.path, "later");
+      const QByteArray problem = r.problem.toUtf8();
+      (void)!::write(pipeOut[1], problem.constData(), size_t(problem.size()));
+      return Code(r);
+    });
+    ::close(pipeOut[1]);
+    QByteArray problem(4096, '\0');
+    const ssize_t got = ::read(pipeOut[0], problem.data(), size_t(problem.size()));
+    ::close(pipeOut[0]);
+    problem.resize(std::max<ssize_t>(got, 0));
+    EXPECT_EQ(code, kFailed);
+    EXPECT_EQ(QString::fromUtf8(problem), named);
+    EXPECT_EQ(Contents(path), QByteArray("earlier"));
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
 }
 
 // A save removes the temporary files that killed saves left in its folder,
