@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for this program, builds it, and then either
 # starts it (`run`) or runs every test (`test`). Run as root, or with sudo
-# as a user who has it: installing needs root, the rest does not.
+# as a user who has it: installing needs root, the rest does not and runs as
+# the user.
 set -euo pipefail
 
 mode=${1:-run}
@@ -27,9 +28,11 @@ tahoma_hidden=false
 command -v fc-list >/dev/null && fc-list | grep -i 'tahoma' >/dev/null || tahoma_hidden=true
 
 # Installing needs root. A user who is not root is told the command that
-# works, rather than stopped half-way by apt-get; with nothing to install,
+# works from the folder the set-up was called in (the script named as it was
+# typed), rather than stopped half-way by apt-get; with nothing to install,
 # the set-up goes on as that user.
 if [[ $EUID -ne 0 ]] && { ((${#missing[@]})) || $tahoma_hidden; }; then
+  again="bash $(printf %q "$0") $mode"
   {
     if ((${#missing[@]})); then
       echo "These packages are missing, and installing them needs root: ${missing[*]}"
@@ -37,12 +40,23 @@ if [[ $EUID -ne 0 ]] && { ((${#missing[@]})) || $tahoma_hidden; }; then
       echo "The Tahoma font must be made visible to fontconfig, which needs root."
     fi
     if command -v sudo >/dev/null; then
-      echo "Run the set-up with sudo:  sudo bash tools/setup.sh $mode"
+      echo "Run the set-up with sudo:  sudo $again"
     else
-      echo "sudo is not installed. Become root (su -), then run:  bash tools/setup.sh $mode"
+      # su without "-" stays in this folder, so the command works as typed.
+      if [[ $again == *"'"* ]]; then again=$(printf %q "$again"); else again="'$again'"; fi
+      echo "sudo is not installed. Run the set-up as root (su asks for root's password):  su -c $again"
     fi
   } >&2
   exit 1
+fi
+
+# Root reached by su without "-" keeps the user's PATH, which on Debian lacks
+# the sbin folders that dpkg and runuser live in.
+if [[ $EUID -eq 0 ]]; then
+  for d in /usr/local/sbin /usr/sbin /sbin; do
+    [[ :$PATH: == *:$d:* ]] || PATH=$PATH:$d
+  done
+  export PATH
 fi
 
 if ((${#missing[@]})); then
@@ -59,11 +73,30 @@ if $tahoma_hidden; then
   fc-cache -f >/dev/null
 fi
 
-# The rest needs no root: called through sudo, build, test and start the
-# program as the calling user, so the build folder and the program's settings
-# belong to that user rather than to root.
-if [[ $EUID -eq 0 && -n ${SUDO_USER:-} && $SUDO_USER != root ]]; then
-  exec runuser -u "$SUDO_USER" -- bash "$0" "$mode"
+# The rest needs no root: build, test and start the program as the user who
+# called sudo, or as root without sudo (su) as the owner of the project
+# folder, so the build folder, the program's settings and the case files it
+# saves belong to that user rather than to root. A project folder of root's
+# own (CI's clone) goes on as root.
+if [[ $EUID -eq 0 ]]; then
+  user=
+  if [[ -n ${SUDO_USER:-} && $SUDO_USER != root ]]; then
+    user=$SUDO_USER
+  else
+    owner=$(stat -c %U "$here")
+    [[ $owner != root && $owner != UNKNOWN ]] && user=$owner
+  fi
+  if [[ -n $user ]]; then
+    # A build folder an earlier set-up made as root inside the project is
+    # handed back, or the user's build could not write to it.
+    for b in "$build" "$build-asan"; do
+      if [[ -d $b && $b == "$here"/* && $(stat -c %u "$b") -eq 0 ]]; then
+        chown -R "$user:" "$b"
+      fi
+    done
+    cd "$here"
+    exec runuser -u "$user" -- bash "$here/tools/setup.sh" "$mode"
+  fi
 fi
 
 jobs=$(nproc)

@@ -973,7 +973,7 @@ void Page5(Run& r) {
   vs.CurrentY = 1440;
   // Section 9 grid.
   constexpr double Border = 1800, Col1X = 1944, Line12 = 4032, Col2X = 4176, Line23 = 6336, Col3X = 6480,
-                   Line34 = 8064, Col4X = 8208, Line45 = 9360, Col5X = 9504;
+                   Line34 = 8064, Col4X = 8208, Line45 = 9360;
 
   r.At(L);
   r.Bold(true);
@@ -1063,7 +1063,7 @@ void Page5(Run& r) {
   r.Bold(false);
   r.At(Border);
   r.Para(QStringLiteral("List your total lawyer fees and costs for this case as of today."));
-  constexpr double LabelX = 1944, AmountLine = 3744, AmountX = 3888, DescLine = 5328, DescX = 5472;
+  constexpr double LabelX = 1944, AmountLine = 3744, DescLine = 5328, DescX = 5472;
   r.Para();
   const double feeTop = r.Y();
   r.Rule(Border, RightEdge);

@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -347,6 +348,18 @@ QStyle* classicIndicatorStyle() {
   }
   return style;
 }
+
+}  // namespace
+
+void UseControlStyle(QWidget* w) {
+  w->setStyle(classicIndicatorStyle());
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+    area->horizontalScrollBar()->setStyle(classicIndicatorStyle());
+    area->verticalScrollBar()->setStyle(classicIndicatorStyle());
+  }
+}
+
+namespace {
 
 // A command button, check box or option button shows a caption too long for
 // its width on further lines, as the classic multi-line buttons do; the
@@ -917,6 +930,7 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
     case CtlKind::TextBox:
       if (s.multiLine) {
         auto* e = new QPlainTextEdit(parent);
+        UseControlStyle(e);
         e->setPlainText(cap);
         QObject::connect(e, &QPlainTextEdit::textChanged, e, [c] { c->RunChange(); });
         w = e;
@@ -931,6 +945,7 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
       break;
     case CtlKind::RichText: {
       auto* e = new QTextEdit(parent);
+      UseControlStyle(e);
       e->setPlainText(cap);
       QObject::connect(e, &QTextEdit::textChanged, e, [c] { c->RunChange(); });
       w = e;

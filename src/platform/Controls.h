@@ -253,6 +253,13 @@ class Control {
   friend QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent);
 };
 
+// Draws the widget, and the scroll bars of a scroll area, in the style the
+// controls use: scroll bars and drop-down lists drawn in a palette shared by
+// every widget of the same colours, so that their drawn parts are found again
+// in the toolkit's pixmap cache instead of adding new entries on every
+// window opened anew. For the widgets a window makes itself.
+void UseControlStyle(QWidget* w);
+
 // The text a menu shows for a caption: a "&" of the caption shows as itself,
 // and the access key, when there is one, is underlined at its first
 // occurrence in the caption (any letter case).

@@ -150,6 +150,7 @@ FormVS::FormVS()
   bar_ = new QToolBar(host);
   lay->addWidget(bar_);
   view_ = new PageView(host);
+  UseControlStyle(view_);
   lay->addWidget(view_, 1);
 
   bar_->addAction(QStringLiteral("First Page"), this, [this] { ShowPage(1); });
@@ -162,6 +163,7 @@ FormVS::FormVS()
   bar_->addWidget(pageLabel_);
   bar_->addSeparator();
   zoomBox_ = new QComboBox(bar_);
+  UseControlStyle(zoomBox_);
   for (const ZoomChoice& z : kZooms) zoomBox_->addItem(QString::fromLatin1(z.text), z.zoom);
   bar_->addWidget(zoomBox_);
   QObject::connect(zoomBox_, &QComboBox::activated, this,
