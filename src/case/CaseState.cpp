@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -32,10 +34,13 @@
 #include "worksheet/WorksheetGlobals.h"
 
 // Every global that holds the case, a computation's working or its result.
-// PreviewKind is left out: it names the preview being shown. The print
-// fonts are the case's (the case file keeps the worksheet's, the
-// declaration file the declaration's); the sheet sizes and zooms are the
-// view, not the case.
+// The print fonts are the case's (the case file keeps the worksheet's, the
+// declaration file the declaration's). Left out, as no part of a case:
+// PreviewKind (the preview being shown), CalculatorCaller and
+// PrintImageCaller (the window a calculator or a screen image returns to),
+// DataFolder, Quitting and the screen metrics, the base font sizes the font
+// changes return to, and the sheet sizes, zooms and the summary's print
+// factor (the view).
 #define PAX_CASE_GLOBALS(X)                                                                               \
   X(CustodyType) X(ClaimFilingStatus) X(OtherFilingStatus) X(NumChildren) X(NumMinors) X(WSNumChildren)  \
   X(ChildrenUnder12) X(Children12Plus) X(ChildAges) X(TierYoungCount) X(TierOldCount) X(ChildAgesByTier) \
@@ -80,6 +85,7 @@ struct FormState {
   ChildSupportRecord shownRun;   // the results window's run on the screen
   QString netInForce[2];         // the results window's nets in force
   int16_t requestDeviation = 0;  // the maintenance window's request setting
+  int16_t secondFamily[3] = {};  // an income window's second-family counts
 };
 
 ControlState CaptureControl(const Control& c) {
@@ -188,6 +194,14 @@ void UnloadQuietly() {
   if (!expressShown) express.Hide();
 }
 
+// Whether a window's being loaded is itself a piece of the case: the results
+// and maintenance windows show a run. The other windows are loaded once and
+// kept; one loaded since a capture (by a test, or a computation reading it)
+// holds its design state, so only its contents compare.
+bool LoadedIsState(const QString& name) {
+  return name == QLatin1String("Form5") || name == QLatin1String("Form3");
+}
+
 bool Holds(const std::vector<FormState>& forms, const char* name) {
   for (const FormState& fs : forms)
     if (fs.name == QLatin1String(name)) return true;
@@ -233,6 +247,11 @@ CaseState CaseState::Capture() {
       fs.netInForce[1] = results->NetInForce(false);
     }
     if (auto* maint = qobject_cast<Form3*>(f)) fs.requestDeviation = maint->RequestDeviation();
+    if (auto* income = qobject_cast<IncomeWindow*>(f)) {
+      fs.secondFamily[0] = income->SecFamAgeCount;
+      fs.secondFamily[1] = income->SecFamOver18Count;
+      fs.secondFamily[2] = income->SecFamReEnter;
+    }
     d.forms.push_back(std::move(fs));
   }
   d.calcFlag = Forms::Get<MDIForm1>().CalcFlag;
@@ -260,6 +279,11 @@ void CaseState::Restore() const {
       results->SetNetInForce(false, fs.netInForce[1]);
     }
     if (auto* maint = qobject_cast<Form3*>(f)) maint->SetRequestDeviation(fs.requestDeviation);
+    if (auto* income = qobject_cast<IncomeWindow*>(f)) {
+      income->SecFamAgeCount = fs.secondFamily[0];
+      income->SecFamOver18Count = fs.secondFamily[1];
+      income->SecFamReEnter = fs.secondFamily[2];
+    }
   }
   Forms::Get<MDIForm1>().CalcFlag = d.calcFlag;
   // The globals last: restoring the windows runs no handler, but a results
@@ -283,7 +307,7 @@ QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
     for (const FormState& fy : y.forms)
       if (fx.name == fy.name) match = &fy;
     if (!match) {
-      out << fx.name + QStringLiteral(" loaded");
+      if (LoadedIsState(fx.name)) out << fx.name + QStringLiteral(" loaded");
       continue;
     }
     const FormState& fy = *match;
@@ -294,6 +318,8 @@ QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
     if (fx.netInForce[0] != fy.netInForce[0] || fx.netInForce[1] != fy.netInForce[1])
       out << fx.name + QStringLiteral(".NetInForce");
     if (fx.requestDeviation != fy.requestDeviation) out << fx.name + QStringLiteral(".RequestDeviation");
+    if (!std::equal(std::begin(fx.secondFamily), std::end(fx.secondFamily), std::begin(fy.secondFamily)))
+      out << fx.name + QStringLiteral(".SecondFamilyCounts");
     const size_t n = std::min(fx.controls.size(), fy.controls.size());
     for (size_t i = 0; i < n; ++i) {
       const ControlState& s = fx.controls[i];
@@ -315,7 +341,8 @@ QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
     }
   }
   for (const FormState& fy : y.forms)
-    if (!Holds(x.forms, fy.name.toLatin1().constData())) out << fy.name + QStringLiteral(" loaded");
+    if (LoadedIsState(fy.name) && !Holds(x.forms, fy.name.toLatin1().constData()))
+      out << fy.name + QStringLiteral(" loaded");
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -126,6 +127,9 @@ class OneCaseAtATime : public WindowTest {
       express->Clear_Click();
       Type(c);
       EXPECT_TRUE(express->SaveData(path)) << c.name;
+      // PAX_KEEP_CASE_DIR keeps a copy of every case saved, to be opened by hand.
+      if (qEnvironmentVariableIsSet("PAX_KEEP_CASE_DIR"))
+        QFile::copy(path, QDir(qEnvironmentVariable("PAX_KEEP_CASE_DIR")).filePath(QFileInfo(path).fileName()));
     }
     return path;
   }
