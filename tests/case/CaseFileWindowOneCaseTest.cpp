@@ -23,6 +23,7 @@
 #include "calculators/FormBonusCS.h"
 #include "case/CaseState.h"
 #include "case/Form1.h"
+#include "case/SwitchGlobals.h"
 #include "findec/FinDecGlobals.h"
 #include "findec/Form12.h"
 #include "income/IncomeWindows.h"
@@ -485,6 +486,37 @@ TEST_F(OneCaseAtATime, UnsavedDeclarationEntriesStayOnTheUsersNo) {
   EXPECT_EQ(messages[2].title, QStringLiteral("Financial Declaration"));
   EXPECT_EQ(CaseState::Differences(typed, CaseState::Capture()), QStringList());
   EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("a51")).Text(), QStringLiteral("$1,850"));
+}
+
+// The user's way of working is no piece of a case: the calculation
+// switches, the sequencing (child support first shows the child support
+// box and hides the maintenance entries), the claimant's column and the
+// maintenance choices stay as the user left them when another case is
+// opened and when the case is cleared.
+TEST_F(OneCaseAtATime, TheWayOfWorkingStaysFromCaseToCase) {
+  const QString path = Saved(kCases[2]);
+  express->DontAutoCalc_Click();
+  express->Curve_Click();
+  answers = {true};
+  X("FParentOption").SetValue(1);
+  X("OptionTaxedToPayee").SetValue(1);
+  X("ApplyMaintToCS").SetValue(0);
+  for (const bool open : {true, false}) {
+    SCOPED_TRACE(open ? "opened" : "cleared");
+    if (open) ASSERT_TRUE(express->OpenData(path));
+    else express->Clear_Click();
+    EXPECT_TRUE(X("DontAutoCalc").Checked());
+    EXPECT_FALSE(X("AutoCalc").Checked());
+    EXPECT_TRUE(X("Curve").Checked());
+    EXPECT_TRUE(Forms::Get<Form9>().C(QStringLiteral("Curve")).Checked());
+    EXPECT_EQ(ComputeCSFlag, 0);
+    EXPECT_EQ(ExtrapolateFlag, 1);
+    EXPECT_TRUE(X("ChildSupport").Visible());
+    EXPECT_FALSE(X("CurrentMaintTransfer").Visible());
+    EXPECT_EQ(X("FParentOption").Value(), 1);
+    EXPECT_EQ(X("OptionTaxedToPayee").Value(), 1);
+    EXPECT_EQ(X("ApplyMaintToCS").Value(), 0);
+  }
 }
 
 }  // namespace
