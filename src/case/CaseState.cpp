@@ -364,10 +364,10 @@ FreshStartRecord& Fresh() {
 
 // The user's way of working, kept from case to case: the check marks of
 // the express and worksheet windows' menu items (the income windows' entry
-// periods follow the case: a case file is read yearly), the choices of these express window
-// controls, the declarant choice, the reserve the worksheet shows, and the
-// switch globals. The sequencing entries then show as the sequencing in
-// force has them.
+// periods follow the case: a case file is read yearly), the choices of
+// these express window controls, the declarant choice, the reserve the
+// worksheet shows, and the switch globals. The sequencing entries then show
+// as the sequencing in force has them.
 const char* const kKeptExpressControls[] = {"MParentOption", "FParentOption", "OptionTaxedToPayee",
                                             "OptionTaxedToPayer", "ApplyMaintToCS"};
 

@@ -140,7 +140,8 @@ class OneCaseAtATime : public WindowTest {
   QStringList PreviewPages(const char* what) {
     QStringList out;
     if (!Forms::Loaded<FormVS>()) return {QStringLiteral("%1: no preview").arg(QLatin1String(what))};
-    for (const QString& page : pdfpages::Read(VS().Doc())) out << QLatin1String(what) + QStringLiteral(": ") + pdfpages::Flat(page);
+    for (const QString& page : pdfpages::Read(VS().Doc()))
+      out << QLatin1String(what) + QStringLiteral(": ") + pdfpages::Flat(page);
     Forms::Unload<FormVS>();
     return out;
   }
