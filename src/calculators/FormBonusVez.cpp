@@ -12,7 +12,7 @@
 #include "maintenance/MaintenanceGlobals.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
-#include "reports/CaseStateGuard.h"
+#include "case/CaseState.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
 #include "support/ChildSupport.h"

@@ -8,7 +8,7 @@
 #include "calculators/ParentingTimeGlobals.h"
 #include "calculators/PictureText.h"
 #include "calculators/WhatIfRun.h"
-#include "reports/CaseStateGuard.h"
+#include "case/CaseState.h"
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
 #include "platform/Convert.h"

@@ -30,6 +30,8 @@ struct CaseFacts {
   // State income tax: the rate, and the yearly amount typed "As Amount".
   float claimStateTaxRate = 0, otherStateTaxRate = 0;
   float claimStateTaxEntry = 0, otherStateTaxEntry = 0;
+
+  bool operator==(const CaseFacts&) const = default;
 };
 
 // The facts as the case globals hold them now.

@@ -92,6 +92,11 @@ class Form1 : public Form {
   // user about a failure and then return false.
   bool SaveData(const QString& path);
   bool OpenData(const QString& path);
+  // The financial declaration goes with the case on the screen when another
+  // case is opened or the case is cleared. Entries no declaration file keeps
+  // go only when the user says so; false when the user keeps them (then
+  // nothing changes).
+  bool DeclarationMayGo();
   // The case file dialog of the express window's and the worksheet's File
   // menus: the "DataLoc" folder, the case file filter and extension and, for
   // saving, the case name as the proposed file name.

@@ -20,6 +20,7 @@
 #include "case/CaseFileAnsi.h"
 #include "case/CaseFileCodec.h"
 #include "case/CaseFileRecord.h"
+#include "case/CaseState.h"
 #include "case/ExpressGlobals.h"
 #include "case/Form1.h"
 #include "findec/Form12.h"
@@ -471,6 +472,13 @@ bool Form1::OpenData(const QString& path) {
     return false;
   }
   if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);
+  if (!DeclarationMayGo()) return false;
+
+  // The case in the file is the whole case: nothing of the case on the
+  // screen (its results, the worksheet lines the file does not hold, the
+  // declaration, the counts the parenting-time rows are averaged over)
+  // stays behind.
+  CaseState::ResetToFreshStart();
 
   Form1& f1 = *this;
   Form9& f9 = *w.f9;
@@ -590,14 +598,7 @@ bool Form1::OpenData(const QString& path) {
     WorksheetSheetSize = QStringLiteral("Large");
     f9.WSZoomOutOK();
   }
-  for (const auto& cp : f9.Controls()) {
-    Control& c = *cp;
-    if (!c.Has(Prop::Font)) continue;
-    c.SetFontName(WSPrintFont.name);
-    c.SetFontSize(WSPrintFont.size * ScaleMin);
-  }
-  if (Control* title = f9.Find(QStringLiteral("t"), 24)) title->SetFontSize(14 * ScaleMin);
-  if (Control* ruler = f9.Find(QStringLiteral("Picture1"))) ruler->SetFontSize(WSPrintFont.size);
+  f9.ApplyPrintFont();
 
   // The parenting-time rows give the overnights of the case.
   f16.AssignTierVars();
@@ -609,6 +610,16 @@ bool Form1::OpenData(const QString& path) {
   const float width = factors.Width();
   factors.SetWidth(1440);
   factors.SetWidth(width);
+  // The declaration's one box the case file holds is kept there.
+  w.f12->MarkEntriesKept();
   NoteFileOnScreen(path);
   return true;
+}
+
+bool Form1::DeclarationMayGo() {
+  if (!Forms::Loaded<Form12>() || !Forms::Get<Form12>().HasUnsavedEntries()) return true;
+  return ShowMsgBox(QStringLiteral("The Financial Declaration Holds Entries That Have Not Been Saved To A Financial "
+                                   "Declaration File. Clear Them With This Case? Click No To Keep Everything As It "
+                                   "Is, So That You Can Save The Declaration First."),
+                    4, QStringLiteral("Financial Declaration")) == kMsgYes;
 }

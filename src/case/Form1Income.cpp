@@ -2,6 +2,7 @@
 // prepared for the party's filing status, the state-tax entries, and
 // Clear All Data.
 #include "calculators/Form16.h"
+#include "case/CaseState.h"
 #include "case/Form1.h"
 #include "income/BusinessItems.h"
 #include "income/BusinessWindows.h"
@@ -123,6 +124,11 @@ void Form1::Clear_Click() {
   if (ShowMsgBox(QStringLiteral("Have You Saved Your Case Data? -  Are You Sure That You Want To Clear All Entries?"),
                  4, QStringLiteral("Clear All Data?")) != kMsgYes)
     return;
+  if (!DeclarationMayGo()) return;
+  // Everything of the earlier case goes (its results, the worksheet, the
+  // declaration, the windows' own figures); the entries below then take the
+  // values a cleared case has.
+  CaseState::ResetToFreshStart();
 
   // The express window.
   for (const char* n : {"ClaimantName", "NumChild", "MinChild", "ClaimAge", "YrsMarriage", "EdSkillScore",

@@ -125,6 +125,8 @@ void Form1::ChildSupportButton_Click() {
 // it, then the case score and the maintenance computation on the maintenance
 // window, which replaces the express window.
 void Form1::AlimonyButton_Click() {
+  // A request stopped or refused leaves the tax treatment of the last one.
+  const int16_t foundTreatment = MaintTaxTreatment;
   if (C(QStringLiteral("OptionTaxedToPayer")).Value() == 1) MaintTaxTreatment = 2;
   else if (C(QStringLiteral("OptionTaxedToPayee")).Value() == 1) MaintTaxTreatment = 0;
   Control& apply = C(QStringLiteral("ApplyMaintToCS"));
@@ -142,8 +144,10 @@ void Form1::AlimonyButton_Click() {
     RemoveCurrencyChars(typed);
     CSForCalculator = IsNumeric(typed) ? ToSingle(Val(typed)) : 0.0f;
   }
-  if (CheckDataEntry1() == 1) return;
-  if (CheckDataEntry2() == 1) return;
+  if (CheckDataEntry1() == 1 || CheckDataEntry2() == 1) {
+    MaintTaxTreatment = foundTreatment;
+    return;
+  }
   // Only a request that goes on clears the current maintenance the user
   // typed: a refusal below puts it back. Cleared here, before the entry check
   // reads it, since the maintenance is what is computed.
@@ -154,7 +158,10 @@ void Form1::AlimonyButton_Click() {
   PrepareIncomes();
   PrepareOvernights(*this);
 
-  const auto refuse = [&current, &typedMaintenance] { current.SetText(typedMaintenance); };
+  const auto refuse = [&current, &typedMaintenance, foundTreatment] {
+    current.SetText(typedMaintenance);
+    MaintTaxTreatment = foundTreatment;
+  };
   if (ComputeCSFlag == 1 && NumMinors != 0) {
     if (CheckDataEntry3() == 1) {
       refuse();

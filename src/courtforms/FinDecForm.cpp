@@ -36,6 +36,16 @@ QString PageNumberText(int page, int pages) {
   return QStringLiteral("FL All Family 131                                  p. %1 of %2").arg(page).arg(pages);
 }
 
+// The size the form prints the declaration's entries at: the declaration's
+// print size within the form's bounds (10 and over prints at 9.75, below 8
+// at 9). A print leaves the declaration's own size as it was chosen.
+double FDPrintSize() {
+  double size = FDPrintFontSize;
+  if (size >= 10) size = 9.75;
+  if (size < 8) size = 9;
+  return size;
+}
+
 struct Run {
   VSPrinter& vs;
   Form& f;
@@ -44,14 +54,12 @@ struct Run {
 
   QString T(const char* box) { return f.C(QString::fromLatin1(box)).Text(); }
 
-  // An amount box that shows only "$" was never given an amount: its number
-  // becomes no value and its cell prints empty, but still takes its place.
+  // An amount box that shows only "$" was never given an amount: its cell
+  // prints empty, but still takes its place. Printing leaves the amounts as
+  // they are.
   QString Amount(const char* box) {
-    FDField* v = FinDecVars.Find(box);
-    if (T(box) == QLatin1String("$")) {
-      if (v) v->reset();
-      return {};
-    }
+    const FDField* v = FinDecVars.Find(box);
+    if (T(box) == QLatin1String("$")) return {};
     if (!v || !v->has_value()) return {};
     return FormatFinDecAmount(**v);
   }
@@ -117,23 +125,21 @@ struct Run {
     Para(PageNumberText(page, 5));
     pageNumbers.emplace_back(page, vs.LastRun());
     Bold(false);
-    Size(FDPrintFontSize);
+    Size(FDPrintSize());
   }
 };
 
-// Both drawing procedures start alike: the printer reset, the clamped print
-// size written back, the document font and the line height.
+// Both drawing procedures start alike: the printer reset, the document font
+// and the line height.
 Run SetUp(VSPrinter& vs, PageNumbers& pageNumbers) {
   ResetPrinterFont();
-  if (FDPrintFontSize >= 10) FDPrintFontSize = 9.75;
-  if (FDPrintFontSize < 8) FDPrintFontSize = 9;
   // The form places every line itself, and its footers lie below the
   // control's default bottom margin: no margin may move a line to a new page
   // or wrap a typed text short of the paper's edge.
   vs.MarginRight = 0;
   vs.MarginBottom = 0;
   vs.DocStartSetting = 0;
-  vs.FontSize = FDPrintFontSize;
+  vs.FontSize = FDPrintSize();
   vs.FontName = FDPrintFont.name;
   vs.FontBold = false;
   vs.FontItalic = false;
@@ -162,7 +168,7 @@ void Page1(Run& r) {
   r.Text(QStringLiteral("Superior Court of Washington, "));
   r.Text(QStringLiteral("County of  "));
   r.EntryTail("County");
-  r.Size(FDPrintFontSize);
+  r.Size(FDPrintSize());
   r.Bold(false);
   r.Para();
   r.At(L);
@@ -209,7 +215,7 @@ void Page1(Run& r) {
   r.At(L + 2835);
   r.Size(16);
   r.Para(QStringLiteral("Financial Declaration"));
-  r.Size(FDPrintFontSize);
+  r.Size(FDPrintSize());
   r.Half();
 
   // 1. Personal information.
@@ -1239,7 +1245,7 @@ void PrintFinDec(VSPrinter& vs, int& fromPage, int& toPage) {
     layout.title = QStringLiteral("Attachment to Financial Declaration");
     layout.caption = Caption(f);
     layout.fontName = FDPrintFont.name;
-    layout.fontSize = FDPrintFontSize;
+    layout.fontSize = FDPrintSize();
     layout.left = LeftMargin;
     layout.right = RightEdge;
     layout.bottom = 14400 - 2 * print::LineHeightTwips(vs.CurrentFont());

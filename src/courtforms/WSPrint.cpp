@@ -33,9 +33,9 @@ WSFormSource SnapshotWorksheet() {
 
 void PrintWSCSSWorksheets(int fromPage, int toPage) {
   ResetPrinterFont();
-  WSPrintFontSize = ClampWSPrintSize(WSPrintFontSize);
+  // The form prints within its sizes; the case's print size stays as chosen.
   WSFormSource src = SnapshotWorksheet();
-  WSFormRun run(src, WSVars, WSPrintFont.name, WSPrintFontSize);
+  WSFormRun run(src, WSVars, WSPrintFont.name, ClampWSPrintSize(WSPrintFontSize));
   PrintWSCSSWorksheets(VS(), run, fromPage, toPage);
 }
 

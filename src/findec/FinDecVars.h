@@ -56,6 +56,8 @@ struct FinDecFields {
   // The field of a box; nullptr for a box without one.
   FDField* Find(std::string_view box);
   const FDField* Find(std::string_view box) const;
+
+  bool operator==(const FinDecFields&) const = default;
 };
 
 // A total of the declaration: the field it sets and the boxes that show it.

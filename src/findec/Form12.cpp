@@ -118,6 +118,7 @@ Form12::Form12() : Form(QStringLiteral("Form12"), QStringLiteral("Financial Decl
   KeyPreview = true;
   HostedInMainWindow = true;
   BindHandlers();
+  MarkEntriesKept();
 }
 
 void Form12::BindHandlers() {
@@ -173,6 +174,22 @@ void Form12::ClearEntries() {
   C(QStringLiteral("d23")).SetText(QString());
   C(QStringLiteral("X23a")).SetValue(0);
   C(QStringLiteral("X23b")).SetValue(0);
+  MarkEntriesKept();
+}
+
+QStringList Form12::Entries() const {
+  // The controls are looked up by name, which the window offers only to its
+  // own changes.
+  Form12& self = const_cast<Form12&>(*this);
+  QStringList entries;
+  for (int i = 1; i <= FinDecFileRecord::ItemCount; ++i) {
+    const FinDecItem& it = FinDecFileRecord::Item(i);
+    if (it.kind != FinDecItemKind::Text && it.kind != FinDecItemKind::Amount) continue;
+    if (const Control* c = self.Find(QLatin1String(it.box))) entries << c->Text();
+  }
+  entries << QString::number(self.C(QStringLiteral("X23a")).Value())
+          << QString::number(self.C(QStringLiteral("X23b")).Value());
+  return entries;
 }
 
 // ---------------------------------------------------------------------------
@@ -405,7 +422,10 @@ bool Form12::SaveFinDec(const QString& path) {
   another.fileName = QFileInfo(path).completeBaseName();
   const UserSave saved =
       SaveAskingUser(this, path, WriteFinDecFile(d), QStringLiteral("Financial Declaration"), another);
-  if (saved.saved) return true;
+  if (saved.saved) {
+    MarkEntriesKept();
+    return true;
+  }
   if (saved.problem.isEmpty()) return false;  // the user chose to save nothing
   TellFailure(QStringLiteral("The Financial Declaration Could Not Be Saved To ") + Shown(saved.path) +
               QStringLiteral(": ") + saved.problem +
@@ -456,6 +476,7 @@ bool Form12::OpenFinDec(const QString& path) {
     FullSizeSheetFD();
   }
   ApplyFDFont();
+  MarkEntriesKept();
   NoteFileOnScreen(path);
   return true;
 }

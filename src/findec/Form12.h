@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include <QStringList>
+
 #include "platform/Form.h"
 
 // The financial declaration window "Form12": the court form "FINANCIAL
@@ -33,6 +35,16 @@ class Form12 : public Form {
   // empty; both check boxes unticked. The declarant options, the font and
   // the sheet size stay.
   void ClearEntries();
+
+  // --- The declaration as a document of its own --------------------------------
+  // The entries a declaration file keeps (its texts and amounts, the two
+  // check boxes), and those as last saved, opened or cleared: a declaration
+  // whose entries differ holds work that no file keeps.
+  QStringList Entries() const;
+  const QStringList& KeptEntries() const { return kept_; }
+  void SetKeptEntries(const QStringList& entries) { kept_ = entries; }
+  void MarkEntriesKept() { kept_ = Entries(); }
+  bool HasUnsavedEntries() const { return Entries() != kept_; }
 
   // --- Editing rules ----------------------------------------------------------
   // Keeps a text box within the width its text has on the printed form; runs
@@ -91,6 +103,7 @@ class Form12 : public Form {
  private:
   void BindHandlers();
   void Rescale(double zoom, bool reduced);
+  QStringList kept_;
   double fitScaleX_ = 1;
   double fitScaleMin_ = 1;
   double fitScreenWidthPx_ = 800;

@@ -14,7 +14,7 @@
 #include "platform/Numeric.h"
 #include "printing/Preview.h"
 #include "printing/ScreenImage.h"
-#include "reports/CaseStateGuard.h"
+#include "case/CaseState.h"
 #include "shell/Display.h"
 #include "shell/HelpWindows.h"
 #include "shell/Helpers.h"

@@ -26,6 +26,8 @@ struct MaintenanceBasis : CaseFacts {
   PartyIncomeBlock income;
   // CSForCalculator as the run left it: monthly.
   float childSupport = 0;
+
+  bool operator==(const MaintenanceBasis&) const = default;
 };
 
 struct MaintenanceResults {
@@ -68,6 +70,8 @@ struct MaintenanceResults {
   // recommendation and its term stand; no taxes, nets or Basis were figured
   // with it, so nothing that prints or builds on them may run.
   bool AwardAboveNet = false;
+
+  bool operator==(const MaintenanceResults&) const = default;
 };
 
 // The one maintenance record of the running program.

@@ -17,6 +17,8 @@ struct CanvasFont {
   bool italic = false;
   bool underline = false;
   QFont ToQFont() const;
+
+  bool operator==(const CanvasFont&) const = default;
 };
 
 struct CanvasText { double x, y; QString text; CanvasFont font; OleColor color; };

@@ -17,7 +17,7 @@
 #include "printing/Preview.h"
 #include "printing/PreviewClose.h"
 #include "printing/TextAttachment.h"
-#include "reports/CaseStateGuard.h"
+#include "case/CaseState.h"
 #include "reports/Form15.h"
 #include "reports/ReportText.h"
 #include "shell/MsgBox.h"

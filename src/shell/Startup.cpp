@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "case/CaseState.h"
 #include "case/Form1.h"
 #include "courtforms/FinDecForm.h"
 #include "calculators/Form16.h"
@@ -110,6 +111,8 @@ void frmSplash::Command3_Click() {
   Forms::UnloadForm(this);
   if (GetSetting(kWaApp, kPrefs, QStringLiteral("MaintMode")) == QLatin1String("MaintFirst")) f1.SetMaintFirst();
   if (GetSetting(kWaApp, kPrefs, QStringLiteral("MaintMode")) == QLatin1String("CSFirst")) f1.SetCSFirst();
+  // Ready for a first case: what every later case starts from.
+  CaseState::RecordFreshStart();
 }
 
 void frmSplash::Command1_Click() {

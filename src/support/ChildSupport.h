@@ -36,6 +36,8 @@ struct CalculationMenus {
   // Deviation for children of other relationships: whole family method or
   // second family (income) method.
   bool wholeMethod = true, incomeMethod = false;
+
+  bool operator==(const CalculationMenus&) const = default;
 };
 
 // The express window's menus as they stand (an item the window lacks counts

@@ -38,6 +38,8 @@ struct ChildSupportRecord : CaseFacts, CalculationMenus {
 
   // The name the results window shows.
   QString claimantName;
+
+  bool operator==(const ChildSupportRecord&) const = default;
 };
 
 // The record of the run that has just ended, from the globals and the

@@ -57,6 +57,7 @@ class Form5 : public Form {
   // Records the run that has just ended as the window's own.
   void KeepShownRun() { shownRun_ = CaptureChildSupportRecord(); }
   const ChildSupportRecord& ShownRun() const { return shownRun_; }
+  void SetShownRun(const ChildSupportRecord& run) { shownRun_ = run; }
 
   // A party's what-if monthly net as typed when its "Adjust Income" was last
   // pressed and the entry accepted; empty while none is in force. The

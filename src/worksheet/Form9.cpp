@@ -140,6 +140,17 @@ bool Form9::IsCalculated() const { return BlankSheet() || CalculationState() == 
 
 void Form9::MarkCalculated() { calculated_ = CalculationState(); }
 
+void Form9::ApplyPrintFont() {
+  for (const auto& cp : Controls()) {
+    Control& c = *cp;
+    if (!c.Has(Prop::Font)) continue;
+    c.SetFontName(WSPrintFont.name);
+    c.SetFontSize(WSPrintFont.size * ScaleMin);
+  }
+  if (Control* title = Find(QStringLiteral("t"), 24)) title->SetFontSize(14 * ScaleMin);
+  if (Control* ruler = Find(QStringLiteral("Picture1"))) ruler->SetFontSize(WSPrintFont.size);
+}
+
 bool Form9::CalculateForPrinting(bool* recalculated) {
   if (recalculated) *recalculated = false;
   if (IsCalculated()) return true;

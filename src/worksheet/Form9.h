@@ -71,6 +71,13 @@ class Form9 : public Form {
   // entry, line, child and switch unchanged since. A sheet without any amount
   // or child counts as current (a blank form has nothing to contradict).
   bool IsCalculated() const;
+  // What the last calculation left, as MarkCalculated records it; the case
+  // state captures and puts it back with the sheet.
+  const QStringList& CalculatedMark() const { return calculated_; }
+  void SetCalculatedMark(const QStringList& mark) { calculated_ = mark; }
+  // Every box of the sheet in WSPrintFont, at its size times ScaleMin (the
+  // title at 14 points), as a case file or a fresh start has it.
+  void ApplyPrintFont();
   // Records the worksheet as it now stands as calculated.
   void MarkCalculated();
   // Makes the worksheet current before it is printed: recalculates it on

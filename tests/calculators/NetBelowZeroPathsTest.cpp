@@ -10,7 +10,7 @@
 #include "calculators/FormBonusVez.h"
 #include "calculators/FormDepends.h"
 #include "maintenance/MaintenanceGlobals.h"
-#include "reports/CaseStateGuard.h"
+#include "case/CaseState.h"
 #include "shell/MsgBox.h"
 
 namespace {

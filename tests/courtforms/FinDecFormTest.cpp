@@ -265,7 +265,8 @@ TEST_F(FinDecFormTest, EmptyAmountsPrintNothingButKeepEveryRow) {
   Put("a31r", QStringLiteral("$"));
   Forms::Get<MDIForm1>().AssignFDVars();
   const print::Document& d = Draw(2, 2);
-  EXPECT_FALSE(FinDecVars.a31r.has_value());
+  // Drawing leaves the amount as the declaration's reading left it.
+  EXPECT_EQ(FinDecVars.a31r, 0.0);
   const auto* wage = Run(d, 1, QStringLiteral("Monthly wage / salary"));
   ASSERT_NE(wage, nullptr);
   for (const auto* t : d.Texts(1)) EXPECT_FALSE(t->y == wage->y && t->x == 1440 + 7938 + 144) << t->text.toStdString();
@@ -298,12 +299,14 @@ TEST_F(FinDecFormTest, PageRangesDrawThePagesAskedFor) {
   }
 }
 
-TEST_F(FinDecFormTest, PrintSizeIsClampedAndWrittenBack) {
+// The form prints within its sizes; the declaration keeps the size chosen
+// (its file stores it), however often it is printed.
+TEST_F(FinDecFormTest, PrintSizeIsClampedOnThePageAndKept) {
   const std::pair<double, double> cases[] = {{10, 9.75}, {12, 9.75}, {7.5, 9}, {8, 8}, {9, 9}, {9.9, 9.9}};
   for (const auto& [size, printed] : cases) {
     FDPrintFontSize = size;
     const print::Document& d = Draw(3, 3);
-    EXPECT_DOUBLE_EQ(FDPrintFontSize, printed);
+    EXPECT_DOUBLE_EQ(FDPrintFontSize, size);
     const auto* heading = Run(d, 1, QStringLiteral("Available Assets"));
     ASSERT_NE(heading, nullptr);
     EXPECT_DOUBLE_EQ(heading->font.size, printed) << size;

@@ -70,7 +70,11 @@ TEST_F(WSPreviewTest, PreviewDrawsTheWorksheetsAndBlanksEmptyBoxes) {
   EXPECT_EQ(VS().Doc().PageCount(), 5);
   EXPECT_EQ(PagesWith(QStringLiteral("Attachment for Residential Split Adjustment")), 0);
   EXPECT_FALSE(WSVars.b1f.has_value());
-  EXPECT_DOUBLE_EQ(WSPrintFontSize, 9.75);
+  // The form prints a size of 10 at 9.75; the case keeps its 10.
+  EXPECT_DOUBLE_EQ(WSPrintFontSize, 10);
+  bool printedSmaller = false;
+  for (const auto* t : VS().Doc().Texts(1)) printedSmaller |= t->font.size == 9.75;
+  EXPECT_TRUE(printedSmaller);
   EXPECT_FALSE(main->C("Picture1").Visible());
   ReturnFromPreview(true);
   EXPECT_TRUE(main->C("Picture1").Visible());

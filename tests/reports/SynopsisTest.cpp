@@ -11,7 +11,7 @@
 #include "../worksheet/WorksheetFixture.h"
 #include "income/IncomeWindows.h"
 #include "printing/Preview.h"
-#include "reports/CaseStateGuard.h"
+#include "case/CaseState.h"
 #include "reports/Synopsis.h"
 #include "support/ChildSupport.h"
 

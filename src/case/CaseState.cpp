@@ -1,0 +1,468 @@
+#include "case/CaseState.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "calculators/ParentingTimeGlobals.h"
+#include "case/CaseGlobals.h"
+#include "case/CheckFlags.h"
+#include "case/Form1.h"
+#include "case/SwitchGlobals.h"
+#include "calculators/Form16.h"
+#include "findec/FinDecGlobals.h"
+#include "findec/Form12.h"
+#include "income/BusinessWindows.h"
+#include "maintenance/Form3.h"
+#include "maintenance/MaintenanceGlobals.h"
+#include "reports/Form15.h"
+#include "income/BusinessItems.h"
+#include "income/IncomeGlobals.h"
+#include "income/IncomeWindows.h"
+#include "income/PartyIncomeBlock.h"
+#include "mainwindow/MDIForm1.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "support/ChildSupportResults.h"
+#include "tax/PartyTaxes.h"
+#include "worksheet/Form5.h"
+#include "worksheet/Form9.h"
+#include "worksheet/WorksheetGlobals.h"
+
+// Every global that holds the case, a computation's working or its result.
+// The print fonts are the case's (the case file keeps the worksheet's, the
+// declaration file the declaration's). Left out, as no part of a case:
+// PreviewKind (the preview being shown), CalculatorCaller and
+// PrintImageCaller (the window a calculator or a screen image returns to),
+// DataFolder, Quitting and the screen metrics, the base font sizes the font
+// changes return to, and the sheet sizes, zooms and the summary's print
+// factor (the view).
+#define PAX_CASE_GLOBALS(X)                                                                               \
+  X(CustodyType) X(ClaimFilingStatus) X(OtherFilingStatus) X(NumChildren) X(NumMinors) X(WSNumChildren)  \
+  X(ChildrenUnder12) X(Children12Plus) X(ChildAges) X(TierYoungCount) X(TierOldCount) X(ChildAgesByTier) \
+  X(ClaimSecFamUnder12ByTier) X(ClaimSecFam12PlusByTier) X(ClaimSecFamInHomeByTier)                      \
+  X(OtherSecFamUnder12ByTier) X(OtherSecFam12PlusByTier) X(OtherSecFamInHomeByTier)                      \
+  X(ClaimSplitYoungByTier) X(ClaimSplitOldByTier) X(OtherSplitYoungByTier) X(OtherSplitOldByTier)        \
+  X(ClaimSplitCount) X(OtherSplitCount) X(ClaimSplitByTier) X(OtherSplitByTier) X(ClaimSplitUnder12)     \
+  X(ClaimSplit12Plus) X(OtherSplitUnder12) X(OtherSplit12Plus) X(ClaimTimeFraction) X(ClaimYearNights)   \
+  X(OtherYearNights) X(ClaimNightsByChild) X(OtherNightsByChild) X(ClaimUnder17Children)                 \
+  X(OtherUnder17Children) X(ClaimDependentCount) X(OtherDependentCount) X(ClaimCareChildren)             \
+  X(OtherCareChildren) X(ClaimDayCareAmt) X(OtherDayCareAmt) X(ClaimSpecialAmt) X(OtherSpecialAmt)       \
+  X(ClaimHealthCareAmt) X(OtherHealthCareAmt) X(MaintenanceMonthly) X(ClaimAgeYears) X(MarriageYears)    \
+  X(CaregiverType) X(ClaimEdSkill) X(CSForCalculator) X(UseNewAwardFlag) X(UseUnallocatedFlag)           \
+  X(UseNewUnallocatedFlag) X(ClaimStateTaxEntry) X(OtherStateTaxEntry) X(ClaimStateTaxRate)              \
+  X(OtherStateTaxRate) X(ComputeCSFlag) X(ApplyMaintToCSFlag) X(ExtrapolateFlag) X(ApplyLimitsFlag)      \
+  X(ApplyDevFlag) X(SilentRecalc) X(TaxEstimateRunning) X(NetOverrideState) X(ClaimShareByChild)         \
+  X(OtherShareByChild) X(ClaimNightsByTier) X(OtherNightsByTier) X(SelfSupportReserve) X(WSVars)         \
+  X(WSKids0To11) X(WSKids12To18) X(ClaimIncomeShifted) X(OtherIncomeShifted) X(PartyIncome)              \
+  X(TaxResults) X(ClaimBus) X(ClaimSpouseBus) X(OtherBus) X(OtherSpouseBus) X(BusinessTimeFactor)        \
+  X(CSResults) X(MaintResults) X(MaintTaxTreatment) X(WSPrintFont) X(WSPrintFontSize) X(FDPrintFont)         \
+  X(FDPrintFontSize) X(FinDecVars)
+
+namespace {
+
+struct ControlState {
+  QString name;
+  int index;
+  QString text, caption;
+  int value = 0, listIndex = -1, tab = 0;
+  bool checked = false, visible = true, enabled = true, locked = false, bold = false;
+  bool hasCanvas = false;
+  Canvas canvas;
+};
+
+// A window's controls and the members it keeps of the case beside them.
+struct FormState {
+  QString name;
+  std::vector<ControlState> controls;
+  QString synFlag;               // the worksheet's synopsis mark
+  QStringList calculatedMark;    // what the worksheet's last calculation left
+  QStringList keptEntries;       // the declaration as last saved, opened or cleared
+  ChildSupportRecord shownRun;   // the results window's run on the screen
+  QString netInForce[2];         // the results window's nets in force
+  int16_t requestDeviation = 0;  // the maintenance window's request setting
+  int16_t secondFamily[3] = {};  // an income window's second-family counts
+};
+
+ControlState CaptureControl(const Control& c) {
+  ControlState s;
+  s.name = c.Name();
+  s.index = c.Index();
+  if (c.Has(Prop::Text)) s.text = c.Text();
+  if (c.Has(Prop::Caption)) s.caption = c.Caption();
+  if (c.Has(Prop::Value)) s.value = c.Value();
+  if (c.kind() == CtlKind::Menu) s.checked = c.Checked();
+  if (c.kind() == CtlKind::Combo || c.kind() == CtlKind::List) s.listIndex = c.ListIndex();
+  if (c.kind() == CtlKind::Tab) s.tab = c.Tab();
+  s.visible = c.Visible();
+  s.enabled = c.Enabled();
+  s.locked = c.Locked();
+  s.bold = c.Font().bold;
+  if (c.canvas()) {
+    s.hasCanvas = true;
+    s.canvas = *c.canvas();
+  }
+  return s;
+}
+
+template <class F>
+Form* IfLoaded() {
+  return Forms::Loaded<F>() ? &Forms::Get<F>() : nullptr;
+}
+
+// Every window that holds a piece of the case: the express, income and
+// worksheet windows always (a capture loads them); the parenting-time,
+// business, declaration and order summary windows, which the program loads
+// at start-up and keeps; the results and maintenance windows while loaded.
+std::vector<Form*> CaseWindows() {
+  std::vector<Form*> forms{&Forms::Get<Form1>(), &Forms::Get<Form13>(), &Forms::Get<Form14>(),
+                           &Forms::Get<Form9>()};
+  for (Form* f : {IfLoaded<Form16>(), IfLoaded<Form26>(), IfLoaded<Form27>(), IfLoaded<Form12>(),
+                  IfLoaded<Form15>(), IfLoaded<Form5>(), IfLoaded<Form3>()})
+    if (f) forms.push_back(f);
+  return forms;
+}
+
+bool SameCanvas(const Canvas& a, const Canvas& b) {
+  const auto& x = a.Ops();
+  const auto& y = b.Ops();
+  if (x.size() != y.size()) return false;
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (x[i].index() != y[i].index()) return false;
+    if (const auto* t = std::get_if<CanvasText>(&x[i])) {
+      const auto& u = std::get<CanvasText>(y[i]);
+      if (t->x != u.x || t->y != u.y || t->text != u.text || t->color != u.color || t->font.bold != u.font.bold ||
+          t->font.size != u.font.size)
+        return false;
+    } else if (const auto* l = std::get_if<CanvasLine>(&x[i])) {
+      const auto& m = std::get<CanvasLine>(y[i]);
+      if (l->x1 != m.x1 || l->y1 != m.y1 || l->x2 != m.x2 || l->y2 != m.y2 || l->color != m.color) return false;
+    } else {
+      const auto& r = std::get<CanvasRect>(x[i]);
+      const auto& q = std::get<CanvasRect>(y[i]);
+      if (r.x != q.x || r.y != q.y || r.w != q.w || r.h != q.h || r.color != q.color || r.filled != q.filled)
+        return false;
+    }
+  }
+  return true;
+}
+
+void RestoreControls(Form& f, const FormState& fs) {
+  Form::HandlerSuspension quiet(f);
+  const auto& controls = f.Controls();
+  const size_t n = std::min(controls.size(), fs.controls.size());
+  // Options are cleared before any is selected, so that selecting one in a
+  // group does not clear a later one that was selected too.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = 0; i < n; ++i) {
+      Control& c = *controls[i];
+      const ControlState& s = fs.controls[i];
+      if (c.Has(Prop::Value) && (pass == 0) == (s.value == 0) && c.Value() != s.value) c.SetValue(s.value);
+      if (pass == 1) continue;
+      if (c.Has(Prop::Text) && c.kind() != CtlKind::Combo && c.Text() != s.text) c.SetText(s.text);
+      if (c.kind() == CtlKind::Combo || c.kind() == CtlKind::List) {
+        if (c.ListIndex() != s.listIndex) c.SetListIndex(s.listIndex);
+        if (c.kind() == CtlKind::Combo && c.Text() != s.text) c.SetText(s.text);
+      }
+      if (c.Has(Prop::Caption) && c.Caption() != s.caption) c.SetCaption(s.caption);
+      if (c.kind() == CtlKind::Menu && c.Checked() != s.checked) c.SetChecked(s.checked);
+      if (c.kind() == CtlKind::Tab && c.Tab() != s.tab) c.SetTab(s.tab);
+      if (c.Visible() != s.visible) c.SetVisible(s.visible);
+      if (c.Enabled() != s.enabled) c.SetEnabled(s.enabled);
+      if (c.Locked() != s.locked) c.SetLocked(s.locked);
+      if (c.Font().bold != s.bold) c.SetFontBold(s.bold);
+      if (s.hasCanvas && c.canvas() && !SameCanvas(*c.canvas(), s.canvas)) {
+        *c.canvas() = s.canvas;
+        if (c.widget()) c.widget()->update();
+      }
+    }
+  }
+}
+
+// A window loaded since the capture goes again; its leaving brings the
+// express window forward, which the code restoring the state did not ask for.
+template <class F>
+void UnloadQuietly() {
+  if (!Forms::Loaded<F>()) return;
+  Form1& express = Forms::Get<Form1>();
+  const bool expressShown = express.isVisible();
+  Forms::Unload<F>();
+  if (!expressShown) express.Hide();
+}
+
+// Whether a window's being loaded is itself a piece of the case: the results
+// and maintenance windows show a run. The other windows are loaded once and
+// kept; one loaded since a capture (by a test, or a computation reading it)
+// holds its design state, so only its contents compare.
+bool LoadedIsState(const QString& name) {
+  return name == QLatin1String("Form5") || name == QLatin1String("Form3");
+}
+
+bool Holds(const std::vector<FormState>& forms, const char* name) {
+  for (const FormState& fs : forms)
+    if (fs.name == QLatin1String(name)) return true;
+  return false;
+}
+
+}  // namespace
+
+struct CaseState::Data {
+#define PAX_DECLARE(n) std::remove_cvref_t<decltype(::n)> n;
+  PAX_CASE_GLOBALS(PAX_DECLARE)
+#undef PAX_DECLARE
+  int16_t calcFlag = 0;  // the main window's
+  std::vector<FormState> forms;
+};
+
+CaseState::CaseState() : d_(std::make_unique<Data>()) {}
+CaseState::~CaseState() = default;
+CaseState::CaseState(const CaseState& o) : d_(std::make_unique<Data>(*o.d_)) {}
+CaseState& CaseState::operator=(const CaseState& o) {
+  *d_ = *o.d_;
+  return *this;
+}
+
+CaseState CaseState::Capture() {
+  CaseState s;
+  Data& d = *s.d_;
+#define PAX_CAPTURE(n) d.n = ::n;
+  PAX_CASE_GLOBALS(PAX_CAPTURE)
+#undef PAX_CAPTURE
+  for (Form* f : CaseWindows()) {
+    FormState fs;
+    fs.name = f->objectName();
+    for (const auto& c : f->Controls()) fs.controls.push_back(CaptureControl(*c));
+    if (auto* ws = qobject_cast<Form9*>(f)) {
+      fs.synFlag = ws->SynFlag;
+      fs.calculatedMark = ws->CalculatedMark();
+    }
+    if (auto* fd = qobject_cast<Form12*>(f)) fs.keptEntries = fd->KeptEntries();
+    if (auto* results = qobject_cast<Form5*>(f)) {
+      fs.shownRun = results->ShownRun();
+      fs.netInForce[0] = results->NetInForce(true);
+      fs.netInForce[1] = results->NetInForce(false);
+    }
+    if (auto* maint = qobject_cast<Form3*>(f)) fs.requestDeviation = maint->RequestDeviation();
+    if (auto* income = qobject_cast<IncomeWindow*>(f)) {
+      fs.secondFamily[0] = income->SecFamAgeCount;
+      fs.secondFamily[1] = income->SecFamOver18Count;
+      fs.secondFamily[2] = income->SecFamReEnter;
+    }
+    d.forms.push_back(std::move(fs));
+  }
+  d.calcFlag = Forms::Get<MDIForm1>().CalcFlag;
+  return s;
+}
+
+void CaseState::Restore() const {
+  const Data& d = *d_;
+  if (!Holds(d.forms, "Form5")) UnloadQuietly<Form5>();
+  if (!Holds(d.forms, "Form3")) UnloadQuietly<Form3>();
+  for (const FormState& fs : d.forms) {
+    Form* f = nullptr;
+    for (Form* candidate : CaseWindows())
+      if (candidate->objectName() == fs.name) f = candidate;
+    if (!f) continue;
+    RestoreControls(*f, fs);
+    if (auto* ws = qobject_cast<Form9*>(f)) {
+      ws->SynFlag = fs.synFlag;
+      ws->SetCalculatedMark(fs.calculatedMark);
+    }
+    if (auto* fd = qobject_cast<Form12*>(f)) fd->SetKeptEntries(fs.keptEntries);
+    if (auto* results = qobject_cast<Form5*>(f)) {
+      results->SetShownRun(fs.shownRun);
+      results->SetNetInForce(true, fs.netInForce[0]);
+      results->SetNetInForce(false, fs.netInForce[1]);
+    }
+    if (auto* maint = qobject_cast<Form3*>(f)) maint->SetRequestDeviation(fs.requestDeviation);
+    if (auto* income = qobject_cast<IncomeWindow*>(f)) {
+      income->SecFamAgeCount = fs.secondFamily[0];
+      income->SecFamOver18Count = fs.secondFamily[1];
+      income->SecFamReEnter = fs.secondFamily[2];
+    }
+  }
+  Forms::Get<MDIForm1>().CalcFlag = d.calcFlag;
+  // The globals last: restoring the windows runs no handler, but a results
+  // window's leaving above resets what-if state.
+#define PAX_RESTORE(n) ::n = d.n;
+  PAX_CASE_GLOBALS(PAX_RESTORE)
+#undef PAX_RESTORE
+}
+
+QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
+  QStringList out;
+  const Data& x = *a.d_;
+  const Data& y = *b.d_;
+#define PAX_COMPARE(n) \
+  if (!(x.n == y.n)) out << QStringLiteral(#n);
+  PAX_CASE_GLOBALS(PAX_COMPARE)
+#undef PAX_COMPARE
+  if (x.calcFlag != y.calcFlag) out << QStringLiteral("MDIForm1.CalcFlag");
+  for (const FormState& fx : x.forms) {
+    const FormState* match = nullptr;
+    for (const FormState& fy : y.forms)
+      if (fx.name == fy.name) match = &fy;
+    if (!match) {
+      if (LoadedIsState(fx.name)) out << fx.name + QStringLiteral(" loaded");
+      continue;
+    }
+    const FormState& fy = *match;
+    if (fx.synFlag != fy.synFlag) out << fx.name + QStringLiteral(".SynFlag");
+    if (fx.calculatedMark != fy.calculatedMark) out << fx.name + QStringLiteral(".CalculatedMark");
+    if (fx.keptEntries != fy.keptEntries) out << fx.name + QStringLiteral(".KeptEntries");
+    if (!(fx.shownRun == fy.shownRun)) out << fx.name + QStringLiteral(".ShownRun");
+    if (fx.netInForce[0] != fy.netInForce[0] || fx.netInForce[1] != fy.netInForce[1])
+      out << fx.name + QStringLiteral(".NetInForce");
+    if (fx.requestDeviation != fy.requestDeviation) out << fx.name + QStringLiteral(".RequestDeviation");
+    if (!std::equal(std::begin(fx.secondFamily), std::end(fx.secondFamily), std::begin(fy.secondFamily)))
+      out << fx.name + QStringLiteral(".SecondFamilyCounts");
+    const size_t n = std::min(fx.controls.size(), fy.controls.size());
+    for (size_t i = 0; i < n; ++i) {
+      const ControlState& s = fx.controls[i];
+      const ControlState& t = fy.controls[i];
+      const QString id = fx.name + QLatin1Char('.') + s.name +
+                         (s.index >= 0 ? QStringLiteral("(%1)").arg(s.index) : QString()) + QLatin1Char('.');
+      if (s.text != t.text) out << id + QStringLiteral("Text");
+      if (s.caption != t.caption) out << id + QStringLiteral("Caption");
+      if (s.value != t.value) out << id + QStringLiteral("Value");
+      if (s.checked != t.checked) out << id + QStringLiteral("Checked");
+      if (s.listIndex != t.listIndex) out << id + QStringLiteral("ListIndex");
+      if (s.tab != t.tab) out << id + QStringLiteral("Tab");
+      if (s.visible != t.visible) out << id + QStringLiteral("Visible");
+      if (s.enabled != t.enabled) out << id + QStringLiteral("Enabled");
+      if (s.locked != t.locked) out << id + QStringLiteral("Locked");
+      if (s.bold != t.bold) out << id + QStringLiteral("Bold");
+      if (s.hasCanvas != t.hasCanvas || (s.hasCanvas && !SameCanvas(s.canvas, t.canvas)))
+        out << id + QStringLiteral("Drawing");
+    }
+  }
+  for (const FormState& fy : y.forms)
+    if (LoadedIsState(fy.name) && !Holds(x.forms, fy.name.toLatin1().constData()))
+      out << fy.name + QStringLiteral(" loaded");
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// The fresh start
+
+namespace {
+
+struct FreshStartRecord {
+  std::optional<CaseState> state;
+  QPointer<Form1> express;  // the window it was recorded on
+  QStringList windows;      // the windows loaded then
+};
+
+FreshStartRecord& Fresh() {
+  static FreshStartRecord record;
+  return record;
+}
+
+// The user's way of working, kept from case to case: the check marks of
+// the express and worksheet windows' menu items (the income windows' entry
+// periods follow the case: a case file is read yearly), the choices of
+// these express window controls, the declarant choice, the reserve the
+// worksheet shows, and the switch globals. The sequencing entries then show
+// as the sequencing in force has them.
+const char* const kKeptExpressControls[] = {"MParentOption", "FParentOption", "OptionTaxedToPayee",
+                                            "OptionTaxedToPayer", "ApplyMaintToCS"};
+
+struct KeptWorkingWay {
+  int16_t computeCS = ComputeCSFlag, applyMaint = ApplyMaintToCSFlag, extrapolate = ExtrapolateFlag,
+          limits = ApplyLimitsFlag, deviation = ApplyDevFlag;
+  QString reserve = SelfSupportReserve;
+  std::vector<std::pair<Control*, ControlState>> controls;
+
+  KeptWorkingWay() {
+    Form1& express = Forms::Get<Form1>();
+    for (Form* f : {static_cast<Form*>(&express), static_cast<Form*>(&Forms::Get<Form9>())})
+      for (const auto& c : f->Controls())
+        if (c->kind() == CtlKind::Menu) controls.emplace_back(c.get(), CaptureControl(*c));
+    for (const char* n : kKeptExpressControls)
+      if (Control* c = express.Find(QLatin1String(n))) controls.emplace_back(c, CaptureControl(*c));
+    Form9& ws = Forms::Get<Form9>();
+    if (Control* c = ws.Find(QStringLiteral("NeedLimit"))) controls.emplace_back(c, CaptureControl(*c));
+    if (Forms::Loaded<Form12>())
+      for (const char* n : {"FDPetit", "FDRespond"})
+        if (Control* c = Forms::Get<Form12>().Find(QLatin1String(n))) controls.emplace_back(c, CaptureControl(*c));
+  }
+
+  void PutBack() const {
+    Form1& express = Forms::Get<Form1>();
+    {
+      // The sequencing entries show as the sequencing now in force has them.
+      Form::HandlerSuspension quiet(express);
+      bool maintFirst = true;
+      for (const auto& [c, s] : controls)
+        if (c->Name() == QLatin1String("AutoCalc") && c->kind() == CtlKind::Menu && c->form() == &express)
+          maintFirst = s.checked;
+      if (maintFirst) express.SetMaintFirst();
+      else express.SetCSFirst();
+    }
+    for (const auto& [c, s] : controls) {
+      Form::HandlerSuspension quiet(*c->form());
+      if (c->kind() == CtlKind::Menu && c->Checked() != s.checked) c->SetChecked(s.checked);
+      if (c->Has(Prop::Value) && c->Value() != s.value) c->SetValue(s.value);
+      if (c->Name() == QLatin1String("NeedLimit") && c->Text() != s.text) c->SetText(s.text);
+    }
+    ComputeCSFlag = computeCS;
+    ApplyMaintToCSFlag = applyMaint;
+    ExtrapolateFlag = extrapolate;
+    ApplyLimitsFlag = limits;
+    ApplyDevFlag = deviation;
+    SelfSupportReserve = reserve;
+  }
+};
+
+}  // namespace
+
+void CaseState::RecordFreshStart() {
+  Fresh().state = Capture();
+  Fresh().express = &Forms::Get<Form1>();
+  Fresh().windows.clear();
+  for (Form* f : Forms::All()) Fresh().windows << f->objectName();
+}
+
+bool CaseState::FreshStartRecorded() {
+  const FreshStartRecord& r = Fresh();
+  return r.state && r.express && Forms::Loaded<Form1>() && r.express.data() == &Forms::Get<Form1>();
+}
+
+const CaseState& CaseState::FreshStart() {
+  static const CaseState none;
+  return Fresh().state ? *Fresh().state : none;
+}
+
+void CaseState::ResetToFreshStart() {
+  if (!FreshStartRecorded()) return;
+  const KeptWorkingWay kept;
+  const CanvasFont wsFont = WSPrintFont, fdFont = FDPrintFont;
+  // The windows a fresh start has not loaded hold nothing of the next case:
+  // the results and maintenance windows, a calculator left open with the
+  // earlier case's figures, a preview of its documents.
+  {
+    Form1& express = Forms::Get<Form1>();
+    const bool expressShown = express.isVisible();
+    std::vector<QPointer<Form>> extra;
+    for (Form* f : Forms::All())
+      if (!Fresh().windows.contains(f->objectName())) extra.emplace_back(f);
+    // A preview left open brings back no screen of the earlier case.
+    PreviewKind.clear();
+    for (const QPointer<Form>& f : extra)
+      if (f) Forms::UnloadForm(f.data());
+    if (!expressShown && express.isVisible()) express.Hide();
+  }
+  Fresh().state->Restore();
+  kept.PutBack();
+  // The windows show the fresh start's print fonts.
+  if (!(WSPrintFont == wsFont)) Forms::Get<Form9>().ApplyPrintFont();
+  if (!(FDPrintFont == fdFont) && Forms::Loaded<Form12>()) Forms::Get<Form12>().ApplyFDFont();
+  // The parenting-time window keeps no focus of the earlier case: shown
+  // again, it starts where a fresh window does.
+  if (Forms::Loaded<Form16>())
+    if (QWidget* focus = Forms::Get<Form16>().focusWidget()) focus->clearFocus();
+}

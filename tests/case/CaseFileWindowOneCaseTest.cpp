@@ -1,0 +1,523 @@
+// One case at a time: a copy of the program that has worked on one case and
+// then opens another (or clears and types it) shows and prints exactly what
+// a new copy shows and prints for that case. The new copy is a process of
+// its own (this program run again for one case), so the comparison holds
+// against a real start, not against the reset under test.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <vector>
+
+#include "CaseEntry.h"
+#include "CaseState.h"
+#include "PdfPages.h"
+#include "RecordLine.h"
+#include "WindowTest.h"
+#include "calculators/Form16.h"
+#include "calculators/FormBonusCS.h"
+#include "case/CaseState.h"
+#include "case/Form1.h"
+#include "case/SwitchGlobals.h"
+#include "findec/FinDecGlobals.h"
+#include "findec/Form12.h"
+#include "income/IncomeWindows.h"
+#include "maintenance/Form3.h"
+#include "maintenance/MaintenanceGlobals.h"
+#include "mainwindow/MDIForm1.h"
+#include "platform/Canvas.h"
+#include "printing/FormVS.h"
+#include "printing/Preview.h"
+#include "printing/VSPrinter.h"
+#include "shell/Startup.h"
+#include "worksheet/Form5.h"
+#include "worksheet/Form9.h"
+#include "worksheet/WorksheetGlobals.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+// A case as a practitioner types it. Every case is one the checks accept:
+// both parties' wages, no child expenses, filing statuses that fit the
+// custody.
+struct TypedCase {
+  const char* name;
+  int minors;
+  const char* custody;             // the custody option
+  std::vector<const char*> nights; // shared: the claimant's nights per child
+  int withClaimant = 0;            // split: the first children live with the claimant
+  const char* claimWages;          // monthly
+  const char* otherWages;
+  const char* maintenance;         // the maintenance in force, "" for none
+  const char* claimStatus = "ClaimHeadHouse";
+  const char* otherStatus = "PayerSingle";
+};
+
+const TypedCase kCases[] = {
+    {"One Shared", 1, "SharedOption", {"182"}, 0, "4000", "4200", "", "ClaimSingle", "PayerHeadHouse"},
+    {"Two Shared", 2, "SharedOption", {"190", "160"}, 0, "3000", "5000", "$1,667", "ClaimSingle", "PayerHeadHouse"},
+    {"Two Custodial", 2, "CustodialOption", {}, 0, "2500", "6500", "$1,000"},
+    {"Five Split", 5, "SplitOption", {}, 2, "3500", "4500", "", "ClaimHeadHouse", "PayerHeadHouse"},
+};
+
+class OneCaseAtATime : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ResetCaseGlobals();
+    StartupPaintPauseMs = 0;
+    ASSERT_TRUE(Main());
+    Forms::Get<frmSplash>().Command3_Click();
+    express = &Forms::Get<Form1>();
+    ASSERT_TRUE(folder.isValid());
+  }
+  void TearDown() override {
+    Forms::Reset();
+    ResetCaseGlobals();
+    WindowTest::TearDown();
+  }
+
+  Control& X(const char* name, int index = -1) { return express->C(QLatin1String(name), index); }
+
+  // Types the case into the express, income and parenting-time windows.
+  void Type(const TypedCase& c) {
+    const QString n = QString::number(c.minors);
+    const std::pair<const char*, QString> boxes[] = {
+        {"ClaimantName", QString::fromLatin1(c.name)}, {"NumChild", n}, {"MinChild", n},
+        {"ClaimDayCare", "$0"}, {"OtherDayCare", "$0"}, {"ClaimSpecial", "$0"}, {"OtherSpecial", "$0"},
+        {"ClaimHealthCare", "$0"}, {"OtherHealthCare", "$0"}, {"ClaimNumCare", "0"}, {"OtherNumCare", "0"},
+        {"ClaimDepend17", n}, {"PayerDepend17", "0"}, {"ClaimStateTax", ".00"}, {"PayerStateTax", ".00"},
+        {"ClaimAge", "40"}, {"YrsMarriage", "15"}, {"EdSkillScore", "8"}};
+    for (const auto& [box, text] : boxes) X(box).SetText(text);
+    for (int i = 0; i < c.minors; ++i) X("Child", i).SetText(QString::number(3 + 2 * i));
+    for (const char* option : {c.claimStatus, c.otherStatus}) X(option).SetValue(1);
+    X(c.custody).SetValue(1);
+    X("CharOption1").SetValue(1);
+    if (QLatin1String(c.custody) == QLatin1String("SplitOption"))
+      for (int i = 0; i < c.minors; ++i) X(i < c.withClaimant ? "ClaimChild" : "OtherChild", i).SetValue(1);
+    if (!c.nights.empty()) {
+      // The parenting-time window is modal: its rows are typed while it is up.
+      QTimer::singleShot(0, [&] {
+        Form16& f16 = Forms::Get<Form16>();
+        for (size_t i = 0; i < c.nights.size(); ++i)
+          TypeEntry(f16.C(QStringLiteral("ClaimDays"), int(i)), QLatin1String(c.nights[i]));
+        f16.close();
+      });
+      express->SharedCalc_Click();
+    }
+    X("CurrentMaintTransfer").SetText(QLatin1String(c.maintenance));
+    for (IncomeWindow* w : {static_cast<IncomeWindow*>(&Forms::Get<Form13>()),
+                            static_cast<IncomeWindow*>(&Forms::Get<Form14>())}) {
+      w->Box("Earned").SetText(QString());
+      QTest::keyClicks(w->Box("Earned").widget(),
+                       QLatin1String(w == static_cast<IncomeWindow*>(&Forms::Get<Form13>()) ? c.claimWages
+                                                                                            : c.otherWages));
+      Forms::UnloadForm(w);
+    }
+  }
+
+  QString Saved(const TypedCase& c) {
+    const QString path = folder.filePath(QLatin1String(c.name) + QStringLiteral(".ZPK"));
+    if (!QFile::exists(path)) {
+      express->Clear_Click();
+      Type(c);
+      EXPECT_TRUE(express->SaveData(path)) << c.name;
+      // PAX_KEEP_CASE_DIR keeps a copy of every case saved, to be opened by hand.
+      if (qEnvironmentVariableIsSet("PAX_KEEP_CASE_DIR"))
+        QFile::copy(path, QDir(qEnvironmentVariable("PAX_KEEP_CASE_DIR")).filePath(QFileInfo(path).fileName()));
+    }
+    return path;
+  }
+
+  // The text a preview holds, page by page, as the PDF reads back; the
+  // preview then goes as its Exit does.
+  QStringList PreviewPages(const char* what) {
+    QStringList out;
+    if (!Forms::Loaded<FormVS>()) return {QStringLiteral("%1: no preview").arg(QLatin1String(what))};
+    for (const QString& page : pdfpages::Read(VS().Doc()))
+      out << QLatin1String(what) + QStringLiteral(": ") + pdfpages::Flat(page);
+    Forms::Unload<FormVS>();
+    return out;
+  }
+
+  static void Describe(QStringList& out, Form& f) {
+    for (const auto& cp : f.Controls()) {
+      const Control& c = *cp;
+      QString line = f.objectName() + QLatin1Char('.') + c.Name();
+      if (c.Index() >= 0) line += QStringLiteral("(%1)").arg(c.Index());
+      if (c.Has(Prop::Text)) line += QStringLiteral(" text=") + c.Text();
+      if (c.Has(Prop::Value)) line += QStringLiteral(" value=%1").arg(c.Value());
+      if (c.kind() == CtlKind::Menu) line += QStringLiteral(" checked=%1").arg(c.Checked());
+      line += QStringLiteral(" shown=%1 enabled=%2").arg(c.Visible()).arg(c.Enabled());
+      if (const Canvas* canvas = c.canvas())
+        for (const CanvasOp& op : canvas->Ops())
+          if (const auto* t = std::get_if<CanvasText>(&op)) line += QStringLiteral(" [") + t->text + QLatin1Char(']');
+      out << line;
+    }
+  }
+
+  // What the case shows and prints, command by command, as a user runs
+  // them after opening it: every box of the case windows; the child support
+  // request, its results window, report and bonus calculator; the
+  // maintenance request; the worksheet printed before and after Get Data;
+  // the financial declaration after Get Data From Express; and the case as
+  // saved afterwards. `work` adds what the user does beyond looking (typed
+  // entries of an earlier case), so that it has something to leave behind.
+  QStringList Observe(bool work) {
+    QStringList out;
+    messages.clear();
+    for (Form* f : {static_cast<Form*>(express), static_cast<Form*>(&Forms::Get<Form13>()),
+                    static_cast<Form*>(&Forms::Get<Form14>()), static_cast<Form*>(&Forms::Get<Form16>()),
+                    static_cast<Form*>(&Forms::Get<Form9>()), static_cast<Form*>(&Forms::Get<Form12>())})
+      Describe(out, *f);
+    out << QStringLiteral("focus of the parenting-time window: ") +
+               (Forms::Get<Form16>().focusWidget() ? Forms::Get<Form16>().focusWidget()->objectName()
+                                                    : QStringLiteral("none"));
+
+    express->ChildSupportButton_Click();
+    if (Forms::Loaded<Form5>()) {
+      Form5& results = Forms::Get<Form5>();
+      Describe(out, results);
+      results.PreviewCS_Click();
+      out << PreviewPages("child support report");
+      results.RunCSBonus_Click();
+      FormBonusCS& bonus = Forms::Get<FormBonusCS>();
+      if (work) {
+        bonus.C(QStringLiteral("Text2")).SetText(QStringLiteral("15000"));
+        bonus.C(QStringLiteral("ButtonPlus1")).RunClick();
+      }
+      for (const QString& l : bonus.ReportBody()) out << QStringLiteral("bonus: ") + l;
+      Forms::UnloadForm(&results);
+    }
+    express->Show();
+
+    express->AlimonyButton_Click();
+    const MaintenanceResults& m = MaintResults;
+    out << QStringLiteral("maintenance: score %1 award %2 suggested %3 above net %4 term %5")
+               .arg(m.CaseScore)
+               .arg(m.MaintAward)
+               .arg(m.SuggestedMaintAward)
+               .arg(m.AwardAboveNet)
+               .arg(QString::fromStdString(m.MaintTermLine1));
+    if (Forms::Loaded<Form3>()) {
+      Describe(out, Forms::Get<Form3>());
+      Forms::Unload<Form3>();
+    }
+    express->Show();
+
+    express->RunWaWs_Click();
+    Form9& ws = Forms::Get<Form9>();
+    ws.PreviewPrintWS_Click();
+    out << PreviewPages("worksheet before Get Data");
+    MDIForm1& main = Forms::Get<MDIForm1>();
+    main.GetDataFromCommand_Click();
+    main.CalculateWSCommand_Click();
+    Describe(out, ws);
+    ws.PreviewPrintWS_Click();
+    out << PreviewPages("worksheet");
+
+    express->FinDec_Click();
+    Form12& fd = Forms::Get<Form12>();
+    if (work) fd.C(QStringLiteral("a51")).SetText(QStringLiteral("$1,850"));
+    main.Testing_Click();
+    main.CalculateFD_Click();
+    fd.PreviewFinDec_Click();
+    out << PreviewPages("declaration");
+    main.ReturnToExpress_Click();
+
+    out << QStringLiteral("print sizes %1 %2").arg(WSPrintFontSize).arg(FDPrintFontSize);
+    const QString again = folder.filePath(QStringLiteral("again.ZPK"));
+    QFile::remove(again);
+    EXPECT_TRUE(express->SaveData(again));
+    QFile saved(again);
+    saved.open(QIODevice::ReadOnly);
+    out << QStringLiteral("saved: ") + QString::fromLatin1(saved.readAll());
+    for (const ShownMessage& msg : messages) out << QStringLiteral("message: ") + msg.text;
+    messages.clear();
+    return out;
+  }
+
+  // What a new copy of the program shows and prints for the case: this
+  // program run again for that case alone.
+  QStringList FreshCopy(const QString& casePath, int typed = -1) {
+    const QString out = folder.filePath(QStringLiteral("fresh-%1.txt").arg(++freshRuns));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PAX_FRESH_CASE"), casePath);
+    env.insert(QStringLiteral("PAX_FRESH_TYPED"), QString::number(typed));
+    env.insert(QStringLiteral("PAX_FRESH_OUT"), out);
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=OneCaseAtATime.ChildProcessObservesANewCopy")});
+    EXPECT_TRUE(p.waitForFinished(300000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+    QFile f(out);
+    if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("no output from the new copy")};
+    return QString::fromUtf8(f.readAll()).split(QStringLiteral("\n\x1e\n"));
+  }
+
+  // `skip`: the lines, by their beginning, left out of the comparison.
+  static void ExpectSame(QStringList fresh, QStringList after, const QString& what, const QStringList& skip = {}) {
+    for (QStringList* lines : {&fresh, &after})
+      lines->removeIf([&](const QString& l) {
+        return std::any_of(skip.begin(), skip.end(), [&](const QString& s) { return l.startsWith(s); });
+      });
+    QStringList differ;
+    for (qsizetype i = 0; i < std::max(fresh.size(), after.size()); ++i) {
+      const QString a = i < fresh.size() ? fresh[i] : QStringLiteral("<none>");
+      const QString b = i < after.size() ? after[i] : QStringLiteral("<none>");
+      if (a != b) differ << QStringLiteral("new copy: ") + a.left(400) + QStringLiteral("\n   after: ") + b.left(400);
+    }
+    EXPECT_TRUE(differ.isEmpty()) << what.toStdString() << ": " << differ.size() << " differences, first:\n"
+                                  << differ.mid(0, 6).join(QLatin1Char('\n')).toStdString();
+  }
+
+  Form1* express = nullptr;
+  QTemporaryDir folder;
+  int freshRuns = 0;
+};
+
+// The run in a process of its own that stands for a new copy of the
+// program: it opens (or types) the one case it is given and writes what it
+// observes. Skipped when the program is not run for that.
+TEST_F(OneCaseAtATime, ChildProcessObservesANewCopy) {
+  const QString path = qEnvironmentVariable("PAX_FRESH_CASE");
+  const QString out = qEnvironmentVariable("PAX_FRESH_OUT");
+  if (out.isEmpty()) GTEST_SKIP() << "run by the other tests of this program as a new copy";
+  const int typed = qEnvironmentVariable("PAX_FRESH_TYPED").toInt();
+  if (typed >= 0) Type(kCases[typed]);
+  else ASSERT_TRUE(express->OpenData(path));
+  const QStringList lines = Observe(false);
+  QFile f(out);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(lines.join(QStringLiteral("\n\x1e\n")).toUtf8());
+}
+
+// The two cases of the report, worked by hand. A one-child shared case of
+// 182 nights with the claimant: 182 / 365 = .4986, shown .499, the other
+// party 183 nights, .501. A two-child case of 190 and 160 nights: on
+// average 175 nights, 175 / 365 = .4795, shown .479; the other party 190,
+// .521. Either opened after the other has been worked shows these, on the
+// express window, in the parenting-time window's average row and in the
+// results window's case data.
+TEST_F(OneCaseAtATime, SharedNightsAreTheOpenedCasesWhateverCaseCameBefore) {
+  const struct {
+    const TypedCase& before;
+    const TypedCase& opened;
+    const char *claimNights, *claimShare, *otherNights, *otherShare;
+  } rows[] = {
+      {kCases[1], kCases[0], "182.0", ".499", "183.0", ".501"},
+      {kCases[0], kCases[1], "175.0", ".479", "190.0", ".521"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.opened.name);
+    const QString before = Saved(row.before);
+    const QString opened = Saved(row.opened);
+    ASSERT_TRUE(express->OpenData(before));
+    express->ChildSupportButton_Click();
+    ASSERT_TRUE(Forms::Loaded<Form5>()) << (messages.empty() ? "" : messages.back().text.toStdString());
+    Forms::Unload<Form5>();
+
+    ASSERT_TRUE(express->OpenData(opened));
+    EXPECT_EQ(X("ClaimDays").Text(), row.claimNights);
+    EXPECT_EQ(X("PercentOfTimeValue").Text(), row.claimShare);
+    EXPECT_EQ(X("PayerDays").Text(), row.otherNights);
+    EXPECT_EQ(X("PayerPerCent").Text(), row.otherShare);
+    Form16& f16 = Forms::Get<Form16>();
+    EXPECT_EQ(f16.C(QStringLiteral("ClaimDays"), 6).Text(), row.claimNights);
+    EXPECT_EQ(f16.C(QStringLiteral("PayerPerCent"), 6).Text(), row.otherShare);
+
+    messages.clear();
+    express->ChildSupportButton_Click();
+    ASSERT_TRUE(Forms::Loaded<Form5>());
+    QStringList shown;
+    for (const auto& cp : Forms::Get<Form5>().Controls())
+      if (const Canvas* canvas = cp->canvas())
+        for (const CanvasOp& op : canvas->Ops())
+          if (const auto* t = std::get_if<CanvasText>(&op)) shown << t->text;
+    const qsizetype at = shown.indexOf(QStringLiteral(" Claimant's Nights "));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(shown.value(at + 2), row.claimNights) << shown.mid(at, 4).join(QLatin1Char('|')).toStdString();
+    Forms::Unload<Form5>();
+  }
+}
+
+// The parenting-time window opened for a one-child case after a two-child
+// case takes typed nights at once: its focus is where a new copy's is,
+// in an entry box of the first child's row, never in a read-only share box.
+TEST_F(OneCaseAtATime, TheParentingTimeWindowTakesTypedNightsAfterAnotherCase) {
+  const QString one = Saved(kCases[0]);
+  ASSERT_TRUE(express->OpenData(Saved(kCases[1])));
+  Form16& f16 = Forms::Get<Form16>();
+  QTimer::singleShot(0, [&] {
+    f16.C(QStringLiteral("PercentOfTimeValue"), 1).SetFocus();
+    f16.close();
+  });
+  express->SharedCalc_Click();
+
+  ASSERT_TRUE(express->OpenData(one));
+  QWidget* focus = nullptr;
+  QTimer::singleShot(0, [&] {
+    QApplication::processEvents();
+    focus = QApplication::focusWidget();
+    f16.close();
+  });
+  express->SharedCalc_Click();
+  ASSERT_NE(focus, nullptr);
+  Control* box = nullptr;
+  for (const auto& cp : f16.Controls())
+    if (cp->widget() == focus) box = cp.get();
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->Locked()) << box->Name().toStdString() << "(" << box->Index() << ")";
+  EXPECT_EQ(box->Index(), 0) << box->Name().toStdString();
+}
+
+// Printing leaves the print sizes as the case has them: the forms print a
+// size of 10 at 9.75, and the case file goes on keeping 10.
+TEST_F(OneCaseAtATime, PrintingKeepsThePrintSizes) {
+  ASSERT_TRUE(express->OpenData(Saved(kCases[2])));
+  ASSERT_EQ(WSPrintFontSize, 10);
+  ASSERT_EQ(FDPrintFontSize, 10);
+  express->RunWaWs_Click();
+  Forms::Get<MDIForm1>().GetDataFromCommand_Click();
+  Forms::Get<MDIForm1>().CalculateWSCommand_Click();
+  Forms::Get<Form9>().PreviewPrintWS_Click();
+  ASSERT_TRUE(Forms::Loaded<FormVS>());
+  Forms::Unload<FormVS>();
+  express->FinDec_Click();
+  Forms::Get<MDIForm1>().Testing_Click();
+  Forms::Get<MDIForm1>().CalculateFD_Click();
+  // Printed once more, each document leaves the case as it found it.
+  const CaseState before = CaseState::Capture();
+  Forms::Get<Form12>().PreviewFinDec_Click();
+  ASSERT_TRUE(Forms::Loaded<FormVS>());
+  Forms::Unload<FormVS>();
+  Forms::Get<Form9>().PreviewPrintWS_Click();
+  ASSERT_TRUE(Forms::Loaded<FormVS>());
+  Forms::Unload<FormVS>();
+  EXPECT_EQ(WSPrintFontSize, 10);
+  EXPECT_EQ(FDPrintFontSize, 10);
+  EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
+  const QString path = folder.filePath(QStringLiteral("printed.ZPK"));
+  ASSERT_TRUE(express->SaveData(path));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  // The print size is the record's 394th value.
+  EXPECT_EQ(SplitRecordLine(f.readAll())[393], QByteArray("10"));
+}
+
+// Clear All Data and opening a case file start from what the program held
+// when it was ready for its first case, save the user's way of working.
+TEST_F(OneCaseAtATime, ClearingAfterACaseGivesTheFreshStartBack) {
+  const CaseState fresh = CaseState::Capture();
+  ASSERT_TRUE(express->OpenData(Saved(kCases[1])));
+  (void)Observe(true);
+  express->Clear_Click();
+  // A clear writes its own values where a start leaves others: the boxes a
+  // start fills with "No" and ".00", the imputation marks (empty, where a
+  // start says "Not Imputed") and the split frame the custody layout it
+  // runs sets up.
+  QStringList expected{"Form1.ClaimDependents.Text", "Form1.PayerDependents.Text", "Form1.ClaimStateTax.Text",
+                       "Form1.PayerStateTax.Text", "Form13.ClaimItemizedNoLimit.Text",
+                       "Form14.PayerItemizedNoLimit.Text", "PartyIncome", "Form1.ShareSplitFrame.Caption",
+                       "Form1.ShareSplitFrame.Enabled"};
+  QStringList differ = CaseState::Differences(fresh, CaseState::Capture());
+  for (const QString& d : expected) differ.removeAll(d);
+  EXPECT_EQ(differ, QStringList());
+}
+
+// Every ordered pair of the cases: opened after the other has been worked
+// (every command run, entries typed into the declaration and the bonus
+// calculator), a case shows and prints what a new copy does. Two pairs go
+// the other road: Clear All Data, then the case typed.
+TEST_F(OneCaseAtATime, EveryCaseOpenedAfterAnotherShowsWhatANewCopyShows) {
+  std::vector<QString> paths;
+  for (const TypedCase& c : kCases) paths.push_back(Saved(c));
+  std::vector<QStringList> fresh;
+  for (const QString& p : paths) fresh.push_back(FreshCopy(p));
+  for (size_t a = 0; a < paths.size(); ++a) {
+    for (size_t b = 0; b < paths.size(); ++b) {
+      if (a == b) continue;
+      ASSERT_TRUE(express->OpenData(paths[a]));
+      (void)Observe(true);
+      messages.clear();
+      ASSERT_TRUE(express->OpenData(paths[b]));
+      // The declaration typed for the earlier case goes only on the user's word.
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("The Financial Declaration Holds Entries")));
+      ExpectSame(fresh[b], Observe(false), QStringLiteral("%1 after %2").arg(kCases[b].name, kCases[a].name));
+    }
+  }
+  for (const auto& [a, b] : {std::pair{0, 3}, std::pair{3, 1}}) {
+    ASSERT_TRUE(express->OpenData(paths[size_t(a)]));
+    (void)Observe(true);
+    express->Clear_Click();
+    Type(kCases[b]);
+    // Clear All Data empties the boxes a start fills with "No", which the
+    // case file keeps: those and the saved record are left out here (the
+    // opened cases above compare the saved record whole).
+    ExpectSame(FreshCopy(QString(), b), Observe(false),
+               QStringLiteral("%1 typed after %2").arg(kCases[b].name, kCases[a].name),
+               {"Form1.ClaimDependents ", "Form1.PayerDependents ", "Form13.ClaimItemizedNoLimit ",
+                "Form14.PayerItemizedNoLimit ", "saved: "});
+  }
+}
+
+// The declaration typed for a case and not saved stays on the user's No:
+// nothing on the screen changes, neither the case nor the declaration.
+TEST_F(OneCaseAtATime, UnsavedDeclarationEntriesStayOnTheUsersNo) {
+  const QString other = Saved(kCases[0]);
+  ASSERT_TRUE(express->OpenData(Saved(kCases[2])));
+  express->FinDec_Click();
+  Forms::Get<Form12>().C(QStringLiteral("a51")).SetText(QStringLiteral("$1,850"));
+  const CaseState typed = CaseState::Capture();
+  messages.clear();
+  answers = {false};
+  EXPECT_FALSE(express->OpenData(other));
+  answers = {true, false};
+  express->Clear_Click();
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0].title, QStringLiteral("Financial Declaration"));
+  EXPECT_EQ(messages[2].title, QStringLiteral("Financial Declaration"));
+  EXPECT_EQ(CaseState::Differences(typed, CaseState::Capture()), QStringList());
+  EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("a51")).Text(), QStringLiteral("$1,850"));
+}
+
+// The user's way of working is no piece of a case: the calculation
+// switches, the sequencing (child support first shows the child support
+// box and hides the maintenance entries), the claimant's column and the
+// maintenance choices stay as the user left them when another case is
+// opened and when the case is cleared.
+TEST_F(OneCaseAtATime, TheWayOfWorkingStaysFromCaseToCase) {
+  const QString path = Saved(kCases[2]);
+  express->DontAutoCalc_Click();
+  express->Curve_Click();
+  answers = {true};
+  X("FParentOption").SetValue(1);
+  X("OptionTaxedToPayee").SetValue(1);
+  X("ApplyMaintToCS").SetValue(0);
+  for (const bool open : {true, false}) {
+    SCOPED_TRACE(open ? "opened" : "cleared");
+    if (open) ASSERT_TRUE(express->OpenData(path));
+    else express->Clear_Click();
+    EXPECT_TRUE(X("DontAutoCalc").Checked());
+    EXPECT_FALSE(X("AutoCalc").Checked());
+    EXPECT_TRUE(X("Curve").Checked());
+    EXPECT_TRUE(Forms::Get<Form9>().C(QStringLiteral("Curve")).Checked());
+    EXPECT_EQ(ComputeCSFlag, 0);
+    EXPECT_EQ(ExtrapolateFlag, 1);
+    EXPECT_TRUE(X("ChildSupport").Visible());
+    EXPECT_FALSE(X("CurrentMaintTransfer").Visible());
+    EXPECT_EQ(X("FParentOption").Value(), 1);
+    EXPECT_EQ(X("OptionTaxedToPayee").Value(), 1);
+    EXPECT_EQ(X("ApplyMaintToCS").Value(), 0);
+  }
+}
+
+}  // namespace
