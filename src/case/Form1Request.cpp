@@ -218,7 +218,8 @@ void Form1::AlimonyButton_Click() {
   ApplyLimitsFlag = 1;
   // A recommendation the payer cannot carry opens the window on the score
   // and the recommendation (told by the computation).
-  const bool awarded = CalculateMaint() != MaintRun::Refused;
+  maint.SetMaintenanceInForce(typedMaintenance);
+  const bool awarded = CalculateMaint(true) != MaintRun::Refused;
   ApplyLimitsFlag = 0;
   if (!awarded) {
     // The award the case gives is refused (its message shown): the
