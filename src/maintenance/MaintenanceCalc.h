@@ -174,7 +174,6 @@ struct MaintenanceOutcome {
   // The other party's line 3 net a month without any award and with this
   // run's award, when the nets were judged (kept with a refusal too, for its
   // message).
-  bool netsJudged = false;
   float otherNetWithout = 0, otherNetWith = 0;
 };
 

@@ -505,7 +505,6 @@ MaintenanceOutcome ComputeMaintenance(const MaintenanceCase& mc, const PartyInco
     if (refused.refusal != MaintenanceRefusal::None) {
       refused.caseAssessment = mc.caseAssessment;
       refused.suggestedMaintAward = mc.suggestedMaintAward;
-      refused.netsJudged = true;
       refused.otherNetWithout = refused.otherNetWith = without.other;
       return refused;
     }
@@ -518,7 +517,6 @@ MaintenanceOutcome ComputeMaintenance(const MaintenanceCase& mc, const PartyInco
   if (nets && (out.refusal == MaintenanceRefusal::None || out.refusal == MaintenanceRefusal::OtherNetBelowZero)) {
     const float monthly = ToSingle(RoundHalfEven(static_cast<double>(out.maintAward / 12.0f)));
     const WorksheetNets with = monthly == 0 ? without : nets(monthly);
-    out.netsJudged = true;
     out.otherNetWithout = without.other;
     out.otherNetWith = with.other;
     if (out.refusal == MaintenanceRefusal::None && with.other < 0) out.refusal = MaintenanceRefusal::OtherNetBelowZero;
@@ -533,7 +531,6 @@ MaintenanceOutcome ComputeMaintenance(const MaintenanceCase& mc, const PartyInco
     refused.maintAward = out.maintAward;
     refused.suggestedMaintAward = out.suggestedMaintAward;
     refused.term = out.term;
-    refused.netsJudged = out.netsJudged;
     refused.otherNetWithout = out.otherNetWithout;
     refused.otherNetWith = out.otherNetWith;
     return refused;

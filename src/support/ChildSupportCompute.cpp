@@ -666,11 +666,8 @@ ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, float
 
 MonthlyNetIncomes WorksheetNetIncomes(const TaxSequenceControls& controls, float maintenanceMonthly) {
   const FoundState found;
-  // The tax sequence reads the maintenance from the global, as a run does,
-  // and starts without the half self-employment taxes a run clears.
+  // The tax sequence reads the maintenance from the global, as a run does.
   MaintenanceMonthly = maintenanceMonthly;
-  TaxResults.ClaimHalfSE = 0;
-  TaxResults.OtherHalfSE = 0;
   EstimatePartyTaxes(controls);
   const MonthlyNetIncomes nets = FormMonthlyNetIncomes(maintenanceMonthly);
   found.Restore();

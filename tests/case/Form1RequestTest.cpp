@@ -587,6 +587,7 @@ class MaintenanceRoadTest : public Form1RequestTest {
   void ExpectOneMessage(const QString& text) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Entry Error");
+    EXPECT_EQ(messages[0].buttons, 0);  // OK alone: nothing to choose
     EXPECT_EQ(messages[0].text, text);
   }
 };
@@ -873,6 +874,7 @@ TEST_F(MaintenanceRoadTest, ThePayersLineThreeNetJudgesEveryRoadAndANoticeIsNoAw
       command.run();
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_EQ(messages[0].text, command.message);
+      EXPECT_EQ(messages[0].buttons, 0);
       EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
       ExpectUnchanged(found);
       EXPECT_FALSE(MaintResults.PVResult.has_value());

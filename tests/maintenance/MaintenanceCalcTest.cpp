@@ -619,7 +619,6 @@ TEST_F(Fixture, ThePayersLineThreeNetCarriesTheAwardOnEveryRoad) {
       // 7206 is 600.5 a month: the even 600, carried.
       const float monthly = award == 7212.0f ? 601.0f : 600.0f;
       EXPECT_EQ(asked, (std::vector<float>{0, monthly}));
-      EXPECT_TRUE(o.netsJudged);
       EXPECT_EQ(o.otherNetWithout, 600.0f);
       EXPECT_EQ(o.otherNetWith, 600.0f - monthly);
       EXPECT_EQ(o.maintAward, award);
