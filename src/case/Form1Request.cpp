@@ -14,6 +14,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
+#include "reports/CaseStateGuard.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
 #include "support/ChildSupport.h"
@@ -100,6 +101,7 @@ void Form1::ChildSupportButton_Click() {
 
   Form5& results = Forms::Get<Form5>();
   ScaleForm(results);
+  const CaseState requestFound = CaseState::Capture();
   if (C(QStringLiteral("ApplyMaintToCS")).Value() == 1) {
     ApplyMaintToCSFlag = 1;
   } else {
@@ -118,7 +120,14 @@ void Form1::ChildSupportButton_Click() {
   ApplyDevFlag = 0;
   ApplyLimitsFlag = 0;
   MirrorExtrapolation(*this, results, worksheet);
-  results.Recalculate();
+  // The computation's refusal was asked above, before any window changed;
+  // should the run still refuse, the case and the windows go back as found.
+  if (!results.Recalculate()) {
+    requestFound.Restore();
+    results.Hide();
+    Show();
+    return stop();
+  }
 }
 
 // The maintenance request: the child support first when the program computes
@@ -216,7 +225,8 @@ void Form1::AlimonyButton_Click() {
   ApplyLimitsFlag = 1;
   // A recommendation the payer cannot carry opens the window on the score
   // and the recommendation (told by the computation).
-  const bool awarded = CalculateMaint() != MaintRun::Refused;
+  maint.SetMaintenanceInForce(typedMaintenance);
+  const bool awarded = CalculateMaint(true) != MaintRun::Refused;
   ApplyLimitsFlag = 0;
   if (!awarded) {
     // The award the case gives is refused (its message shown): the

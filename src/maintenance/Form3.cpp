@@ -343,8 +343,9 @@ void Form3::UseSuggested_Click() {
     refused();
     return;
   }
-  // A recommendation the payer cannot carry is shown as the request shows it.
-  if (CalculateMaint() == MaintRun::Refused) {
+  // A recommendation the payer cannot carry is told, and the award in force
+  // stays with everything it left.
+  if (CalculateMaint() != MaintRun::Computed) {
     refused();
     return;
   }
@@ -408,6 +409,11 @@ void Form3::ComputePresentValue() {
 }
 
 void Form3::PresentValueButton_Click() {
+  // No award stands on a recommendation the payer cannot carry.
+  if (MaintResults.AwardAboveNet) {
+    ShowMsgBox(RecommendationAboveNetMessage(), 0, QStringLiteral("Recommended Spousal Maintenance"));
+    return;
+  }
   if (CheckPresentValueInputs() != 1) ComputePresentValue();
 }
 
@@ -418,9 +424,16 @@ void Form3::PVHelp_Click() { OpenKeysToDataEntry(); }
 
 void Form3::ReturnToDataCommand_Click() {
   Form1& express = Forms::Get<Form1>();
+  const QString inForce = maintenanceInForce_;  // the window is gone below
   express.Show();
   Forms::UnloadForm(this);
   Control& box = express.C(QStringLiteral("CurrentMaintTransfer"));
+  // A recommendation the payer's net cannot carry is no award: the
+  // maintenance in force before the request stays.
+  if (MaintResults.AwardAboveNet) {
+    box.SetText(inForce);
+    return;
+  }
   box.SetText(Format(MaintResults.MaintAward / 12.0f, QStringLiteral("$###,##0")));
   if (ComputeCSFlag == 0) box.SetText(QString());
 }

@@ -6,6 +6,8 @@
 // tax-treatment note. Nothing on it is saved with the case.
 #include <cstdint>
 
+#include <QString>
+
 #include "platform/Form.h"
 
 class Form3 : public Form {
@@ -37,6 +39,11 @@ class Form3 : public Form {
   void SetRequestDeviation(int16_t applyDev) { requestDeviation_ = applyDev; }
   int16_t RequestDeviation() const { return requestDeviation_; }
 
+  // The express window's current maintenance as the request found it: the
+  // maintenance in force, which Return puts back while the window shows a
+  // recommendation the payer's net cannot carry (a notice is not an award).
+  void SetMaintenanceInForce(const QString& text) { maintenanceInForce_ = text; }
+
   // Set once the window has been fitted to the screen since it was loaded.
   bool Fitted = false;
 
@@ -67,6 +74,7 @@ class Form3 : public Form {
 
  private:
   int16_t requestDeviation_ = 0;
+  QString maintenanceInForce_;
 };
 
 // "Education/Skills Reference Table": the two tables that guide the

@@ -93,13 +93,29 @@ void ComputeCaseScore() {
 // ---------------------------------------------------------------------------
 // The computation
 
-QString MaintenanceRefusalMessage(MaintenanceRefusal refusal) {
+namespace {
+
+const QString kMonthly = QStringLiteral("$###,###,##0");
+
+// What the payer's net comes to, as the notice and the refusal of an award
+// name it: the award, then the other party's line 3 net without and with it.
+QString PayerNetText(const QString& what, float award, float netWithout, float netWith) {
+  return what + QStringLiteral(" Of ") + Format(award, kAward) + QStringLiteral(" A Year (") +
+         Format(RoundHalfEven(static_cast<double>(award / 12.0f)), kMonthly) +
+         QStringLiteral(" A Month) Is Larger Than The Other Party's Net Income Can Carry: The Other Party's Net "
+                        "Income On Worksheet Line 3, After Every Deduction Of The Income Windows, Is ") +
+         Format(netWithout, kMonthly) + QStringLiteral(" A Month Without The Award And Would Be ") +
+         Format(netWith, kMonthly) + QStringLiteral(" A Month With It.");
+}
+
+}  // namespace
+
+QString MaintenanceRefusalMessage(MaintenanceRefusal refusal, float award, float netWithout, float netWith) {
   switch (refusal) {
     case MaintenanceRefusal::None:
       return QString();
     case MaintenanceRefusal::ClaimantNetBelowZero:
-      // The claimant receives the award: the claimant's own deductions are
-      // what leaves the net below zero.
+      // The income windows themselves leave the claimant's net below zero.
       return ChildSupportRefusalMessage(ChildSupportRefusal::ClaimantNetBelowZero);
     case MaintenanceRefusal::OtherDeductionsExceedIncome:
       return ChildSupportRefusalMessage(ChildSupportRefusal::OtherNetBelowZero);
@@ -108,14 +124,20 @@ QString MaintenanceRefusalMessage(MaintenanceRefusal refusal) {
     case MaintenanceRefusal::OtherNetBelowZero:
       break;
   }
-  return QStringLiteral("The Maintenance Award Is Larger Than The Other Party's Net Income: The Other Party's "
-                        "Monthly Net Income Would Be Below Zero. Please Enter A Smaller Award.");
+  return PayerNetText(QStringLiteral("The Maintenance Award"), award, netWithout, netWith) +
+         QStringLiteral(" Please Enter A Smaller Award. The Award In Force Stays.");
+}
+
+QString RecommendationAboveNetMessage(float award, float netWithout, float netWith, bool shown) {
+  return PayerNetText(QStringLiteral("The Recommended Maintenance"), award, netWithout, netWith) +
+         (shown ? QStringLiteral(" The Case Score And The Recommendation Are Shown Without Taxes Or Net Incomes; "
+                                 "The Maintenance In Force Stays As It Was.")
+                : QStringLiteral(" The Award In Force Stays."));
 }
 
 QString RecommendationAboveNetMessage() {
-  return QStringLiteral("The Recommended Maintenance Is Larger Than The Other Party's Net Income: The Other "
-                        "Party's Net Income Would Be Below Zero. The Case Score And The Recommendation Are Shown "
-                        "Without Taxes Or Net Incomes.");
+  const MaintenanceResults& m = MaintResults;
+  return RecommendationAboveNetMessage(m.SuggestedMaintAward, m.OtherNetWithout, m.OtherNetWith, true);
 }
 
 namespace {
@@ -138,7 +160,7 @@ MaintenanceRefusal RerunRefusal(ChildSupportRefusal refusal, float monthly) {
 
 }  // namespace
 
-MaintRun CalculateMaint() {
+MaintRun CalculateMaint(bool drawRecommendation) {
   Form3& f = Forms::Get<Form3>();
   MaintenanceResults& m = MaintResults;
 
@@ -184,10 +206,17 @@ MaintRun CalculateMaint() {
     return r;
   };
 
+  // The payer's net that must carry the award: worksheet line 3, every
+  // deduction of the income windows counted, the same on every road.
+  const WorksheetNetsWith nets = [&controls](float monthly) {
+    const MonthlyNetIncomes n = WorksheetNetIncomes(controls, monthly);
+    return WorksheetNets{n.claim, n.other};
+  };
+
   // The business deduction hooks write the income block's deductions.
   const PartyIncomeBlock foundIncome = PartyIncome;
   PartyTaxResults taxes = TaxResults;
-  MaintenanceOutcome o = ComputeMaintenance(mc, PartyIncome, controls, taxes, rerun);
+  MaintenanceOutcome o = ComputeMaintenance(mc, PartyIncome, controls, taxes, rerun, nets);
   // The score, the award and the term, which a run shows whether or not the
   // payer's net carries the award.
   auto takeRecommendation = [&](bool aboveNet) {
@@ -202,10 +231,18 @@ MaintRun CalculateMaint() {
   if (o.refusal != MaintenanceRefusal::None) {
     if (beforeRerun) beforeRerun->Restore();
     PartyIncome = foundIncome;
-    // The program's own recommendation is no entry to correct: it is shown
-    // with the score, and the user told that the payer cannot carry it.
+    // The program's own recommendation is no entry to correct. The request
+    // shows it with the score; a command of the maintenance window or a
+    // calculator only tells it, and the award in force stays.
     if (o.refusal == MaintenanceRefusal::OtherNetBelowZero && mc.useNewAwardFlag != "Y") {
+      if (!drawRecommendation) {
+        ShowMsgBox(RecommendationAboveNetMessage(o.suggestedMaintAward, o.otherNetWithout, o.otherNetWith, false), 0,
+                   QStringLiteral("Recommended Spousal Maintenance"));
+        return MaintRun::Recommendation;
+      }
       takeRecommendation(true);
+      m.OtherNetWithout = o.otherNetWithout;
+      m.OtherNetWith = o.otherNetWith;
       m.MaintTaxMessage = "The Recommendation Is Larger Than The Other Party's Net Income: No Taxes Or Nets Are "
                           "Figured.";
       f.ShowAssessment();
@@ -214,7 +251,8 @@ MaintRun CalculateMaint() {
       ShowMsgBox(RecommendationAboveNetMessage(), 0, QStringLiteral("Recommended Spousal Maintenance"));
       return MaintRun::Recommendation;
     }
-    ShowMsgBox(MaintenanceRefusalMessage(o.refusal), 0, QStringLiteral("Entry Error"));
+    ShowMsgBox(MaintenanceRefusalMessage(o.refusal, o.maintAward, o.otherNetWithout, o.otherNetWith), 0,
+               QStringLiteral("Entry Error"));
     return MaintRun::Refused;
   }
   TaxResults = taxes;

@@ -23,9 +23,11 @@ enum class MaintRun : int8_t {
   // The award is computed and drawn.
   Computed,
   // The program's own recommendation is larger than the other party's net
-  // income can carry: the case score, the recommendation and its term are
-  // kept and drawn, with no taxes or nets figured with it
-  // (MaintenanceResults::AwardAboveNet), and the user is told so plainly.
+  // income can carry. Drawn (the maintenance request): the case score, the
+  // recommendation and its term are kept and drawn, with no taxes or nets
+  // figured with it (MaintenanceResults::AwardAboveNet). Otherwise only told:
+  // nothing changed, the award in force stays. Either way the user is told
+  // so plainly, with the payer's net.
   Recommendation,
   // Refused, its message shown: nothing changed.
   Refused,
@@ -35,22 +37,29 @@ enum class MaintRun : int8_t {
 // award and the child support reruns the case asks for; ends by drawing the
 // results (ShowMaintResults). Reads the new award from Form3.NewAward while
 // UseNewAwardFlag is "Y".
-// A refused run (an award the other party's net cannot carry, or the child
-// support rerun with the award refused the case) shows its message instead
-// and changes nothing: no result, no shared value, no window (what a child
-// support rerun changed is put back). A recommendation of the program that
-// the payer cannot carry is no entry to correct: see MaintRun. Every caller
-// stops unless the run was Computed; the maintenance request and Use
-// Suggested show a Recommendation.
-[[nodiscard]] MaintRun CalculateMaint();
+// A refused run (a net the income windows leave below zero, an award the
+// other party's line 3 net cannot carry, or the child support rerun with the
+// award refused the case) shows its message instead and changes nothing: no
+// result, no shared value, no window (what a child support rerun changed is
+// put back). A recommendation of the program that the payer cannot carry is
+// no entry to correct: see MaintRun; `drawRecommendation` says whether it is
+// drawn. Every caller stops unless the run was Computed; the maintenance
+// request goes on to show a drawn Recommendation.
+[[nodiscard]] MaintRun CalculateMaint(bool drawRecommendation = false);
 
 // The message of a refused run ("Entry Error"); empty for None. It names the
-// party it is about; for the paying other party it says the award is
-// larger than that party's net income and asks for a smaller award.
-QString MaintenanceRefusalMessage(MaintenanceRefusal refusal);
+// real cause: a party's own deductions (as the child support computation
+// names them), a negative reserve, or, for the paying other party, the award
+// (yearly) larger than that party's line 3 net can carry, with that net a
+// month without and with the award, and asks for a smaller award.
+QString MaintenanceRefusalMessage(MaintenanceRefusal refusal, float award, float netWithout, float netWith);
 
 // The plain notice that the program's recommendation is larger than the
-// other party's net income (no award was entered).
+// other party's net income can carry, with that net without and with it;
+// `shown`: the recommendation is drawn on the window (the request), else the
+// award in force stays.
+QString RecommendationAboveNetMessage(float award, float netWithout, float netWith, bool shown);
+// The same for the recommendation the maintenance window shows.
 QString RecommendationAboveNetMessage();
 
 // Draws the last computation on Form3: term lines, award sentence, case

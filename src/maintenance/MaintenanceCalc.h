@@ -100,28 +100,38 @@ struct MaintenanceCase : CaseFacts {
   float suggestedMaintAward = 0;
 };
 
-// A case the computation refuses, with no taxes or nets kept. The other
-// party pays the award; the rule that the payer's net income must carry it
-// is asked once the nets are worked out, whatever the child support rerun
-// did (the rerun is not run when maintenance is not applied to child
-// support, when child support is typed, or without minors), and the rerun
-// itself may refuse the case with the award.
+// A case the computation refuses, with no taxes or nets kept. Low nets after
+// child support and care are results, never refused. Refused are only a net
+// the income windows themselves leave below zero (worksheet line 3 without
+// any award, as the child support computation refuses it) and an award the
+// payer's net cannot carry: the other party's worksheet line 3 net with the
+// award, every deduction of the income windows counted, below zero. That one
+// net is judged whatever the road (maintenance applied to child support or
+// not, child support typed, no minors).
 enum class MaintenanceRefusal : int8_t {
   None,
-  // The claimant's net is below zero (yearly, after taxes and child
-  // support; or monthly in the child support rerun): the claimant's own
-  // deductions exceed the claimant's income, the award only adds to it.
+  // The claimant's line 3 net without any award is below zero: the
+  // claimant's own deductions exceed the claimant's income.
   ClaimantNetBelowZero,
-  // The award is larger than the other party's net income: that party's net
-  // with the award (yearly, after taxes and child support; or monthly in
-  // the child support rerun) is below zero.
+  // The award is larger than the other party's net income: that party's
+  // line 3 net with the award is below zero.
   OtherNetBelowZero,
-  // The other party's net is below zero with no award to blame (an award of
-  // 0): that party's own deductions.
+  // The other party's line 3 net is below zero without any award: that
+  // party's own deductions.
   OtherDeductionsExceedIncome,
   // The child support rerun refused a negative self-support reserve.
   NegativeReserve,
 };
+
+// Both parties' monthly net incomes as the worksheet counts them on line 3
+// (income less taxes and every deduction of the income windows, each term in
+// whole dollars a month) with a monthly maintenance paid by the other party,
+// the taxes worked out with it.
+struct WorksheetNets {
+  float claim = 0;
+  float other = 0;
+};
+using WorksheetNetsWith = std::function<WorksheetNets(float maintenanceMonthly)>;
 
 // What a child support rerun with a monthly maintenance leaves: both
 // parties' taxes as it recomputed them, the monthly transfer and each party's
@@ -161,6 +171,10 @@ struct MaintenanceOutcome {
   // A case without minors has no child expenses: the caller clears its
   // health care and special expense amounts.
   bool clearedChildExpenses = false;
+  // The other party's line 3 net a month without any award and with this
+  // run's award, when the nets were judged (kept with a refusal too, for its
+  // message).
+  float otherNetWithout = 0, otherNetWith = 0;
 };
 
 // The recommended award and its consequences: target share, taxes without
@@ -173,11 +187,15 @@ struct MaintenanceOutcome {
 // must leave the deduction in `income`'s ClaimQBIDeduction/OtherQBIDeduction
 // (pass the global income block then); an empty hook leaves it as it stands.
 // `rerun` is called for the child support reruns the case asks for; when it
-// refuses, the whole run is refused (MaintenanceOutcome::refusal), and so is
-// a run that leaves either party's net below zero.
+// refuses, the whole run is refused (MaintenanceOutcome::refusal). `nets`
+// gives the line 3 nets by which the run is refused (see MaintenanceRefusal):
+// asked without an award before anything is computed, then with the run's
+// monthly award (its yearly award over 12, halves to the even dollar); empty,
+// nothing is judged.
 [[nodiscard]] MaintenanceOutcome ComputeMaintenance(const MaintenanceCase& mc, const PartyIncomeBlock& income,
-                                      const TaxSequenceControls& controls, PartyTaxResults& taxes,
-                                      const ChildSupportRerun& rerun);
+                                                    const TaxSequenceControls& controls, PartyTaxResults& taxes,
+                                                    const ChildSupportRerun& rerun,
+                                                    const WorksheetNetsWith& nets = {});
 
 // --- Present value -----------------------------------------------------------------
 

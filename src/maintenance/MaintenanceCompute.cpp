@@ -491,32 +491,49 @@ LimitedAward LimitAward(float award, float caseScore, int16_t numMinors, float c
 
 MaintenanceOutcome ComputeMaintenance(const MaintenanceCase& mc, const PartyIncomeBlock& income,
                                       const TaxSequenceControls& controls, PartyTaxResults& taxes,
-                                      const ChildSupportRerun& rerun) {
+                                      const ChildSupportRerun& rerun, const WorksheetNetsWith& nets) {
   const PartyTaxResults found = taxes;
+  // A net the income windows leave below zero is refused before anything is
+  // computed, as the child support computation refuses it; the claimant is
+  // named first.
+  WorksheetNets without;
+  if (nets) {
+    without = nets(0);
+    MaintenanceOutcome refused;
+    if (without.claim < 0) refused.refusal = MaintenanceRefusal::ClaimantNetBelowZero;
+    else if (without.other < 0) refused.refusal = MaintenanceRefusal::OtherDeductionsExceedIncome;
+    if (refused.refusal != MaintenanceRefusal::None) {
+      refused.caseAssessment = mc.caseAssessment;
+      refused.suggestedMaintAward = mc.suggestedMaintAward;
+      refused.otherNetWithout = refused.otherNetWith = without.other;
+      return refused;
+    }
+  }
   Run run(mc, income, controls, taxes, rerun);
   run.Compute();
-  // Neither party's net may fall below zero, whichever path the run took:
-  // the payer's net must carry the award, and without an award the party's
-  // own deductions and child support are what the net cannot carry. The
-  // claimant, who only receives the award, is named first.
-  if (run.out.refusal == MaintenanceRefusal::None) {
-    if (run.out.claimNetAfterMaint < 0)
-      run.out.refusal = MaintenanceRefusal::ClaimantNetBelowZero;
-    else if (run.out.otherNetAfterMaint < 0)
-      run.out.refusal = run.out.maintAward > 0 ? MaintenanceRefusal::OtherNetBelowZero
-                                               : MaintenanceRefusal::OtherDeductionsExceedIncome;
+  // The payer's line 3 net must carry the award, whichever road the run
+  // took; what is left after child support and care is a result.
+  MaintenanceOutcome& out = run.out;
+  if (nets && (out.refusal == MaintenanceRefusal::None || out.refusal == MaintenanceRefusal::OtherNetBelowZero)) {
+    const float monthly = ToSingle(RoundHalfEven(static_cast<double>(out.maintAward / 12.0f)));
+    const WorksheetNets with = monthly == 0 ? without : nets(monthly);
+    out.otherNetWithout = without.other;
+    out.otherNetWith = with.other;
+    if (out.refusal == MaintenanceRefusal::None && with.other < 0) out.refusal = MaintenanceRefusal::OtherNetBelowZero;
   }
-  if (run.out.refusal != MaintenanceRefusal::None) {
+  if (out.refusal != MaintenanceRefusal::None) {
     // Nothing of a refused run is kept but the recommendation and its term:
     // the taxes go back as they came.
     taxes = found;
     MaintenanceOutcome refused;
-    refused.refusal = run.out.refusal;
-    refused.caseAssessment = run.out.caseAssessment;
-    refused.maintAward = run.out.maintAward;
-    refused.suggestedMaintAward = run.out.suggestedMaintAward;
-    refused.term = run.out.term;
+    refused.refusal = out.refusal;
+    refused.caseAssessment = out.caseAssessment;
+    refused.maintAward = out.maintAward;
+    refused.suggestedMaintAward = out.suggestedMaintAward;
+    refused.term = out.term;
+    refused.otherNetWithout = out.otherNetWithout;
+    refused.otherNetWith = out.otherNetWith;
     return refused;
   }
-  return run.out;
+  return out;
 }

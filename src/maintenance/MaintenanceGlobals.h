@@ -70,6 +70,9 @@ struct MaintenanceResults {
   // recommendation and its term stand; no taxes, nets or Basis were figured
   // with it, so nothing that prints or builds on them may run.
   bool AwardAboveNet = false;
+  // With AwardAboveNet: the other party's worksheet line 3 net a month
+  // without the award and with it, as the notice names them.
+  float OtherNetWithout = 0, OtherNetWith = 0;
 
   bool operator==(const MaintenanceResults&) const = default;
 };

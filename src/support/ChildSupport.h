@@ -140,6 +140,14 @@ struct MonthlyNetIncomes {
 // From PartyIncome and TaxResults as they stand.
 MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly);
 
+// Both parties' monthly net incomes as the worksheet counts them on line 3
+// (FormMonthlyNetIncomes, no what-if net) with this monthly maintenance, the
+// taxes worked out with it by the tax sequence a child support run uses.
+// Leaves every shared value as it found it: for the maintenance
+// computation's rule that the payer's net carry the award, the same net on
+// every road.
+MonthlyNetIncomes WorksheetNetIncomes(const TaxSequenceControls& controls, float maintenanceMonthly);
+
 // Whether some pass 1 to `passes` of a shared-custody case has overnights the
 // formula cannot weigh: ClaimNightsByTier and OtherNightsByTier summing to 0
 // (as when both are 0; for the sum-of-days-squared formula their squares),

@@ -664,6 +664,16 @@ ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, float
   return refusal;
 }
 
+MonthlyNetIncomes WorksheetNetIncomes(const TaxSequenceControls& controls, float maintenanceMonthly) {
+  const FoundState found;
+  // The tax sequence reads the maintenance from the global, as a run does.
+  MaintenanceMonthly = maintenanceMonthly;
+  EstimatePartyTaxes(controls);
+  const MonthlyNetIncomes nets = FormMonthlyNetIncomes(maintenanceMonthly);
+  found.Restore();
+  return nets;
+}
+
 bool SharedOvernightsMissing(int16_t passes, bool squaredDays) {
   const int last = std::min<int>(passes, 5);
   for (int k = 1; k <= last; ++k) {

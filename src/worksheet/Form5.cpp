@@ -1,6 +1,7 @@
 #include "worksheet/SelfSupportPrompt.h"
 #include "worksheet/Form5.h"
 
+
 #include "case/CaseGlobals.h"
 #include "case/CheckFlags.h"
 #include "case/Form1.h"
@@ -10,6 +11,7 @@
 #include "platform/Settings.h"
 #include "printing/Preview.h"
 #include "reports/CSReport.h"
+#include "reports/CaseStateGuard.h"
 #include "shell/Display.h"
 #include "shell/HelpWindows.h"
 #include "shell/Helpers.h"
@@ -418,6 +420,12 @@ void Form5::ResetOther_Click() { ResetIncome(false); }
 // window; they are set item by item, each on the three windows in turn. A
 // change of extrapolation drops every what-if income.
 void Form5::SetExtrapolation(const char* chosen) {
+  // A case the computation refuses without the what-if incomes keeps the
+  // menus of the three windows, the what-if incomes and everything else as
+  // they were.
+  const CaseState found = CaseState::Capture();
+  const QString claimInForce = NetInForce(true);
+  const QString otherInForce = NetInForce(false);
   ExtrapolateFlag = qstrcmp(chosen, "Dont") == 0 ? 0 : 1;
   Form& worksheet = Forms::Get<Form9>();
   Form& express = Forms::Get<Form1>();
@@ -433,7 +441,11 @@ void Form5::SetExtrapolation(const char* chosen) {
   C(QStringLiteral("NewOtherNet")).SetText(QString());
   SetNetInForce(true, QString());
   SetNetInForce(false, QString());
-  Recalculate();
+  if (!Recalculate()) {
+    found.Restore();
+    SetNetInForce(true, claimInForce);
+    SetNetInForce(false, otherInForce);
+  }
 }
 
 void Form5::Dont_Click() { SetExtrapolation("Dont"); }
@@ -441,7 +453,9 @@ void Form5::Curve_Click() { SetExtrapolation("Curve"); }
 void Form5::Linear_Click() { SetExtrapolation("Linear"); }
 
 void Form5::ChangeSubsistence_Click() {
-  if (PromptSelfSupportReserve()) Recalculate();
+  // A reserve the computation refuses leaves the case as it was.
+  const CaseState found = CaseState::Capture();
+  if (PromptSelfSupportReserve() && !Recalculate()) found.Restore();
 }
 
 // ---------------------------------------------------------------------------

@@ -52,8 +52,9 @@ class Form5 : public Form {
   // The results window's own computation (the request and this window's
   // commands): CalculateCS, then the record of the run that its report
   // prints, whatever other commands compute afterwards. False when the
-  // computation refused the case; the record is then the earlier one.
-  bool Recalculate();
+  // computation refused the case; the record is then the earlier one, and
+  // the caller puts back whatever it changed before.
+  [[nodiscard]] bool Recalculate();
   // Records the run that has just ended as the window's own.
   void KeepShownRun() { shownRun_ = CaptureChildSupportRecord(); }
   const ChildSupportRecord& ShownRun() const { return shownRun_; }

@@ -1,7 +1,10 @@
 // The express window's child support request: from a typed case to the
 // drawn results window, and the steps that stop it.
 #include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 
 #include "calculators/Form16.h"
 #include "calculators/FormBonusVez.h"
@@ -9,6 +12,8 @@
 #include "maintenance/MaintenanceGlobals.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
+#include "platform/Numeric.h"
+#include "reports/CaseStateGuard.h"
 #include "tax/Form10.h"
 #include "worksheet/Form9.h"
 #include "worksheet/ResultsFixture.h"
@@ -474,9 +479,30 @@ const char* RoadName(Road r) {
 // Typed child support stays chosen: that road comes last.
 constexpr Road kRoads[] = {Road::RerunOn, Road::BoxUnticked, Road::NoMinors, Road::TypedSupport};
 
-const QString kAwardRefused = QStringLiteral(
-    "The Maintenance Award Is Larger Than The Other Party's Net Income: The Other Party's Monthly Net Income "
-    "Would Be Below Zero. Please Enter A Smaller Award.");
+// The payer's net the award is judged by, as the messages name it: the
+// award a year and a month, the other party's worksheet line 3 net a month
+// without it and with it.
+QString PayerNet(const char* what, const QString& yearly, const QString& monthly, const QString& without,
+                 const QString& with) {
+  return QLatin1String(what) + " Of " + yearly + " A Year (" + monthly +
+         " A Month) Is Larger Than The Other Party's Net Income Can Carry: The Other Party's Net Income On "
+         "Worksheet Line 3, After Every Deduction Of The Income Windows, Is " +
+         without + " A Month Without The Award And Would Be " + with + " A Month With It.";
+}
+QString AwardRefused(const QString& yearly, const QString& monthly, const QString& without, const QString& with) {
+  return PayerNet("The Maintenance Award", yearly, monthly, without, with) +
+         " Please Enter A Smaller Award. The Award In Force Stays.";
+}
+// The notice of a recommendation the payer's net cannot carry: drawn on the
+// maintenance window by the request, or only told by a later command.
+QString Notice(float award, const QString& without, float with, bool drawn) {
+  const QString money = QStringLiteral("$###,###,##0");
+  return PayerNet("The Recommended Maintenance", Format(award, money), Format(award / 12, money), without,
+                  Format(with, money)) +
+         (drawn ? " The Case Score And The Recommendation Are Shown Without Taxes Or Net Incomes; The Maintenance "
+                  "In Force Stays As It Was."
+                : " The Award In Force Stays.");
+}
 const QString kClaimantRefused = QStringLiteral(
     "The Claimant's Deductions Exceed The Claimant's Income: The Monthly Net Income Is Below Zero. Please Correct "
     "The Income Or The Deductions.");
@@ -486,9 +512,14 @@ class MaintenanceRoadTest : public Form1RequestTest {
   // The typed case (claimant 4000 a month, other party 3000, two children)
   // on the road, maintenance taxed to the payee. `first`: the income windows
   // still take monthly amounts.
-  void CaseOn(Road road, bool first) {
-    if (first) EnterCase("4000", "3000");
-    else EnterCase("48000", "36000");
+  // `claimMonthly`, `otherMonthly`: the wages a month; `otherPension`: a
+  // mandatory pension the other party pays, yearly.
+  void CaseOn(Road road, bool first, int claimMonthly = 4000, int otherMonthly = 3000,
+              const char* otherPension = nullptr) {
+    const int factor = first ? 1 : 12;
+    EnterCase(QByteArray::number(claimMonthly * factor).constData(),
+              QByteArray::number(otherMonthly * factor).constData());
+    if (otherPension) TypeYearly(false, "PensionPay", otherPension);
     Pick("OptionTaxedToPayee");
     C("ApplyMaintToCS").SetValue(road == Road::BoxUnticked ? 0 : 1);
     if (road == Road::NoMinors) {
@@ -556,6 +587,7 @@ class MaintenanceRoadTest : public Form1RequestTest {
   void ExpectOneMessage(const QString& text) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Entry Error");
+    EXPECT_EQ(messages[0].buttons, 0);  // OK alone: nothing to choose
     EXPECT_EQ(messages[0].text, text);
   }
 };
@@ -566,7 +598,11 @@ class MaintenanceRoadTest : public Form1RequestTest {
 // The other party earns 36000 a year: an award of 200000 leaves its net
 // below 36000 - 200000 < 0 whatever its taxes and the child support, on
 // every road; 12000 leaves it about 36000 - 12000 - 2754 payroll tax - 1400
-// income tax - at most 7860 child support = 11986 above zero.
+// income tax - at most 7860 child support = 11986 above zero. Its worksheet
+// line 3 net a month: 3000 - 230 payroll tax (2754 / 12 = 229.50) - 220
+// income tax (36000 - 12400 = 23600: 987.50 + 12% of 13725 = 2634.50)
+// = 2550; with 200000 (16667 a month) no income tax is left: 3000 - 230
+// - 16667 = -13897; with 100000 (8333): 3000 - 230 - 8333 = -5563.
 TEST_F(MaintenanceRoadTest, AnAwardLargerThanThePayersNetIsRefusedOnEveryRoad) {
   bool first = true;
   for (const Road road : kRoads) {
@@ -586,7 +622,7 @@ TEST_F(MaintenanceRoadTest, AnAwardLargerThanThePayersNetIsRefusedOnEveryRoad) {
     const Found before = Now();
     NewAward().SetText(QStringLiteral("200000"));
     Maint().ChangeAward_Click();
-    ExpectOneMessage(kAwardRefused);
+    ExpectOneMessage(AwardRefused("$200,000", "$16,667", "$2,550", "-$13,897"));
     // The box shows the award in force again.
     ExpectUnchanged(before);
     EXPECT_EQ(NewAward().Text(), "12000");
@@ -598,7 +634,7 @@ TEST_F(MaintenanceRoadTest, AnAwardLargerThanThePayersNetIsRefusedOnEveryRoad) {
     const Found recommended = Now();
     NewAward().SetText(QStringLiteral("100000"));
     Maint().ChangeAward_Click();
-    ExpectOneMessage(kAwardRefused);
+    ExpectOneMessage(AwardRefused("$100,000", "$8,333", "$2,550", "-$5,563"));
     ExpectUnchanged(recommended);
     EXPECT_EQ(NewAward().Text(), "");
     Maint().ReturnToDataCommand_Click();
@@ -695,9 +731,16 @@ TEST_F(MaintenanceRoadTest, ARecommendationLargerThanThePayersNetIsShownWithTheS
   C("AlimonyButton").RunClick();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Recommended Spousal Maintenance");
-  EXPECT_EQ(messages[0].text,
-            "The Recommended Maintenance Is Larger Than The Other Party's Net Income: The Other Party's Net Income "
-            "Would Be Below Zero. The Case Score And The Recommendation Are Shown Without Taxes Or Net Incomes.");
+  // The recommendation A (whole months) leaves the line 3 net
+  // 12000 - tax / 12 - 885 - 8500 - A / 12 a month, the tax on the taxable
+  // income 131600 - A (single, in the 22% or the 24% bracket).
+  const float rec = MaintResults.SuggestedMaintAward;
+  const double taxable = 131600.0 - rec;
+  ASSERT_GT(taxable, 40125.0);
+  const double taxWith =
+      taxable > 85525 ? 14605.50 + 0.24 * (taxable - 85525) : 4617.50 + 0.22 * (taxable - 40125);
+  const float netWith = ToSingle(12000 - RoundWhole(taxWith / 12) - 885 - 8500 - rec / 12);
+  EXPECT_EQ(messages[0].text, Notice(rec, "$476", netWith, true));
   ASSERT_TRUE(Maint().isVisible());
   EXPECT_TRUE(MaintResults.AwardAboveNet);
   EXPECT_GT(MaintResults.SuggestedMaintAward, 8400.0f);
@@ -714,12 +757,13 @@ TEST_F(MaintenanceRoadTest, ARecommendationLargerThanThePayersNetIsShownWithTheS
   EXPECT_FALSE(PicLines(Maint().C(QStringLiteral("Picture4"))).empty());
   const QString shownText = messages[0].text;
 
-  // Use Suggested shows it again; the report, the credits and the bonus
-  // calculator, which build on the award's figures, say why they do not run.
+  // Use Suggested tells it again and changes nothing; the report, the
+  // credits and the bonus calculator, which build on the award's figures,
+  // say why they do not run.
   messages.clear();
   Maint().UseSuggested_Click();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, shownText);
+  EXPECT_EQ(messages[0].text, Notice(rec, "$476", netWith, false));
   EXPECT_TRUE(MaintResults.AwardAboveNet);
   for (const char* command : {"report", "credits", "bonus"}) {
     SCOPED_TRACE(command);
@@ -749,14 +793,220 @@ TEST_F(MaintenanceRoadTest, ARecommendationLargerThanThePayersNetIsShownWithTheS
   EXPECT_EQ(PicLineOf(Maint().C(QStringLiteral("Picture5")), QStringLiteral(" Maintenance")), " Maintenance|$1,200");
   NewAward().SetText(QStringLiteral("8400"));
   Maint().ChangeAward_Click();
-  ExpectOneMessage(kAwardRefused);
+  ExpectOneMessage(AwardRefused("$8,400", "$700", "$476", "-$56"));
   EXPECT_EQ(NewAward().Text(), "1200");
   EXPECT_EQ(MaintResults.MaintAward, 1200.0f);
+}
+
+// One payer's-net rule on every road, and a notice that is no award. The
+// other party earns 10000 a month and pays 84000 a year into a mandatory
+// pension. Its worksheet line 3 net, monthly, each term in whole dollars:
+//   payroll tax 6.2% + 1.45% of 120000 = 9180 -> 765
+//   income tax on 120000 - 12400 = 107600 (single): 14605.50 + 24% of
+//     22075 = 19903.50 -> 1659
+//   10000 - 1659 - 765 - 7000 = 576 without an award.
+// An award of 30000 a year (2500 a month), taxed to the payee, comes off its
+// taxed income: 90000 - 12400 = 77600, 4617.50 + 22% of 37475 = 12862
+// -> 1072; 10000 - 1072 - 765 - 7000 - 2500 = -1337: refused on every road,
+// whatever the box, though the nets the maintenance window shows leave the
+// pension out. The recommendation A (whole months) leaves 10000 - tax / 12
+// - 765 - 7000 - A / 12, the tax on the taxable 107600 - A (22% or 24%
+// bracket), below zero: the notice. Every command that refuses
+// or only informs leaves the whole case as it found it, and Return puts
+// back the maintenance in force before the request ($100 a month), not the
+// recommendation.
+TEST_F(MaintenanceRoadTest, ThePayersLineThreeNetJudgesEveryRoadAndANoticeIsNoAward) {
+  bool first = true;
+  for (const Road road : kRoads) {
+    SCOPED_TRACE(RoadName(road));
+    CaseOn(road, first, 2000, 10000, "84000");
+    first = false;
+    Enter("CurrentMaintTransfer", "$100");
+    messages.clear();
+    C("AlimonyButton").RunClick();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Recommended Spousal Maintenance");
+    ASSERT_TRUE(Maint().isVisible());
+    ASSERT_TRUE(MaintResults.AwardAboveNet);
+    const float rec = MaintResults.SuggestedMaintAward;
+    const double taxable = 107600.0 - rec;
+    ASSERT_GT(taxable, 40125.0);
+    const double taxWith =
+        taxable > 85525 ? 14605.50 + 0.24 * (taxable - 85525) : 4617.50 + 0.22 * (taxable - 40125);
+    const float netWith = ToSingle(10000 - RoundWhole(taxWith / 12) - 765 - 7000 - rec / 12);
+    ASSERT_LT(netWith, 0.0f);
+    EXPECT_EQ(messages[0].text, Notice(rec, "$576", netWith, true));
+
+    struct Command {
+      const char* name;
+      QString message;
+      std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"new award", AwardRefused("$30,000", "$2,500", "$576", "-$1,337"),
+         [] {
+           NewAward().SetText(QStringLiteral("$30,000"));
+           Maint().ChangeAward_Click();
+         }},
+        {"use suggested", Notice(rec, "$576", netWith, false), [] { Maint().UseSuggested_Click(); }},
+        {"present value", Notice(rec, "$576", netWith, true),
+         [] {
+           Maint().C(QStringLiteral("PresentValueDuration")).SetText(QStringLiteral("5"));
+           Maint().C(QStringLiteral("PresentValueTax")).SetText(QStringLiteral(".2"));
+           Maint().C(QStringLiteral("PresentValueDiscount")).SetText(QStringLiteral(".05"));
+           Maint().PresentValueButton_Click();
+         }},
+        {"report", Notice(rec, "$576", netWith, true), [] { Maint().PreviewMaint_Click(); }},
+        {"credits", Notice(rec, "$576", netWith, true), [] { Maint().OtherCreditsButton_Click(); }},
+        {"bonus calculator", Notice(rec, "$576", netWith, true),
+         [] {
+           FormBonusVez& bonus = Forms::Get<FormBonusVez>();
+           bonus.C(QStringLiteral("Text2")).SetText(QStringLiteral("1000"));
+           bonus.C(QStringLiteral("ButtonPlus1")).RunClick();
+           Forms::UnloadForm(&bonus);
+         }},
+    };
+    for (const Command& command : commands) {
+      SCOPED_TRACE(command.name);
+      const CaseState before = CaseState::Capture();
+      const Found found = Now();
+      messages.clear();
+      command.run();
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].text, command.message);
+      EXPECT_EQ(messages[0].buttons, 0);
+      EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
+      ExpectUnchanged(found);
+      EXPECT_FALSE(MaintResults.PVResult.has_value());
+      EXPECT_EQ(NewAward().Text(), "");
+    }
+
+    // The notice is not the award: the maintenance in force comes back.
+    Maint().ReturnToDataCommand_Click();
+    EXPECT_EQ(C("CurrentMaintTransfer").Text(), "$100");
+  }
+}
+
+// An award the payer's net cannot carry, refused after the child support
+// rerun: the award in force stays everywhere, and Return hands on its
+// monthly amount. The other party earns 10000 a month and pays 5520 a month
+// into a mandatory pension (line 3 without an award 10000 - 1659 - 765
+// - 5520 = 2056). 32000 a year is 2667 a month (2666.67): taxed income
+// 120000 - 32004 - 12400 = 75596, 4617.50 + 22% of 35471 = 12421.12 -> 1035,
+// net 10000 - 1035 - 765 - 5520 - 2667 = 13, carried; 32500 is 2708
+// (2708.33): 75104, 12312.88 -> 1026, net 10000 - 1026 - 765 - 5520 - 2708
+// = -19, refused.
+TEST_F(MaintenanceRoadTest, ARefusedAwardLeavesTheAwardInForce) {
+  EnterCase("2000", "10000");
+  TypeYearly(false, "PensionPay", "66240");
+  Pick("OptionTaxedToPayee");
+  C("ApplyMaintToCS").SetValue(1);
+  messages.clear();
+  C("AlimonyButton").RunClick();
+  ASSERT_TRUE(Maint().isVisible());
+  messages.clear();
+  NewAward().SetText(QStringLiteral("32000"));
+  Maint().ChangeAward_Click();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  ASSERT_EQ(MaintenanceMonthly, 2667.0f);
+  const CaseState before = CaseState::Capture();
+  const Found found = Now();
+  NewAward().SetText(QStringLiteral("32500"));
+  Maint().ChangeAward_Click();
+  ExpectOneMessage(AwardRefused("$32,500", "$2,708", "$2,056", "-$19"));
+  EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
+  ExpectUnchanged(found);
+  EXPECT_EQ(NewAward().Text(), "32000");
+  EXPECT_EQ(MaintResults.MaintAward, 32000.0f);
+  Maint().ReturnToDataCommand_Click();
+  EXPECT_EQ(C("CurrentMaintTransfer").Text(), "$2,667");
+}
+
+// The child support request counts the current maintenance only while
+// "Apply This Maint To The Child Support Calc" is ticked, in its refusal
+// check too. The other party's line 3 net is 576 a month (the pension case
+// above); $1,000 a month of maintenance counted leaves it at 10000 - 1419
+// (tax on 108000 - 12400 = 95600: 14605.50 + 24% of 10075 = 17023.50)
+// - 765 - 7000 - 1000 = -184.
+TEST_F(MaintenanceRoadTest, TheChildSupportRequestChecksTheMaintenanceOnlyWhenApplied) {
+  EnterCase("2000", "10000");
+  TypeYearly(false, "PensionPay", "84000");
+  Enter("CurrentMaintTransfer", "$1,000");
+  C("ApplyMaintToCS").SetValue(0);
+  messages.clear();
+  Request();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  EXPECT_TRUE(Results().isVisible());
+  R("ReturnToDataCommand").RunClick();
+  C("ApplyMaintToCS").SetValue(1);
+  Request();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith(QLatin1String("The Other Party's Deductions Exceed")))
+      << messages[0].text.toStdString();
+  EXPECT_TRUE(express->isVisible());
+}
+
+// The tax credits printout prints the credits the window shows, not those of
+// a later command. The claimant (24000 a year, head of household, two
+// children under 17): income tax 10% of 24000 - 18650 = 535, the child tax
+// credit held to it, and the additional child tax credit the smallest of
+// 2 x 1400 = 2800, 15% of (24000 - 2500) = 3225 and 4000 - 535 = 3465:
+// 535 + 2800 = $3,335. With a maintenance of 12000 received: tax on 36000
+// - 18650 = 17350, 1410 + 12% of 3250 = 1800, and 2800 / 3225 / 2200
+// give 1800 + 2200 = $4,000.
+TEST_F(MaintenanceRoadTest, TheCreditsPrintoutPrintsTheCreditsShown) {
+  EnterCase("2000", "9000");
+  Pick("OptionTaxedToPayee");
+  C("ApplyMaintToCS").SetValue(1);
+  messages.clear();
+  Request();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  Results().ClaimCreditButton_Click();
+  ASSERT_TRUE(Forms::Loaded<Form10>());
+  R("ReturnToDataCommand").RunClick();
+  C("AlimonyButton").RunClick();
+  messages.clear();
+  NewAward().SetText(QStringLiteral("12000"));
+  Maint().ChangeAward_Click();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  ASSERT_EQ(TaxResults.ClaimTaxCredits, 4000.0f);  // the later command's
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("credits.pdf"));
+  dialogAnswer = QStringLiteral("file:") + pdf;
+  Forms::Get<Form10>().PrintCredit_Click();
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(20000));
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(printed.contains(QStringLiteral("Total - All Tax Credits = $3,335"))) << printed.toStdString();
+  EXPECT_FALSE(printed.contains(QStringLiteral("Total - All Tax Credits = $4,000"))) << printed.toStdString();
 }
 
 }  // namespace
 
 namespace {
+
+// A change of extrapolation the computation refuses (here a negative
+// self-support reserve typed on the worksheet after the request) leaves the
+// three windows' menus, the what-if incomes and the whole case as they were.
+TEST_F(Form1RequestTest, ARefusedExtrapolationChangeLeavesTheCaseAsItWas) {
+  EnterCase();
+  Request();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  R("NewOtherNet").SetText(QStringLiteral("2000"));
+  Results().ChangeOther_Click();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(QStringLiteral("-5"));
+  const CaseState before = CaseState::Capture();
+  Results().Curve_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith(QLatin1String("The Self-Support Reserve Can Not Be Negative")));
+  EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
+  EXPECT_EQ(Results().NetInForce(false), "2000");
+  EXPECT_TRUE(C("Dont").Checked());
+  EXPECT_FALSE(C("Curve").Checked());
+}
 
 // "Apply This Maint To The Child Support Calc" is the user's choice: while it
 // is unticked, no command of the results window brings the current

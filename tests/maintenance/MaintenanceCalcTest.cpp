@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "maintenance/MaintenanceCalc.h"
 #include "platform/Convert.h"
@@ -523,9 +524,6 @@ TEST_F(Fixture, TaxAtOrAboveGrossIncomeKeepsEverythingFinite) {
   const MaintenanceOutcome o = Run();
   for (float v : {o.maintAward, o.suggestedMaintAward}) EXPECT_TRUE(std::isfinite(v));
   EXPECT_FLOAT_EQ(o.maintAward, 0);
-  // Taxes above a gross income of 0 leave the claimant's net below zero:
-  // the run is refused, naming the claimant.
-  EXPECT_EQ(o.refusal, MaintenanceRefusal::ClaimantNetBelowZero);
 }
 
 TEST_F(Fixture, PayerConversion) {
@@ -569,72 +567,192 @@ TEST_F(Fixture, NewAwardReplacesTheRecommendedOne) {
                                             taxes.ClaimFederalTax + 6000 + taxes.ClaimTaxCredits);
 }
 
-// The payer's net must carry the award on every road the run takes, whether
-// the child support rerun runs or not. The other party earns 80000 in wages
-// (single, no credits, no state tax): payroll tax 6.2% + 1.45% = 6120. An
-// award A of at least 67600 leaves its taxable income 80000 - A at or below
-// the 12400 standard deduction, so no income tax, and its yearly net is
-//   80000 - A - 6120 - 12 x child support = 73880 - A - 12 x child support.
-// Without child support (no minors, where the rerun runs but no support is
-// counted; the box unticked with none found) it is
-// 0 at 73880 and -1 at 73881; with 500 a month (typed, or the rerun's 499.6
-// taken to the whole dollar) 0 at 67880 and -1 at 67881. A net of exactly 0
-// is computed. Refused, the taxes stay as they came.
-TEST_F(Fixture, AnAwardThePayersNetCannotCarryIsRefusedOnEveryRoad) {
+// The payer's net that must carry the award is one net on every road: the
+// other party's worksheet line 3 net, asked of `nets` without an award
+// before anything is computed and then with the run's monthly award (its
+// yearly award over 12, halves to the even dollar), whether the child
+// support rerun runs or not. Here line 3 is modelled as 600 a month for the
+// other party less the monthly award, and 50 for the claimant plus it:
+// an award of 7200 a year (600 a month) leaves exactly 0 and is computed,
+// 7212 (601) leaves -1 and is refused. A net of 600 - 100 after child
+// support and care (the yearly nets the run shows) may be far below zero:
+// that is a result, never refused.
+TEST_F(Fixture, ThePayersLineThreeNetCarriesTheAwardOnEveryRoad) {
   struct Road {
     const char* name;
     const char* custody;
-    int16_t minors, apply, compute;
+    int16_t minors, apply, compute, treatment;
     float typedSupport;
-    float fits;  // the largest award, whose net is exactly 0
     int reruns;
   } roads[] = {
-      {"rerun on", "Cust", 1, 1, 1, 0, 67880, 1},
-      {"box unticked", "Cust", 1, 0, 1, 0, 73880, 0},
-      {"typed child support", "Cust", 1, 0, 0, 500, 67880, 0},
-      {"no minors", "NoMinors", 0, 1, 1, 700, 73880, 1},
+      {"rerun on", "Cust", 1, 1, 1, 0, 0, 1},
+      {"box unticked", "Cust", 1, 0, 1, 0, 2000, 0},
+      {"typed child support", "Cust", 1, 0, 0, 0, 2000, 0},
+      {"no minors", "NoMinors", 0, 1, 1, 0, 0, 1},
+      {"taxed to the payer", "Cust", 1, 1, 1, 2, 0, 1},
   };
-  SetIncome(30000, 80000);
+  SetIncome(6000, 30000);
+  std::vector<float> asked;
+  const WorksheetNetsWith nets = [&asked](float monthly) {
+    asked.push_back(monthly);
+    return WorksheetNets{50 + monthly, 600 - monthly};
+  };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
     mc.custodyType = road.custody;
     mc.numMinors = road.minors;
     mc.applyMaintToCSFlag = road.apply;
     mc.computeCSFlag = road.compute;
+    mc.maintTaxTreatment = road.treatment;
     mc.csForCalculator = road.typedSupport;
     mc.useNewAwardFlag = "Y";
-    for (const float award : {road.fits, road.fits + 1}) {
+    for (const float award : {7200.0f, 7212.0f, 7206.0f}) {
       SCOPED_TRACE(award);
       mc.newAward = award;
       taxes = PartyTaxResults{};
       taxes.ClaimAGI = 77;
       reruns = 0;
-      const MaintenanceOutcome o = Run();
+      asked.clear();
+      const MaintenanceOutcome o = ComputeMaintenance(mc, in, controls, taxes,
+                                                      [this](float monthly) {
+                                                        ++reruns;
+                                                        lastMonthly = monthly;
+                                                        ChildSupportRerunResult r;
+                                                        r.taxes = taxes;
+                                                        r.csForCalculator = 2000;
+                                                        return r;
+                                                      },
+                                                      nets);
       EXPECT_EQ(reruns, road.reruns);
-      if (award == road.fits) {
+      // 7206 is 600.5 a month: the even 600, carried.
+      const float monthly = award == 7212.0f ? 601.0f : 600.0f;
+      EXPECT_EQ(asked, (std::vector<float>{0, monthly}));
+      EXPECT_EQ(o.otherNetWithout, 600.0f);
+      EXPECT_EQ(o.otherNetWith, 600.0f - monthly);
+      EXPECT_EQ(o.maintAward, award);
+      if (monthly == 600.0f) {
         EXPECT_EQ(o.refusal, MaintenanceRefusal::None);
-        EXPECT_EQ(o.maintAward, award);
-        EXPECT_EQ(o.otherNetAfterMaint, 0.0f);
-        EXPECT_EQ(taxes.OtherFederalTax, 0.0f);
-        EXPECT_EQ(taxes.OtherFICA, 6120.0f);
+        if (road.minors > 0) {
+          // 2000 a month of child support out of a yearly net that held
+          // 30000: the payer's net after it is below zero, and shown.
+          EXPECT_LT(o.otherNetAfterMaint, 0.0f);
+        }
       } else {
         EXPECT_EQ(o.refusal, MaintenanceRefusal::OtherNetBelowZero);
         EXPECT_EQ(taxes.ClaimAGI, 77.0f);
-        EXPECT_EQ(taxes.OtherFICA, 0.0f);
-        // Only the award and its recommendation are kept.
-        EXPECT_EQ(o.maintAward, award);
         EXPECT_FALSE(o.childSupportRerun);
-        EXPECT_EQ(o.otherNetAfterMaint, 0.0f);
       }
     }
-    // Taxed to the payer the award is not deducted: 200000 is refused and
-    // 1200 computed on every road.
-    mc.maintTaxTreatment = 2;
-    mc.newAward = 200000;
-    EXPECT_EQ(Run().refusal, MaintenanceRefusal::OtherNetBelowZero);
-    mc.newAward = 1200;
-    EXPECT_EQ(Run().refusal, MaintenanceRefusal::None);
-    mc.maintTaxTreatment = 0;
+  }
+}
+
+// A net the income windows themselves leave below zero is refused before
+// anything is computed, naming whose deductions they are (the claimant
+// first); a net of exactly 0 is computed.
+TEST_F(Fixture, ANetBelowZeroWithoutAnyAwardIsRefusedBeforeTheRun) {
+  struct Case {
+    float claim, other;
+    MaintenanceRefusal refusal;
+  } cases[] = {
+      {-1, 500, MaintenanceRefusal::ClaimantNetBelowZero},
+      {-1, -1, MaintenanceRefusal::ClaimantNetBelowZero},
+      {0, -1, MaintenanceRefusal::OtherDeductionsExceedIncome},
+      {0, 0, MaintenanceRefusal::None},
+  };
+  mc.custodyType = "Cust";
+  mc.numMinors = 1;
+  mc.applyMaintToCSFlag = 1;
+  mc.useNewAwardFlag = "Y";
+  mc.newAward = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.refusal));
+    reruns = 0;
+    const MaintenanceOutcome o =
+        ComputeMaintenance(mc, in, controls, taxes, [this](float) {
+          ++reruns;
+          return ChildSupportRerunResult{};
+        }, [&c](float) { return WorksheetNets{c.claim, c.other}; });
+    EXPECT_EQ(o.refusal, c.refusal);
+    EXPECT_EQ(reruns, c.refusal == MaintenanceRefusal::None ? 1 : 0);
+  }
+}
+
+// Low-income claimants get their award however low their net after child
+// support and care: each party's line 3 net is at or above zero, and the
+// net after support and care is a result. Worked by hand (score 50, 10
+// years, both single; no child tax credits; payroll tax 7.65%, income tax
+// on the AGI less the 12400 standard deduction, both in whole dollars once
+// the award is paid; E the expense factor
+// 1.2 / (1 - (0.05 AGI + tax) / gross)):
+// custodial, 4 minors (share .65), claimant 12000 wages with 3000 a month
+//   of day care for 2, receiving 1011 support; other 40000 wages.
+//   c FICA 918 tax 0 (care credit 2100 held to 0), E 1.2 / .95
+//   = 1.2631579; o FICA 3060 tax 3114.50, E 1.2 / (1 - 5114.5 / 40000)
+//   = 1.3759298. bases: c 11082 - E (36000 - 12132) = -19067.053;
+//   o 36940 - E 12132 = 20247.219. d 36940 - 11082 = 25858 -> .96.
+//   (.65 x 1180.166 + 19067.053) x .96 x .5 = 9520.40 -> 793.37 a month
+//   -> 793 -> 9516. With it: c AGI 21516 tax 911.60 -> 912, care credit
+//   31% of 6000 = 1860 held to it; net 12000 - 36000 + 9516 - 918 - 912
+//   + 912 + 12132 = -3270; o AGI 30484 tax 1972.58 -> 1973; net 40000
+//   - 9516 - 3060 - 1973 - 12132 = 13319.
+// non-custodial, 5 minors (share .34, score factor (50 - 15) / 100),
+//   claimant 9000 wages paying 500 support and 900 a month of health
+//   insurance; other 36000 wages.
+//   c FICA 688.50 tax 0, E 1.2631579; o FICA 2754 tax 2634.50,
+//   E 1.2 / (1 - 4434.5 / 36000) = 1.3685828. bases: c 8311.50
+//   - E (10800 + 6000) = -12909.553; o 33246 + E 6000 = 41457.497.
+//   d 33246 - 8311.50 = 24934.50 -> .98. (.34 x 28547.944 + 12909.553)
+//   x .98 x .35 = 7757.24 -> 646.44 -> 646 -> 7752. With it: c payroll
+//   tax 689, AGI 16752 tax 435.20 -> 435; net 9000 - 10800 + 7752 - 689
+//   - 435 - 6000 = -1172; o AGI 28248 tax 1704.26 -> 1704; net 36000
+//   - 7752 - 2754 - 1704 + 6000 = 29790.
+// split, one child each (share .50), claimant 14000 wages with 2500 a
+//   month of day care for 1, no support; other 38000 wages.
+//   c FICA 1071 tax 160 (care credit 35% of 3000 held to 160),
+//   E 1.2 / (1 - 860 / 14000) = 1.2785388; o FICA 2907 tax 2874.50,
+//   E 1.3724398. bases: c 12929 - E (30000 - 160) = -25222.598;
+//   o 35093. d 35093 - 12929 = 22164 -> .98. (.5 x 9870.402 + 25222.598)
+//   x .98 x .5 = 14777.32 -> 1231.44 -> 1231 -> 14772. With it: c AGI
+//   28772 tax 1767.14 -> 1767, care credit 28% of 3000 = 840; net 14000
+//   - 30000 + 14772 - 1071 - 1767 + 840 = -3226; o AGI 23228 tax 1101.86
+//   -> 1102; net 38000 - 14772 - 2907 - 1102 = 19219.
+TEST(LowIncomeClaimants, GetTheirAwardWhateverTheirNetAfterSupportAndCare) {
+  struct Case {
+    const char* name;
+    const char* custody;
+    int16_t minors, claimSplit, otherSplit;
+    float claimWages, otherWages, cs, claimDayCare, claimHealth;
+    int16_t careChildren;
+    float award, claimNet, otherNet;
+  } cases[] = {
+      {"custodial with day care", "Cust", 4, 0, 0, 12000, 40000, 1011, 3000, 0, 2, 9516, -3270, 13319},
+      {"non-custodial paying support", "NonCust", 5, 0, 0, 9000, 36000, 500, 0, 900, 0, 7752, -1172, 29790},
+      {"split", "Split", 2, 1, 1, 14000, 38000, 0, 2500, 0, 1, 14772, -3226, 19219},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MaintenanceCase mc;
+    mc.caseScore = 50;
+    mc.marriageYears = 10;
+    mc.custodyType = c.custody;
+    mc.numMinors = c.minors;
+    mc.claimSplitCount = c.claimSplit;
+    mc.otherSplitCount = c.otherSplit;
+    mc.csForCalculator = c.cs;
+    mc.claimDayCareAmt = c.claimDayCare;
+    mc.claimCareChildren = c.careChildren;
+    mc.claimHealthCareAmt = c.claimHealth;
+    PartyIncomeBlock in;
+    in.ClaimWageIncome = in.ClaimTotalIncome = in.ClaimGrossIncome = in.ClaimFedAGI = c.claimWages;
+    in.OtherWageIncome = in.OtherTotalIncome = in.OtherGrossIncome = in.OtherFedAGI = c.otherWages;
+    PartyTaxResults taxes;
+    // Both line 3 nets low but not below zero, with or without the award.
+    const MaintenanceOutcome o = ComputeMaintenance(mc, in, TaxSequenceControls{}, taxes, {},
+                                                    [](float) { return WorksheetNets{0, 0}; });
+    EXPECT_EQ(o.refusal, MaintenanceRefusal::None);
+    EXPECT_EQ(o.maintAward, c.award);
+    EXPECT_EQ(o.claimNetAfterMaint, c.claimNet);
+    EXPECT_EQ(o.otherNetAfterMaint, c.otherNet);
   }
 }
 
