@@ -14,7 +14,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
-#include "reports/CaseStateGuard.h"
+#include "case/CaseState.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
 #include "support/ChildSupport.h"

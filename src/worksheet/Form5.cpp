@@ -11,7 +11,7 @@
 #include "platform/Settings.h"
 #include "printing/Preview.h"
 #include "reports/CSReport.h"
-#include "reports/CaseStateGuard.h"
+#include "case/CaseState.h"
 #include "shell/Display.h"
 #include "shell/HelpWindows.h"
 #include "shell/Helpers.h"

@@ -13,7 +13,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
-#include "reports/CaseStateGuard.h"
+#include "case/CaseState.h"
 #include "tax/Form10.h"
 #include "worksheet/Form9.h"
 #include "worksheet/ResultsFixture.h"
