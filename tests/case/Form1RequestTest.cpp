@@ -837,10 +837,13 @@ TEST_F(MaintenanceRoadTest, ThePayersLineThreeNetJudgesEveryRoadAndANoticeIsNoAw
     ASSERT_LT(netWith, 0.0f);
     EXPECT_EQ(messages[0].text, Notice(rec, "$576", netWith, true));
 
+    // What the user types before a command is the user's; the command is
+    // judged from there.
     struct Command {
       const char* name;
       QString message;
       std::function<void()> run;
+      std::function<void()> typed = [] {};
     };
     const Command commands[] = {
         {"new award", AwardRefused("$30,000", "$2,500", "$576", "-$1,337"),
@@ -849,12 +852,11 @@ TEST_F(MaintenanceRoadTest, ThePayersLineThreeNetJudgesEveryRoadAndANoticeIsNoAw
            Maint().ChangeAward_Click();
          }},
         {"use suggested", Notice(rec, "$576", netWith, false), [] { Maint().UseSuggested_Click(); }},
-        {"present value", Notice(rec, "$576", netWith, true),
+        {"present value", Notice(rec, "$576", netWith, true), [] { Maint().PresentValueButton_Click(); },
          [] {
            Maint().C(QStringLiteral("PresentValueDuration")).SetText(QStringLiteral("5"));
            Maint().C(QStringLiteral("PresentValueTax")).SetText(QStringLiteral(".2"));
            Maint().C(QStringLiteral("PresentValueDiscount")).SetText(QStringLiteral(".05"));
-           Maint().PresentValueButton_Click();
          }},
         {"report", Notice(rec, "$576", netWith, true), [] { Maint().PreviewMaint_Click(); }},
         {"credits", Notice(rec, "$576", netWith, true), [] { Maint().OtherCreditsButton_Click(); }},
@@ -868,6 +870,7 @@ TEST_F(MaintenanceRoadTest, ThePayersLineThreeNetJudgesEveryRoadAndANoticeIsNoAw
     };
     for (const Command& command : commands) {
       SCOPED_TRACE(command.name);
+      command.typed();
       const CaseState before = CaseState::Capture();
       const Found found = Now();
       messages.clear();
