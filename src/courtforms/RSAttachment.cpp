@@ -154,7 +154,7 @@ bool DrawBody(VSPrinter& vs, const RSAttachment& att, bool namesInCells) {
       const double end = kLeftMargin + 5040 - vs.TextWidth(QStringLiteral("  ")) - print::kCellPad;
       const print::SharedText name{r.name, QStringLiteral(", ") + r.age, 0, nameX, end};
       if (namesInCells) {
-        vs.PrintTextFitted(name.text, end - vs.TextWidth(name.tail));
+        PrintNameAndAge(vs, r.name, QStringLiteral(", "), r.age, end);
       } else {
         const print::SharedLayout lines = print::ShareLines(vs.CurrentFont(), {name}, {nameX}, end, 0);
         for (const print::SharedPiece& piece : lines.pieces) {
@@ -162,8 +162,8 @@ bool DrawBody(VSPrinter& vs, const RSAttachment& att, bool namesInCells) {
           vs.PrintTextSized(piece.text, piece.size);
           if (!piece.last) vs.ParagraphText(QString());
         }
+        vs.PrintText(name.tail);
       }
-      vs.PrintText(name.tail);
       vs.FontUnderline = false;
       vs.PrintText(QStringLiteral("  "));
       vs.FontUnderline = true;
