@@ -328,7 +328,7 @@ TEST_F(CSReport, FooterStandsBelowTheBodyOnItsLastPage) {
   const print::TextRun* footer = doc.FindRun(QStringLiteral("Paxwold 2020"));
   ASSERT_NE(footer, nullptr);
   EXPECT_DOUBLE_EQ(footer->y, 14840);
-  EXPECT_TRUE(HasLine(doc, 1, "Paxwold 2020|Page 1"));
+  EXPECT_TRUE(HasLine(doc, 1, "Paxwold 2020|Page 1 of 1"));
 
   // Long limitation notes push the body past the footer's height: the footer
   // goes to a page of its own instead of printing over them.
@@ -342,7 +342,7 @@ TEST_F(CSReport, FooterStandsBelowTheBodyOnItsLastPage) {
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(page, longDoc.PageCount());
   for (const print::TextRun* r : longDoc.Texts(page)) {
-    if (r != last && r->text != QLatin1String("Page ") + QString::number(page)) {
+    if (r != last && r->text != QStringLiteral("Page %1 of %1").arg(page)) {
       EXPECT_LT(r->y + r->height, 14841);
     }
   }
@@ -373,7 +373,7 @@ TEST_F(CSReport, ClosingNotesStayWithTheTieredTableWhateverTheHeading) {
       const QStringList paper = pdfpages::Read(doc, true);
       ASSERT_EQ(paper.size(), doc.PageCount());
       const QString last = pdfpages::Flat(paper.back());
-      EXPECT_TRUE(last.contains(QStringLiteral("Paxwold 2020 Page %1").arg(doc.PageCount()))) << chars;
+      EXPECT_TRUE(last.contains(QStringLiteral("Paxwold 2020 Page %1 of %1").arg(doc.PageCount()))) << chars;
       QString all;
       for (const QString& p : paper) all += pdfpages::Flat(p) + QLatin1Char(' ');
       for (const char* t : {"Child Support Is $742 Per Month.", "Tiered Child Support", "2 Children:",
