@@ -348,6 +348,30 @@ TEST_F(CSReport, FooterStandsBelowTheBodyOnItsLastPage) {
   }
 }
 
+// A report of more than one page: every page after the first says whose
+// report it is and which page of how many, and the last page's footer
+// counts the pages. Read back from the PDF.
+TEST_F(CSReport, PagesAfterTheFirstNameTheCaseAndTheirNumber) {
+  Forms::Get<Form5>().C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Smith v. Jones"));
+  CSResults.ResultLimited = 1;
+  std::string note;
+  for (int i = 0; i < 200; ++i) note += "Other Parent's Net Income Is Below The Self-Support Reserve. ";
+  CSResults.OtherLimitNote = note;
+  const print::Document& doc = Draw();
+  const int n = doc.PageCount();
+  ASSERT_GE(n, 3);
+  const QStringList paper = pdfpages::Read(doc);
+  ASSERT_EQ(paper.size(), n);
+  EXPECT_FALSE(pdfpages::Flat(paper[0]).contains(QStringLiteral(" of %1").arg(n)));
+  for (int p = 2; p <= n; ++p) {
+    const QString page = pdfpages::Flat(paper[p - 1]);
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Child Support Report For: Smith v. Jones Page %1 of %2").arg(p).arg(n)))
+        << "page " << p << ": " << page.left(120).toStdString();
+  }
+  EXPECT_TRUE(pdfpages::Flat(paper.back()).endsWith(QStringLiteral("Paxwold 2020 Page %1 of %1").arg(n)))
+      << pdfpages::Flat(paper.back()).right(120).toStdString();
+}
+
 // Headings of every length, up to names that take many lines: the tiered
 // table and the closing notes under it stand on one page together, so no
 // page holds a few notes parted from what they speak of; the report loses
