@@ -279,6 +279,9 @@ TEST_F(MsgBoxTest, TheLettersQuestionNamesWholeLettersAndNoInvisibleOnes) {
       {QStringLiteral("Ren") + accented, QString(QChar(0x0301)), accented},
       {QStringLiteral("Smith") + QChar(0x200C) + QStringLiteral("Jones"), QString(QChar(0x200C)),
        QStringLiteral("characters that do not show")},
+      // The last of the variation selectors, after a letter the file keeps.
+      {QStringLiteral("Ann") + QString::fromUcs4(U"\U000E01EF"), QString::fromUcs4(U"\U000E01EF"),
+       QStringLiteral("characters that do not show")},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.named.toStdString());
