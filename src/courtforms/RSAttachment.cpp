@@ -154,7 +154,7 @@ bool DrawBody(VSPrinter& vs, const RSAttachment& att, bool namesInCells) {
       const double end = kLeftMargin + 5040 - vs.TextWidth(QStringLiteral("  ")) - print::kCellPad;
       const print::SharedText name{r.name, QStringLiteral(", ") + r.age, 0, nameX, end};
       if (namesInCells) {
-        vs.PrintTextFitted(name.text, end - vs.TextWidth(name.tail));
+        PrintNameAndAge(vs, r.name, QStringLiteral(", "), r.age, end);
       } else {
         const print::SharedLayout lines = print::ShareLines(vs.CurrentFont(), {name}, {nameX}, end, 0);
         for (const print::SharedPiece& piece : lines.pieces) {
@@ -162,8 +162,8 @@ bool DrawBody(VSPrinter& vs, const RSAttachment& att, bool namesInCells) {
           vs.PrintTextSized(piece.text, piece.size);
           if (!piece.last) vs.ParagraphText(QString());
         }
+        vs.PrintText(name.tail);
       }
-      vs.PrintText(name.tail);
       vs.FontUnderline = false;
       vs.PrintText(QStringLiteral("  "));
       vs.FontUnderline = true;
@@ -307,7 +307,7 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
   const double lh = vs.TextHeight(QStringLiteral("N"));
 
   // Footer, and the footers of the pages that hold what a name line could not.
-  std::vector<VSPrinter::RunRef> pageNumbers;
+  PageNumbers pageNumbers(QStringLiteral("p. %1 of %2"));
   auto footer = [&](VSPrinter& v, int sheet) {
     auto textAt = [&](double x, const QString& t) {
       v.CurrentX = x;
@@ -328,8 +328,8 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
     textAt(kLeftMargin, QStringLiteral("Optional Form (05/16 rev. 5/2/16)"));
     paraAt(kLeftMargin + 3744, QStringLiteral("Residential Split Adjustment"));
     textAt(kLeftMargin, QStringLiteral("WSCSS-Attachment for RSA"));
-    textAt(kLeftMargin + 4320, QStringLiteral("p. %1 of 1").arg(sheet));
-    pageNumbers.push_back(v.LastRun());
+    v.CurrentX = kLeftMargin + 4320;
+    pageNumbers.Print(v, sheet, 1);
     v.ParagraphText(QString());
   };
   footer(vs, 1);
@@ -345,6 +345,5 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att) {
   layout.pageOffset = 1 - page;
   layout.footer = [&](VSPrinter& v, int sheet) { footer(v, sheet + 1); };
   const int pages = 1 + DrawTextAttachment(vs, kept.Texts(), layout);
-  for (size_t k = 0; k < pageNumbers.size(); ++k)
-    vs.RewriteRun(pageNumbers[k], QStringLiteral("p. %1 of %2").arg(k + 1).arg(pages));
+  pageNumbers.Count(vs, pages, 1 - page);
 }

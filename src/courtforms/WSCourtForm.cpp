@@ -47,7 +47,8 @@ double ClampWSPrintSize(double size) {
 }
 
 WSFormRun::WSFormRun(WSFormSource& s, WorksheetVars& v, const QString& font, double size)
-    : src(s), vars(v), fontName(font), fontSize(size) {
+    : src(s), vars(v), fontName(font), fontSize(size),
+      footers(QString::fromLatin1(kFooter) + QStringLiteral("Page %1 of %2")) {
   rdp = src.V("TypeMF", 1) != 0;
   CanvasFont f;
   f.name = fontName;
@@ -155,13 +156,9 @@ void Pen::footer(int page, bool emptyParagraph) {
   vs.CurrentY = kFooterY;
   if (emptyParagraph) row();
   italic(true);
-  textAt(kSubLabelX, FooterText(page, run.pageCount));
-  run.footers.emplace_back(page, vs.LastRun());
+  at(kSubLabelX);
+  run.footers.Print(vs, page, run.pageCount);
   italic(false);
-}
-
-QString FooterText(int page, int pages) {
-  return QString::fromLatin1(kFooter) + QStringLiteral("Page %1 of %2").arg(page).arg(pages);
 }
 
 // ---------------------------------------------------------------------------
@@ -863,22 +860,13 @@ int DrawWSAttachment(VSPrinter& vs, WSFormRun& run, int pageOffset) {
     v.FontItalic = true;
     v.CurrentY = kFooterY;
     v.CurrentX = kSubLabelX;
-    v.PrintText(FooterText(designed + sheet, run.pageCount));
-    run.footers.emplace_back(designed + sheet, v.LastRun());
+    run.footers.Print(v, designed + sheet, run.pageCount);
     v.FontItalic = false;
   };
   const int pages = DrawTextAttachment(vs, vs.Attached, layout);
   vs.FontName = run.fontName;
   vs.FontSize = run.fontSize;
   return pages;
-}
-
-// The text run a footer reference names on the document, if any.
-const print::TextRun* FooterRun(const VSPrinter& vs, VSPrinter::RunRef ref) {
-  const print::Document& doc = vs.Doc();
-  if (ref.page < 0 || ref.page >= doc.PageCount()) return nullptr;
-  const auto& items = doc.pages[static_cast<size_t>(ref.page)].items;
-  return ref.item < items.size() ? std::get_if<print::TextRun>(&items[ref.item]) : nullptr;
 }
 
 }  // namespace
@@ -917,7 +905,7 @@ void PrintWSCSSWorksheets(VSPrinter& vs, WSFormRun& run, int fromPage, int toPag
       if (t.page < fromPage) vs.Attached.push_back({t.page - pageOffset, t.text});
   }
 
-  run.footers.clear();
+  run.footers.Clear();
   run.pageCount = designed;
   DrawWSPages(vs, run, fromPage, toPage);
   if (toTheEnd) {
@@ -929,13 +917,7 @@ void PrintWSCSSWorksheets(VSPrinter& vs, WSFormRun& run, int fromPage, int toPag
   run.pageCount = pageCount;
   // Only the footers this run drew on this document are counted again, each
   // page's once: a footer recorded elsewhere names a run of another page.
-  std::set<int> counted;
-  for (const auto& [page, ref] : run.footers) {
-    if (ref.page + 1 + pageOffset != page) continue;
-    const print::TextRun* drawn = FooterRun(vs, ref);
-    if (!drawn || drawn->text != FooterText(page, designed) || !counted.insert(page).second) continue;
-    vs.RewriteRun(ref, FooterText(page, pageCount));
-  }
+  run.footers.Count(vs, pageCount, pageOffset);
 }
 
 int OFPage4Capacity(const WSFormRun& run) {

@@ -68,7 +68,7 @@ struct WSFormRun {
   // in this run, each with its page number, given the form's whole page
   // count when the run ends.
   int pageCount = 5;
-  mutable std::vector<std::pair<int, VSPrinter::RunRef>> footers;
+  mutable PageNumbers footers;
   // The texts the run's cells could not hold whole, with the form's page of
   // each cell, numbered as the cells point to them.
   std::vector<VSPrinter::AttachedText> attached;

@@ -20,9 +20,8 @@ constexpr QRgb kShade = 0xffece9d8;  // red 236, green 233, blue 216
 // Typed texts and amounts keep the fitting rule's distance from the rule
 // that ends their cell.
 using print::kCellPad;
+// The words of every page's footer before its number (WSFormRun::footers).
 constexpr const char* kFooter = "WSCSS-Worksheets-Mandatory (CSW/CSWP) 01/2019 ";
-// The footer of the form's page `page` of `pages`.
-QString FooterText(int page, int pages);
 
 // One page being drawn: the printing control, the run and the line height.
 struct Pen {

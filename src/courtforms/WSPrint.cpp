@@ -39,6 +39,17 @@ void PrintWSCSSWorksheets(int fromPage, int toPage) {
   PrintWSCSSWorksheets(VS(), run, fromPage, toPage);
 }
 
+int WSCSSWorksheetsPageCount() {
+  WSPrintFontSize = ClampWSPrintSize(WSPrintFontSize);
+  WSFormSource src = SnapshotWorksheet();
+  WorksheetVars vars = WSVars;
+  WSFormRun run(src, vars, WSPrintFont.name, WSPrintFontSize);
+  VSPrinter scratch;
+  scratch.StartDoc();
+  PrintWSCSSWorksheets(scratch, run, 1, 6);
+  return scratch.Doc().PageCount();
+}
+
 namespace {
 
 const QString kEntryError = QStringLiteral("Entry Error");

@@ -14,6 +14,11 @@ WSFormSource SnapshotWorksheet();
 // and kept. The caller starts and ends the document.
 void PrintWSCSSWorksheets(int fromPage, int toPage);
 
+// The number of pages PrintWSCSSWorksheets(1, 6) draws for the worksheet
+// as it stands: the form's, its line 26 continuation pages and its
+// attachment's. Drawn on a scratch control.
+int WSCSSWorksheetsPageCount();
+
 // The attachment for the worksheet as it stands, worked out on a copy of it:
 // no box, no worksheet number and no express window entry changes. Unset,
 // after a message and with the focus on the entry to correct, when the

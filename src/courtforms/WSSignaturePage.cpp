@@ -48,8 +48,8 @@ struct Sheet {
     vs.FontSize = body;
     vs.CurrentY = 1440 * 10.25;
     vs.FontItalic = true;
-    textAt(kLeft + 340, FooterText(page, run.pageCount));
-    run.footers.emplace_back(page, vs.LastRun());
+    vs.CurrentX = kLeft + 340;
+    run.footers.Print(vs, page, run.pageCount);
     vs.FontItalic = false;
   }
   // The title band at the top of page 5 and of each continuation page:

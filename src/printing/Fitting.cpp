@@ -135,12 +135,12 @@ SharedLayout ShareLines(const CanvasFont& font, const std::vector<SharedText>& t
   std::vector<double> need;
   bool designFits = true;
   for (const SharedText& t : texts) {
-    need.push_back(TextWidthTwips(font, t.text) + TextWidthTwips(font, t.tail));
+    need.push_back((t.width >= 0 ? t.width : TextWidthTwips(font, t.text)) + TextWidthTwips(font, t.tail));
     designFits = designFits && t.x + need.back() <= t.right;
   }
   if (designFits) {
     for (int i = 0; i < static_cast<int>(texts.size()); ++i)
-      out.pieces.push_back({i, texts[i].line, texts[i].x, texts[i].text, font.size, true});
+      out.pieces.push_back({i, texts[i].line, texts[i].x, texts[i].text, font.size, true, texts[i].width});
     return out;
   }
 
@@ -169,8 +169,8 @@ SharedLayout ShareLines(const CanvasFont& font, const std::vector<SharedText>& t
       newLine();
       x = lineLeft;
     }
-    if (x + need[i] <= lineRight) {
-      out.pieces.push_back({i, line, x, t.text, font.size, true});
+    if (x + need[i] <= lineRight || t.width >= 0) {
+      out.pieces.push_back({i, line, x, t.text, font.size, true, t.width});
       end = x + need[i];
       empty = false;
       continue;

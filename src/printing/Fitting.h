@@ -61,13 +61,16 @@ QStringList BreakIntoLines(const CanvasFont& font, const QString& text, double r
 // or the text would not end there before `lineRight`; a text that does not
 // end before `lineRight` either way begins a new line at `starts.front()`. A text wider than a whole line steps down to the
 // smallest size and, still too wide, continues on further lines. No text is
-// cut.
+// cut, but one given a `width`: it takes that room on one line, and its
+// drawer fits it there (a name kept to its designed cell, which points to
+// an attachment when it cannot hold it).
 struct SharedText {
   QString text;  // fitted: may step down or be broken over lines
   QString tail;  // printed after the text's last piece at the font's size (an age); never broken
   int line = 0;  // the designed place
   double x = 0;
   double right = 0;
+  double width = -1;  // when set, the room the text keeps on its line, its tail after it
 };
 struct SharedPiece {
   int item = 0;  // index of the text
@@ -76,6 +79,7 @@ struct SharedPiece {
   QString text;
   double size = 0;
   bool last = false;  // the text's last piece: its tail follows it
+  double width = -1;  // the text's own `width`: the room to fit it to
 };
 struct SharedLayout {
   std::vector<SharedPiece> pieces;

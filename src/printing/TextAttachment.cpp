@@ -2,6 +2,30 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
+
+PageNumbers::PageNumbers(QString pattern) : pattern_(std::move(pattern)) {}
+
+QString PageNumbers::Text(int page, int pages) const { return pattern_.arg(page).arg(pages); }
+
+void PageNumbers::Print(VSPrinter& vs, int page, int pages) {
+  const QString text = Text(page, pages);
+  vs.PrintText(text);
+  printed_.push_back({page, vs.LastRun(), text});
+}
+
+void PageNumbers::Count(VSPrinter& vs, int pages, int pageOffset) {
+  const print::Document& doc = vs.Doc();
+  std::set<int> counted;
+  for (Printed& p : printed_) {
+    if (p.ref.page < 0 || p.ref.page >= doc.PageCount() || p.ref.page + 1 + pageOffset != p.page) continue;
+    const auto& items = doc.pages[static_cast<size_t>(p.ref.page)].items;
+    const auto* drawn = p.ref.item < items.size() ? std::get_if<print::TextRun>(&items[p.ref.item]) : nullptr;
+    if (!drawn || drawn->text != p.text || !counted.insert(p.page).second) continue;
+    p.text = Text(p.page, pages);
+    vs.RewriteRun(p.ref, p.text);
+  }
+}
 
 KeptAttachment::KeptAttachment(VSPrinter& vs) : vs_(vs), wasKeeping_(vs.KeepAttachment) {
   outer_.swap(vs_.Attached);
@@ -209,4 +233,24 @@ void DrawCaptionAbove(VSPrinter& vs, const QStringList& lines, double left, doub
     y += lh;
   }
   vs.CurrentY = bottom;
+}
+
+QString AgeAfterName(const CanvasFont& font, const QString& name, const QString& separator, const QString& age,
+                     double room, bool keepingAttachment) {
+  const QString plain = separator + age;
+  if (!keepingAttachment || age.trimmed().isEmpty()) return plain;
+  // Measured as the cell prints it: line ends read as blanks.
+  QString shown = name;
+  shown.remove(QLatin1Char('\r'));
+  shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  if (print::FitsWhole(font, shown, room - print::TextWidthTwips(font, plain))) return plain;
+  return QStringLiteral(", age ") + age;
+}
+
+bool PrintNameAndAge(VSPrinter& vs, const QString& name, const QString& separator, const QString& age, double right) {
+  const QString tail =
+      AgeAfterName(vs.CurrentFont(), name, separator, age, right - vs.CurrentX, vs.KeepAttachment);
+  const bool whole = vs.PrintTextFitted(name, right - vs.TextWidth(tail));
+  vs.PrintText(tail);
+  return whole;
 }

@@ -36,6 +36,36 @@ struct TextAttachmentLayout {
   std::function<void(VSPrinter&, int sheet)> footer;
 };
 
+// A form's page numbers ("Page 3 of 7"): each is printed before the form
+// knows how many pages it will have, with the count known so far, and
+// rewritten once it does, so that every page, an attachment's among them,
+// says how many there are. One per form run.
+class PageNumbers {
+ public:
+  // `pattern` holds %1 for the page and %2 for the count.
+  explicit PageNumbers(QString pattern = QStringLiteral("Page %1 of %2"));
+  QString Text(int page, int pages) const;
+  // Prints page `page`'s number at the position in the font in force,
+  // counting `pages` for now.
+  void Print(VSPrinter& vs, int page, int pages);
+  // Writes `pages` into the numbers printed on `vs`'s document since the
+  // last Clear, each page's once. `pageOffset` turns a document page into
+  // the form's page; a number that stands on another page than its own
+  // (printed on another document) or was rewritten since is left alone.
+  void Count(VSPrinter& vs, int pages, int pageOffset = 0);
+  void Clear() { printed_.clear(); }
+  struct Printed {
+    int page;
+    VSPrinter::RunRef ref;
+    QString text;
+  };
+  const std::vector<Printed>& All() const { return printed_; }
+
+ private:
+  QString pattern_;
+  std::vector<Printed> printed_;
+};
+
 // Starts keeping the texts that fitted cells cannot hold (a form's start)
 // and stops when it goes out of scope, whatever way the form ends: a form
 // drawn inside another's keeps its own list and hands the outer one back.
@@ -77,6 +107,18 @@ QStringList FitCaption(const std::vector<CaptionLine>& caption, const CanvasFont
 // before `right`, the last ending at `bottom`: a caption in the top margin
 // of a page whose designed content starts at `bottom`.
 void DrawCaptionAbove(VSPrinter& vs, const QStringList& lines, double left, double right, double bottom);
+
+// What follows a child's name in its cell: `separator` and the age ("  9",
+// ", 9"); after a name its cell cannot hold whole, which points to the
+// attachment while one is kept, ", age 9", since a bare number after "see
+// attachment 2" reads as a second attachment's. `room`: the cell's room for
+// the name and what follows it.
+QString AgeAfterName(const CanvasFont& font, const QString& name, const QString& separator, const QString& age,
+                     double room, bool keepingAttachment);
+
+// A child's name fitted to its cell from the position to `right`, followed
+// by AgeAfterName. True when the name printed whole.
+bool PrintNameAndAge(VSPrinter& vs, const QString& name, const QString& separator, const QString& age, double right);
 
 // The lines of a text at `width` in `font`: a line end ends a line, a line
 // too wide breaks after its last blank that fits, a word wider than the

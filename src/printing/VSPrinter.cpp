@@ -48,6 +48,17 @@ void VSPrinter::NewPage() {
   page_ = static_cast<int>(doc_.pages.size()) - 1;
   CurrentX = MarginLeft;
   CurrentY = MarginTop;
+  if (OnNewPage) OnNewPage(*this);
+}
+
+void VSPrinter::KeepPages(int first, int last) {
+  const int n = doc_.PageCount();
+  if (n == 0) return;
+  first = std::clamp(first, 1, n);
+  last = std::clamp(last, first, n);
+  doc_.pages.erase(doc_.pages.begin() + last, doc_.pages.end());
+  doc_.pages.erase(doc_.pages.begin(), doc_.pages.begin() + (first - 1));
+  page_ = doc_.PageCount() - 1;
 }
 
 std::vector<Item>& VSPrinter::target() {

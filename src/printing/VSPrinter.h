@@ -36,10 +36,19 @@ class VSPrinter {
   std::function<void(VSPrinter&)> OnEndDoc;
   std::function<void(VSPrinter&, int page, double x1, double y1, double x2, double y2)> OnScrollIntoView;
 
+  // Called when a page after the first starts (NewPage, or text flowing on
+  // to a new page), the position at the top margin: a running head drawn
+  // there leaves the position below it, where the page's text goes on.
+  std::function<void(VSPrinter&)> OnNewPage;
+
   void StartDoc();  // a new, empty document with one page; position and text colour reset
   void EndDoc();
   void KillDoc();   // abandons the document: no pages
   void NewPage();   // next page; the position goes to the top-left margins
+  // Keeps the pages first to last (1-based, brought within the document) and
+  // drops the others: part of a document drawn whole, each page as it
+  // stands there.
+  void KeepPages(int first, int last);
   bool Drawing() const { return open_; }
 
   // Draws the text at the position; CurrentX moves to its end.

@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "printing/DirectFrame.h"
 #include "printing/Preview.h"
+#include "printing/TextAttachment.h"
 #include "reports/ReportText.h"
 #include "shell/SettingNames.h"
 #include "support/ChildSupportRecord.h"
@@ -57,6 +58,7 @@ class Report {
 
  private:
   void DrawBody();
+  void DrawPages();
   void T(const QString& s) { vs_.PrintText(s); }
   void P(const QString& s = QString()) { vs_.ParagraphText(s); }
   void Size(double pt) { vs_.FontSize = pt; }
@@ -92,6 +94,53 @@ class Report {
   int groupFirstPage_ = 0, groupLastPage_ = 0;
   double groupTopY_ = 0, groupBottomY_ = 0;
   QString deviationText_, deviationShortText_, deviationNotApplyText_;
+  // "Page 2 of 3": the running head of every page after the first and the
+  // footer of the last.
+  PageNumbers numbers_;
+  int firstPage_ = 1;
+};
+
+// The running head of a report page after the first: whose report it is
+// and which page, in the closing notes' size, above the page's text.
+void RunningHead(VSPrinter& vs, const QString& name, PageNumbers& numbers, int page) {
+  const CanvasFont keep = vs.CurrentFont();
+  const double top = vs.CurrentY;
+  const double right = print::kPageWidth - vs.MarginRight;
+  vs.FontSize = 8;
+  vs.FontBold = vs.FontItalic = vs.FontUnderline = false;
+  const QString number = numbers.Text(99, 99);
+  const double numberX = right - vs.TextWidth(number);
+  vs.CurrentX = vs.MarginLeft;
+  vs.PrintTextFitted(QStringLiteral("Child Support Report") +
+                         (name.trimmed().isEmpty() ? QString() : QStringLiteral(" For:  ") + name),
+                     numberX - 2 * print::kCellPad);
+  vs.CurrentX = numberX;
+  numbers.Print(vs, page, page);
+  vs.CurrentY = top + 1.5 * vs.TextHeight(QStringLiteral("N"));
+  vs.CurrentX = vs.MarginLeft;
+  vs.FontName = keep.name;
+  vs.FontSize = keep.size;
+  vs.FontBold = keep.bold;
+  vs.FontItalic = keep.italic;
+  vs.FontUnderline = keep.underline;
+}
+
+// Installs the running head for one drawing and takes it away after.
+class HeadOnEveryPage {
+ public:
+  HeadOnEveryPage(VSPrinter& vs, const QString& name, PageNumbers& numbers, int firstPage)
+      : vs_(vs), kept_(vs.OnNewPage) {
+    vs_.OnNewPage = [name, &numbers, firstPage](VSPrinter& v) {
+      RunningHead(v, name, numbers, v.CurrentPage() - firstPage + 1);
+    };
+  }
+  ~HeadOnEveryPage() { vs_.OnNewPage = kept_; }
+  HeadOnEveryPage(const HeadOnEveryPage&) = delete;
+  HeadOnEveryPage& operator=(const HeadOnEveryPage&) = delete;
+
+ private:
+  VSPrinter& vs_;
+  std::function<void(VSPrinter&)> kept_;
 };
 
 void Report::Draw() {
@@ -118,6 +167,16 @@ void Report::Draw() {
 }
 
 void Report::DrawBody() {
+  firstPage_ = vs_.CurrentPage();
+  numbers_.Clear();
+  {
+    HeadOnEveryPage head(vs_, run_.claimantName, numbers_, firstPage_);
+    DrawPages();
+  }
+  numbers_.Count(vs_, vs_.CurrentPage() - firstPage_ + 1, 1 - firstPage_);
+}
+
+void Report::DrawPages() {
   vs_.DocStartSetting = 0;
   vs_.FontName = QStringLiteral("Tahoma");
   vs_.FontItalic = false;
@@ -664,9 +723,11 @@ void Report::Closing() {
   vs_.CurrentY = kFooterY;
   vs_.CurrentX = vs_.MarginLeft;
   T(QStringLiteral("Paxwold 2020"));
-  const QString page = QStringLiteral("Page ") + QString::number(vs_.CurrentPage());
-  vs_.CurrentX = 12240 - vs_.MarginRight - vs_.TextWidth(page);
-  T(page);
+  // Placed for the widest count, so the number rewritten with it ends
+  // within the margin.
+  vs_.CurrentX = 12240 - vs_.MarginRight - vs_.TextWidth(numbers_.Text(99, 99));
+  const int page = vs_.CurrentPage() - firstPage_ + 1;
+  numbers_.Print(vs_, page, page);
   Size(10);
 }
 

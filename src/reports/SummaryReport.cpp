@@ -284,8 +284,15 @@ void SummaryPage::Draw() {
   vs_.FontBold = false;
   T(QStringLiteral("WSCSS/Summary Report 06-10-04"));
 
-  // What a box's line could not hold, whole, under the report's caption.
+  // What a box's line could not hold, whole, under the report's caption;
+  // the report and its attachment number their pages as one document, at
+  // the end of the form's last line.
   if (kept.Texts().empty()) return;
+  PageNumbers numbers;
+  const QString widest = numbers.Text(99, 99);
+  const int ownPages = vs_.CurrentPage() - firstPage + 1;
+  At(kFullRuleEnd - vs_.TextWidth(widest));
+  numbers.Print(vs_, ownPages, ownPages);
   TextAttachmentLayout layout;
   layout.title = QStringLiteral("Attachment to Child Support Order Summary Report");
   layout.caption = {{QStringLiteral("Father's Name: %1     Mother's Name: %2"), {Box("FatherName"), Box("MotherName")}},
@@ -295,15 +302,18 @@ void SummaryPage::Draw() {
   layout.top = 1000;
   layout.bottom = 15840 - 720 - 2 * th_;
   layout.pageOffset = 1 - firstPage;
-  layout.footer = [](VSPrinter& v, int) {
+  layout.footer = [&](VSPrinter& v, int sheet) {
     v.FontName = QStringLiteral("Tahoma");
     v.FontSize = 9;
     v.FontBold = v.FontItalic = v.FontUnderline = false;
     v.CurrentY = 15840 - 720 - v.TextHeight(QStringLiteral("N"));
     v.CurrentX = kLeftEdge;
     v.PrintText(QStringLiteral("WSCSS/Summary Report 06-10-04"));
+    v.CurrentX = kFullRuleEnd - v.TextWidth(widest);
+    numbers.Print(v, ownPages + sheet, ownPages + sheet);
   };
-  DrawTextAttachment(vs_, kept.Texts(), layout);
+  const int sheets = DrawTextAttachment(vs_, kept.Texts(), layout);
+  numbers.Count(vs_, ownPages + sheets, 1 - firstPage);
 }
 
 }  // namespace

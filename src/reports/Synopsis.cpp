@@ -1,5 +1,6 @@
 #include "reports/Synopsis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -42,10 +43,9 @@ constexpr double kUnderlineEnd = 5103;
 constexpr double kChildX[3] = {kLeftEdge + 2835, kLeftEdge + 5103, kLeftEdge + 7088};
 constexpr double kPerChildX[3] = {kLeftEdge + 284, kLeftEdge + 2268, kLeftEdge + 4253};
 constexpr double kThinPen = 4, kThickPen = 26;
-// Lines of children's names the synopsis page has room for under every
-// custody adjustment, the longest (1.5 times the basic obligation, two
-// heading lines, extrapolated) among them.
-constexpr int kNameLinesThePageHolds = 3;
+// The lines the children's box has as designed: three children on the
+// label's line, two below.
+constexpr int kDesignedNameLines = 2;
 
 const QString kMsgArvey = QStringLiteral(
     "For an Arvey Split Family Calculation, Enter The Number Of Children In Each Parent's Possession - In Split "
@@ -133,6 +133,8 @@ class Synopsis {
   QString Amount(const char* box, const QString& pattern = QStringLiteral("$ ###,##0"));
 
   void Heading();
+  void Children();
+  double NameRoomThePageHolds();
   void Lines();
   bool Adjustments();
   void TransferStatement(const std::optional<double>& d);
@@ -141,6 +143,10 @@ class Synopsis {
   VSPrinter& vs_;
   QString kind_;
   double startY_ = 720, th_ = 0;
+  // A trial measures the page: the children's box at its designed lines,
+  // empty, and a refusal neither told nor abandoning a document.
+  bool trial_ = false;
+  double nameRoom_ = 0;  // the height the page holds for the children's lines, twips
 };
 
 QString Synopsis::Amount(const char* box, const QString& pattern) {
@@ -154,6 +160,44 @@ QString Synopsis::Amount(const char* box, const QString& pattern) {
   return Format(*field, pattern);
 }
 
+// The height the children's lines may take on this case's page: the page
+// drawn on a scratch control with the box at its designed lines, and the
+// room left under its last line.
+double Synopsis::NameRoomThePageHolds() {
+  VSPrinter trial;
+  trial.MarginLeft = vs_.MarginLeft;
+  trial.MarginRight = vs_.MarginRight;
+  trial.MarginTop = vs_.MarginTop;
+  trial.MarginBottom = vs_.MarginBottom;
+  trial.StartDoc();
+  trial.CurrentX = vs_.CurrentX;
+  trial.CurrentY = vs_.CurrentY;
+  Synopsis t(trial, kind_);
+  t.trial_ = true;
+  t.vs_.DocStartSetting = 0;
+  t.vs_.FontSize = 10;
+  t.vs_.FontName = QStringLiteral("Tahoma");
+  t.vs_.FontBold = t.vs_.FontItalic = t.vs_.FontUnderline = false;
+  t.th_ = th_;
+  t.startY_ = startY_;
+  KeptAttachment kept(trial);
+  t.Heading();
+  t.Lines();
+  CanvasFont names = trial.CurrentFont();
+  names.size = 10;
+  names.bold = names.italic = names.underline = false;
+  const double designed = kDesignedNameLines * print::LineHeightTwips(names);
+  if (!t.Adjustments() || trial.Doc().PageCount() != 1) return designed;
+  double lowest = 0;
+  for (const print::Item& item : trial.Doc().pages[0].items) {
+    if (const auto* r = std::get_if<print::TextRun>(&item)) lowest = std::max(lowest, r->y + r->height);
+    else if (const auto* l = std::get_if<print::LineItem>(&item))
+      lowest = std::max(lowest, std::max(l->y1, l->y2) + l->penWidth / 2);
+    else if (const auto* b = std::get_if<print::RectItem>(&item)) lowest = std::max(lowest, std::max(b->y1, b->y2));
+  }
+  return designed + std::max(0.0, print::kPageHeight - vs_.MarginBottom - lowest);
+}
+
 void Synopsis::Draw() {
   vs_.DocStartSetting = 0;
   vs_.FontSize = 10;
@@ -161,15 +205,45 @@ void Synopsis::Draw() {
   vs_.FontBold = vs_.FontItalic = vs_.FontUnderline = false;
   th_ = vs_.TextHeight(QStringLiteral("N"));
   startY_ = kind_ == QLatin1String("Custodial") ? 1160 : 720;
+  nameRoom_ = NameRoomThePageHolds();
   KeptAttachment kept(vs_);
   const int firstPage = vs_.CurrentPage();
+  // A synopsis with an attachment numbers its pages and the attachment's
+  // as one document, under the bottom margin of each.
+  PageNumbers numbers;
+  auto number = [&](VSPrinter& v, int page) {
+    const CanvasFont keep = v.CurrentFont();
+    const double x = v.CurrentX, y = v.CurrentY;
+    v.FontName = QStringLiteral("Tahoma");
+    v.FontSize = 9;
+    v.FontBold = v.FontItalic = v.FontUnderline = false;
+    v.CurrentY = print::kPageHeight - 660;
+    v.CurrentX = kLabelX;
+    numbers.Print(v, page, page);
+    v.FontName = keep.name;
+    v.FontSize = keep.size;
+    v.FontBold = keep.bold;
+    v.FontItalic = keep.italic;
+    v.FontUnderline = keep.underline;
+    v.CurrentX = x;
+    v.CurrentY = y;
+  };
   Heading();
   Lines();
   if (!Adjustments()) return;
-  if (SecondFamily()) DeviationsPage();
+  // Only the heading's cells point to the attachment: whether there is one
+  // is known before the first page ends.
+  const bool attached = !kept.Texts().empty();
+  if (attached) number(vs_, 1);
+  if (SecondFamily()) {
+    DeviationsPage();
+    if (vs_.Doc().PageCount() == 0) return;
+    if (attached) number(vs_, vs_.CurrentPage() - firstPage + 1);
+  }
 
   // What a heading cell could not hold, whole, under the case's caption.
-  if (kept.Texts().empty()) return;
+  if (!attached) return;
+  const int ownPages = vs_.CurrentPage() - firstPage + 1;
   TextAttachmentLayout layout;
   layout.title = QStringLiteral("Attachment to WorkSheet Synopsis");
   layout.caption = {
@@ -179,7 +253,9 @@ void Synopsis::Draw() {
   layout.left = kLeftEdge;
   layout.right = kRightEdge;
   layout.pageOffset = 1 - firstPage;
-  DrawTextAttachment(vs_, kept.Texts(), layout);
+  layout.footer = [&](VSPrinter& v, int sheet) { number(v, ownPages + sheet); };
+  const int sheets = DrawTextAttachment(vs_, kept.Texts(), layout);
+  numbers.Count(vs_, ownPages + sheets, 1 - firstPage);
 }
 
 void Synopsis::Heading() {
@@ -228,41 +304,12 @@ void Synopsis::Heading() {
   P();
   At(kLabelX);
   T(QStringLiteral("Children and Ages: "));
-  // The box's top rule stands a little above the row. Each child has a cell
-  // up to the next child's, three on the label's line and two below; names
-  // too long for their cells share the lines by need and continue on a
-  // further line, so no name is cut.
+  // The box's top rule stands a little above the row.
   const double top = vs_.CurrentY - 113;
-  std::vector<print::SharedText> kids;
-  const double cellEnds[] = {kChildX[1], kChildX[2], kRightEdge, kChildX[1], kRightEdge};
-  for (int k = 0; k < 5; ++k)
-    kids.push_back({W("ChildText", k).Text(), QStringLiteral("  ") + W("Age", k).Text(), k < 3 ? 0 : 1,
-                    kChildX[k % 3], cellEnds[k] - print::kCellPad});
-  const print::SharedLayout lines = print::ShareLines(vs_.CurrentFont(), kids, {kChildX[0], kChildX[1], kChildX[2]},
-                                                      kRightEdge - print::kCellPad, 2 * print::kCellPad);
-  // The page holds the children's box over a few lines at most: names that
-  // would need more keep their designed cells, and a name a cell cannot
-  // hold points to the synopsis's attachment, which prints it whole under
-  // the case's caption.
-  if (lines.lines > kNameLinesThePageHolds) {
-    for (int line = 0; line < 2; ++line) {
-      for (const print::SharedText& kid : kids) {
-        if (kid.line != line) continue;
-        At(kid.x);
-        vs_.PrintTextFitted(kid.text, kid.right - vs_.TextWidth(kid.tail));
-        T(kid.tail);
-      }
-      P();
-    }
-  }
-  for (int line = 0; line < (lines.lines > kNameLinesThePageHolds ? 0 : lines.lines); ++line) {
-    for (const print::SharedPiece& piece : lines.pieces) {
-      if (piece.line != line) continue;
-      At(piece.x);
-      vs_.PrintTextSized(piece.text, piece.size);
-      if (piece.last) T(kids[static_cast<size_t>(piece.item)].tail);
-    }
-    P();
+  if (trial_) {
+    for (int line = 0; line < kDesignedNameLines; ++line) P();
+  } else {
+    Children();
   }
   vs_.PenWidth = kThickPen;
   vs_.DrawLine(kLeftEdge, top, kRightEdge, top);
@@ -275,6 +322,78 @@ void Synopsis::Heading() {
   At(kParent2X);
   P(QStringLiteral("Parent 2"));
   vs_.FontBold = false;
+}
+
+// Each child has a cell up to the next child's, three on the label's line
+// and two below. Names too long for their cells share the lines by need and
+// continue on further lines, whole, as far as the page holds the lines:
+// lines the page cannot hold at the box's size are set a quarter point
+// smaller at a time, down to the smallest size, so that more names share a
+// line and the lines take less room. A page that holds them at no size
+// keeps a name in its designed cell, the longest first, until the rest fit:
+// a name that cell cannot hold whole points to the synopsis's attachment,
+// which prints it under the case's caption.
+void Synopsis::Children() {
+  const QString separator = QStringLiteral("  ");
+  std::vector<print::SharedText> kids;
+  const double cellEnds[] = {kChildX[1], kChildX[2], kRightEdge, kChildX[1], kRightEdge};
+  for (int k = 0; k < 5; ++k)
+    kids.push_back({W("ChildText", k).Text(), separator + W("Age", k).Text(), k < 3 ? 0 : 1, kChildX[k % 3],
+                    cellEnds[k] - print::kCellPad});
+  const CanvasFont base = vs_.CurrentFont();
+  auto share = [&](const CanvasFont& font) {
+    return print::ShareLines(font, kids, {kChildX[0], kChildX[1], kChildX[2]}, kRightEdge - print::kCellPad,
+                             2 * print::kCellPad);
+  };
+  // The first line stands on the label's line, in its font; the others
+  // are as high as their own font's lines.
+  auto height = [&](const print::SharedLayout& lines, const CanvasFont& font) {
+    return print::LineHeightTwips(base) + (lines.lines - 1) * print::LineHeightTwips(font);
+  };
+  CanvasFont font = base;
+  print::SharedLayout lines = share(font);
+  for (CanvasFont smaller = base; height(lines, font) > nameRoom_ + 0.5;) {
+    smaller.size -= 0.25;
+    if (smaller.size < print::kSmallestTextSize - 1e-9) break;
+    const print::SharedLayout tried = share(smaller);
+    if (tried.lines < lines.lines || height(tried, smaller) < height(lines, font)) {
+      font = smaller;
+      lines = tried;
+    }
+  }
+  if (height(lines, font) > nameRoom_ + 0.5) {
+    font = base;
+    lines = share(font);
+    std::vector<int> outgrown;
+    for (int k = 0; k < 5; ++k) {
+      const print::SharedText& kid = kids[static_cast<size_t>(k)];
+      if (kid.x + vs_.TextWidth(kid.text) + vs_.TextWidth(kid.tail) > kid.right) outgrown.push_back(k);
+    }
+    std::stable_sort(outgrown.begin(), outgrown.end(), [&](int a, int b) {
+      return vs_.TextWidth(kids[static_cast<size_t>(a)].text) > vs_.TextWidth(kids[static_cast<size_t>(b)].text);
+    });
+    for (const int k : outgrown) {
+      if (height(lines, font) <= nameRoom_ + 0.5) break;
+      print::SharedText& kid = kids[static_cast<size_t>(k)];
+      const double cell = kid.right - kid.x;
+      kid.tail = AgeAfterName(font, kid.text, separator, W("Age", k).Text(), cell, vs_.KeepAttachment);
+      // A hair inside the cell, so that the design counts it as fitting.
+      kid.width = std::max(0.0, cell - vs_.TextWidth(kid.tail) - 1);
+      lines = share(font);
+    }
+  }
+  for (int line = 0; line < lines.lines; ++line) {
+    if (line == 1) vs_.FontSize = font.size;
+    for (const print::SharedPiece& piece : lines.pieces) {
+      if (piece.line != line) continue;
+      At(piece.x);
+      if (piece.width >= 0) vs_.PrintTextFitted(piece.text, piece.x + piece.width);
+      else vs_.PrintTextSized(piece.text, piece.size);
+      if (piece.last) vs_.PrintTextSized(kids[static_cast<size_t>(piece.item)].tail, font.size);
+    }
+    P();
+  }
+  vs_.FontSize = base.size;
 }
 
 void Synopsis::Lines() {
@@ -446,6 +565,7 @@ bool Synopsis::Adjustments() {
   const bool shared = kind_ == QLatin1String("SharedSquared") || kind_ == QLatin1String("SharedSum") ||
                       kind_ == QLatin1String("SharedColorado");
   auto refuse = [&](const char* box, const QString& text) {
+    if (trial_) return false;
     EntryError(box, text);
     vs_.KillDoc();
     return false;

@@ -127,7 +127,9 @@ void Box::Command2_Click() {
   }
 }
 
-int16_t ShowMsgBox(const QString& text, int16_t buttons, const QString& title) {
+namespace {
+
+int16_t ShowBox(const QString& text, int16_t buttons, const QString& title, bool fitted) {
   Box& box = Forms::Get<Box>();
   ScaleForm(box);
   box.SetCaption(title);
@@ -174,7 +176,8 @@ int16_t ShowMsgBox(const QString& text, int16_t buttons, const QString& title) {
   const float gap = text1.Top();
   const float fixed = text1.Top() + yes.Height() + gap;
   const float most = std::max(static_cast<float>(MeasureTextHeightTwips(f, QStringLiteral("X"))), room.height - fixed);
-  text1.SetHeight(std::min(most, std::max(h * MsgBoxLines + 100.0f, TextBoxHeightTwips(text1, text))));
+  const float classic = fitted ? 0.0f : h * MsgBoxLines + 100.0f;
+  text1.SetHeight(std::min(most, std::max(classic, TextBoxHeightTwips(text1, text))));
   yes.SetTop(text1.Top() + text1.Height());
   no.SetTop(text1.Top() + text1.Height());
   box.SetHeight(yes.Top() + yes.Height() + gap);
@@ -199,4 +202,14 @@ int16_t ShowMsgBox(const QString& text, int16_t buttons, const QString& title) {
   // A window closed without a button is gone already; make sure no box lingers.
   if (Forms::Loaded<Box>()) Forms::Unload<Box>();
   return answer;
+}
+
+}  // namespace
+
+int16_t ShowMsgBox(const QString& text, int16_t buttons, const QString& title) {
+  return ShowBox(text, buttons, title, false);
+}
+
+int16_t ShowMsgBoxFitted(const QString& text, int16_t buttons, const QString& title) {
+  return ShowBox(text, buttons, title, true);
 }

@@ -17,6 +17,10 @@ constexpr int16_t kMsgNo = 7;
 // the title bar's button answers No, so that no caller takes it for a Yes.
 // The box opens centred over the program's window that asked.
 int16_t ShowMsgBox(const QString& text, int16_t buttons, const QString& title);
+// As ShowMsgBox, for a text of many lines (a list): its text box is as tall
+// as the wrapped text needs and a blank line, not the classic line factor
+// times every line, which would leave most of the box empty.
+int16_t ShowMsgBoxFitted(const QString& text, int16_t buttons, const QString& title);
 
 class Box : public Form {
   Q_OBJECT

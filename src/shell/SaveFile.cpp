@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <optional>
+#include <set>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -155,19 +157,49 @@ UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView byte
   }
 }
 
+namespace {
+
+// The text cut into letters as the reader sees them: a letter with its
+// marks, a pair of surrogates, emoji joined into one, each whole.
+QStringList LettersAsSeen(const QString& text) {
+  QStringList out;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  qsizetype from = 0;
+  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+    out << text.mid(from, at - from);
+    from = at;
+  }
+  return out;
+}
+
+// A character that shows nothing of its own: a joiner or another format
+// character, a variation selector. (An accent does show: on its letter.)
+bool ShowsNothing(char32_t c) {
+  return QChar::category(c) == QChar::Other_Format || (c >= 0xFE00 && c <= 0xFE0F) ||
+         (c >= 0xE0100 && c <= 0xE01EF) || (c >= 0x180B && c <= 0x180D);
+}
+
+}  // namespace
+
 QString LettersLostQuestion(const QString& what, const std::vector<LettersLost>& lost) {
   QString list;
   for (const LettersLost& l : lost) {
-    QString shown = l.text.simplified();
-    if (shown.size() > 40) shown = shown.left(39) + QChar(0x2026);
+    const QStringList seen = LettersAsSeen(l.text.simplified());
+    QString shown = seen.mid(0, 40).join(QString());
+    if (seen.size() > 40) shown = seen.mid(0, 39).join(QString()) + QChar(0x2026);
+    // Each letter the file cannot keep once, whole as the box shows it; a
+    // character that shows nothing (a joiner beside a letter the file keeps)
+    // is no letter to name.
+    const QList<uint> lostCodes = l.letters.toUcs4();
+    const std::set<char32_t> lostSet(lostCodes.begin(), lostCodes.end());
     QStringList letters;
-    for (qsizetype i = 0; i < l.letters.size(); ++i) {
-      const qsizetype length = l.letters[i].isHighSurrogate() && i + 1 < l.letters.size() ? 2 : 1;
-      letters << l.letters.mid(i, length);
-      i += length - 1;
+    for (const QString& letter : LettersAsSeen(l.text)) {
+      bool loses = false;
+      for (const uint c : letter.toUcs4()) loses = loses || (lostSet.count(c) > 0 && !ShowsNothing(c));
+      if (loses && !letters.contains(letter)) letters << letter;
     }
     list += QStringLiteral("\r\n") + l.box + QStringLiteral(" (\"") + shown + QStringLiteral("\"): ") +
-            letters.join(QLatin1Char(' '));
+            (letters.isEmpty() ? QStringLiteral("characters that do not show") : letters.join(QLatin1Char(' ')));
   }
   return QStringLiteral("The ") + what +
          QStringLiteral(" File Keeps Its Text In The Western European Code Page, Which Has No Place For These "
@@ -178,5 +210,5 @@ QString LettersLostQuestion(const QString& what, const std::vector<LettersLost>&
 }
 
 bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost) {
-  return lost.empty() || ShowMsgBox(LettersLostQuestion(what, lost), 4, kTitle) == kMsgYes;
+  return lost.empty() || ShowMsgBoxFitted(LettersLostQuestion(what, lost), 4, kTitle) == kMsgYes;
 }

@@ -90,6 +90,16 @@ void fitCaptions(Form& f) {
       const float twipsPerPixel = CurrentScreen().twipsPerPixelX;
       while (label->width() > 10 && label->x() + label->width() > inner && (opaque || textRight() >= inner))
         c.SetWidth(c.Width() - twipsPerPixel);
+      // The same for the frame's bottom border: the label ends above it, and
+      // its words step down below if they no longer fit.
+      const int innerBottom = frame->height() - kFrameBorderPx;
+      auto textBottom = [&] {
+        return ScreenTextBox(label->font(), QRect(0, label->y(), label->width(), label->height()), flags, words)
+            .bottom();
+      };
+      const float twipsPerPixelY = CurrentScreen().twipsPerPixelY;
+      while (label->height() > 10 && label->y() + label->height() > innerBottom && (opaque || textBottom() >= innerBottom))
+        c.SetHeight(c.Height() - twipsPerPixelY);
     }
     // Nor do its words run under an entry box that stands beside it on its
     // line (a dot leader may: it leads to the box): where the words would

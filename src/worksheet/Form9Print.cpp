@@ -70,19 +70,25 @@ void Form9::PreviewPrintWS_Click() {
 
 void Form9::PrintWS_Click() {
   if (!CalculateForPrinting()) return;
+  // The dialog offers the pages the form has: its own, the line 26
+  // continuation pages and the attachment's.
+  Forms::Get<MDIForm1>().AssignWSVars();
+  const int pages = WSCSSWorksheetsPageCount();
   PrinterDialogOptions options;
   options.fromPage = 1;
-  options.toPage = 6;
+  options.toPage = pages;
   options.minPage = 1;
-  options.maxPage = 6;
-  PrintWithoutPreview(this, options, [](VSPrinter&, int fromPage, int toPage) {
+  options.maxPage = pages;
+  PrintWithoutPreview(this, options, [pages](VSPrinter& vs, int fromPage, int toPage) {
     if (fromPage < 1) {  // "all pages"
       fromPage = 1;
-      toPage = 6;
+      toPage = pages;
     }
-    toPage = std::clamp(toPage, fromPage, 6);
+    // The whole form is drawn and the pages chosen kept: each prints as it
+    // stands in the whole form, and no range gives a sheet it does not have.
     Forms::Get<MDIForm1>().AssignWSVars();
-    PrintWSCSSWorksheets(fromPage, toPage);
+    PrintWSCSSWorksheets(1, 6);
+    vs.KeepPages(fromPage, toPage);
   });
 }
 

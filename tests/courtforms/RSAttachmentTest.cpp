@@ -2,6 +2,8 @@
 // placing of children in the columns, and what the page shows.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "PageCheck.h"
 #include "PdfPages.h"
 #include "courtforms/RSAttachment.h"
@@ -194,6 +196,10 @@ TEST(RSAttachment, NamesThePageCannotHoldPrintWholeOnItsAttachment) {
   const QString page1 = pdfpages::Flat(paper[0]);
   for (int k = 1; k <= 4; ++k)
     EXPECT_TRUE(page1.contains(QStringLiteral("see attachment %1").arg(k))) << k << page1.left(2000).toStdString();
+  // The age after a pointer is named: a bare number there reads as a second
+  // attachment's.
+  EXPECT_EQ(page1.count(QRegularExpression(QStringLiteral("see attachment \\d+, age \\d+"))), 4) << page1.toStdString();
+  EXPECT_FALSE(page1.contains(QRegularExpression(QStringLiteral("see attachment \\d+, \\d"))));
   for (const char* t : {"$ 805", "$ 807", "$ 695", "-$ 220", "WSCSS-Attachment for RSA", "Photocopying of the worksheet is permitted."})
     EXPECT_TRUE(page1.contains(QLatin1String(t))) << t;
   // The caption keeps its room: the father's name shortened, pointing to the worksheets.

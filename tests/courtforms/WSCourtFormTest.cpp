@@ -807,9 +807,9 @@ TEST(WSCourtForm, MeasuringAPageLeavesNoFooterOnAnother) {
     ASSERT_GE(pages, 5);
     // The run's footers are the document's, one a page, each on its page.
     std::map<int, int> recorded;
-    for (const auto& [page, ref] : run.footers) {
-      ++recorded[page];
-      EXPECT_EQ(ref.page + 1, page);
+    for (const PageNumbers::Printed& f : run.footers.All()) {
+      ++recorded[f.page];
+      EXPECT_EQ(f.ref.page + 1, f.page);
     }
     EXPECT_EQ(static_cast<int>(recorded.size()), pages);
     for (const auto& [page, times] : recorded) EXPECT_EQ(times, 1) << "page " << page;

@@ -236,3 +236,108 @@ TEST_F(WSPreviewTest, PrintCommandDrawsTheChosenPagesForThePrinter) {
   ws->PrintWS_Click();
   EXPECT_EQ(VS().Doc().PageCount(), 0);
 }
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/Dialogs.h"
+
+namespace {
+
+// The worksheet's Print command through the toolkit's own printer dialog:
+// what range it offers, and the pages printed to a file for a range chosen
+// there. Unset when the dialog could not be driven.
+struct DirectPrint {
+  int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
+  QStringList pages;  // the file's pages as pdftotext reads them
+};
+std::optional<DirectPrint> PrintWorksheetPages(Form9& ws, int from, int to) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("direct.pdf"));
+  SetDialogAnswers(std::nullopt);
+  DirectPrint out;
+  bool driven = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!d) return;
+    poll.stop();
+    out.minPage = d->minPage();
+    out.maxPage = d->maxPage();
+    out.fromPage = d->fromPage();
+    out.toPage = d->toPage();
+    auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* name = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* range = d->findChild<QRadioButton*>(QStringLiteral("printRange"));
+    auto* first = d->findChild<QSpinBox*>(QStringLiteral("from"));
+    auto* last = d->findChild<QSpinBox*>(QStringLiteral("to"));
+    if (!printers || !name || !range || !first || !last || printers->count() == 0) {
+      d->reject();
+      return;
+    }
+    printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)"
+    name->setText(file);
+    range->setChecked(true);
+    last->setValue(to);
+    first->setValue(from);
+    last->setValue(to);
+    driven = true;
+    d->accept();
+  });
+  poll.start(20);
+  ws.PrintWS_Click();
+  poll.stop();
+  if (!driven) return std::nullopt;
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+  if (!p.waitForFinished(20000)) return std::nullopt;
+  out.pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!out.pages.isEmpty() && out.pages.back().trimmed().isEmpty()) out.pages.removeLast();
+  return out;
+}
+
+}  // namespace
+
+// The Print command offers the pages the form has, no more: five for a
+// worksheet without continuation or attachment pages, seven for one whose
+// children's names need two attachment pages. A range chosen there prints
+// those pages as the whole form numbers them, never a blank sheet.
+TEST_F(WSPreviewTest, DirectPrintOffersThePagesTheFormHasAndPrintsThoseOnly) {
+  Children({{"Ann", "3"}, {"Bob", "6"}});
+  Nets("4000", "3000");
+  main->CalculateWS();
+  std::optional<DirectPrint> five = PrintWorksheetPages(*ws, 5, 5);
+  ASSERT_TRUE(five.has_value()) << "the printer dialog could not be driven";
+  EXPECT_EQ(five->minPage, 1);
+  EXPECT_EQ(five->maxPage, 5);
+  EXPECT_EQ(five->fromPage, 1);
+  EXPECT_EQ(five->toPage, 5);
+  ASSERT_EQ(five->pages.size(), 1);
+  EXPECT_TRUE(five->pages[0].simplified().contains(QStringLiteral("Page 5 of 5"))) << five->pages[0].toStdString();
+
+  // Two names of a few thousand letters: the form's attachment takes two
+  // pages more, the last of them the seventh.
+  for (int k = 0; k < 2; ++k) {
+    QString name = QStringLiteral("Child%1").arg(k + 1);
+    while (name.size() < 3000) name += QStringLiteral(" Worthington%1").arg(name.size());
+    Put("ChildText", name, k);
+  }
+  main->CalculateWS();
+  const int pages = WSCSSWorksheetsPageCount();
+  ASSERT_GT(pages, 6);
+  std::optional<DirectPrint> tail = PrintWorksheetPages(*ws, pages, pages);
+  ASSERT_TRUE(tail.has_value());
+  EXPECT_EQ(tail->maxPage, pages);
+  ASSERT_EQ(tail->pages.size(), 1);
+  const QString last = tail->pages[0].simplified();
+  EXPECT_TRUE(last.contains(QStringLiteral("Page %1 of %1").arg(pages))) << last.left(300).toStdString();
+  EXPECT_TRUE(last.contains(QStringLiteral("Attachment to the Child Support Schedule Worksheets")));
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+}

@@ -431,6 +431,49 @@ TEST_F(PreviewWindowTest, SaveAsPdfProposesTheCaseAndTheDocumentInTheDataFolder)
   SetPrintFileProposal(nullptr);
 }
 
+// A case name longer than a file name may be (a case file can hold one):
+// the proposal keeps the document's name and gives up the end of the
+// case's, whole letters at a time, so that the disk takes it. The name's
+// limit is 255 bytes of UTF-8; " - Child Support Report.pdf" takes 27 of
+// them, which leaves 228 to the case.
+TEST_F(PreviewWindowTest, SaveAsPdfProposesANameTheDiskTakesForAVeryLongCaseName) {
+  InstallPrintFileProposal();
+  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), scratch.path());
+  struct Row {
+    QString letter;  // one letter as the reader sees it
+    int kept;        // how many fit in 228 bytes
+  };
+  const Row rows[] = {
+      {QStringLiteral("a"), 228},                                   // 1 byte
+      {QString(QChar(0x00F1)), 114},                                // n with tilde, 2 bytes
+      {QStringLiteral("e") + QChar(0x0301), 76},                    // e and its accent, 1 + 2 bytes
+      {QString::fromUcs4(U"\U0001F600"), 57},                      // a surrogate pair, 4 bytes
+      {QString::fromUcs4(U"\U0001F469\u200D\U0001F467"), 20},      // two joined, 4 + 3 + 4 bytes
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kept);
+    QString name;
+    for (int k = 0; k < 300; ++k) name += r.letter;
+    Forms::Get<Form1>().C("ClaimantName").SetText(name);
+    PreviewDocument(QStringLiteral("Form5"), drawTwoPages);
+    FormVS& f = Forms::Get<FormVS>();
+    const FileDialogOptions o = f.SaveAsPdfOptions();
+    QString expected;
+    for (int k = 0; k < r.kept; ++k) expected += r.letter;
+    expected += QStringLiteral(" - Child Support Report.pdf");
+    EXPECT_EQ(o.fileName, expected);
+    EXPECT_LE(o.fileName.toUtf8().size(), 255);
+    // Saved under it as proposed.
+    messages.clear();
+    dialogAnswer = QDir(o.initialFolder).filePath(o.fileName);
+    f.SaveAsPDFile_Click();
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].text.toStdString());
+    EXPECT_EQ(PdfPages(*dialogAnswer), 2);
+    f.Exit_Click();
+  }
+  SetPrintFileProposal(nullptr);
+}
+
 TEST_F(PreviewWindowTest, DirectPrintingPrintsThePagesChosenWithoutShowingThePreview) {
   int backs = 0;
   RegisterPreviewReturn(QStringLiteral("TestB"), [&] { ++backs; });

@@ -328,7 +328,7 @@ TEST_F(CSReport, FooterStandsBelowTheBodyOnItsLastPage) {
   const print::TextRun* footer = doc.FindRun(QStringLiteral("Paxwold 2020"));
   ASSERT_NE(footer, nullptr);
   EXPECT_DOUBLE_EQ(footer->y, 14840);
-  EXPECT_TRUE(HasLine(doc, 1, "Paxwold 2020|Page 1"));
+  EXPECT_TRUE(HasLine(doc, 1, "Paxwold 2020|Page 1 of 1"));
 
   // Long limitation notes push the body past the footer's height: the footer
   // goes to a page of its own instead of printing over them.
@@ -342,10 +342,34 @@ TEST_F(CSReport, FooterStandsBelowTheBodyOnItsLastPage) {
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(page, longDoc.PageCount());
   for (const print::TextRun* r : longDoc.Texts(page)) {
-    if (r != last && r->text != QLatin1String("Page ") + QString::number(page)) {
+    if (r != last && r->text != QStringLiteral("Page %1 of %1").arg(page)) {
       EXPECT_LT(r->y + r->height, 14841);
     }
   }
+}
+
+// A report of more than one page: every page after the first says whose
+// report it is and which page of how many, and the last page's footer
+// counts the pages. Read back from the PDF.
+TEST_F(CSReport, PagesAfterTheFirstNameTheCaseAndTheirNumber) {
+  Forms::Get<Form5>().C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Smith v. Jones"));
+  CSResults.ResultLimited = 1;
+  std::string note;
+  for (int i = 0; i < 200; ++i) note += "Other Parent's Net Income Is Below The Self-Support Reserve. ";
+  CSResults.OtherLimitNote = note;
+  const print::Document& doc = Draw();
+  const int n = doc.PageCount();
+  ASSERT_GE(n, 3);
+  const QStringList paper = pdfpages::Read(doc);
+  ASSERT_EQ(paper.size(), n);
+  EXPECT_FALSE(pdfpages::Flat(paper[0]).contains(QStringLiteral(" of %1").arg(n)));
+  for (int p = 2; p <= n; ++p) {
+    const QString page = pdfpages::Flat(paper[p - 1]);
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Child Support Report For: Smith v. Jones Page %1 of %2").arg(p).arg(n)))
+        << "page " << p << ": " << page.left(120).toStdString();
+  }
+  EXPECT_TRUE(pdfpages::Flat(paper.back()).endsWith(QStringLiteral("Paxwold 2020 Page %1 of %1").arg(n)))
+      << pdfpages::Flat(paper.back()).right(120).toStdString();
 }
 
 // Headings of every length, up to names that take many lines: the tiered
@@ -373,7 +397,7 @@ TEST_F(CSReport, ClosingNotesStayWithTheTieredTableWhateverTheHeading) {
       const QStringList paper = pdfpages::Read(doc, true);
       ASSERT_EQ(paper.size(), doc.PageCount());
       const QString last = pdfpages::Flat(paper.back());
-      EXPECT_TRUE(last.contains(QStringLiteral("Paxwold 2020 Page %1").arg(doc.PageCount()))) << chars;
+      EXPECT_TRUE(last.contains(QStringLiteral("Paxwold 2020 Page %1 of %1").arg(doc.PageCount()))) << chars;
       QString all;
       for (const QString& p : paper) all += pdfpages::Flat(p) + QLatin1Char(' ');
       for (const char* t : {"Child Support Is $742 Per Month.", "Tiered Child Support", "2 Children:",

@@ -283,6 +283,33 @@ TEST_F(OrderSummary, ReasonsTooLongForTheirLinePrintWholeOnTheAttachment) {
   EXPECT_EQ(pagecheck::ColumnFaults(doc, 2, 2, 1200, 11136, 15840 - 720 - 2 * 180, 1200 + 360), QStringList());
 }
 
+// An attachment of several pages: the report and its attachment are one
+// document, each page of it saying which page of how many it is, and each
+// attachment page whose case it holds. Read back from the PDF.
+TEST_F(OrderSummary, TheReportAndItsAttachmentNumberTheirPagesAsOne) {
+  S("FatherName").SetText(QStringLiteral("John Smith"));
+  S("MotherName").SetText(QStringLiteral("Mary Smith"));
+  S("CauseNumber").SetText(QStringLiteral("20-3-04567-8"));
+  S("County").SetText(QStringLiteral("Pierce"));
+  QStringList words;
+  for (int k = 0; k < 400; ++k) words << QStringLiteral("the father's travel for the children's visits, part %1").arg(k);
+  S("ReasonsText").SetText(words.join(QStringLiteral("; ")));
+  const print::Document& doc = Report();
+  const int n = doc.PageCount();
+  ASSERT_GE(n, 3);
+  const QStringList paper = pdfpages::Read(doc);
+  ASSERT_EQ(paper.size(), n);
+  for (int p = 1; p <= n; ++p) {
+    const QString page = pdfpages::Flat(paper[p - 1]);
+    EXPECT_EQ(page.count(QStringLiteral("Page %1 of %2").arg(p).arg(n)), 1) << "page " << p;
+    EXPECT_EQ(page.count(QStringLiteral(" of %1").arg(n)), 1) << "page " << p;
+    if (p > 1) {
+      EXPECT_TRUE(page.contains(QStringLiteral("Father's Name: John Smith Mother's Name: Mary Smith"))) << p;
+    }
+  }
+  EXPECT_TRUE(pagecheck::Faults(doc).isEmpty()) << pagecheck::Faults(doc).join(QLatin1Char('\n')).toStdString();
+}
+
 // The report as it reads on paper (the PDF read back): every label of the
 // court's summary form once, every figure and text typed into the window on
 // its item's line, and the form's identifier once at the foot of each page.

@@ -563,3 +563,104 @@ TEST_F(Synopsis, EachKindPrintsItsDesignsLabelsAndTheWindowsFigures) {
     EXPECT_TRUE(bare.contains(W("a5").Text().remove(QLatin1Char(' '))));
   }
 }
+
+namespace {
+
+// Five children whose names run 35 to 43 letters, their ages 3 to 11.
+const QStringList kLongNames = {
+    QStringLiteral("Iñaki Bartholomew Fairweather-Quill"), QStringLiteral("Maximiliana Rosalind Worthington-Ashby"),
+    QStringLiteral("Cornelius Augustin Delacroix-Vanderbilt"), QStringLiteral("Anastasia Seraphina Montgomery-Whitfield"),
+    QStringLiteral("Bartholomew Ignatius Featherstonehaugh-Lees")};
+
+}  // namespace
+
+// Names the page has room for print whole on every synopsis, each on its one
+// page: the box takes the lines the page leaves, whatever the adjustment
+// below it. Read back from the PDF.
+TEST_F(Synopsis, FiveLongNamesPrintWholeOnEverySynopsisPage) {
+  X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
+  X("ClaimDays").SetText(QStringLiteral("146"));
+  // Five children split: the claimant keeps the two youngest.
+  X("SplitOption").SetValue(1);
+  X("NumChild").SetText(QStringLiteral("5"));
+  X("MinChild").SetText(QStringLiteral("5"));
+  for (int k = 0; k < 5; ++k) {
+    X("Child", k).SetText(QString::number(3 + 2 * k));
+    Put("ChildText", kLongNames[k], k);
+    Put("Age", QString::number(3 + 2 * k), k);
+  }
+  for (int k = 0; k < 5; ++k) X(k < 2 ? "ClaimChild" : "OtherChild", k).SetValue(1);
+  ASSERT_EQ(X("ClaimantPossessionSplit").Text(), "2");
+  ASSERT_EQ(X("OtherPossessionSplit").Text(), "3");
+  main->AssignWSVars();
+  main->CalculateWS();
+  const std::pair<void (Form9::*)(), const char*> kinds[] = {
+      {&Form9::PreviewCustodial_Click, "custodial"},
+      {&Form9::PreviewSplit_Click, "split"},
+      {&Form9::PreviewSharedSquared_Click, "sum of days squared"},
+      {&Form9::PreviewSharedSum_Click, "sum of days"},
+      {&Form9::PreviewSharedColorado_Click, "1.5 times basic"}};
+  for (const auto& [command, what] : kinds) {
+    SCOPED_TRACE(what);
+    messages.clear();
+    Run(command);
+    ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+    ASSERT_EQ(Doc().PageCount(), 1);
+    const QStringList paper = pdfpages::Read(Doc());
+    ASSERT_EQ(paper.size(), 1);
+    const QString page = pdfpages::Flat(paper[0]);
+    for (int k = 0; k < 5; ++k)
+      EXPECT_TRUE(page.contains(kLongNames[k] + QStringLiteral(" ") + QString::number(3 + 2 * k)))
+          << kLongNames[k].toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("attachment")));
+    EXPECT_FALSE(page.contains(QChar(0x2026)));
+    const QStringList faults = pagecheck::Faults(Doc());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// A name no page holds whole beside four that fit: only that name keeps its
+// cell and points to the attachment, its age named after the pointer, and
+// every page of the document says which of how many it is; the attachment
+// pages say whose case they hold. Read back from the PDF.
+TEST_F(Synopsis, OnlyANameThePageCannotHoldPointsToTheNumberedAttachment) {
+  X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
+  X("ClaimDays").SetText(QStringLiteral("146"));
+  QString endless = QStringLiteral("Zebulon");
+  for (int k = 0; endless.size() < 2000; ++k) endless += QStringLiteral(" Quillfeather%1").arg(k);
+  QStringList names = kLongNames.mid(0, 4);
+  names.insert(2, endless);
+  for (int k = 0; k < 5; ++k) {
+    Put("ChildText", names[k], k);
+    Put("Age", QString::number(3 + 2 * k), k);
+  }
+  main->AssignWSVars();
+  main->CalculateWS();
+  Run(&Form9::PreviewSharedColorado_Click);
+  const print::Document& doc = Doc();
+  ASSERT_GE(doc.PageCount(), 2);
+  const QStringList paper = pdfpages::Read(doc);
+  ASSERT_EQ(paper.size(), doc.PageCount());
+  const QString page1 = pdfpages::Flat(paper[0]);
+  for (int k : {0, 1, 3, 4})
+    EXPECT_TRUE(page1.contains(names[k] + QStringLiteral(" ") + QString::number(3 + 2 * k))) << k;
+  // The third child, aged 7: its age does not read as a second attachment.
+  EXPECT_EQ(page1.count(QStringLiteral("see attachment")), 1);
+  EXPECT_TRUE(page1.contains(QStringLiteral("see attachment 1, age 7"))) << page1.toStdString();
+  const int n = doc.PageCount();
+  QString attachment;
+  for (int p = 1; p <= n; ++p) {
+    const QString page = pdfpages::Flat(paper[p - 1]);
+    EXPECT_EQ(page.count(QStringLiteral("Page %1 of %2").arg(p).arg(n)), 1) << "page " << p;
+    if (p > 1) {
+      EXPECT_TRUE(page.startsWith(
+          QStringLiteral("Attachment to WorkSheet Synopsis Parent 1: John Smith Parent 2: Mary Jones County: King")))
+          << p;
+      attachment += page + QLatin1Char(' ');
+    }
+  }
+  EXPECT_TRUE(attachment.contains(QStringLiteral("1. (page 1)")));
+  EXPECT_TRUE(attachment.contains(QStringLiteral("Zebulon Quillfeather0 Quillfeather1")));
+  const QStringList faults = pagecheck::Faults(doc);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

@@ -200,12 +200,13 @@ void CoveredLabels(const Form& f, QStringList& faults) {
     // paints its own background hides the border wherever the label lies.
     if (const auto* frame = qobject_cast<const QGroupBox*>(l->parentWidget())) {
       const QRect outer(frame->mapTo(&f, QPoint(0, 0)), frame->size());
-      const QRect inner = outer.adjusted(2, 0, -3, 0);
+      const QRect inner = outer.adjusted(2, 0, -3, -3);
       const QRect drawn = l->autoFillBackground() ? QRect(l->mapTo(&f, QPoint(0, 0)), l->size()) : text;
-      if (drawn.left() < inner.left() || drawn.right() > inner.right())
+      if (drawn.left() < inner.left() || drawn.right() > inner.right() || drawn.bottom() > inner.bottom())
         faults << QStringLiteral("on its frame's border: ") + Where(f, *c, words) +
-                      QStringLiteral(" at %1..%2 in a frame of %3").arg(drawn.left() - outer.left())
-                          .arg(drawn.right() - outer.left()).arg(outer.width());
+                      QStringLiteral(" at %1..%2, down to %3, in a frame of %4 by %5").arg(drawn.left() - outer.left())
+                          .arg(drawn.right() - outer.left()).arg(drawn.bottom() - outer.top())
+                          .arg(outer.width()).arg(outer.height());
     }
     for (const auto& [box, area] : boxes) {
       // A box on the label (or the label on the box, drawn later) hides the

@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QScrollBar>
 
 #include "WindowTest.h"
@@ -13,6 +15,7 @@
 #include "platform/Canvas.h"
 #include "shell/Display.h"
 #include "shell/PrefDialogs.h"
+#include "shell/SaveFile.h"
 
 namespace {
 
@@ -253,6 +256,72 @@ TEST_F(MsgBoxTest, LongTextsGetMoreLinesAndKeepTheWidth) {
   EXPECT_FLOAT_EQ(MsgBoxLines, 2);
   const float h = float(MeasureTextHeightTwips(f, "one\ntwo\nthree"));
   EXPECT_FLOAT_EQ(last.textHeight, h * 2 + 100);
+}
+
+// The question about letters a file cannot keep names each letter as the
+// reader sees it, whole (a pair of surrogates, a letter and its mark, emoji
+// joined into one), and no character that shows nothing (a joiner, a
+// variation selector) as a letter; the box's words are cut between letters.
+TEST_F(MsgBoxTest, TheLettersQuestionNamesWholeLettersAndNoInvisibleOnes) {
+  const QString grin = QString::fromUcs4(U"\U0001F600"), smile = QString::fromUcs4(U"\U0001F603");
+  const QString family = QString::fromUcs4(U"\U0001F469\u200D\U0001F467");
+  const QString heart = QString::fromUcs4(U"\u2764\uFE0F");
+  const QString accented = QStringLiteral("e") + QChar(0x0301);
+  struct Row {
+    QString text;     // the box's text
+    QString letters;  // what the code page lacks (CharactersOutsideWindows1252)
+    QString named;    // what the question names
+  };
+  const Row rows[] = {
+      {grin + smile, grin + smile, grin + QLatin1Char(' ') + smile},
+      {QStringLiteral("Ann ") + family, QString::fromUcs4(U"\U0001F469\u200D\U0001F467"), family},
+      {QStringLiteral("Love ") + heart, QString::fromUcs4(U"\u2764\uFE0F"), heart},
+      {QStringLiteral("Ren") + accented, QString(QChar(0x0301)), accented},
+      {QStringLiteral("Smith") + QChar(0x200C) + QStringLiteral("Jones"), QString(QChar(0x200C)),
+       QStringLiteral("characters that do not show")},
+      // The last of the variation selectors, after a letter the file keeps.
+      {QStringLiteral("Ann") + QString::fromUcs4(U"\U000E01EF"), QString::fromUcs4(U"\U000E01EF"),
+       QStringLiteral("characters that do not show")},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.named.toStdString());
+    const QString q = LettersLostQuestion(QStringLiteral("Case"), {{QStringLiteral("The Claimant's Name"), r.text, r.letters}});
+    EXPECT_TRUE(q.contains(QStringLiteral("The Claimant's Name (\"") + r.text + QStringLiteral("\"): ") + r.named +
+                           QStringLiteral("\r\n")))
+        << q.toStdString();
+  }
+  // Sixty emoji side by side: the box's words show the first 39 whole.
+  QString many;
+  for (int k = 0; k < 60; ++k) many += k % 2 ? smile : grin;
+  const QString q = LettersLostQuestion(QStringLiteral("Case"), {{QStringLiteral("The Claimant's Name"), many, grin + smile}});
+  EXPECT_TRUE(q.contains(QStringLiteral("(\"") + many.left(78) + QChar(0x2026) + QStringLiteral("\")"))) << q.toStdString();
+}
+
+// The question lists a line for each box: its box is as tall as its lines
+// need, with a blank line under them, not the classic line factor times
+// every line.
+TEST_F(MsgBoxTest, TheLettersQuestionIsAsTallAsItsLines) {
+  std::vector<LettersLost> lost;
+  for (int k = 1; k <= 5; ++k)
+    lost.push_back({QStringLiteral("Child %1's Name On The Worksheet").arg(k), QStringLiteral("Kami") + QChar(0x0144) + QStringLiteral("ski"),
+                    QString(QChar(0x0144))});
+  const QString question = LettersLostQuestion(QStringLiteral("Case"), lost);
+  Seen s;
+  int lines = 0, lineHeight = 0;
+  SetMsgBoxAutoAnswer([&](Box& b) {
+    s = Look(b);
+    auto* edit = qobject_cast<QPlainTextEdit*>(b.C("Text1").widget());
+    lineHeight = edit->fontMetrics().lineSpacing();
+    QApplication::processEvents();
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+      lines += block.layout() ? std::max(1, block.layout()->lineCount()) : 1;
+    b.Command2_Click();
+  });
+  EXPECT_FALSE(SaveLosingLetters(QStringLiteral("Case"), lost));
+  ASSERT_GT(lines, 5);
+  EXPECT_FALSE(s.textScrolls);
+  // Its lines, a blank line or two and the box's edges: no more.
+  EXPECT_LE(s.text.height(), (lines + 2) * lineHeight + 12) << lines << " lines of " << lineHeight;
 }
 
 }  // namespace
