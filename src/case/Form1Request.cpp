@@ -92,9 +92,10 @@ void Form1::ChildSupportButton_Click() {
   // The computation's own refusal, asked before any window changes.
   {
     const float maintenance = C(QStringLiteral("ApplyMaintToCS")).Value() == 1 ? MaintenanceMonthly : 0.0f;
-    const ChildSupportRefusal refusal = CheckChildSupportRun(GatherChildSupportInputs(), maintenance);
+    const ChildSupportInputs inputs = GatherChildSupportInputs();
+    const ChildSupportRefusal refusal = CheckChildSupportRun(inputs, maintenance);
     if (refusal != ChildSupportRefusal::None) {
-      ShowMsgBox(ChildSupportRefusalMessage(refusal), 0, QStringLiteral("Entry Error"));
+      ShowMsgBox(ChildSupportRefusalMessage(refusal, inputs, maintenance), 0, QStringLiteral("Entry Error"));
       return stop();
     }
   }

@@ -28,8 +28,9 @@ bool CalculateCS() {
 }
 
 bool RefuseChildSupportCase(float maintenanceMonthly) {
-  const ChildSupportRefusal refusal = CheckChildSupportRun(GatherChildSupportInputs(), maintenanceMonthly);
+  const ChildSupportInputs inputs = GatherChildSupportInputs();
+  const ChildSupportRefusal refusal = CheckChildSupportRun(inputs, maintenanceMonthly);
   if (refusal == ChildSupportRefusal::None) return false;
-  TellRefusal(refusal);
+  ShowMsgBox(ChildSupportRefusalMessage(refusal, inputs, maintenanceMonthly), 0, QStringLiteral("Entry Error"));
   return true;
 }

@@ -87,6 +87,12 @@ bool NegativeReserveBox(const QString& reserveBoxText);
 // The message that names the refused party ("Entry Error"); empty for None.
 QString ChildSupportRefusalMessage(ChildSupportRefusal refusal);
 
+// The message for a refusal of this case with this monthly maintenance: a
+// net that falls below zero only with the maintenance names the maintenance
+// as the cause, since the income windows' figures are right.
+QString ChildSupportRefusalMessage(ChildSupportRefusal refusal, const ChildSupportInputs& inputs,
+                                   float maintenanceMonthly);
+
 // What a run found that the windows must show.
 struct ChildSupportWindowUpdates {
   // Set when the run refused the case; then nothing else below is valid and

@@ -655,6 +655,21 @@ QString ChildSupportRefusalMessage(ChildSupportRefusal refusal) {
                         "Deductions.");
 }
 
+QString ChildSupportRefusalMessage(ChildSupportRefusal refusal, const ChildSupportInputs& inputs,
+                                   float maintenanceMonthly) {
+  const bool netRefused =
+      refusal == ChildSupportRefusal::ClaimantNetBelowZero || refusal == ChildSupportRefusal::OtherNetBelowZero;
+  if (netRefused && maintenanceMonthly != 0 && CheckChildSupportRun(inputs, 0) == ChildSupportRefusal::None) {
+    const QString party = refusal == ChildSupportRefusal::ClaimantNetBelowZero ? QStringLiteral("Claimant")
+                                                                                : QStringLiteral("Other Party");
+    return QStringLiteral("The Current Maintenance Of ") +
+           Format(std::fabs(maintenanceMonthly), QStringLiteral("$###,##0")) +
+           QStringLiteral(" A Month Leaves The ") + party +
+           QStringLiteral("'s Monthly Net Income Below Zero. Please Enter A Smaller Maintenance.");
+  }
+  return ChildSupportRefusalMessage(refusal);
+}
+
 ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, float maintenanceMonthly) {
   const FoundState found;
   // The tax sequence reads the maintenance from the global, as the run does.

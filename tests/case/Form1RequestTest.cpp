@@ -944,8 +944,10 @@ TEST_F(MaintenanceRoadTest, TheChildSupportRequestChecksTheMaintenanceOnlyWhenAp
   C("ApplyMaintToCS").SetValue(1);
   Request();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].text.startsWith(QLatin1String("The Other Party's Deductions Exceed")))
-      << messages[0].text.toStdString();
+  // Without the maintenance the other party nets 576 a month (see the
+  // pension case above); the 1,000 applied is what takes it below zero.
+  EXPECT_EQ(messages[0].text, "The Current Maintenance Of $1,000 A Month Leaves The Other Party's Monthly Net "
+                              "Income Below Zero. Please Enter A Smaller Maintenance.");
   EXPECT_TRUE(express->isVisible());
 }
 
