@@ -8,6 +8,8 @@ class QWidget;
 // rule that keeps a window on the screen or fits a title takes it from here.
 // The title bar alone, over a window's menu bar.
 constexpr int kTitleBarPx = 30;
+// The border many desktops draw below a window's client area.
+constexpr int kBottomBorderPx = 8;
 // The title bar's buttons and the window's icon beside the title.
 constexpr int kTitleBarButtonsPx = 110;
 // The title bar and the borders together with, at the screen's edge, a panel

@@ -160,7 +160,7 @@ void fitTabCaptions(Form& f) {
 }
 
 // A window of its own lies within the screen, its menu bar and the title bar
-// the desktop adds included. A design that a screen of the design's shape
+// and bottom border the desktop adds included. A design that a screen of the design's shape
 // cannot hold (a full-height window) is pressed together from top to bottom
 // just enough; the captions that no longer fit then step down. The main
 // window's children are left alone: they scroll inside it.
@@ -170,7 +170,7 @@ void keepWithinScreen(Form& f) {
   const ScreenMetrics m = CurrentScreen();
   const double screenPx = m.heightTwips / m.twipsPerPixelY;
   const int menu = f.menuBar() && f.menuBar()->parentWidget() == &f ? f.menuBar()->sizeHint().height() : 0;
-  const double roomPx = screenPx - menu - kTitleBarPx;
+  const double roomPx = screenPx - menu - kTitleBarPx - kBottomBorderPx;
   const double heightPx = TwipsToPixelsY(f.Height());
   if (roomPx <= 0 || heightPx <= roomPx) return;
   const double k = roomPx / heightPx;
@@ -408,6 +408,9 @@ void ScaleTabbedForm(Form& f) {
     if (ScaleX == 0.8) tab->SetWidth(static_cast<float>(tab->Width() * 0.8));
     if (ScaleX == 0.64) tab->SetWidth(static_cast<float>(tab->Width() * 0.64));
   }
+  // The income windows ask to be maximized, which a desktop may not grant:
+  // their own size, too, lies within the screen.
+  keepWithinScreen(f);
   if (f.Name() == QLatin1String("Form13") || f.Name() == QLatin1String("Form14")) f.SetWindowState(2);
   fitTabCaptions(f);
   fitCaptions(f);
