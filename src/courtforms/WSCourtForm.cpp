@@ -487,9 +487,7 @@ void FittedPage1(Pen& p) {
     scratch.StartDoc();
     scratch.FontName = p.vs.FontName;
     scratch.FontSize = p.vs.FontSize;
-    scratch.MarginLeft = p.vs.MarginLeft;
-    scratch.MarginRight = p.vs.MarginRight;
-    scratch.MarginTop = p.vs.MarginTop;
+    scratch.TakeMarginsOf(p.vs);
     // No page break: the rows run on so their true end is measured.
     scratch.MarginBottom = -print::kPageHeight;
     Pen probe{scratch, trial, p.lh, p.body};

@@ -17,6 +17,14 @@ class VSPrinter {
   // Text stays inside the margins; a paragraph that passes the bottom margin
   // continues on a new page at the top margin.
   double MarginLeft = 1440, MarginTop = 1440, MarginRight = 1440, MarginBottom = 1440;
+  // The four margins of another control: a trial drawing on a scratch
+  // control lays its text out as the document's does.
+  void TakeMarginsOf(const VSPrinter& other) {
+    MarginLeft = other.MarginLeft;
+    MarginRight = other.MarginRight;
+    MarginTop = other.MarginTop;
+    MarginBottom = other.MarginBottom;
+  }
   double CurrentX = 0, CurrentY = 0;
 
   QString FontName = QStringLiteral("Arial");

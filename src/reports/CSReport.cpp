@@ -148,10 +148,7 @@ void Report::Draw() {
     // The trial draws the same report on a control of its own, with the
     // document's margins; it leaves nothing in the document.
     VSPrinter trial;
-    trial.MarginLeft = vs_.MarginLeft;
-    trial.MarginRight = vs_.MarginRight;
-    trial.MarginTop = vs_.MarginTop;
-    trial.MarginBottom = vs_.MarginBottom;
+    trial.TakeMarginsOf(vs_);
     trial.StartDoc();
     Report t(trial, run_);
     t.DrawBody();

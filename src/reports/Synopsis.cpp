@@ -165,10 +165,7 @@ QString Synopsis::Amount(const char* box, const QString& pattern) {
 // room left under its last line.
 double Synopsis::NameRoomThePageHolds() {
   VSPrinter trial;
-  trial.MarginLeft = vs_.MarginLeft;
-  trial.MarginRight = vs_.MarginRight;
-  trial.MarginTop = vs_.MarginTop;
-  trial.MarginBottom = vs_.MarginBottom;
+  trial.TakeMarginsOf(vs_);
   trial.StartDoc();
   trial.CurrentX = vs_.CurrentX;
   trial.CurrentY = vs_.CurrentY;
