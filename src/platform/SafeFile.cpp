@@ -306,17 +306,24 @@ QString CannotCreateIn(const QString& folder, int error)
     return OnReadOnlyDisk(folder) ? kReadOnlyDisk : ErrorText(error);
 }
 
-// A write lock on the whole of an open file, held by the system for this
-// open file (not for the process) until it is closed or the holder ends,
-// however it ends; network disks pass it on to their server. 0 when held,
-// EAGAIN while another holds it, or the system's reason it keeps no locks.
-int TryLock(int fd)
+// A write lock on the whole of a file, from its start to whatever its end.
+struct flock WholeFileWriteLock()
 {
     struct flock fl {};
     fl.l_type = F_WRLCK;
     fl.l_whence = SEEK_SET;
     fl.l_start = 0;
     fl.l_len = 0;
+    return fl;
+}
+
+// A write lock on the whole of an open file, held by the system for this
+// open file (not for the process) until it is closed or the holder ends,
+// however it ends; network disks pass it on to their server. 0 when held,
+// EAGAIN while another holds it, or the system's reason it keeps no locks.
+int TryLock(int fd)
+{
+    struct flock fl = WholeFileWriteLock();
     if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
         return 0;
     return errno == EACCES ? EAGAIN : errno;
@@ -325,11 +332,7 @@ int TryLock(int fd)
 // Whether another open file holds a lock on the open file `fd` (of any mode).
 bool LockedByAnother(int fd)
 {
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 0;
-    fl.l_len = 0;
+    struct flock fl = WholeFileWriteLock();
     return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
 }
 
