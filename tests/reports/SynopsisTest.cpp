@@ -44,6 +44,10 @@ class Synopsis : public WorksheetFixture, protected CaseEntry {
   }
 
   // The express window on split custody with the worksheet's three children.
+  // The shared synopsis of five children, one of whose names no page holds;
+  // `ownPages` pages come before its attachment.
+  void NameNoPageHolds(int ownPages);
+
   void ThreeChildrenSplit() {
     X("SplitOption").SetValue(1);
     X("NumChild").SetText(QStringLiteral("3"));
@@ -622,8 +626,17 @@ TEST_F(Synopsis, FiveLongNamesPrintWholeOnEverySynopsisPage) {
 // A name no page holds whole beside four that fit: only that name keeps its
 // cell and points to the attachment, its age named after the pointer, and
 // every page of the document says which of how many it is; the attachment
-// pages say whose case they hold. Read back from the PDF.
+// pages say whose case they hold. With a second family the deviations page
+// comes between and is numbered too. Read back from the PDF.
 TEST_F(Synopsis, OnlyANameThePageCannotHoldPointsToTheNumberedAttachment) {
+  for (const bool secondFamily : {false, true}) {
+    SCOPED_TRACE(secondFamily ? "with the deviations page" : "synopsis page alone");
+    claim->C(QStringLiteral("ClaimSecFamCheck")).SetValue(secondFamily ? 1 : 0);
+    NameNoPageHolds(secondFamily ? 2 : 1);
+  }
+}
+
+void Synopsis::NameNoPageHolds(int ownPages) {
   X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
   X("ClaimDays").SetText(QStringLiteral("146"));
   QString endless = QStringLiteral("Zebulon");
@@ -652,7 +665,9 @@ TEST_F(Synopsis, OnlyANameThePageCannotHoldPointsToTheNumberedAttachment) {
   for (int p = 1; p <= n; ++p) {
     const QString page = pdfpages::Flat(paper[p - 1]);
     EXPECT_EQ(page.count(QStringLiteral("Page %1 of %2").arg(p).arg(n)), 1) << "page " << p;
-    if (p > 1) {
+    if (p == 2 && ownPages == 2)
+      EXPECT_TRUE(page.startsWith(QStringLiteral("Suggested Deviations For Children"))) << page.toStdString();
+    if (p > ownPages) {
       EXPECT_TRUE(page.startsWith(
           QStringLiteral("Attachment to WorkSheet Synopsis Parent 1: John Smith Parent 2: Mary Jones County: King")))
           << p;
