@@ -1013,6 +1013,25 @@ TEST_F(Form1RequestTest, ARefusedExtrapolationChangeLeavesTheCaseAsItWas) {
   EXPECT_FALSE(C("Curve").Checked());
 }
 
+// The case state puts back each party's what-if net where it was, the
+// claimant's and the other party's each in its own place.
+TEST_F(Form1RequestTest, TheCaseStatePutsBackEachPartysWhatIfNet) {
+  EnterCase();
+  Request();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  R("NewOtherNet").SetText(QStringLiteral("2000"));
+  Results().ChangeOther_Click();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  const QString claimant = Results().NetInForce(true);
+  ASSERT_NE(claimant, "2000");
+  const CaseState before = CaseState::Capture();
+  Results().SetNetInForce(true, QStringLiteral("1500"));
+  Results().SetNetInForce(false, QStringLiteral("2500"));
+  before.Restore();
+  EXPECT_EQ(Results().NetInForce(true), claimant);
+  EXPECT_EQ(Results().NetInForce(false), "2000");
+}
+
 // "Apply This Maint To The Child Support Calc" is the user's choice: while it
 // is unticked, no command of the results window brings the current
 // maintenance back (the what-if incomes take it again from its box, their
