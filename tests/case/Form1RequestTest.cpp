@@ -22,6 +22,17 @@ namespace {
 
 class Form1RequestTest : public ResultsFixture {
  protected:
+  // The typed case requested, then the other party's net per month changed
+  // to a what-if amount on the results window.
+  void RequestWithOtherPartysWhatIfNet(const char* net) {
+    EnterCase();
+    Request();
+    ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+    R("NewOtherNet").SetText(QString::fromLatin1(net));
+    Results().ChangeOther_Click();
+    ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  }
+
   // The typed case in shared custody, the claimant having the children the
   // given overnights a year (each child alike) on the parenting-time window.
   void SharedCase(const char* claimNights) {
@@ -996,12 +1007,8 @@ namespace {
 // self-support reserve typed on the worksheet after the request) leaves the
 // three windows' menus, the what-if incomes and the whole case as they were.
 TEST_F(Form1RequestTest, ARefusedExtrapolationChangeLeavesTheCaseAsItWas) {
-  EnterCase();
-  Request();
-  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
-  R("NewOtherNet").SetText(QStringLiteral("2000"));
-  Results().ChangeOther_Click();
-  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  RequestWithOtherPartysWhatIfNet("2000");
+  if (HasFatalFailure()) return;
   Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(QStringLiteral("-5"));
   const CaseState before = CaseState::Capture();
   Results().Curve_Click();
@@ -1016,12 +1023,8 @@ TEST_F(Form1RequestTest, ARefusedExtrapolationChangeLeavesTheCaseAsItWas) {
 // The case state puts back each party's what-if net where it was, the
 // claimant's and the other party's each in its own place.
 TEST_F(Form1RequestTest, TheCaseStatePutsBackEachPartysWhatIfNet) {
-  EnterCase();
-  Request();
-  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
-  R("NewOtherNet").SetText(QStringLiteral("2000"));
-  Results().ChangeOther_Click();
-  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  RequestWithOtherPartysWhatIfNet("2000");
+  if (HasFatalFailure()) return;
   const QString claimant = Results().NetInForce(true);
   ASSERT_NE(claimant, "2000");
   const CaseState before = CaseState::Capture();
