@@ -6,7 +6,7 @@
 
 #include <QTemporaryDir>
 
-#include "CaseState.h"
+#include "CaseGlobalsReset.h"
 #include "calculators/BonusRun.h"
 #include "calculators/FormBonusCS.h"
 #include "case/Form1.h"

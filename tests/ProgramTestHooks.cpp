@@ -1,4 +1,13 @@
-// The window tests of the whole program install what its start installs.
+// The window tests of the whole program install what its start installs,
+// and keep the case globals as the program began, which the reset before
+// each test puts back.
+#include "CaseGlobalsReset.h"
+#include "case/CaseState.h"
 #include "shell/Helpers.h"
 
-void InstallWindowTestHooks() { InstallAmountEntryRule(); }
+void InstallWindowTestHooks() {
+  CaseState::RecordProgramStart();
+  InstallAmountEntryRule();
+}
+
+void ResetProgramGlobalsForTest() { ResetCaseGlobals(); }

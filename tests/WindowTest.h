@@ -16,6 +16,11 @@
 #include "platform/Settings.h"
 #include "shell/MsgBox.h"
 
+// Puts the globals a case leaves back as the program began, so a test does
+// not see the case of the test before it (the whole program's window tests;
+// the platform's own have none).
+void ResetProgramGlobalsForTest();
+
 struct ShownMessage {
   QString text;
   int buttons;
@@ -28,6 +33,7 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
     Forms::Reset();
+    ResetProgramGlobalsForTest();
     SetScreenOverride(ScreenOf(800, 600, 15));
     messages.clear();
     programEnded = false;

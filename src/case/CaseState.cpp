@@ -35,12 +35,8 @@
 
 // Every global that holds the case, a computation's working or its result.
 // The print fonts are the case's (the case file keeps the worksheet's, the
-// declaration file the declaration's). Left out, as no part of a case:
-// PreviewKind (the preview being shown), CalculatorCaller and
-// PrintImageCaller (the window a calculator or a screen image returns to),
-// DataFolder, Quitting and the screen metrics, the base font sizes the font
-// changes return to, and the sheet sizes, zooms and the summary's print
-// factor (the view).
+// declaration file the declaration's). Every other shared global is named in
+// kNotCaseState below, with why.
 #define PAX_CASE_GLOBALS(X)                                                                               \
   X(CustodyType) X(ClaimFilingStatus) X(OtherFilingStatus) X(NumChildren) X(NumMinors) X(WSNumChildren)  \
   X(ChildrenUnder12) X(Children12Plus) X(ChildAges) X(TierYoungCount) X(TierOldCount) X(ChildAgesByTier) \
@@ -62,6 +58,60 @@
   X(TaxResults) X(ClaimBus) X(ClaimSpouseBus) X(OtherBus) X(OtherSpouseBus) X(BusinessTimeFactor)        \
   X(CSResults) X(MaintResults) X(MaintTaxTreatment) X(WSPrintFont) X(WSPrintFontSize) X(FDPrintFont)         \
   X(FDPrintFontSize) X(FinDecVars)
+
+// The shared globals that are no part of a case: what the program, the
+// screen or a view keeps, and the working of a printout or a calculator that
+// sets it before it reads it. A global declared in a header is in one of the
+// two lists (a test holds it so).
+constexpr CaseState::NotCaseState kNotCaseState[] = {
+    {"TwipsPerPixelX", "the screen"},
+    {"TwipsPerPixelY", "the screen"},
+    {"ScreenWidthPx", "the screen"},
+    {"ScreenHeightPx", "the screen"},
+    {"ScaleX", "the window fitting to the screen"},
+    {"ScaleY", "the window fitting to the screen"},
+    {"ScaleMin", "the window fitting to the screen"},
+    {"ScreenBackColor", "the colour scheme, a setting"},
+    {"Quitting", "the program ending"},
+    {"DataFolder", "the folder of the user's files, a setting"},
+    {"PreviewKind", "the preview being shown and the screen it returns to"},
+    {"CalculatorCaller", "the window a calculator returns to"},
+    {"PrintImageCaller", "the window a screen image restores"},
+    {"WSBaseFontSize", "the size the worksheet's font changes return to"},
+    {"WorksheetSheetSize", "the worksheet's view"},
+    {"WorksheetZoom", "the worksheet's view"},
+    {"FDBaseFontSize", "the size the declaration's font changes return to"},
+    {"FDSheetSize", "the declaration's view"},
+    {"FDZoom", "the declaration's view"},
+    {"SummarySheetSize", "the order summary's view"},
+    {"SummaryZoom", "the order summary's view"},
+    {"SummaryPrintFactor", "the order summary's view"},
+    {"OFLineIndex", "the worksheets' printout's working, set by each printout before it is read"},
+    {"OFLineBuffer", "the worksheets' printout's working, set by each printout before it is read"},
+    {"OFLinesPerPage", "the worksheets' printout's working, set by each printout before it is read"},
+    {"OFSignaturePageLines", "the worksheets' printout's working, set by each printout before it is read"},
+    {"PrintFinDec", "the declaration's court form, set at start-up"},
+    {"DirectTopY", "a direct printout's frame, set by each printout"},
+    {"DirectLeftEdge", "a direct printout's frame, set by each printout"},
+    {"DirectRightEdge", "a direct printout's frame, set by each printout"},
+    {"DirectLabelX", "a direct printout's frame, set by each printout"},
+    {"DirectCol1X", "a direct printout's frame, set by each printout"},
+    {"DirectCol2X", "a direct printout's frame, set by each printout"},
+    {"DirectMidColX", "a direct printout's frame, set by each printout"},
+    {"DirectBodyTopY", "a direct printout's frame, set by each printout"},
+    {"DirectQualityFactor", "a direct printout's frame, set by each printout"},
+    {"DirectLineHeight", "a direct printout's frame, set by each printout"},
+    {"LastDirectPrintOk", "whether the last direct printout was printed, read right after it"},
+    {"FindPage", "the preview's search, carried from one Find to the next"},
+    {"FindPosition", "the preview's search, carried from one Find to the next"},
+    {"LongParagraphChars", "how the rich-text reader cuts a long paragraph"},
+    {"WheelHooks", "the windows the mouse wheel scrolls"},
+    {"WheelHookCount", "the windows the mouse wheel scrolls"},
+    {"MsgBoxAnswer", "the message box's answer, read right after it"},
+    {"MsgBoxLines", "the message box's line factor"},
+    {"StartupPaintPauseMs", "the splash's pause at start-up"},
+    {"PensionInputs", "the defined benefit calculator's entries, read from its boxes before each computation"},
+};
 
 namespace {
 
@@ -85,6 +135,7 @@ struct FormState {
   ChildSupportRecord shownRun;   // the results window's run on the screen
   QString netInForce[2];         // the results window's nets in force
   int16_t requestDeviation = 0;  // the maintenance window's request setting
+  QString maintenanceInForce;    // and the express window's maintenance it found
   int16_t secondFamily[3] = {};  // an income window's second-family counts
 };
 
@@ -226,6 +277,41 @@ CaseState& CaseState::operator=(const CaseState& o) {
   return *this;
 }
 
+QStringList CaseState::GlobalNames() {
+  QStringList names;
+#define PAX_NAME(n) names << QStringLiteral(#n);
+  PAX_CASE_GLOBALS(PAX_NAME)
+#undef PAX_NAME
+  return names;
+}
+
+std::span<const CaseState::NotCaseState> CaseState::GlobalsNotCaseState() { return kNotCaseState; }
+
+namespace {
+struct ProgramStartGlobals {
+#define PAX_DECLARE(n) std::remove_cvref_t<decltype(::n)> n = ::n;
+  PAX_CASE_GLOBALS(PAX_DECLARE)
+#undef PAX_DECLARE
+};
+
+std::optional<ProgramStartGlobals>& ProgramStart() {
+  static std::optional<ProgramStartGlobals> start;
+  return start;
+}
+}  // namespace
+
+void CaseState::RecordProgramStart() {
+  if (!ProgramStart()) ProgramStart().emplace();
+}
+
+void CaseState::ResetGlobalsToProgramStart() {
+  RecordProgramStart();
+  const ProgramStartGlobals& start = *ProgramStart();
+#define PAX_RESET(n) ::n = start.n;
+  PAX_CASE_GLOBALS(PAX_RESET)
+#undef PAX_RESET
+}
+
 CaseState CaseState::Capture() {
   CaseState s;
   Data& d = *s.d_;
@@ -246,7 +332,10 @@ CaseState CaseState::Capture() {
       fs.netInForce[0] = results->NetInForce(true);
       fs.netInForce[1] = results->NetInForce(false);
     }
-    if (auto* maint = qobject_cast<Form3*>(f)) fs.requestDeviation = maint->RequestDeviation();
+    if (auto* maint = qobject_cast<Form3*>(f)) {
+      fs.requestDeviation = maint->RequestDeviation();
+      fs.maintenanceInForce = maint->MaintenanceInForce();
+    }
     if (auto* income = qobject_cast<IncomeWindow*>(f)) {
       fs.secondFamily[0] = income->SecFamAgeCount;
       fs.secondFamily[1] = income->SecFamOver18Count;
@@ -278,7 +367,10 @@ void CaseState::Restore() const {
       results->SetNetInForce(true, fs.netInForce[0]);
       results->SetNetInForce(false, fs.netInForce[1]);
     }
-    if (auto* maint = qobject_cast<Form3*>(f)) maint->SetRequestDeviation(fs.requestDeviation);
+    if (auto* maint = qobject_cast<Form3*>(f)) {
+      maint->SetRequestDeviation(fs.requestDeviation);
+      maint->SetMaintenanceInForce(fs.maintenanceInForce);
+    }
     if (auto* income = qobject_cast<IncomeWindow*>(f)) {
       income->SecFamAgeCount = fs.secondFamily[0];
       income->SecFamOver18Count = fs.secondFamily[1];
@@ -318,6 +410,7 @@ QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
     if (fx.netInForce[0] != fy.netInForce[0] || fx.netInForce[1] != fy.netInForce[1])
       out << fx.name + QStringLiteral(".NetInForce");
     if (fx.requestDeviation != fy.requestDeviation) out << fx.name + QStringLiteral(".RequestDeviation");
+    if (fx.maintenanceInForce != fy.maintenanceInForce) out << fx.name + QStringLiteral(".MaintenanceInForce");
     if (!std::equal(std::begin(fx.secondFamily), std::end(fx.secondFamily), std::begin(fy.secondFamily)))
       out << fx.name + QStringLiteral(".SecondFamilyCounts");
     const size_t n = std::min(fx.controls.size(), fy.controls.size());

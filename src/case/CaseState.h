@@ -7,14 +7,20 @@
 // (CaseState.cpp), so the whole case can be captured, put back, compared and
 // brought back to what the program held when it was ready for a first case.
 //
-// What is not case state and is left alone: the calculation switches and
-// their menus, the claimant's column on the worksheet, the maintenance tax
-// treatment and "Apply This Maint To The Child Support Calc" (the user's way
-// of working, kept from case to case), the declarant choice of the financial
-// declaration, the self-support reserve, window sizes, zoom and sheet sizes.
+// Every shared global is either in that list or named in the list of
+// globals that are no part of a case (GlobalsNotCaseState, each with why);
+// a test holds every global declared in a header to one of the two.
+//
+// What the reset to the fresh start keeps (the user's way of working, kept
+// from case to case): the calculation switches and their menus, the
+// claimant's column on the worksheet, the maintenance tax treatment and
+// "Apply This Maint To The Child Support Calc", the declarant choice of the
+// financial declaration, the self-support reserve. Window sizes, zoom and
+// sheet sizes are no part of a case.
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <span>
 
 class CaseState {
  public:
@@ -40,6 +46,22 @@ class CaseState {
   // All Data begin here, so nothing of the earlier case stays behind. Does
   // nothing when no fresh start was recorded.
   static void ResetToFreshStart();
+
+  // The names of the globals in the list (the case's), and the shared
+  // globals that are no part of a case, each with why.
+  static QStringList GlobalNames();
+  struct NotCaseState {
+    const char* name;
+    const char* why;
+  };
+  static std::span<const NotCaseState> GlobalsNotCaseState();
+
+  // The globals of the list as the program began, before any case: kept by
+  // RecordProgramStart (when first needed, if not called before), put back
+  // by ResetGlobalsToProgramStart. For tests and benchmarks, which begin
+  // each case from there without the windows of a fresh start.
+  static void RecordProgramStart();
+  static void ResetGlobalsToProgramStart();
 
   CaseState();
   ~CaseState();

@@ -50,8 +50,9 @@ const QString kMessageTitle = QStringLiteral("Warning");
 // Font sizes in points that a worksheet font can take.
 constexpr double kLargestFontSize = 2048;
 
-// The windows that hold the case; those not loaded yet are loaded, not shown.
-struct CaseWindows {
+// The windows the case file reads and writes; those not loaded yet are
+// loaded, not shown.
+struct CaseFileWindows {
   Form1* f1;
   Form9* f9;
   Form12* f12;
@@ -61,7 +62,7 @@ struct CaseWindows {
   Form26* f26;
   Form27* f27;
 
-  explicit CaseWindows(Form1& express)
+  explicit CaseFileWindows(Form1& express)
       : f1(&express),
         f9(&Forms::Get<Form9>()),
         f12(&Forms::Get<Form12>()),
@@ -133,7 +134,7 @@ QString FileLineBreaks(const QString& text) {
 }
 
 // The record of the case as the windows and globals hold it now.
-std::vector<CaseFileValue> GatherCaseRecord(const CaseWindows& w) {
+std::vector<CaseFileValue> GatherCaseRecord(const CaseFileWindows& w) {
   std::vector<CaseFileValue> record(static_cast<size_t>(CaseFileRecord::FieldCount));
   for (const CaseField& f : CaseFileRecord::Fields()) {
     CaseFileValue& v = record[size_t(f.position - 1)];
@@ -238,7 +239,7 @@ bool IsNumberPosition(const CaseField& f) {
 // the worksheet's line for it (Transfer To Express Form). Counts and ages are
 // words to the entry rule and are checked when the case is calculated; no
 // figure is larger than the largest.
-double StoredValueLimit(const CaseWindows& w, const CaseField& f) {
+double StoredValueLimit(const CaseFileWindows& w, const CaseField& f) {
   const Control* c = w.ControlOf(f);
   if (f.window == CaseFieldWindow::Form13 || f.window == CaseFieldWindow::Form14) {
     switch (IncomeBoxKindOf(QLatin1String(f.control))) {
@@ -258,7 +259,7 @@ double StoredValueLimit(const CaseWindows& w, const CaseField& f) {
   return c && c->IsAmountBox() && !c->Locked() ? kLargestAmount : kLargestFigure;
 }
 
-bool StoredValueUnfit(const CaseWindows& w, const CaseField& f, const CaseFileValue& value) {
+bool StoredValueUnfit(const CaseFileWindows& w, const CaseField& f, const CaseFileValue& value) {
   const double limit = StoredValueLimit(w, f);
   return limit == kLargestAmount ? StoredAmountUnfit(value) : StoredFigureUnfit(value, limit);
 }
@@ -269,7 +270,7 @@ bool StoredValueUnfit(const CaseWindows& w, const CaseField& f, const CaseFileVa
 // an infinity, one beyond the largest amount, a #NULL#), which would otherwise
 // open as an empty box counted as 0 or as the largest amount and silently
 // change the case.
-std::optional<LoadPlan> PlanLoad(const CaseWindows& w, const CaseFileReadResult& read) {
+std::optional<LoadPlan> PlanLoad(const CaseFileWindows& w, const CaseFileReadResult& read) {
   LoadPlan plan;
   plan.values = &read.values;
   plan.count = read.valueCount;
@@ -303,7 +304,7 @@ std::optional<LoadPlan> PlanLoad(const CaseWindows& w, const CaseFileReadResult&
 
 // Puts every value into its control or global, in the record's order, and
 // calls `placed` after each position.
-void ApplyCaseRecord(const CaseWindows& w, const LoadPlan& plan, const std::function<void(int)>& placed) {
+void ApplyCaseRecord(const CaseFileWindows& w, const LoadPlan& plan, const std::function<void(int)>& placed) {
   const std::vector<CaseFileValue>& values = *plan.values;
   for (const CaseField& f : CaseFileRecord::Fields()) {
     const CaseFileValue& v = values[size_t(f.position - 1)];
@@ -419,7 +420,7 @@ void Form1::Open_Click() {
 // Writing
 
 bool Form1::SaveData(const QString& path) {
-  const CaseWindows windows(*this);
+  const CaseFileWindows windows(*this);
   const std::vector<CaseFileValue> record = GatherCaseRecord(windows);
   // Letters the file cannot keep are named before anything is written.
   if (!SaveLosingLetters(QStringLiteral("Case"), LettersTheFileLoses(record))) return false;
@@ -462,7 +463,7 @@ bool Form1::OpenData(const QString& path) {
                 QStringLiteral(" Could Not Be Opened. The Case On The Screen Has Not Been Changed.") + afterward);
     return false;
   }
-  const CaseWindows w(*this);
+  const CaseFileWindows w(*this);
   const std::optional<LoadPlan> plan = read.ok() ? PlanLoad(w, read) : std::nullopt;
   if (!plan) {
     TellFailure(QStringLiteral("The File ") + Shown(path) +

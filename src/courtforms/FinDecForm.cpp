@@ -30,7 +30,7 @@ using print::kCellPad;
 // document font and the steps every page is built from.
 // The footers' page numbers drawn in one run of the form, rewritten with
 // the form's page count when the run ends.
-using PageNumbers = std::vector<std::pair<int, VSPrinter::RunRef>>;
+using FooterNumberRuns = std::vector<std::pair<int, VSPrinter::RunRef>>;
 
 QString PageNumberText(int page, int pages) {
   return QStringLiteral("FL All Family 131                                  p. %1 of %2").arg(page).arg(pages);
@@ -49,7 +49,7 @@ double FDPrintSize() {
 struct Run {
   VSPrinter& vs;
   Form& f;
-  PageNumbers& pageNumbers;
+  FooterNumberRuns& pageNumbers;
   double LineHeight = 0;
 
   QString T(const char* box) { return f.C(QString::fromLatin1(box)).Text(); }
@@ -131,7 +131,7 @@ struct Run {
 
 // Both drawing procedures start alike: the printer reset, the document font
 // and the line height.
-Run SetUp(VSPrinter& vs, PageNumbers& pageNumbers) {
+Run SetUp(VSPrinter& vs, FooterNumberRuns& pageNumbers) {
   ResetPrinterFont();
   // The form places every line itself, and its footers lie below the
   // control's default bottom margin: no margin may move a line to a new page
@@ -1183,7 +1183,7 @@ void Page5(Run& r) {
 
 
 // Pages 4 and 5 (from page 5 when asked); true when page 5 was drawn.
-bool PrintFinDecExpenses(VSPrinter& vs, int fromPage, int toPage, PageNumbers& pageNumbers) {
+bool PrintFinDecExpenses(VSPrinter& vs, int fromPage, int toPage, FooterNumberRuns& pageNumbers) {
   Run r = SetUp(vs, pageNumbers);
   if (fromPage != 5) {
     Page4(r);
@@ -1214,7 +1214,7 @@ std::vector<CaptionLine> Caption(Form& f) {
 
 void PrintFinDec(VSPrinter& vs, int& fromPage, int& toPage) {
   KeptAttachment kept(vs);
-  PageNumbers pageNumbers;
+  FooterNumberRuns pageNumbers;
   const int firstDocPage = vs.CurrentPage();
   int first = fromPage;
   bool ended = false;

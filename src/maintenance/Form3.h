@@ -43,6 +43,7 @@ class Form3 : public Form {
   // maintenance in force, which Return puts back while the window shows a
   // recommendation the payer's net cannot carry (a notice is not an award).
   void SetMaintenanceInForce(const QString& text) { maintenanceInForce_ = text; }
+  const QString& MaintenanceInForce() const { return maintenanceInForce_; }
 
   // Set once the window has been fitted to the screen since it was loaded.
   bool Fitted = false;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "CaseEntry.h"
-#include "CaseState.h"
+#include "CaseGlobalsReset.h"
 #include "PdfPages.h"
 #include "RecordLine.h"
 #include "WindowTest.h"
@@ -418,7 +418,14 @@ TEST_F(OneCaseAtATime, ClearingAfterACaseGivesTheFreshStartBack) {
   const CaseState fresh = CaseState::Capture();
   ASSERT_TRUE(express->OpenData(Saved(kCases[1])));
   (void)Observe(true);
+  ASSERT_GT(MaintResults.MaintAward, 0.0f);
   express->Clear_Click();
+  // The maintenance run goes with its case: what a maintenance window, its
+  // report or the alimony bonus calculator (its award as the maintenance
+  // without the bonus) would read of it is the fresh start's.
+  EXPECT_TRUE(MaintResults == MaintenanceResults{});
+  EXPECT_EQ(MaintResults.MaintAward, 0.0f);
+  EXPECT_EQ(MaintResults.CaseScore, 0.0f);
   // A clear writes its own values where a start leaves others: the boxes a
   // start fills with "No" and ".00", the imputation marks (empty, where a
   // start says "Not Imputed") and the split frame the custody layout it

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "CaseState.h"
+#include "CaseGlobalsReset.h"
 #include "WindowTest.h"
 #include "findec/FinDecGlobals.h"
 #include "findec/Form12.h"

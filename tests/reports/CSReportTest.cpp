@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "CaseState.h"
+#include "CaseGlobalsReset.h"
 #include "DocLines.h"
 #include "PdfPages.h"
 #include "WindowTest.h"

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "CaseState.h"
+#include "CaseGlobalsReset.h"
 #include "WindowTest.h"
 #include "calculators/ParentingTimeGlobals.h"
 #include "case/CaseGlobals.h"

@@ -7,7 +7,7 @@
 #include <QtTest/QTest>
 #include <deque>
 
-#include "CaseState.h"
+#include "CaseGlobalsReset.h"
 #include "WindowTest.h"
 #include "calculators/ParentingTimeGlobals.h"
 #include "case/CaseGlobals.h"
