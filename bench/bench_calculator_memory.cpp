@@ -155,6 +155,12 @@ BENCHMARK(BM_CalculatorOpenAndLeave<FormVS, CalculatorKind::Practice>)
 
 // --- Opening case files with windows left open -------------------------------
 
+// The heap in use, leaving the allocator's free memory where it is.
+double HeapInUseNowKiB() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / 1024.0;
+}
+
 // Resident memory of the process as the system counts it.
 double ResidentMiB() {
   QFile f(QStringLiteral("/proc/self/statm"));
@@ -240,9 +246,8 @@ void BM_OpenLeavingWindows(benchmark::State& state) {
   Form1& express = Forms::Get<Form1>();
   EnterCase(express);
   if (!express.SaveData(caseFile)) state.SkipWithError("the case was not saved");
-  double atStart = 0, afterFirst = 0, afterAll = 0;
+  double rssFirst = 0, rssAll = 0, heapFirst = 0, heapAll = 0;
   for (auto _ : state) {
-    atStart = ResidentMiB();
     for (int k = 1; k <= kAll; ++k) {
       if (!LeaveWindowsOpen(express, calculators)) {
         state.SkipWithError("a window was not opened");
@@ -253,16 +258,22 @@ void BM_OpenLeavingWindows(benchmark::State& state) {
         state.SkipWithError("the open left the earlier case's windows loaded");
         break;
       }
-      if (k == kFirst) afterFirst = ResidentMiB();
+      if (k == kFirst) {
+        rssFirst = ResidentMiB();
+        heapFirst = HeapInUseNowKiB();
+      }
     }
-    afterAll = ResidentMiB();
+    rssAll = ResidentMiB();
+    heapAll = HeapInUseNowKiB();
   }
   if (messages != 0) state.SkipWithError("a message box was shown");
-  state.counters["rss_MiB_start"] = atStart;
-  state.counters["rss_MiB_after_10"] = afterFirst;
-  state.counters["rss_MiB_after_100"] = afterAll;
-  // What each of the last 90 opens kept.
-  state.counters["KiB_per_open"] = (afterAll - afterFirst) * 1024.0 / (kAll - kFirst);
+  state.counters["rss_MiB_after_10"] = rssFirst;
+  state.counters["rss_MiB_after_100"] = rssAll;
+  // What each of the last 90 opens kept: resident memory as the system
+  // counts it (it includes heap the allocator keeps free for later), and
+  // the heap in use.
+  state.counters["rss_KiB_per_open"] = (rssAll - rssFirst) * 1024.0 / (kAll - kFirst);
+  state.counters["heap_KiB_per_open"] = (heapAll - heapFirst) / (kAll - kFirst);
   SetDialogAnswers(std::nullopt);
   SetMsgBoxAutoAnswer(nullptr);
   SetExitHook(nullptr);
