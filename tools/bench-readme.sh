@@ -3,7 +3,7 @@
 # program's windows (instruction counts through the windows, the ratios
 # against a peer, memory kept by opening cases), one after the other, and
 # prints each row's figure as the README states it. Release build with
-# -DPAXWOLD_BENCH=ON, offscreen. Takes some 25 minutes on the development
+# -DPAXWOLD_BENCH=ON, offscreen. Takes some 5 minutes on the development
 # machine; the rows without windows are measured by their own commands.
 #   bash tools/bench-readme.sh [build-folder]
 set -uo pipefail
