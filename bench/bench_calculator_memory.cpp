@@ -7,12 +7,25 @@
 // model the user also types the figures, key by key, and computes the value;
 // the preview is opened on the results window's report and left by Exit
 // Preview.
+//
+// Memory kept by opening case files: the program started as the user starts
+// it, then again and again the results window, the maintenance window and
+// calculators left open on a case, and File > Open of a case file, which
+// unloads them with the rest of the earlier case. Resident memory after 10
+// opens and after 100: a window the open unloads but does not free shows
+// as memory that climbs with every open.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QFile>
 #include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <utility>
 
 #include "calculators/CalculatorFrame.h"
@@ -23,7 +36,12 @@
 #include "case/Form1.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
+#include "income/IncomeWindows.h"
+#include "maintenance/Form3.h"
+#include "platform/Dialogs.h"
 #include "printing/FormVS.h"
+#include "shell/MsgBox.h"
+#include "shell/Startup.h"
 #include "worksheet/Form5.h"
 
 namespace {
@@ -134,6 +152,135 @@ BENCHMARK(BM_CalculatorOpenAndLeave<FormFin, CalculatorKind::Financial>)
     ->Name("OpenAndLeave/FormFin")->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculatorOpenAndLeave<FormVS, CalculatorKind::Practice>)
     ->Name("OpenAndLeave/FormVS")->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// --- Opening case files with windows left open -------------------------------
+
+// The heap in use, leaving the allocator's free memory where it is.
+double HeapInUseNowKiB() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / 1024.0;
+}
+
+// Resident memory of the process as the system counts it.
+double ResidentMiB() {
+  QFile f(QStringLiteral("/proc/self/statm"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+  if (fields.size() < 2) return 0;
+  return fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// One user action as the program's event loop delivers it: the action runs
+// from an event, and the loop then handles what it left (painting, windows
+// deleted later) before the next action.
+void AsUser(const std::function<void()>& action) {
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, [&] {
+    action();
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+  });
+  loop.exec();
+}
+
+// A case the child support and maintenance requests take without a question:
+// two children of 4 and 9 with the claimant, each party earning 4000 a month.
+void EnterCase(Form1& e) {
+  const std::pair<const char*, const char*> boxes[] = {
+      {"ClaimantName", "Smith v. Jones"}, {"NumChild", "2"}, {"MinChild", "2"}, {"ClaimDayCare", "$0"},
+      {"OtherDayCare", "$0"}, {"ClaimSpecial", "$0"}, {"OtherSpecial", "$0"}, {"ClaimHealthCare", "$0"},
+      {"OtherHealthCare", "$0"}, {"ClaimNumCare", "0"}, {"OtherNumCare", "0"}, {"ClaimDepend17", "2"},
+      {"PayerDepend17", "0"}, {"ClaimStateTax", ".00"}, {"PayerStateTax", ".00"}, {"ClaimAge", "40"},
+      {"YrsMarriage", "15"}, {"EdSkillScore", "8"}};
+  for (const auto& [name, text] : boxes) e.C(QLatin1String(name)).SetText(QLatin1String(text));
+  e.C(QStringLiteral("Child"), 0).SetText(QStringLiteral("4"));
+  e.C(QStringLiteral("Child"), 1).SetText(QStringLiteral("9"));
+  for (const char* option : {"CustodialOption", "ClaimHeadHouse", "PayerSingle", "CharOption1"})
+    e.C(QLatin1String(option)).SetValue(1);
+  for (IncomeWindow* w : {static_cast<IncomeWindow*>(&Forms::Get<Form13>()),
+                          static_cast<IncomeWindow*>(&Forms::Get<Form14>())}) {
+    w->Box("Earned").SetText(QStringLiteral("4000"));
+    Forms::UnloadForm(w);
+  }
+}
+
+// What the user leaves open before opening the next case: the results of a
+// child support request, the maintenance window of a maintenance request,
+// and `calculators` of the express window's calculators (the 72(t), defined
+// benefit, financial and valuation ones), each left without Return.
+bool LeaveWindowsOpen(Form1& express, int calculators) {
+  AsUser([&] { express.ChildSupportButton_Click(); });
+  AsUser([&] { express.Show(); });
+  AsUser([&] { express.AlimonyButton_Click(); });
+  AsUser([&] { express.Show(); });
+  void (Form1::*const commands[])() = {&Form1::IRA_Click, &Form1::DB_Click, &Form1::FinCalc_Click,
+                                       &Form1::BVCalc_Click};
+  for (int k = 0; k < calculators && k < 4; ++k) {
+    AsUser([&] { (express.*commands[k])(); });
+    AsUser([&] { express.Show(); });
+  }
+  const bool calculatorsOpen = calculators < 1 || Forms::Loaded<Form72t>();
+  return Forms::Loaded<Form5>() && Forms::Loaded<Form3>() && calculatorsOpen;
+}
+
+void BM_OpenLeavingWindows(benchmark::State& state) {
+  const int calculators = static_cast<int>(state.range(0));
+  constexpr int kFirst = 10, kAll = 100;
+  Forms::Reset();
+  StartupPaintPauseMs = 0;
+  SetExitHook([](int) {});
+  int messages = 0;
+  SetMsgBoxAutoAnswer([&messages](Box& box) {
+    ++messages;
+    box.Command1_Click();
+  });
+  QTemporaryDir dir;
+  const QString caseFile = dir.filePath(QStringLiteral("case.ZPK"));
+  SetDialogAnswers(DialogAnswers{[&caseFile](const QString& kind, const QString&) -> std::optional<QString> {
+                                   if (kind == QLatin1String("open")) return caseFile;
+                                   return std::nullopt;
+                                 },
+                                 [](const QString&) { return false; }});
+  // Started as the user starts it: the splash window, Enter Case Data.
+  if (!Main()) state.SkipWithError("the program did not start");
+  AsUser([] { Forms::Get<frmSplash>().Command3_Click(); });
+  Form1& express = Forms::Get<Form1>();
+  EnterCase(express);
+  if (!express.SaveData(caseFile)) state.SkipWithError("the case was not saved");
+  double rssFirst = 0, rssAll = 0, heapFirst = 0, heapAll = 0;
+  for (auto _ : state) {
+    for (int k = 1; k <= kAll; ++k) {
+      if (!LeaveWindowsOpen(express, calculators)) {
+        state.SkipWithError("a window was not opened");
+        break;
+      }
+      AsUser([&] { express.C(QStringLiteral("Open")).action()->trigger(); });
+      if (Forms::Loaded<Form5>() || Forms::Loaded<Form3>()) {
+        state.SkipWithError("the open left the earlier case's windows loaded");
+        break;
+      }
+      if (k == kFirst) {
+        rssFirst = ResidentMiB();
+        heapFirst = HeapInUseNowKiB();
+      }
+    }
+    rssAll = ResidentMiB();
+    heapAll = HeapInUseNowKiB();
+  }
+  if (messages != 0) state.SkipWithError("a message box was shown");
+  state.counters["rss_MiB_after_10"] = rssFirst;
+  state.counters["rss_MiB_after_100"] = rssAll;
+  // What each of the last 90 opens kept: resident memory as the system
+  // counts it (it includes heap the allocator keeps free for later), and
+  // the heap in use.
+  state.counters["rss_KiB_per_open"] = (rssAll - rssFirst) * 1024.0 / (kAll - kFirst);
+  state.counters["heap_KiB_per_open"] = (heapAll - heapFirst) / (kAll - kFirst);
+  SetDialogAnswers(std::nullopt);
+  SetMsgBoxAutoAnswer(nullptr);
+  SetExitHook(nullptr);
+  Forms::Reset();
+}
+BENCHMARK(BM_OpenLeavingWindows)->Name("OpenLeavingWindows")->ArgName("calculators")->Arg(0)->Arg(1)->Arg(4)
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Case file cost through the real windows: saving a whole case, opening it,
-// and the round trip of both. (bench_case_codec measures the record codec
-// alone.)
+// and the round trip of both, in the program as started by the user, so that
+// an open also puts back the fresh start as every open does. (bench_case_codec
+// measures the record codec alone.)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "case/Form1.h"
 #include "platform/Form.h"
 #include "shell/MsgBox.h"
+#include "shell/Startup.h"
 
 namespace {
 
@@ -63,6 +65,12 @@ struct Setup {
   Setup() {
     Forms::Reset();
     SetMsgBoxAutoAnswer([](Box& box) { box.Command1_Click(); });
+    // Started as the user starts the program, so that every open puts the
+    // fresh start back before reading the file, as it does there.
+    StartupPaintPauseMs = 0;
+    SetExitHook([](int) {});
+    Main();
+    Forms::Get<frmSplash>().Command3_Click();
     express = &Forms::Get<Form1>();
     path = dir.filePath(QStringLiteral("case.ZPK"));
     other = dir.filePath(QStringLiteral("other.ZPK"));
@@ -75,6 +83,7 @@ struct Setup {
   }
   ~Setup() {
     SetMsgBoxAutoAnswer(nullptr);
+    SetExitHook(nullptr);
     Forms::Reset();
   }
 };

@@ -5,10 +5,12 @@
 # several times, with more iterations each time; an iteration's cost is the
 # difference between two runs divided by the difference of their
 # iterations, so a run's set-up and the first run's one-time work fall out.
-# Prints that figure for each pair of consecutive runs; the first run's
-# one-time work (fonts, caches) weighs only on the first pair. A slow
-# benchmark needs a longer minimum time (seconds of its time under callgrind)
-# to get three runs.
+# Prints that figure for each pair of consecutive runs after the first: the
+# first run is the warm-up, since its one-time work (fonts, caches, the first
+# windows) can outweigh the extra iterations of the second run and make the
+# first pair's difference meaningless, even negative. A slow benchmark needs
+# a longer minimum time (seconds of its time under callgrind) to get three
+# runs.
 #   bash tools/bench-instructions.sh build/bench/bench_tax BM_EstimatePartyTaxes [min_time]
 set -euo pipefail
 program=$1 name=$2 min_time=${3:-0.5}
@@ -28,8 +30,8 @@ for ((k = 1; k <= ${#iters[@]}; ++k)); do
   counts+=("$(awk '/^totals:/ {print $2}' "$out/cg.$k")")
 done
 n=${#iters[@]}
-((n >= 2)) || { echo "$name: only one run; give a longer minimum time" >&2; exit 1; }
-for ((k = 1; k < n; ++k)); do
+((n >= 3)) || { echo "$name: $n run(s), the first a warm-up; give a longer minimum time" >&2; exit 1; }
+for ((k = 2; k < n; ++k)); do
   awk -v i1="${iters[k-1]}" -v i2="${iters[k]}" -v c1="${counts[k-1]}" -v c2="${counts[k]}" -v name="$name" \
     'BEGIN { printf "%s: %.0f instructions an iteration (runs of %d and %d iterations)\n", name, (c2 - c1) / (i2 - i1), i1, i2 }'
 done
