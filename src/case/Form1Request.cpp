@@ -66,32 +66,12 @@ bool RefuseSharedWithoutOvernights(Form1& express) {
   return true;
 }
 
-// The one owner of what a request leaves when it does not go on: the whole
-// case as the request found it, captured before the request touches
-// anything (before the entry checks set their globals and the overnights
-// are brought over) and put back on every way out but the one where the
-// request goes on to its window: a refusal, the user's own No, an entry
-// error. A results or maintenance window the request loaded goes with it.
-class RequestFound {
- public:
-  RequestFound() : found_(CaseState::Capture()) {}
-  ~RequestFound() {
-    if (!goesOn_) found_.Restore();
-  }
-  RequestFound(const RequestFound&) = delete;
-  RequestFound& operator=(const RequestFound&) = delete;
-  // The request went on: what it changed is what it is for.
-  void GoesOn() { goesOn_ = true; }
-
- private:
-  CaseState found_;
-  bool goesOn_ = false;
-};
-
 }  // namespace
 
 void Form1::ChildSupportButton_Click() {
-  RequestFound found;
+  // Captured before the entry checks set their globals and the overnights
+  // are brought over: every way out but the one that goes on puts it back.
+  CaseKeptUnlessDone found;
   if (CheckDataEntry1() == 1) return;
   if (CheckDataEntry3() == 1) return;
   if (C(QStringLiteral("OldTable")).Checked()) {
@@ -152,7 +132,9 @@ void Form1::ChildSupportButton_Click() {
 // it, then the case score and the maintenance computation on the maintenance
 // window, which replaces the express window.
 void Form1::AlimonyButton_Click() {
-  RequestFound found;
+  // Captured before the entry checks set their globals and the overnights
+  // are brought over: every way out but the one that goes on puts it back.
+  CaseKeptUnlessDone found;
   if (C(QStringLiteral("OptionTaxedToPayer")).Value() == 1) MaintTaxTreatment = 2;
   else if (C(QStringLiteral("OptionTaxedToPayee")).Value() == 1) MaintTaxTreatment = 0;
   Control& apply = C(QStringLiteral("ApplyMaintToCS"));
