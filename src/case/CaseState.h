@@ -84,3 +84,24 @@ class CaseStateGuard {
  private:
   CaseState saved_;
 };
+
+// The one owner of what a command leaves when it does not go on: captures
+// the state when made, before the command touches anything, and restores it
+// when destroyed unless the command said it went on (`GoesOn`). A refusal,
+// an entry error or the user's No thus leaves the whole case as found; a
+// results or maintenance window loaded meanwhile goes with it.
+class CaseKeptUnlessDone {
+ public:
+  CaseKeptUnlessDone() : found_(CaseState::Capture()) {}
+  ~CaseKeptUnlessDone() {
+    if (!goesOn_) found_.Restore();
+  }
+  CaseKeptUnlessDone(const CaseKeptUnlessDone&) = delete;
+  CaseKeptUnlessDone& operator=(const CaseKeptUnlessDone&) = delete;
+  // The command went on: what it changed is what it is for.
+  void GoesOn() { goesOn_ = true; }
+
+ private:
+  CaseState found_;
+  bool goesOn_ = false;
+};

@@ -58,11 +58,12 @@ void Form1::OldTable_Click() { CheckOnly({"Current", "OldTable"}, "OldTable"); }
 void Form1::SetExtrapolation(const char* chosen) {
   ExtrapolateFlag = qstrcmp(chosen, "Dont") == 0 ? 0 : 1;
   Form& worksheet = Forms::Get<Form9>();
-  Form& results = Forms::Get<Form5>();
   for (const char* item : {"Dont", "Curve", "Linear"}) {
     const bool on = qstrcmp(item, chosen) == 0;
     setMirrorChecked(worksheet, item, on);
-    setMirrorChecked(results, item, on);
+    // The results window takes the switch while it is loaded; the request
+    // that opens it sets its items from these.
+    if (Forms::Loaded<Form5>()) setMirrorChecked(Forms::Get<Form5>(), item, on);
     C(QLatin1String(item)).SetChecked(on);
   }
 }

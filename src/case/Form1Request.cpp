@@ -69,11 +69,10 @@ bool RefuseSharedWithoutOvernights(Form1& express) {
 }  // namespace
 
 void Form1::ChildSupportButton_Click() {
+  // Captured before the entry checks set their globals and the overnights
+  // are brought over: every way out but the one that goes on puts it back.
+  CaseKeptUnlessDone found;
   if (CheckDataEntry1() == 1) return;
-  // A request refused after the current maintenance was taken from its box
-  // puts back the maintenance it found.
-  const float foundMaintenance = MaintenanceMonthly;
-  const auto stop = [foundMaintenance] { MaintenanceMonthly = foundMaintenance; };
   if (CheckDataEntry3() == 1) return;
   if (C(QStringLiteral("OldTable")).Checked()) {
     const int16_t answer = ShowMsgBox(
@@ -82,13 +81,11 @@ void Form1::ChildSupportButton_Click() {
                        "Option Under the Calculation Default Settings Menu From The Menu Line At The Top Of This "
                        "Screen. Do You Want To Continue With This 2009 Support Calculation?"),
         4, QStringLiteral("Entry Error"));
-    // The user's own No stops the request as it stands (the current
-    // maintenance already taken), which is no refusal.
     if (answer == kMsgNo) return;
   }
   PrepareIncomes();
   PrepareOvernights(*this);
-  if (RefuseSharedWithoutOvernights(*this)) return stop();
+  if (RefuseSharedWithoutOvernights(*this)) return;
   // The computation's own refusal, asked before any window changes.
   {
     const float maintenance = C(QStringLiteral("ApplyMaintToCS")).Value() == 1 ? MaintenanceMonthly : 0.0f;
@@ -96,13 +93,12 @@ void Form1::ChildSupportButton_Click() {
     const ChildSupportRefusal refusal = CheckChildSupportRun(inputs, maintenance);
     if (refusal != ChildSupportRefusal::None) {
       ShowMsgBox(ChildSupportRefusalMessage(refusal, inputs, maintenance), 0, QStringLiteral("Entry Error"));
-      return stop();
+      return;
     }
   }
 
   Form5& results = Forms::Get<Form5>();
   ScaleForm(results);
-  const CaseState requestFound = CaseState::Capture();
   if (C(QStringLiteral("ApplyMaintToCS")).Value() == 1) {
     ApplyMaintToCSFlag = 1;
   } else {
@@ -122,21 +118,23 @@ void Form1::ChildSupportButton_Click() {
   ApplyLimitsFlag = 0;
   MirrorExtrapolation(*this, results, worksheet);
   // The computation's refusal was asked above, before any window changed;
-  // should the run still refuse, the case and the windows go back as found.
+  // should the run still refuse, the express window comes back and the case
+  // goes back as found (the results window loaded here goes with it).
   if (!results.Recalculate()) {
-    requestFound.Restore();
     results.Hide();
     Show();
-    return stop();
+    return;
   }
+  found.GoesOn();
 }
 
 // The maintenance request: the child support first when the program computes
 // it, then the case score and the maintenance computation on the maintenance
 // window, which replaces the express window.
 void Form1::AlimonyButton_Click() {
-  // A request stopped or refused leaves the tax treatment of the last one.
-  const int16_t foundTreatment = MaintTaxTreatment;
+  // Captured before the entry checks set their globals and the overnights
+  // are brought over: every way out but the one that goes on puts it back.
+  CaseKeptUnlessDone found;
   if (C(QStringLiteral("OptionTaxedToPayer")).Value() == 1) MaintTaxTreatment = 2;
   else if (C(QStringLiteral("OptionTaxedToPayee")).Value() == 1) MaintTaxTreatment = 0;
   Control& apply = C(QStringLiteral("ApplyMaintToCS"));
@@ -154,13 +152,10 @@ void Form1::AlimonyButton_Click() {
     RemoveCurrencyChars(typed);
     CSForCalculator = IsNumeric(typed) ? ToSingle(Val(typed)) : 0.0f;
   }
-  if (CheckDataEntry1() == 1 || CheckDataEntry2() == 1) {
-    MaintTaxTreatment = foundTreatment;
-    return;
-  }
-  // Only a request that goes on clears the current maintenance the user
-  // typed: a refusal below puts it back. Cleared here, before the entry check
-  // reads it, since the maintenance is what is computed.
+  if (CheckDataEntry1() == 1 || CheckDataEntry2() == 1) return;
+  // The current maintenance the user typed is cleared before the entry check
+  // reads it, since the maintenance is what is computed; a request that does
+  // not go on puts it back with the rest of the case.
   Control& current = C(QStringLiteral("CurrentMaintTransfer"));
   const QString typedMaintenance = current.Text();
   current.SetText(QString());
@@ -168,27 +163,14 @@ void Form1::AlimonyButton_Click() {
   PrepareIncomes();
   PrepareOvernights(*this);
 
-  const auto refuse = [&current, &typedMaintenance, foundTreatment] {
-    current.SetText(typedMaintenance);
-    MaintTaxTreatment = foundTreatment;
-  };
   if (ComputeCSFlag == 1 && NumMinors != 0) {
-    if (CheckDataEntry3() == 1) {
-      refuse();
-      return;
-    }
+    if (CheckDataEntry3() == 1) return;
     // The award rests on the child support paid: a shared case that cannot
     // compute it would be figured as if none were paid.
-    if (RefuseSharedWithoutOvernights(*this)) {
-      refuse();
-      return;
-    }
+    if (RefuseSharedWithoutOvernights(*this)) return;
     // Nor is an award figured on support the computation refuses (a net
     // income below zero); asked before the deviation question.
-    if (RefuseChildSupportCase(MaintenanceMonthly)) {
-      refuse();
-      return;
-    }
+    if (RefuseChildSupportCase(MaintenanceMonthly)) return;
     if (Forms::Get<Form13>().Box("SecFamCheck").Value() == 1 || Forms::Get<Form14>().Box("SecFamCheck").Value() == 1) {
       const int16_t answer = ShowMsgBox(QStringLiteral("Do You Wish To Apply A Deviation For The Children From Other "
                                                        "Relationships When Calculating The Maintenance "
@@ -199,11 +181,7 @@ void Form1::AlimonyButton_Click() {
     ApplyLimitsFlag = 1;
     const bool computed = CalculateCS();
     ApplyLimitsFlag = 0;
-    if (!computed) {
-      ApplyDevFlag = 0;
-      refuse();
-      return;
-    }
+    if (!computed) return;
   }
 
   Form3& maint = Forms::Get<Form3>();
@@ -229,19 +207,17 @@ void Form1::AlimonyButton_Click() {
   maint.SetMaintenanceInForce(typedMaintenance);
   const bool awarded = CalculateMaint(true) != MaintRun::Refused;
   ApplyLimitsFlag = 0;
-  if (!awarded) {
-    // The award the case gives is refused (its message shown): the
-    // maintenance window is not opened on figures of another case.
-    ApplyDevFlag = 0;
-    refuse();
-    return;
-  }
+  // The award the case gives is refused (its message shown): the maintenance
+  // window is not opened on figures of another case, and the score, the
+  // child support run and the window loaded for it go with the rest.
+  if (!awarded) return;
 
   maint.Show();
   Hide();
   Forms::Get<Form9>().Hide();
   Forms::Get<MDIForm1>().Hide();
   ApplyDevFlag = 0;
+  found.GoesOn();
 }
 
 void Form1::EdSkillsCommand_Click() {

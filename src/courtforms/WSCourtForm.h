@@ -34,7 +34,7 @@ struct WSFormSource {
 };
 
 // Print size clamp of the court forms: 10 points or more print at 9.75, below
-// 8 at 9; the clamped size is what the caller keeps.
+// 8 at 9: the size a run prints at, never written back to the case.
 double ClampWSPrintSize(double size);
 
 // The width at which the worksheet window's line 26 box breaks its lines at
@@ -55,7 +55,8 @@ extern std::optional<int> OFSignaturePageLines;
 
 // One court form run: the font, the wrapped line 26 text and the worksheet
 // numbers. `vars` is the worksheet's record: an amount whose box shows "$"
-// is set to no value before it prints, and stays so.
+// is set to no value before it prints (the print commands put the record
+// back as they found it once the form is drawn).
 struct WSFormRun {
   WSFormSource& src;
   WorksheetVars& vars;

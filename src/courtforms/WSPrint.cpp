@@ -31,19 +31,27 @@ WSFormSource SnapshotWorksheet() {
   return src;
 }
 
+namespace {
+
+// The size every road of the worksheets prints at (the preview, the Print
+// command's page count and its drawing): the case's print size within the
+// form's bounds. Only read, never written back: the case, and a file saved
+// from it, keep the size the user chose.
+double FormPrintSize() { return ClampWSPrintSize(WSPrintFontSize); }
+
+}  // namespace
+
 void PrintWSCSSWorksheets(int fromPage, int toPage) {
   ResetPrinterFont();
-  // The form prints within its sizes; the case's print size stays as chosen.
   WSFormSource src = SnapshotWorksheet();
-  WSFormRun run(src, WSVars, WSPrintFont.name, ClampWSPrintSize(WSPrintFontSize));
+  WSFormRun run(src, WSVars, WSPrintFont.name, FormPrintSize());
   PrintWSCSSWorksheets(VS(), run, fromPage, toPage);
 }
 
 int WSCSSWorksheetsPageCount() {
-  WSPrintFontSize = ClampWSPrintSize(WSPrintFontSize);
   WSFormSource src = SnapshotWorksheet();
   WorksheetVars vars = WSVars;
-  WSFormRun run(src, vars, WSPrintFont.name, WSPrintFontSize);
+  WSFormRun run(src, vars, WSPrintFont.name, FormPrintSize());
   VSPrinter scratch;
   scratch.StartDoc();
   PrintWSCSSWorksheets(scratch, run, 1, 6);

@@ -10,13 +10,14 @@
 WSFormSource SnapshotWorksheet();
 
 // Draws the worksheet pages fromPage to toPage (6: the continuation pages)
-// on VS(), from the worksheet window and WSVars; the print size is clamped
-// and kept. The caller starts and ends the document.
+// on VS(), from the worksheet window and WSVars, at the case's print size
+// within the form's bounds (the case keeps its own size). The caller starts
+// and ends the document.
 void PrintWSCSSWorksheets(int fromPage, int toPage);
 
 // The number of pages PrintWSCSSWorksheets(1, 6) draws for the worksheet
 // as it stands: the form's, its line 26 continuation pages and its
-// attachment's. Drawn on a scratch control.
+// attachment's. Drawn on a scratch control; changes nothing of the case.
 int WSCSSWorksheetsPageCount();
 
 // The attachment for the worksheet as it stands, worked out on a copy of it:

@@ -356,7 +356,9 @@ int16_t NextOverrideState(int16_t state, bool claimant, bool adjust) {
 
 void Form5::AdjustIncome(bool claimant) {
   // The checks refill the case globals the computation reads; a refused
-  // entry stops here, as it stops every other request.
+  // entry stops here, as it stops every other request, and what the checks
+  // set goes back with the rest of the case.
+  CaseKeptUnlessDone found;
   Form1& express = Forms::Get<Form1>();
   if (express.CheckDataEntry1() == 1) return;
   if (express.CheckDataEntry3() == 1) return;
@@ -385,10 +387,13 @@ void Form5::AdjustIncome(bool claimant) {
   if (!Recalculate()) {
     SetNetInForce(claimant, inForce);
     NetOverrideState = state;
+    return;
   }
+  found.GoesOn();
 }
 
 void Form5::ResetIncome(bool claimant) {
+  CaseKeptUnlessDone found;
   Form1& express = Forms::Get<Form1>();
   if (express.CheckDataEntry1() == 1) return;
   if (express.CheckDataEntry3() == 1) return;
@@ -405,7 +410,9 @@ void Form5::ResetIncome(bool claimant) {
     NetOverrideState = state;
     box.SetText(typed);
     SetNetInForce(claimant, inForce);
+    return;
   }
+  found.GoesOn();
 }
 
 void Form5::ChangeClaimant_Click() { AdjustIncome(true); }

@@ -283,15 +283,17 @@ void Form9::ButtonPlus1_Click() {
 }
 
 // The extrapolation choice is one switch on three windows: each item is set
-// on the worksheet, the results window and the express window in turn.
+// on the worksheet, the results window and the express window in turn. The
+// results window takes it only while it is loaded: a request sets its items
+// from the express window's when it opens it, so the switch loads no
+// results window of its own.
 void Form9::SetExtrapolation(const char* chosen) {
   ExtrapolateFlag = qstrcmp(chosen, "Dont") == 0 ? 0 : 1;
-  Form& results = Forms::Get<Form5>();
   Form& express = Forms::Get<Form1>();
   for (const char* item : {"Dont", "Curve", "Linear"}) {
     const bool on = qstrcmp(item, chosen) == 0;
     setChecked(*this, item, on);
-    setChecked(results, item, on);
+    if (Forms::Loaded<Form5>()) setChecked(Forms::Get<Form5>(), item, on);
     setChecked(express, item, on);
   }
   Forms::Get<MDIForm1>().CalculateWS();

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "printing/Preview.h"
 #include "worksheet/Form9.h"
+#include "worksheet/WorksheetGlobals.h"
 
 namespace {
 
@@ -38,6 +39,21 @@ void PreviewReferenceDocument(const QString& fileName, const PreviewMargins& mar
   PreviewRtfFile(QStringLiteral("WS"), fileName, margins, ReturnToWorksheet);
 }
 
+// The worksheet's record as a print command found it. The court form reads
+// the boxes into the record to draw them (an amount shown as "$" read as no
+// value), which a print must not leave behind: the record goes back as the
+// calculation left it, however the command ends.
+class WorksheetRecordKept {
+ public:
+  WorksheetRecordKept() : found_(WSVars) {}
+  ~WorksheetRecordKept() { WSVars = found_; }
+  WorksheetRecordKept(const WorksheetRecordKept&) = delete;
+  WorksheetRecordKept& operator=(const WorksheetRecordKept&) = delete;
+
+ private:
+  WorksheetVars found_;
+};
+
 }  // namespace
 
 void Form9::PreviewPrintWS_Click() {
@@ -48,6 +64,7 @@ void Form9::PreviewPrintWS_Click() {
   // recalculated on screen first.
   bool recalculated = false;
   if (!CalculateForPrinting(&recalculated)) return;
+  const WorksheetRecordKept record;
   Forms::Get<MDIForm1>().AssignWSVars();
 
   // A split family by the Arvey method gets the attachment, worked out
@@ -70,6 +87,7 @@ void Form9::PreviewPrintWS_Click() {
 
 void Form9::PrintWS_Click() {
   if (!CalculateForPrinting()) return;
+  const WorksheetRecordKept record;
   // The dialog offers the pages the form has: its own, the line 26
   // continuation pages and the attachment's.
   Forms::Get<MDIForm1>().AssignWSVars();

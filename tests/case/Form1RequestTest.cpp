@@ -228,6 +228,7 @@ TEST_F(Form1RequestTest, The2009TableQuestionStopsOnNoAndGoesOnOnYes) {
       "Support Calculation?");
 
   answers = {false};
+  const CaseState before = CaseState::Capture();
   Request();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, question);
@@ -235,7 +236,8 @@ TEST_F(Form1RequestTest, The2009TableQuestionStopsOnNoAndGoesOnOnYes) {
   EXPECT_EQ(messages[0].title, "Entry Error");
   EXPECT_FALSE(Forms::Loaded<Form5>());
   EXPECT_TRUE(express->isVisible());
-  EXPECT_EQ(MaintenanceMonthly, 500.0f);  // the current maintenance was already taken
+  // The user's No stops the request: the case stays as it was.
+  EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
 
   messages.clear();
   answers = {true};
@@ -705,8 +707,12 @@ TEST_F(MaintenanceRoadTest, AClaimantsNetBelowZeroIsRefusedNamingTheClaimantByEv
       Maint().ReturnToDataCommand_Click();
       Enter("CurrentMaintTransfer", "$700");
       messages.clear();
+      const CaseState before = CaseState::Capture();
       C("AlimonyButton").RunClick();
       ExpectOneMessage(kClaimantRefused);
+      // The whole case as it was: no new score, no child support run, no
+      // maintenance window left loaded.
+      EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
       EXPECT_EQ(C("CurrentMaintTransfer").Text(), "$700");
       EXPECT_TRUE(express->isVisible());
       EXPECT_FALSE(Forms::Loaded<Form3>() && Maint().isVisible());
@@ -1120,10 +1126,14 @@ TEST_F(Form1RequestTest, ARefusedRequestPutsBackTheMaintenanceAndLoadsNoResultsW
     ASSERT_FALSE(Forms::Loaded<Form5>());
     MaintenanceMonthly = 0;
     messages.clear();
+    const CaseState before = CaseState::Capture();
     Request();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(QLatin1String("The Claimant's Deductions Exceed The Claimant's Income")))
         << messages[0].text.toStdString();
+    // Nothing of the case changed: not the overnights brought over, not what
+    // the entry checks set, not the maintenance taken from its box.
+    EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
     EXPECT_EQ(MaintenanceMonthly, 0.0f);
     EXPECT_FALSE(Forms::Loaded<Form5>());
     EXPECT_TRUE(express->isVisible());

@@ -1,6 +1,11 @@
 // The worksheet window's court form commands: the preview with and without
 // the residential split attachment, the refusals, and the printout.
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "case/CaseFileCodec.h"
+#include "case/CaseState.h"
 
 #include "courtforms/WSPrint.h"
 #include "printing/Preview.h"
@@ -64,12 +69,15 @@ TEST_F(WSPreviewTest, PreviewDrawsTheWorksheetsAndBlanksEmptyBoxes) {
   Put("b1f", "$");
   main->CalculateWS();
   WSPrintFontSize = 10;
+  const CaseState before = CaseState::Capture();
   ws->PreviewPrintWS_Click();
   EXPECT_EQ(PreviewKind, QStringLiteral("WS"));
   EXPECT_FALSE(VS().Drawing());
   EXPECT_EQ(VS().Doc().PageCount(), 5);
   EXPECT_EQ(PagesWith(QStringLiteral("Attachment for Residential Split Adjustment")), 0);
-  EXPECT_FALSE(WSVars.b1f.has_value());
+  // The "$" box prints blank; the worksheet's record, read from the boxes to
+  // print them, is left as the calculation left it.
+  EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()).join(QLatin1Char(' ')).toStdString(), "");
   // The form prints a size of 10 at 9.75; the case keeps its 10.
   EXPECT_DOUBLE_EQ(WSPrintFontSize, 10);
   bool printedSmaller = false;
@@ -235,6 +243,39 @@ TEST_F(WSPreviewTest, PrintCommandDrawsTheChosenPagesForThePrinter) {
   dialogAnswer.reset();  // Cancel
   ws->PrintWS_Click();
   EXPECT_EQ(VS().Doc().PageCount(), 0);
+}
+
+// The Print command prints a size of 10 at 9.75 and changes nothing of the
+// case, whether the printer dialog is cancelled or the pages go to a file:
+// a case saved afterwards keeps its 10.
+TEST_F(WSPreviewTest, PrintCommandLeavesTheCaseAndItsSavedPrintSize) {
+  Children({{"Ann", "3"}});
+  Nets("4000", "3000");
+  main->CalculateWS();
+  WSPrintFontSize = 10;
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+  for (const bool cancelled : {true, false}) {
+    SCOPED_TRACE(cancelled ? "cancelled" : "print to file");
+    if (cancelled) dialogAnswer.reset();
+    else dialogAnswer = QStringLiteral("file:") + pdf;
+    const CaseState before = CaseState::Capture();
+    ws->PrintWS_Click();
+    EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()).join(QLatin1Char(' ')).toStdString(), "");
+    EXPECT_DOUBLE_EQ(WSPrintFontSize, 10);
+    EXPECT_EQ(QFile::exists(pdf), !cancelled);
+  }
+  bool printedSmaller = false;
+  for (const auto* t : VS().Doc().Texts(1)) printedSmaller |= t->font.size == 9.75;
+  EXPECT_TRUE(printedSmaller);
+
+  const QString saved = dir.filePath(QStringLiteral("after.ZPK"));
+  ASSERT_TRUE(express->SaveData(saved));
+  QFile f(saved);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const CaseFileReadResult read = ReadCaseFile(f.readAll());
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read.values[394 - 1].toText(), QStringLiteral("10"));  // the print size
 }
 
 #include <QApplication>
