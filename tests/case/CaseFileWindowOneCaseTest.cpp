@@ -608,30 +608,39 @@ TEST_F(OneCaseAtATime, UnsavedDeclarationEntriesStayOnTheUsersNo) {
 // switches, the sequencing (child support first shows the child support
 // box and hides the maintenance entries), the claimant's column and the
 // maintenance choices stay as the user left them when another case is
-// opened and when the case is cleared.
+// opened and when the case is cleared. Maintenance first, "Apply This Maint
+// To The Child Support Calc" left unchecked stays unchecked, and the child
+// support run goes on without the maintenance.
 TEST_F(OneCaseAtATime, TheWayOfWorkingStaysFromCaseToCase) {
-  const QString path = Saved(kCases[2]);
-  express->DontAutoCalc_Click();
-  express->Curve_Click();
-  answers = {true};
-  X("FParentOption").SetValue(1);
-  X("OptionTaxedToPayee").SetValue(1);
-  X("ApplyMaintToCS").SetValue(0);
-  for (const bool open : {true, false}) {
-    SCOPED_TRACE(open ? "opened" : "cleared");
-    if (open) ASSERT_TRUE(express->OpenData(path));
-    else express->Clear_Click();
-    EXPECT_TRUE(X("DontAutoCalc").Checked());
-    EXPECT_FALSE(X("AutoCalc").Checked());
-    EXPECT_TRUE(X("Curve").Checked());
-    EXPECT_TRUE(Forms::Get<Form9>().C(QStringLiteral("Curve")).Checked());
-    EXPECT_EQ(ComputeCSFlag, 0);
-    EXPECT_EQ(ExtrapolateFlag, 1);
-    EXPECT_TRUE(X("ChildSupport").Visible());
-    EXPECT_FALSE(X("CurrentMaintTransfer").Visible());
-    EXPECT_EQ(X("FParentOption").Value(), 1);
-    EXPECT_EQ(X("OptionTaxedToPayee").Value(), 1);
-    EXPECT_EQ(X("ApplyMaintToCS").Value(), 0);
+  for (const bool csFirst : {false, true}) {
+    SCOPED_TRACE(csFirst ? "child support first" : "maintenance first");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const QString path = Saved(kCases[2]);
+    if (csFirst) {
+      express->DontAutoCalc_Click();
+      express->Curve_Click();
+      answers = {true};
+      X("FParentOption").SetValue(1);
+      X("OptionTaxedToPayee").SetValue(1);
+    }
+    X("ApplyMaintToCS").SetValue(0);
+    for (const bool open : {true, false}) {
+      SCOPED_TRACE(open ? "opened" : "cleared");
+      if (open) ASSERT_TRUE(express->OpenData(path));
+      else express->Clear_Click();
+      EXPECT_EQ(X("DontAutoCalc").Checked(), csFirst);
+      EXPECT_EQ(X("AutoCalc").Checked(), !csFirst);
+      EXPECT_EQ(X("Curve").Checked(), csFirst);
+      EXPECT_EQ(Forms::Get<Form9>().C(QStringLiteral("Curve")).Checked(), csFirst);
+      EXPECT_EQ(ComputeCSFlag, csFirst ? 0 : 1);
+      EXPECT_EQ(ExtrapolateFlag, csFirst ? 1 : 0);
+      EXPECT_EQ(X("ChildSupport").Visible(), csFirst);
+      EXPECT_EQ(X("CurrentMaintTransfer").Visible(), !csFirst);
+      EXPECT_EQ(X("FParentOption").Value(), csFirst ? 1 : 0);
+      EXPECT_EQ(X("OptionTaxedToPayee").Value(), csFirst ? 1 : 0);
+      EXPECT_EQ(X("ApplyMaintToCS").Value(), 0);
+      EXPECT_EQ(ApplyMaintToCSFlag, 0);
+    }
   }
 }
 
