@@ -129,23 +129,28 @@ class OneCaseAtATime : public WindowTest {
   }
 
   // Each income window opened with the express window's button, as a user
-  // opens it: the monthly wages typed where the focus is, Tab, a look at
-  // the party's business window (Tab there too), Exit. `replace`: the typed
-  // wages replace what the box holds (select all first).
+  // opens it: once for a look at the party's business window (Tab there,
+  // Exit, Exit), then again for the monthly wages, typed where the focus
+  // is, Tab, Exit. `replace`: the typed wages replace what the box holds
+  // (select all first).
   void TypeWages(const QString& claimWages, const QString& otherWages, bool replace = false) {
     for (const bool claimant : {true, false}) {
       IncomeWindow& w = claimant ? static_cast<IncomeWindow&>(Forms::Get<Form13>())
                                  : static_cast<IncomeWindow&>(Forms::Get<Form14>());
       Form& business = claimant ? static_cast<Form&>(Forms::Get<Form26>()) : static_cast<Form&>(Forms::Get<Form27>());
-      WhileUp(w, [&] { claimant ? express->EnterClaimIncome_Click() : express->EnterPayerIncome_Click(); }, [&] {
-        QWidget* focus = QApplication::focusWidget();
-        if (replace) QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(focus, claimant ? claimWages : otherWages);
-        QTest::keyClick(focus, Qt::Key_Tab);
+      auto open = [&] { claimant ? express->EnterClaimIncome_Click() : express->EnterPayerIncome_Click(); };
+      WhileUp(w, open, [&] {
         WhileUp(business, [&] { w.Business_Click(); }, [&] {
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
           Forms::UnloadForm(&business);
         });
+        w.ExitOut_Click();
+      });
+      WhileUp(w, open, [&] {
+        QWidget* focus = QApplication::focusWidget();
+        if (replace) QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, claimant ? claimWages : otherWages);
+        QTest::keyClick(focus, Qt::Key_Tab);
         w.ExitOut_Click();
       });
     }
