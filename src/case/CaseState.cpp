@@ -449,8 +449,8 @@ FittedLayout LayoutOf(Form& f) {
 // program's own placing).
 void PutBackFittedLayout(const FittedLayout& l) {
   Form* f = l.form.data();
-  if (!f || f->HostedInMainWindow || f->Controls().size() != l.controls.size()) return;
-  for (size_t i = 0; i < l.controls.size(); ++i) {
+  if (!f || f->HostedInMainWindow) return;
+  for (size_t i = 0; i < std::min(l.controls.size(), f->Controls().size()); ++i) {
     Control& c = *f->Controls()[i];
     const auto& [left, top, width, height] = l.controls[i];
     if (c.Left() != left || c.Top() != top || c.Width() != width || c.Height() != height)

@@ -98,6 +98,8 @@ class OneCaseAtATime : public WindowTest {
   // Types the case into the express, income and parenting-time windows.
   void Type(const TypedCase& c) {
     seen.clear();
+    QApplication::processEvents();
+    seen << QStringLiteral("the express window has the focus on ") + FocusOf(*express);
     const QString n = QString::number(c.minors);
     const std::pair<const char*, QString> boxes[] = {
         {"ClaimantName", QString::fromLatin1(c.name)}, {"NumChild", n}, {"MinChild", n},
@@ -171,14 +173,19 @@ class OneCaseAtATime : public WindowTest {
     EXPECT_TRUE(up) << window.objectName().toStdString() << " did not come up with the focus";
   }
 
+  // The control of `f` that holds the focus.
+  static QString FocusOf(Form& f) {
+    for (QWidget* w = f.focusWidget(); w; w = w->parentWidget())
+      for (const auto& cp : f.Controls())
+        if (cp->widget() == w)
+          return cp->Name() + (cp->Index() >= 0 ? QStringLiteral("(%1)").arg(cp->Index()) : QString());
+    return QStringLiteral("none");
+  }
+
   // What a window shows as it comes up: where the focus is, where the
   // window and each of its controls lie (in twips, as the fitting placed them).
   void Look(Form& f) {
-    QString focus = QStringLiteral("none");
-    for (QWidget* w = QApplication::focusWidget(); w && focus == QLatin1String("none"); w = w->parentWidget())
-      for (const auto& cp : f.Controls())
-        if (cp->widget() == w) focus = cp->Name() + (cp->Index() >= 0 ? QStringLiteral("(%1)").arg(cp->Index()) : QString());
-    seen << QStringLiteral("%1 came up with the focus on %2").arg(f.objectName(), focus);
+    seen << QStringLiteral("%1 came up with the focus on %2").arg(f.objectName(), FocusOf(f));
     seen << QStringLiteral("%1 window at %2 %3 %4 %5")
                 .arg(f.objectName())
                 .arg(f.Left())
@@ -357,6 +364,8 @@ class OneCaseAtATime : public WindowTest {
   // The wages typed again over an opened case, as the case has them.
   void Retype() {
     seen.clear();
+    QApplication::processEvents();
+    seen << QStringLiteral("the express window has the focus on ") + FocusOf(*express);
     TypeWages(QStringLiteral("3000"), QStringLiteral("7000"), true);
   }
 
@@ -575,11 +584,19 @@ TEST_F(OneCaseAtATime, WindowsOpenedAfterOpenAndClearAreANewCopys) {
     const QString opened = Saved(kCases[2]);
     express->Clear_Click();
     Type(kCases[3]);
+    // The user was in another box of the express window.
+    X("YrsMarriage").SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(express->isActiveWindow());
     ASSERT_TRUE(express->OpenData(opened));
     Retype();
     ExpectSame(FreshCopy(opened, -1, true), seen + Observe(false),
                QStringLiteral("wages typed after opening %1").arg(kCases[2].name) + at);
 
+    // The user was in another box of the express window.
+    X("EdSkillScore").SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(express->isActiveWindow());
     express->Clear_Click();
     Type(kCases[1]);
     ExpectSame(FreshCopy(QString(), 1), seen + Observe(false),
