@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 #include <type_traits>
@@ -444,10 +445,19 @@ QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
 
 namespace {
 
+// A window as the fitting laid it out for the first case: its own place and
+// size and each control's, in twips.
+struct FittedLayout {
+  QPointer<Form> form;
+  float place[4] = {};
+  std::vector<std::array<float, 4>> controls;
+};
+
 struct FreshStartRecord {
   std::optional<CaseState> state;
   QPointer<Form1> express;  // the window it was recorded on
   QStringList windows;      // the windows loaded then
+  std::vector<FittedLayout> layouts;
 };
 
 FreshStartRecord& Fresh() {
@@ -511,13 +521,69 @@ struct KeptWorkingWay {
   }
 };
 
+FittedLayout LayoutOf(Form& f) {
+  FittedLayout l;
+  l.form = &f;
+  l.place[0] = f.Left();
+  l.place[1] = f.Top();
+  l.place[2] = f.Width();
+  l.place[3] = f.Height();
+  for (const auto& c : f.Controls()) l.controls.push_back({c->Left(), c->Top(), c->Width(), c->Height()});
+  return l;
+}
+
+// Every window a new copy has loaded shows as a new copy shows it. Its
+// controls go back where the fitting put them: the earlier case may have
+// moved some (the income windows' columns follow a joint return), and the
+// flags that tell where they stand went back with the rest of the case. The
+// windows hosted in the main window are laid out by the zoom and sheet size
+// the user chose, which the reset keeps. A window put back where the fitting
+// placed it keeps a size the user gave it by hand (the twips hold the
+// program's own placing).
+void PutBackFittedLayout(const FittedLayout& l) {
+  Form* f = l.form.data();
+  if (!f || f->HostedInMainWindow) return;
+  for (size_t i = 0; i < std::min(l.controls.size(), f->Controls().size()); ++i) {
+    Control& c = *f->Controls()[i];
+    const auto& [left, top, width, height] = l.controls[i];
+    if (c.Left() != left || c.Top() != top || c.Width() != width || c.Height() != height)
+      c.Move(left, top, width, height);
+  }
+  if (f->Left() != l.place[0]) f->SetLeft(l.place[0]);
+  if (f->Top() != l.place[1]) f->SetTop(l.place[1]);
+  if (f->Width() != l.place[2]) f->SetWidth(l.place[2]);
+  if (f->Height() != l.place[3]) f->SetHeight(l.place[3]);
+}
+
+// A window keeps no focus of the earlier case. A hidden one, shown again,
+// starts where a new copy's does (the desktop's activation, the income and
+// business windows' own opening put the focus on the first box); the window
+// the user is working in takes the focus now as a new copy's took it when
+// it was first shown: its first control in Tab order.
+void GiveUpFocus(Form& f) {
+  QWidget* focus = f.focusWidget();
+  if (!focus) return;
+  focus->clearFocus();
+  if (!f.isVisible() || !f.isActiveWindow()) return;
+  for (QWidget* w = f.nextInFocusChain(); w && w != &f; w = w->nextInFocusChain()) {
+    if (!f.isAncestorOf(w) || !w->isVisibleTo(&f) || !w->isEnabled() || w->focusProxy()) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) == 0) continue;
+    w->setFocus(Qt::ActiveWindowFocusReason);
+    return;
+  }
+}
+
 }  // namespace
 
 void CaseState::RecordFreshStart() {
   Fresh().state = Capture();
   Fresh().express = &Forms::Get<Form1>();
   Fresh().windows.clear();
-  for (Form* f : Forms::All()) Fresh().windows << f->objectName();
+  Fresh().layouts.clear();
+  for (Form* f : Forms::All()) {
+    Fresh().windows << f->objectName();
+    Fresh().layouts.push_back(LayoutOf(*f));
+  }
 }
 
 bool CaseState::FreshStartRecorded() {
@@ -554,8 +620,10 @@ void CaseState::ResetToFreshStart() {
   // The windows show the fresh start's print fonts.
   if (!(WSPrintFont == wsFont)) Forms::Get<Form9>().ApplyPrintFont();
   if (!(FDPrintFont == fdFont) && Forms::Loaded<Form12>()) Forms::Get<Form12>().ApplyFDFont();
-  // The parenting-time window keeps no focus of the earlier case: shown
-  // again, it starts where a fresh window does.
-  if (Forms::Loaded<Form16>())
-    if (QWidget* focus = Forms::Get<Form16>().focusWidget()) focus->clearFocus();
+  // Every window left is laid out and focused as a new copy's.
+  for (const FittedLayout& l : Fresh().layouts) {
+    if (!l.form) continue;
+    PutBackFittedLayout(l);
+    GiveUpFocus(*l.form);
+  }
 }

@@ -43,8 +43,11 @@ class CaseState {
   static const CaseState& FreshStart();
   // Brings every piece of the case back to the fresh start, keeping the
   // user's way of working (the list above). Opening a case file and Clear
-  // All Data begin here, so nothing of the earlier case stays behind. Does
-  // nothing when no fresh start was recorded.
+  // All Data begin here, so nothing of the earlier case stays behind. Every
+  // window the fresh start had loaded gives up its focus and takes back the
+  // layout the fitting gave it then (the windows hosted in the main window
+  // keep the zoom the user chose). Does nothing when no fresh start was
+  // recorded.
   static void ResetToFreshStart();
 
   // The names of the globals in the list (the case's), and the shared

@@ -648,7 +648,11 @@ void IncomeWindow::Form_Load() {
 
 void IncomeWindow::Form_Activate() {
   // The close's own messages hand the activation back; the close decides.
-  if (closing_) return;
+  // A hidden window holds yearly amounts, which every computation and the
+  // case file rely on: an activation the desktop delivers after the window
+  // was hidden (the user left it at once after its business window) changes
+  // nothing.
+  if (closing_ || !isVisible()) return;
   AddIncomeVars();
   AssignDeductVars();
   Monthly_Click();

@@ -3,6 +3,7 @@
 // a new copy shows and prints for that case. The new copy is a process of
 // its own (this program run again for one case), so the comparison holds
 // against a real start, not against the reset under test.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -70,12 +71,21 @@ class OneCaseAtATime : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
+    // A new copy started by a test runs on that test's screen.
+    if (const QStringList size = qEnvironmentVariable("PAX_FRESH_SCREEN").split(QLatin1Char('x')); size.size() == 2)
+      screen = {size[0].toInt(), size[1].toInt()};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(folder.isValid());
+  }
+  // The program started anew on `screen`, up to the express window.
+  void Start() {
+    Forms::Reset();
     ResetCaseGlobals();
+    SetScreenOverride(ScreenOf(screen.first, screen.second, 15));
     StartupPaintPauseMs = 0;
     ASSERT_TRUE(Main());
     Forms::Get<frmSplash>().Command3_Click();
     express = &Forms::Get<Form1>();
-    ASSERT_TRUE(folder.isValid());
   }
   void TearDown() override {
     Forms::Reset();
@@ -87,6 +97,9 @@ class OneCaseAtATime : public WindowTest {
 
   // Types the case into the express, income and parenting-time windows.
   void Type(const TypedCase& c) {
+    seen.clear();
+    QApplication::processEvents();
+    seen << QStringLiteral("the express window has the focus on ") + FocusOf(*express);
     const QString n = QString::number(c.minors);
     const std::pair<const char*, QString> boxes[] = {
         {"ClaimantName", QString::fromLatin1(c.name)}, {"NumChild", n}, {"MinChild", n},
@@ -105,6 +118,8 @@ class OneCaseAtATime : public WindowTest {
       // The parenting-time window is modal: its rows are typed while it is up.
       QTimer::singleShot(0, [&] {
         Form16& f16 = Forms::Get<Form16>();
+        QApplication::processEvents();
+        Look(f16);
         for (size_t i = 0; i < c.nights.size(); ++i)
           TypeEntry(f16.C(QStringLiteral("ClaimDays"), int(i)), QLatin1String(c.nights[i]));
         f16.close();
@@ -112,14 +127,80 @@ class OneCaseAtATime : public WindowTest {
       express->SharedCalc_Click();
     }
     X("CurrentMaintTransfer").SetText(QLatin1String(c.maintenance));
-    for (IncomeWindow* w : {static_cast<IncomeWindow*>(&Forms::Get<Form13>()),
-                            static_cast<IncomeWindow*>(&Forms::Get<Form14>())}) {
-      w->Box("Earned").SetText(QString());
-      QTest::keyClicks(w->Box("Earned").widget(),
-                       QLatin1String(w == static_cast<IncomeWindow*>(&Forms::Get<Form13>()) ? c.claimWages
-                                                                                            : c.otherWages));
-      Forms::UnloadForm(w);
+    TypeWages(QLatin1String(c.claimWages), QLatin1String(c.otherWages));
+  }
+
+  // Each income window opened with the express window's button, as a user
+  // opens it: once for a look at the party's business window (Tab there,
+  // Exit, Exit), then again for the monthly wages, typed where the focus
+  // is, Tab, Exit. `replace`: the typed wages replace what the box holds
+  // (select all first).
+  void TypeWages(const QString& claimWages, const QString& otherWages, bool replace = false) {
+    for (const bool claimant : {true, false}) {
+      IncomeWindow& w = claimant ? static_cast<IncomeWindow&>(Forms::Get<Form13>())
+                                 : static_cast<IncomeWindow&>(Forms::Get<Form14>());
+      Form& business = claimant ? static_cast<Form&>(Forms::Get<Form26>()) : static_cast<Form&>(Forms::Get<Form27>());
+      auto open = [&] { claimant ? express->EnterClaimIncome_Click() : express->EnterPayerIncome_Click(); };
+      WhileUp(w, open, [&] {
+        WhileUp(business, [&] { w.Business_Click(); }, [&] {
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          Forms::UnloadForm(&business);
+        });
+        w.ExitOut_Click();
+      });
+      WhileUp(w, open, [&] {
+        QWidget* focus = QApplication::focusWidget();
+        if (replace) QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, claimant ? claimWages : otherWages);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        w.ExitOut_Click();
+      });
     }
+  }
+
+  // Opens a modal window with `open` and, once it is up, notes what it
+  // shows the user (`Look`) and lets `user` work in it and close it.
+  void WhileUp(Form& window, const std::function<void()>& open, const std::function<void()>& user) {
+    bool up = false;
+    QTimer::singleShot(0, [&] {
+      QApplication::processEvents();
+      up = window.isVisible() && QApplication::focusWidget();
+      Look(window);
+      if (up) user();
+      else window.Hide();
+    });
+    open();
+    EXPECT_TRUE(up) << window.objectName().toStdString() << " did not come up with the focus";
+  }
+
+  // The control of `f` that holds the focus.
+  static QString FocusOf(Form& f) {
+    for (QWidget* w = f.focusWidget(); w; w = w->parentWidget())
+      for (const auto& cp : f.Controls())
+        if (cp->widget() == w)
+          return cp->Name() + (cp->Index() >= 0 ? QStringLiteral("(%1)").arg(cp->Index()) : QString());
+    return QStringLiteral("none");
+  }
+
+  // What a window shows as it comes up: where the focus is, where the
+  // window and each of its controls lie (in twips, as the fitting placed them).
+  void Look(Form& f) {
+    seen << QStringLiteral("%1 came up with the focus on %2").arg(f.objectName(), FocusOf(f));
+    seen << QStringLiteral("%1 window at %2 %3 %4 %5")
+                .arg(f.objectName())
+                .arg(f.Left())
+                .arg(f.Top())
+                .arg(f.Width())
+                .arg(f.Height());
+    for (const auto& cp : f.Controls())
+      if (cp->widget())
+        seen << QStringLiteral("%1.%2(%3) at %4 %5 %6 %7")
+                    .arg(f.objectName(), cp->Name())
+                    .arg(cp->Index())
+                    .arg(cp->Left())
+                    .arg(cp->Top())
+                    .arg(cp->Width())
+                    .arg(cp->Height());
   }
 
   QString Saved(const TypedCase& c) {
@@ -245,13 +326,15 @@ class OneCaseAtATime : public WindowTest {
 
   // What a new copy of the program shows and prints for the case: this
   // program run again for that case alone.
-  QStringList FreshCopy(const QString& casePath, int typed = -1) {
+  QStringList FreshCopy(const QString& casePath, int typed = -1, bool retyped = false) {
     const QString out = folder.filePath(QStringLiteral("fresh-%1.txt").arg(++freshRuns));
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PAX_FRESH_CASE"), casePath);
     env.insert(QStringLiteral("PAX_FRESH_TYPED"), QString::number(typed));
     env.insert(QStringLiteral("PAX_FRESH_OUT"), out);
+    env.insert(QStringLiteral("PAX_FRESH_SCREEN"), QStringLiteral("%1x%2").arg(screen.first).arg(screen.second));
+    if (retyped) env.insert(QStringLiteral("PAX_FRESH_RETYPED"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--gtest_filter=OneCaseAtATime.ChildProcessObservesANewCopy")});
@@ -278,9 +361,19 @@ class OneCaseAtATime : public WindowTest {
                                   << differ.mid(0, 6).join(QLatin1Char('\n')).toStdString();
   }
 
+  // The wages typed again over an opened case, as the issue's case has them.
+  void Retype() {
+    seen.clear();
+    QApplication::processEvents();
+    seen << QStringLiteral("the express window has the focus on ") + FocusOf(*express);
+    TypeWages(QStringLiteral("3000"), QStringLiteral("7000"), true);
+  }
+
   Form1* express = nullptr;
   QTemporaryDir folder;
   int freshRuns = 0;
+  std::pair<int, int> screen{800, 600};
+  QStringList seen;  // what the windows showed as the case was typed
 };
 
 // The run in a process of its own that stands for a new copy of the
@@ -291,9 +384,13 @@ TEST_F(OneCaseAtATime, ChildProcessObservesANewCopy) {
   const QString out = qEnvironmentVariable("PAX_FRESH_OUT");
   if (out.isEmpty()) GTEST_SKIP() << "run by the other tests of this program as a new copy";
   const int typed = qEnvironmentVariable("PAX_FRESH_TYPED").toInt();
-  if (typed >= 0) Type(kCases[typed]);
-  else ASSERT_TRUE(express->OpenData(path));
-  const QStringList lines = Observe(false);
+  if (typed >= 0) {
+    Type(kCases[typed]);
+  } else {
+    ASSERT_TRUE(express->OpenData(path));
+    if (qEnvironmentVariableIsSet("PAX_FRESH_RETYPED")) Retype();
+  }
+  const QStringList lines = seen + Observe(false);
   QFile f(out);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(lines.join(QStringLiteral("\n\x1e\n")).toUtf8());
@@ -469,8 +566,48 @@ TEST_F(OneCaseAtATime, EveryCaseOpenedAfterAnotherShowsWhatANewCopyShows) {
     // Clear All Data empties the boxes a start fills with "No", which the
     // case file keeps: those and the saved record are left out here (the
     // opened cases above compare the saved record whole).
-    ExpectSame(FreshCopy(QString(), b), Observe(false),
+    ExpectSame(FreshCopy(QString(), b), seen + Observe(false),
                QStringLiteral("%1 typed after %2").arg(kCases[b].name, kCases[a].name),
+               {"Form1.ClaimDependents ", "Form1.PayerDependents ", "Form13.ClaimItemizedNoLimit ",
+                "Form14.PayerItemizedNoLimit ", "saved: "});
+  }
+}
+
+// The windows the express window opens come back after Open and Clear All
+// Data as a new copy shows them, on a wide and a narrow screen: the focus on
+// their first box (so that wages typed at once are wages, not earnings only
+// subject to FICA) and every control where the fitting put it (a case not
+// filed jointly no longer pushes the income columns further right each
+// time). The user types into them as into a new copy's: after an earlier
+// case whose windows were left with the focus beyond their first box, a
+// case is opened and its wages typed again, then the case is cleared and
+// another typed; what the windows showed and what the program works out
+// and prints are a new copy's.
+TEST_F(OneCaseAtATime, WindowsOpenedAfterOpenAndClearAreANewCopys) {
+  for (const std::pair<int, int> size : {std::pair{1366, 768}, std::pair{1024, 768}}) {
+    const QString at = QStringLiteral(" at %1x%2").arg(size.first).arg(size.second);
+    screen = size;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const QString opened = Saved(kCases[2]);
+    express->Clear_Click();
+    Type(kCases[3]);
+    // The user was in another box of the express window.
+    X("YrsMarriage").SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(express->isActiveWindow());
+    ASSERT_TRUE(express->OpenData(opened));
+    Retype();
+    ExpectSame(FreshCopy(opened, -1, true), seen + Observe(false),
+               QStringLiteral("wages typed after opening %1").arg(kCases[2].name) + at);
+
+    // The user was in another box of the express window.
+    X("EdSkillScore").SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(express->isActiveWindow());
+    express->Clear_Click();
+    Type(kCases[1]);
+    ExpectSame(FreshCopy(QString(), 1), seen + Observe(false),
+               QStringLiteral("%1 typed after Clear All Data").arg(kCases[1].name) + at,
                {"Form1.ClaimDependents ", "Form1.PayerDependents ", "Form13.ClaimItemizedNoLimit ",
                 "Form14.PayerItemizedNoLimit ", "saved: "});
   }
@@ -500,30 +637,39 @@ TEST_F(OneCaseAtATime, UnsavedDeclarationEntriesStayOnTheUsersNo) {
 // switches, the sequencing (child support first shows the child support
 // box and hides the maintenance entries), the claimant's column and the
 // maintenance choices stay as the user left them when another case is
-// opened and when the case is cleared.
+// opened and when the case is cleared. Maintenance first, "Apply This Maint
+// To The Child Support Calc" left unchecked stays unchecked, and the child
+// support run goes on without the maintenance.
 TEST_F(OneCaseAtATime, TheWayOfWorkingStaysFromCaseToCase) {
-  const QString path = Saved(kCases[2]);
-  express->DontAutoCalc_Click();
-  express->Curve_Click();
-  answers = {true};
-  X("FParentOption").SetValue(1);
-  X("OptionTaxedToPayee").SetValue(1);
-  X("ApplyMaintToCS").SetValue(0);
-  for (const bool open : {true, false}) {
-    SCOPED_TRACE(open ? "opened" : "cleared");
-    if (open) ASSERT_TRUE(express->OpenData(path));
-    else express->Clear_Click();
-    EXPECT_TRUE(X("DontAutoCalc").Checked());
-    EXPECT_FALSE(X("AutoCalc").Checked());
-    EXPECT_TRUE(X("Curve").Checked());
-    EXPECT_TRUE(Forms::Get<Form9>().C(QStringLiteral("Curve")).Checked());
-    EXPECT_EQ(ComputeCSFlag, 0);
-    EXPECT_EQ(ExtrapolateFlag, 1);
-    EXPECT_TRUE(X("ChildSupport").Visible());
-    EXPECT_FALSE(X("CurrentMaintTransfer").Visible());
-    EXPECT_EQ(X("FParentOption").Value(), 1);
-    EXPECT_EQ(X("OptionTaxedToPayee").Value(), 1);
-    EXPECT_EQ(X("ApplyMaintToCS").Value(), 0);
+  for (const bool csFirst : {false, true}) {
+    SCOPED_TRACE(csFirst ? "child support first" : "maintenance first");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const QString path = Saved(kCases[2]);
+    if (csFirst) {
+      express->DontAutoCalc_Click();
+      express->Curve_Click();
+      answers = {true};
+      X("FParentOption").SetValue(1);
+      X("OptionTaxedToPayee").SetValue(1);
+    }
+    X("ApplyMaintToCS").SetValue(0);
+    for (const bool open : {true, false}) {
+      SCOPED_TRACE(open ? "opened" : "cleared");
+      if (open) ASSERT_TRUE(express->OpenData(path));
+      else express->Clear_Click();
+      EXPECT_EQ(X("DontAutoCalc").Checked(), csFirst);
+      EXPECT_EQ(X("AutoCalc").Checked(), !csFirst);
+      EXPECT_EQ(X("Curve").Checked(), csFirst);
+      EXPECT_EQ(Forms::Get<Form9>().C(QStringLiteral("Curve")).Checked(), csFirst);
+      EXPECT_EQ(ComputeCSFlag, csFirst ? 0 : 1);
+      EXPECT_EQ(ExtrapolateFlag, csFirst ? 1 : 0);
+      EXPECT_EQ(X("ChildSupport").Visible(), csFirst);
+      EXPECT_EQ(X("CurrentMaintTransfer").Visible(), !csFirst);
+      EXPECT_EQ(X("FParentOption").Value(), csFirst ? 1 : 0);
+      EXPECT_EQ(X("OptionTaxedToPayee").Value(), csFirst ? 1 : 0);
+      EXPECT_EQ(X("ApplyMaintToCS").Value(), 0);
+      EXPECT_EQ(ApplyMaintToCSFlag, 0);
+    }
   }
 }
 
