@@ -693,9 +693,14 @@ bool Synopsis::Adjustments() {
       w1 = p2 / sum;
       w2 = p1 / sum;
     }
-    WSField o1 = WSVars.a17NEWf, o2 = WSVars.a17NEWm;
+    // Each obligation as the worksheet prints it, in whole dollars: the
+    // child support computation weighs the obligations rounded so, and the
+    // synopsis states the transfer that the results window, the report and
+    // the worksheet state, its lines multiplying out as they read.
+    auto printed = [](const WSField& a) -> WSField { return a ? WSField(RoundWholeDecimal(*a)) : std::nullopt; };
+    WSField o1 = printed(WSVars.a17NEWf), o2 = printed(WSVars.a17NEWm);
     if (kind_ == QLatin1String("SharedColorado")) {
-      const WSField half1 = times(WSVars.a9NEWf, 0.5), half2 = times(WSVars.a9NEWm, 0.5);
+      const WSField half1 = times(printed(WSVars.a9NEWf), 0.5), half2 = times(printed(WSVars.a9NEWm), 0.5);
       o1 = o1 && half1 ? WSField(*o1 + *half1) : std::nullopt;
       o2 = o2 && half2 ? WSField(*o2 + *half2) : std::nullopt;
     }

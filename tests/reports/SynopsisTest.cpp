@@ -13,6 +13,7 @@
 #include "income/IncomeWindows.h"
 #include "printing/Preview.h"
 #include "case/CaseState.h"
+#include "reports/CSReport.h"
 #include "reports/Synopsis.h"
 #include "support/ChildSupport.h"
 
@@ -300,9 +301,86 @@ TEST_F(Synopsis, SharedAdjustmentWeighsEachObligationByTheOtherParentsTime) {
   EXPECT_TRUE(HasLine(Doc(), 1, "Number Of Overnights At Parent 2's Residence|146.0"));
   EXPECT_TRUE(HasLine(Doc(), 1, "Sum Of Days Using 1.5 Times Basic Obligation|Parent 1|Parent 2"));
   const QString colorado = LineWith(Doc(), 1, " Is Parent 1's Net Support Obligation");
-  EXPECT_TRUE(colorado.startsWith(
-      QStringLiteral(".400 Of ") + Format(*WSVars.a17NEWf + 0.5 * *WSVars.a9NEWf, QStringLiteral("$######0"))))
-      << colorado.toStdString();
+  // Line 17 and half of line 9, as the worksheet prints them: $1,440 and
+  // $720.
+  EXPECT_TRUE(colorado.startsWith(QStringLiteral(".400 Of $2160 Is"))) << colorado.toStdString();
+}
+
+// A shared case states one transfer on every paper. Parent 1 (the
+// claimant) nets 6000 - 700 - 459 = 4841 a month, Parent 2 3000 - 150 - 230
+// = 2620: combined 7461, the 7500 row, 740 for each of the three children,
+// 2220. Line 17 is line 9 (no limitation, expenses or credits): 2220 x
+// 4841 / 7461 = 1440.43, printed $1,440, and 2220 x 2620 / 7461 = 779.57,
+// printed $780. The claimant has 165 nights, Parent 2 200.
+// Sum of days: Parent 1's obligation weighs 200 / 365 = .548: $1440 x .548
+// = 789.04, $789; Parent 2's 165 / 365 = .452: $780 x .452 = 352.60, $353.
+// Parent 1 transfers 436.44, $436. (The unrounded 1440.43 and 779.57 gave
+// 789.28 - 352.41 = 436.86, "$437", and "$352" for .452 of $780.)
+// Sum of days squared: 200 x 200 / (165 x 165 + 200 x 200) = 40000 / 67225
+// = .595 of $1440 = 856.82, $857; 27225 / 67225 = .405 of $780 = 315.89,
+// $316; the transfer 540.94, $541.
+// 1.5 times the basic obligation: line 17 and half of line 9, 1440 + 720 =
+// $2160 and 780 + 390 = $1170; .548 of $2160 = 1183.56, $1184; .452 of
+// $1170 = 528.90, $529; the transfer 654.66, $655.
+// The child support computation of the case weighs the same whole-dollar
+// obligations, 1440 and 780: (165 x 780 - 200 x 1440) / 365 = -436.44 for
+// the sum of days, the claimant paying; its report says so.
+TEST_F(Synopsis, SharedSynopsisStatesTheTransferTheComputationStates) {
+  X("PercentOfTimeValue").SetText(QStringLiteral(".452"));
+  X("ClaimDays").SetText(QStringLiteral("165"));
+  struct Row {
+    void (Form9::*command)();
+    const char* method;
+    const char* one;
+    const char* two;
+    const char* transfer;
+  };
+  const Row rows[] = {
+      {&Form9::PreviewSharedSum_Click, "SumDays", ".548 Of $1440 Is Parent 1's Net Support Obligation|$789",
+       ".452 Of $780 Is Parent 2's Net Support Obligation|$353", "$436"},
+      {&Form9::PreviewSharedSquared_Click, "SquaredDays", ".595 Of $1440 Is Parent 1's Net Support Obligation|$857",
+       ".405 Of $780 Is Parent 2's Net Support Obligation|$316", "$541"},
+      {&Form9::PreviewSharedColorado_Click, "SumDaysColorado",
+       ".548 Of $2160 Is Parent 1's Net Support Obligation|$1184",
+       ".452 Of $1170 Is Parent 2's Net Support Obligation|$529", "$655"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.method);
+    messages.clear();
+    Run(r.command);
+    ASSERT_TRUE(messages.empty());
+    ASSERT_EQ(Doc().PageCount(), 1);
+    EXPECT_EQ(LineWith(Doc(), 1, " Is Parent 1's Net Support Obligation"), QLatin1String(r.one));
+    EXPECT_EQ(LineWith(Doc(), 1, " Is Parent 2's Net Support Obligation"), QLatin1String(r.two));
+    const QStringList paper = pdfpages::Read(Doc());
+    ASSERT_EQ(paper.size(), 1);
+    EXPECT_EQ(pdfpages::Flat(paper[0]).count(QStringLiteral("Parent 1 Transfers The Difference: ") +
+                                             QLatin1String(r.transfer) + QStringLiteral(" Per Month To Parent 2")),
+              1)
+        << pdfpages::Flat(paper[0]).right(200).toStdString();
+  }
+  // The computation's own figure, and its report, for the same case: the
+  // parenting time window's 165 nights for each child with the claimant.
+  X("SharedOption").SetValue(1);
+  for (size_t k = 1; k < ClaimNightsByTier.size(); ++k) {
+    ClaimNightsByTier[k] = 165;
+    OtherNightsByTier[k] = 200;
+  }
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.method);
+    for (const char* method : {"SumDays", "SquaredDays", "SumDaysColorado"})
+      X(method).SetChecked(qstrcmp(method, r.method) == 0);
+    ASSERT_TRUE(RecalcForSynopsis());
+    VSPrinter vs;
+    vs.StartDoc();
+    PrintCSReport(vs);
+    vs.EndDoc();
+    QString report;
+    for (const QString& page : pdfpages::Read(vs.Doc())) report += pdfpages::Flat(page) + QLatin1Char(' ');
+    EXPECT_TRUE(report.contains(QStringLiteral("Child Support Is -") + QLatin1String(r.transfer) +
+                                QStringLiteral(" Per Month. Payable By Claimant.")))
+        << report.toStdString();
+  }
 }
 
 TEST_F(Synopsis, SecondFamilyPageIsComputedAndTheCaseComesBack) {
