@@ -94,11 +94,33 @@ class Report {
   int groupFirstPage_ = 0, groupLastPage_ = 0;
   double groupTopY_ = 0, groupBottomY_ = 0;
   QString deviationText_, deviationShortText_, deviationNotApplyText_;
-  // "Page 2 of 3": the running head of every page after the first and the
-  // footer of the last.
+  // "Page 2 of 3", once on every page of a report of more pages: at the top
+  // right of the first, in the running head of the others. A report of one
+  // page says "Page 1 of 1" in its footer.
   PageNumbers numbers_;
   int firstPage_ = 1;
+  bool morePages_ = false;  // the report takes more than one page, as its trial drawing tells
 };
+
+// A report page's number at the right of its top line (at `y`), in the
+// running head's size, placed for the widest count so that the number
+// rewritten with the count ends within the margin. The font and position
+// stay.
+void NumberAtTop(VSPrinter& vs, PageNumbers& numbers, int page, double top) {
+  const CanvasFont keep = vs.CurrentFont();
+  const double x = vs.CurrentX, y = vs.CurrentY;
+  vs.FontSize = 8;
+  vs.FontBold = vs.FontItalic = vs.FontUnderline = false;
+  vs.CurrentX = print::kPageWidth - vs.MarginRight - vs.TextWidth(numbers.Text(99, 99));
+  vs.CurrentY = top;
+  numbers.Print(vs, page, page);
+  vs.FontSize = keep.size;
+  vs.FontBold = keep.bold;
+  vs.FontItalic = keep.italic;
+  vs.FontUnderline = keep.underline;
+  vs.CurrentX = x;
+  vs.CurrentY = y;
+}
 
 // The running head of a report page after the first: whose report it is
 // and which page, in the closing notes' size, above the page's text.
@@ -114,8 +136,7 @@ void RunningHead(VSPrinter& vs, const QString& name, PageNumbers& numbers, int p
   vs.PrintTextFitted(QStringLiteral("Child Support Report") +
                          (name.trimmed().isEmpty() ? QString() : QStringLiteral(" For:  ") + name),
                      numberX - 2 * print::kCellPad);
-  vs.CurrentX = numberX;
-  numbers.Print(vs, page, page);
+  NumberAtTop(vs, numbers, page, top);
   vs.CurrentY = top + 1.5 * vs.TextHeight(QStringLiteral("N"));
   vs.CurrentX = vs.MarginLeft;
   vs.FontName = keep.name;
@@ -159,6 +180,9 @@ void Report::Draw() {
             : (pageBottom - t.groupTopY_) + (t.groupLastPage_ - t.groupFirstPage_ - 1) * (pageBottom - vs_.MarginTop) +
                   (t.groupBottomY_ - vs_.MarginTop);
     groupOnNewPage_ = t.groupLastPage_ == t.groupFirstPage_ + 1 && height <= pageBottom - vs_.MarginTop;
+    // Moving the group to a page of its own only adds a page: a trial of
+    // one page is the report's one page.
+    morePages_ = trial.Doc().PageCount() > 1;
   }
   DrawBody();
 }
@@ -181,6 +205,7 @@ void Report::DrawPages() {
   vs_.FontUnderline = false;
   Size(12);
   vs_.CurrentY = 400;
+  if (morePages_) NumberAtTop(vs_, numbers_, 1, vs_.MarginTop);
   P();
   Heading();
   CaseData();
@@ -720,11 +745,12 @@ void Report::Closing() {
   vs_.CurrentY = kFooterY;
   vs_.CurrentX = vs_.MarginLeft;
   T(QStringLiteral("Paxwold 2020"));
-  // Placed for the widest count, so the number rewritten with it ends
-  // within the margin.
-  vs_.CurrentX = 12240 - vs_.MarginRight - vs_.TextWidth(numbers_.Text(99, 99));
-  const int page = vs_.CurrentPage() - firstPage_ + 1;
-  numbers_.Print(vs_, page, page);
+  if (!morePages_) {
+    // Placed for the widest count, so the number rewritten with it ends
+    // within the margin.
+    vs_.CurrentX = 12240 - vs_.MarginRight - vs_.TextWidth(numbers_.Text(99, 99));
+    numbers_.Print(vs_, 1, 1);
+  }
   Size(10);
 }
 

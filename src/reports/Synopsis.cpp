@@ -192,6 +192,9 @@ double Synopsis::NameRoomThePageHolds() {
       lowest = std::max(lowest, std::max(l->y1, l->y2) + l->penWidth / 2);
     else if (const auto* b = std::get_if<print::RectItem>(&item)) lowest = std::max(lowest, std::max(b->y1, b->y2));
   }
+  // Where the page's text flow ended: a line ended there needs its room
+  // too, or it would start a page of its own.
+  lowest = std::max(lowest, trial.CurrentY);
   return designed + std::max(0.0, print::kPageHeight - vs_.MarginBottom - lowest);
 }
 
@@ -327,9 +330,12 @@ void Synopsis::Heading() {
 // lines the page cannot hold at the box's size are set a quarter point
 // smaller at a time, down to the smallest size, so that more names share a
 // line and the lines take less room. A page that holds them at no size
-// keeps a name in its designed cell, the longest first, until the rest fit:
-// a name that cell cannot hold whole points to the synopsis's attachment,
-// which prints it under the case's caption.
+// keeps a name in its designed cell, the longest first, and the others are
+// stepped down again from the box's size until they fit: a name that cell
+// cannot hold whole points to the synopsis's attachment, which prints it
+// under the case's caption. Each line is as high as the largest text on it
+// (the first stands on the label's line, in its font), an age in its
+// name's size, so the height measured is the height drawn.
 void Synopsis::Children() {
   const QString separator = QStringLiteral("  ");
   std::vector<print::SharedText> kids;
@@ -338,55 +344,80 @@ void Synopsis::Children() {
     kids.push_back({W("ChildText", k).Text(), separator + W("Age", k).Text(), k < 3 ? 0 : 1, kChildX[k % 3],
                     cellEnds[k] - print::kCellPad});
   const CanvasFont base = vs_.CurrentFont();
-  auto share = [&](const CanvasFont& font) {
-    return print::ShareLines(font, kids, {kChildX[0], kChildX[1], kChildX[2]}, kRightEdge - print::kCellPad,
-                             2 * print::kCellPad);
+  // The size a piece prints in, and its age after it: a name its cell
+  // keeps is fitted to the cell.
+  auto pieceSize = [&](const print::SharedPiece& piece, const CanvasFont& font) {
+    return piece.width >= 0 ? print::FitText(font, piece.text, piece.width).size : piece.size;
   };
-  // The first line stands on the label's line, in its font; the others
-  // are as high as their own font's lines.
-  auto height = [&](const print::SharedLayout& lines, const CanvasFont& font) {
-    return print::LineHeightTwips(base) + (lines.lines - 1) * print::LineHeightTwips(font);
+  // The size each line is drawn in: the label's on the first line, the
+  // largest of its texts on the others.
+  auto lineSizes = [&](const print::SharedLayout& layout, const CanvasFont& font) {
+    std::vector<double> sizes(static_cast<size_t>(layout.lines), 0.0);
+    for (const print::SharedPiece& piece : layout.pieces)
+      sizes[static_cast<size_t>(piece.line)] =
+          std::max(sizes[static_cast<size_t>(piece.line)], pieceSize(piece, font));
+    for (double& size : sizes)
+      if (size == 0) size = font.size;
+    if (!sizes.empty()) sizes[0] = base.size;
+    return sizes;
+  };
+  auto height = [&](const print::SharedLayout& layout, const CanvasFont& font) {
+    double h = 0;
+    CanvasFont line = base;
+    for (const double size : lineSizes(layout, font)) {
+      line.size = size;
+      h += print::LineHeightTwips(line);
+    }
+    return h;
+  };
+  auto fits = [&](const print::SharedLayout& layout, const CanvasFont& font) {
+    return height(layout, font) <= nameRoom_ + 0.5;
+  };
+  // The names that could need the attachment: those their designed cell
+  // does not hold with their age even at the smallest size, longest first.
+  CanvasFont smallest = base;
+  smallest.size = print::kSmallestTextSize;
+  std::vector<int> outgrown;
+  for (int k = 0; k < 5; ++k) {
+    const print::SharedText& kid = kids[static_cast<size_t>(k)];
+    if (kid.x + print::TextWidthTwips(smallest, kid.text) + print::TextWidthTwips(smallest, kid.tail) > kid.right)
+      outgrown.push_back(k);
+  }
+  std::stable_sort(outgrown.begin(), outgrown.end(), [&](int a, int b) {
+    return vs_.TextWidth(kids[static_cast<size_t>(a)].text) > vs_.TextWidth(kids[static_cast<size_t>(b)].text);
+  });
+  // Kept in its designed cell at `font`: the room its cell leaves before the
+  // age and before the next cell's start keeps its gap.
+  auto keepInCell = [&](int k, const CanvasFont& font) {
+    print::SharedText& kid = kids[static_cast<size_t>(k)];
+    const double cell = kid.right - kid.x;
+    kid.tail = AgeAfterName(font, kid.text, separator, W("Age", k).Text(), cell, vs_.KeepAttachment);
+    kid.width = std::max(0.0, cell - print::TextWidthTwips(font, kid.tail) - print::kCellPad - 1);
   };
   CanvasFont font = base;
-  print::SharedLayout lines = share(font);
-  for (CanvasFont smaller = base; height(lines, font) > nameRoom_ + 0.5;) {
-    smaller.size -= 0.25;
-    if (smaller.size < print::kSmallestTextSize - 1e-9) break;
-    const print::SharedLayout tried = share(smaller);
-    if (tried.lines < lines.lines || height(tried, smaller) < height(lines, font)) {
-      font = smaller;
-      lines = tried;
+  print::SharedLayout lines;
+  bool found = false;
+  for (size_t kept = 0; kept <= outgrown.size() && !found; ++kept) {
+    for (font = base; font.size >= print::kSmallestTextSize - 1e-9; font.size -= 0.25) {
+      for (size_t j = 0; j < kept; ++j) keepInCell(outgrown[j], font);
+      lines = print::ShareLines(font, kids, {kChildX[0], kChildX[1], kChildX[2]}, kRightEdge - print::kCellPad,
+                                2 * print::kCellPad);
+      if (fits(lines, font)) {
+        found = true;
+        break;
+      }
     }
   }
-  if (height(lines, font) > nameRoom_ + 0.5) {
-    font = base;
-    lines = share(font);
-    std::vector<int> outgrown;
-    for (int k = 0; k < 5; ++k) {
-      const print::SharedText& kid = kids[static_cast<size_t>(k)];
-      if (kid.x + vs_.TextWidth(kid.text) + vs_.TextWidth(kid.tail) > kid.right) outgrown.push_back(k);
-    }
-    std::stable_sort(outgrown.begin(), outgrown.end(), [&](int a, int b) {
-      return vs_.TextWidth(kids[static_cast<size_t>(a)].text) > vs_.TextWidth(kids[static_cast<size_t>(b)].text);
-    });
-    for (const int k : outgrown) {
-      if (height(lines, font) <= nameRoom_ + 0.5) break;
-      print::SharedText& kid = kids[static_cast<size_t>(k)];
-      const double cell = kid.right - kid.x;
-      kid.tail = AgeAfterName(font, kid.text, separator, W("Age", k).Text(), cell, vs_.KeepAttachment);
-      // A hair inside the cell, so that the design counts it as fitting.
-      kid.width = std::max(0.0, cell - vs_.TextWidth(kid.tail) - 1);
-      lines = share(font);
-    }
-  }
+  if (!found) font.size = print::kSmallestTextSize;  // the last layout tried, at the smallest size
+  const std::vector<double> sizes = lineSizes(lines, font);
   for (int line = 0; line < lines.lines; ++line) {
-    if (line == 1) vs_.FontSize = font.size;
+    vs_.FontSize = sizes[static_cast<size_t>(line)];
     for (const print::SharedPiece& piece : lines.pieces) {
       if (piece.line != line) continue;
       At(piece.x);
       if (piece.width >= 0) vs_.PrintTextFitted(piece.text, piece.x + piece.width);
       else vs_.PrintTextSized(piece.text, piece.size);
-      if (piece.last) vs_.PrintTextSized(kids[static_cast<size_t>(piece.item)].tail, font.size);
+      if (piece.last) vs_.PrintTextSized(kids[static_cast<size_t>(piece.item)].tail, pieceSize(piece, font));
     }
     P();
   }
@@ -556,11 +587,12 @@ bool Synopsis::Adjustments() {
   }
   P();
   CloseBox(top);
-  P();
-
   const bool arvey = kind_ == QLatin1String("Arvey");
   const bool shared = kind_ == QLatin1String("SharedSquared") || kind_ == QLatin1String("SharedSum") ||
                       kind_ == QLatin1String("SharedColorado");
+  // A blank line parts the box from the adjustment below it; with none
+  // below, the page ends with the box.
+  if (arvey || shared) P();
   auto refuse = [&](const char* box, const QString& text) {
     if (trial_) return false;
     EntryError(box, text);
@@ -661,9 +693,14 @@ bool Synopsis::Adjustments() {
       w1 = p2 / sum;
       w2 = p1 / sum;
     }
-    WSField o1 = WSVars.a17NEWf, o2 = WSVars.a17NEWm;
+    // Each obligation as the worksheet prints it, in whole dollars: the
+    // child support computation weighs the obligations rounded so, and the
+    // synopsis states the transfer that the results window, the report and
+    // the worksheet state, its lines multiplying out as they read.
+    auto printed = [](const WSField& a) -> WSField { return a ? WSField(RoundWholeDecimal(*a)) : std::nullopt; };
+    WSField o1 = printed(WSVars.a17NEWf), o2 = printed(WSVars.a17NEWm);
     if (kind_ == QLatin1String("SharedColorado")) {
-      const WSField half1 = times(WSVars.a9NEWf, 0.5), half2 = times(WSVars.a9NEWm, 0.5);
+      const WSField half1 = times(printed(WSVars.a9NEWf), 0.5), half2 = times(printed(WSVars.a9NEWm), 0.5);
       o1 = o1 && half1 ? WSField(*o1 + *half1) : std::nullopt;
       o2 = o2 && half2 ? WSField(*o2 + *half2) : std::nullopt;
     }

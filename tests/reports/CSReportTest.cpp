@@ -7,6 +7,7 @@
 
 #include "CaseGlobalsReset.h"
 #include "DocLines.h"
+#include "PageCheck.h"
 #include "PdfPages.h"
 #include "WindowTest.h"
 #include "case/Form1.h"
@@ -348,28 +349,46 @@ TEST_F(CSReport, FooterStandsBelowTheBodyOnItsLastPage) {
   }
 }
 
-// A report of more than one page: every page after the first says whose
-// report it is and which page of how many, and the last page's footer
-// counts the pages. Read back from the PDF.
-TEST_F(CSReport, PagesAfterTheFirstNameTheCaseAndTheirNumber) {
+// Every page of the report says which of how many it is, once: a report
+// of one page in its footer, as ever; of more pages, page 1 at the top
+// right and every other page in its running head (whose report, which
+// page), the last page's footer then without a number. Reports of one, two
+// and three pages, their limitation notes longer each time. Read back from
+// the PDF.
+TEST_F(CSReport, EveryPageSaysOnceWhichOfHowManyItIs) {
   Forms::Get<Form5>().C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Smith v. Jones"));
-  CSResults.ResultLimited = 1;
-  std::string note;
-  for (int i = 0; i < 200; ++i) note += "Other Parent's Net Income Is Below The Self-Support Reserve. ";
-  CSResults.OtherLimitNote = note;
-  const print::Document& doc = Draw();
-  const int n = doc.PageCount();
-  ASSERT_GE(n, 3);
-  const QStringList paper = pdfpages::Read(doc);
-  ASSERT_EQ(paper.size(), n);
-  EXPECT_FALSE(pdfpages::Flat(paper[0]).contains(QStringLiteral(" of %1").arg(n)));
-  for (int p = 2; p <= n; ++p) {
-    const QString page = pdfpages::Flat(paper[p - 1]);
-    EXPECT_TRUE(page.startsWith(QStringLiteral("Child Support Report For: Smith v. Jones Page %1 of %2").arg(p).arg(n)))
-        << "page " << p << ": " << page.left(120).toStdString();
+  const std::pair<int, int> rows[] = {{0, 1}, {60, 2}, {200, 3}};
+  for (const auto& [repeats, pages] : rows) {
+    SCOPED_TRACE(pages);
+    CSResults.ResultLimited = repeats > 0 ? 1 : 0;
+    std::string note;
+    for (int i = 0; i < repeats; ++i) note += "Other Parent's Net Income Is Below The Self-Support Reserve. ";
+    CSResults.OtherLimitNote = note;
+    const print::Document& doc = Draw();
+    ASSERT_EQ(doc.PageCount(), pages);
+    const QStringList paper = pdfpages::Read(doc);
+    ASSERT_EQ(paper.size(), pages);
+    for (int p = 1; p <= pages; ++p) {
+      const QString page = pdfpages::Flat(paper[p - 1]);
+      const QString number = QStringLiteral("Page %1 of %2").arg(p).arg(pages);
+      EXPECT_EQ(page.count(QStringLiteral("Page ")), 1) << "page " << p << ": " << page.toStdString();
+      EXPECT_EQ(page.count(number), 1) << "page " << p;
+      if (pages == 1) {
+        EXPECT_TRUE(page.endsWith(QStringLiteral("Paxwold 2020 ") + number)) << page.right(100).toStdString();
+      } else if (p == 1) {
+        EXPECT_TRUE(page.startsWith(number + QStringLiteral(" Child Support Report For: Smith v. Jones Prepared By:")))
+            << page.left(120).toStdString();
+      } else {
+        EXPECT_TRUE(page.startsWith(QStringLiteral("Child Support Report For: Smith v. Jones ") + number))
+            << "page " << p << ": " << page.left(120).toStdString();
+      }
+      if (p == pages) {
+        EXPECT_TRUE(page.contains(QStringLiteral("Paxwold 2020")));
+      }
+    }
+    const QStringList faults = pagecheck::Faults(doc);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   }
-  EXPECT_TRUE(pdfpages::Flat(paper.back()).endsWith(QStringLiteral("Paxwold 2020 Page %1 of %1").arg(n)))
-      << pdfpages::Flat(paper.back()).right(120).toStdString();
 }
 
 // Headings of every length, up to names that take many lines: the tiered
@@ -397,7 +416,8 @@ TEST_F(CSReport, ClosingNotesStayWithTheTieredTableWhateverTheHeading) {
       const QStringList paper = pdfpages::Read(doc, true);
       ASSERT_EQ(paper.size(), doc.PageCount());
       const QString last = pdfpages::Flat(paper.back());
-      EXPECT_TRUE(last.contains(QStringLiteral("Paxwold 2020 Page %1 of %1").arg(doc.PageCount()))) << chars;
+      EXPECT_TRUE(last.contains(QStringLiteral("Paxwold 2020"))) << chars;
+      EXPECT_EQ(last.count(QStringLiteral("Page %1 of %1").arg(doc.PageCount())), 1) << chars;
       QString all;
       for (const QString& p : paper) all += pdfpages::Flat(p) + QLatin1Char(' ');
       for (const char* t : {"Child Support Is $742 Per Month.", "Tiered Child Support", "2 Children:",

@@ -1,6 +1,7 @@
 // The worksheet synopses: what each command prepares, the pages they draw for
 // every custody method, their refusals, and the case, windows and results
 // left exactly as they were.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "income/IncomeWindows.h"
 #include "printing/Preview.h"
 #include "case/CaseState.h"
+#include "reports/CSReport.h"
 #include "reports/Synopsis.h"
 #include "support/ChildSupport.h"
 
@@ -44,9 +46,9 @@ class Synopsis : public WorksheetFixture, protected CaseEntry {
   }
 
   // The express window on split custody with the worksheet's three children.
-  // The shared synopsis of five children, one of whose names no page holds;
-  // `ownPages` pages come before its attachment.
-  void NameNoPageHolds(int ownPages);
+  // The shared synopsis of five children, one of whose names no page holds
+  // and four `others`; `ownPages` pages come before its attachment.
+  void NameNoPageHolds(int ownPages, const QStringList& others);
 
   void ThreeChildrenSplit() {
     X("SplitOption").SetValue(1);
@@ -299,9 +301,86 @@ TEST_F(Synopsis, SharedAdjustmentWeighsEachObligationByTheOtherParentsTime) {
   EXPECT_TRUE(HasLine(Doc(), 1, "Number Of Overnights At Parent 2's Residence|146.0"));
   EXPECT_TRUE(HasLine(Doc(), 1, "Sum Of Days Using 1.5 Times Basic Obligation|Parent 1|Parent 2"));
   const QString colorado = LineWith(Doc(), 1, " Is Parent 1's Net Support Obligation");
-  EXPECT_TRUE(colorado.startsWith(
-      QStringLiteral(".400 Of ") + Format(*WSVars.a17NEWf + 0.5 * *WSVars.a9NEWf, QStringLiteral("$######0"))))
-      << colorado.toStdString();
+  // Line 17 and half of line 9, as the worksheet prints them: $1,440 and
+  // $720.
+  EXPECT_TRUE(colorado.startsWith(QStringLiteral(".400 Of $2160 Is"))) << colorado.toStdString();
+}
+
+// A shared case states one transfer on every paper. Parent 1 (the
+// claimant) nets 6000 - 700 - 459 = 4841 a month, Parent 2 3000 - 150 - 230
+// = 2620: combined 7461, the 7500 row, 740 for each of the three children,
+// 2220. Line 17 is line 9 (no limitation, expenses or credits): 2220 x
+// 4841 / 7461 = 1440.43, printed $1,440, and 2220 x 2620 / 7461 = 779.57,
+// printed $780. The claimant has 165 nights, Parent 2 200.
+// Sum of days: Parent 1's obligation weighs 200 / 365 = .548: $1440 x .548
+// = 789.04, $789; Parent 2's 165 / 365 = .452: $780 x .452 = 352.60, $353.
+// Parent 1 transfers 436.44, $436. (The unrounded 1440.43 and 779.57 gave
+// 789.28 - 352.41 = 436.86, "$437", and "$352" for .452 of $780.)
+// Sum of days squared: 200 x 200 / (165 x 165 + 200 x 200) = 40000 / 67225
+// = .595 of $1440 = 856.82, $857; 27225 / 67225 = .405 of $780 = 315.89,
+// $316; the transfer 540.94, $541.
+// 1.5 times the basic obligation: line 17 and half of line 9, 1440 + 720 =
+// $2160 and 780 + 390 = $1170; .548 of $2160 = 1183.56, $1184; .452 of
+// $1170 = 528.90, $529; the transfer 654.66, $655.
+// The child support computation of the case weighs the same whole-dollar
+// obligations, 1440 and 780: (165 x 780 - 200 x 1440) / 365 = -436.44 for
+// the sum of days, the claimant paying; its report says so.
+TEST_F(Synopsis, SharedSynopsisStatesTheTransferTheComputationStates) {
+  X("PercentOfTimeValue").SetText(QStringLiteral(".452"));
+  X("ClaimDays").SetText(QStringLiteral("165"));
+  struct Row {
+    void (Form9::*command)();
+    const char* method;
+    const char* one;
+    const char* two;
+    const char* transfer;
+  };
+  const Row rows[] = {
+      {&Form9::PreviewSharedSum_Click, "SumDays", ".548 Of $1440 Is Parent 1's Net Support Obligation|$789",
+       ".452 Of $780 Is Parent 2's Net Support Obligation|$353", "$436"},
+      {&Form9::PreviewSharedSquared_Click, "SquaredDays", ".595 Of $1440 Is Parent 1's Net Support Obligation|$857",
+       ".405 Of $780 Is Parent 2's Net Support Obligation|$316", "$541"},
+      {&Form9::PreviewSharedColorado_Click, "SumDaysColorado",
+       ".548 Of $2160 Is Parent 1's Net Support Obligation|$1184",
+       ".452 Of $1170 Is Parent 2's Net Support Obligation|$529", "$655"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.method);
+    messages.clear();
+    Run(r.command);
+    ASSERT_TRUE(messages.empty());
+    ASSERT_EQ(Doc().PageCount(), 1);
+    EXPECT_EQ(LineWith(Doc(), 1, " Is Parent 1's Net Support Obligation"), QLatin1String(r.one));
+    EXPECT_EQ(LineWith(Doc(), 1, " Is Parent 2's Net Support Obligation"), QLatin1String(r.two));
+    const QStringList paper = pdfpages::Read(Doc());
+    ASSERT_EQ(paper.size(), 1);
+    EXPECT_EQ(pdfpages::Flat(paper[0]).count(QStringLiteral("Parent 1 Transfers The Difference: ") +
+                                             QLatin1String(r.transfer) + QStringLiteral(" Per Month To Parent 2")),
+              1)
+        << pdfpages::Flat(paper[0]).right(200).toStdString();
+  }
+  // The computation's own figure, and its report, for the same case: the
+  // parenting time window's 165 nights for each child with the claimant.
+  X("SharedOption").SetValue(1);
+  for (size_t k = 1; k < ClaimNightsByTier.size(); ++k) {
+    ClaimNightsByTier[k] = 165;
+    OtherNightsByTier[k] = 200;
+  }
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.method);
+    for (const char* method : {"SumDays", "SquaredDays", "SumDaysColorado"})
+      X(method).SetChecked(qstrcmp(method, r.method) == 0);
+    ASSERT_TRUE(RecalcForSynopsis());
+    VSPrinter vs;
+    vs.StartDoc();
+    PrintCSReport(vs);
+    vs.EndDoc();
+    QString report;
+    for (const QString& page : pdfpages::Read(vs.Doc())) report += pdfpages::Flat(page) + QLatin1Char(' ');
+    EXPECT_TRUE(report.contains(QStringLiteral("Child Support Is -") + QLatin1String(r.transfer) +
+                                QStringLiteral(" Per Month. Payable By Claimant.")))
+        << report.toStdString();
+  }
 }
 
 TEST_F(Synopsis, SecondFamilyPageIsComputedAndTheCaseComesBack) {
@@ -623,25 +702,124 @@ TEST_F(Synopsis, FiveLongNamesPrintWholeOnEverySynopsisPage) {
   }
 }
 
+// Five names of 120, 200 and 400 letters on every synopsis, read back from
+// the PDF. Page 1 ends above its bottom margin (half an inch from the foot
+// of the 11 inch sheet: 756 points down), its number alone below it, and no
+// sheet is blank; a line of names is as high as its text (two lines of 8
+// point names 9.65 points apart, not a 10 point line's 12.07). With an
+// attachment every sheet says which of how many it is, once; each name
+// prints whole on page 1 or on the attachment.
+TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
+  X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
+  X("ClaimDays").SetText(QStringLiteral("146"));
+  X("SplitOption").SetValue(1);
+  X("NumChild").SetText(QStringLiteral("5"));
+  X("MinChild").SetText(QStringLiteral("5"));
+  for (int k = 0; k < 5; ++k) X("Child", k).SetText(QString::number(3 + 2 * k));
+  for (int k = 0; k < 5; ++k) X(k < 2 ? "ClaimChild" : "OtherChild", k).SetValue(1);
+  const std::pair<void (Form9::*)(), const char*> kinds[] = {
+      {&Form9::PreviewCustodial_Click, "custodial"},
+      {&Form9::PreviewSplit_Click, "split"},
+      {&Form9::PreviewSharedSquared_Click, "sum of days squared"},
+      {&Form9::PreviewSharedSum_Click, "sum of days"},
+      {&Form9::PreviewSharedColorado_Click, "1.5 times basic"}};
+  for (const int chars : {120, 200, 400}) {
+    QStringList names;
+    for (int k = 0; k < 5; ++k) {
+      names << LongName(chars, QStringLiteral("Kid%1").arg(k + 1));
+      Put("ChildText", names[k], k);
+      Put("Age", QString::number(3 + 2 * k), k);
+    }
+    main->AssignWSVars();
+    main->CalculateWS();
+    for (const auto& [command, what] : kinds) {
+      SCOPED_TRACE(QStringLiteral("%1 letters, %2").arg(chars).arg(QLatin1String(what)).toStdString());
+      messages.clear();
+      Run(command);
+      ASSERT_TRUE(messages.empty());
+      const int n = Doc().PageCount();
+      const QStringList paper = pdfpages::Read(Doc());
+      const std::vector<std::vector<pdfpages::Word>> words = pdfpages::Words(Doc());
+      ASSERT_EQ(paper.size(), n);
+      ASSERT_EQ(static_cast<int>(words.size()), n);
+      const QString page1 = pdfpages::Flat(paper[0]);
+      const bool attached = page1.contains(QStringLiteral("see attachment"));
+      if (!attached) {
+        EXPECT_EQ(n, 1);
+      }
+      QString all;
+      for (int p = 1; p <= n; ++p) {
+        const QString page = pdfpages::Flat(paper[p - 1]);
+        all += page + QLatin1Char(' ');
+        if (attached) {
+          EXPECT_EQ(page.count(QStringLiteral("Page %1 of %2").arg(p).arg(n)), 1) << "page " << p;
+        } else {
+          EXPECT_FALSE(page.contains(QStringLiteral("Page "))) << "page " << p;
+        }
+        if (p > 1) {
+          EXPECT_TRUE(page.startsWith(QStringLiteral("Attachment to WorkSheet Synopsis Parent 1: John Smith")))
+              << "page " << p << ": " << page.left(100).toStdString();
+        }
+      }
+      QStringList below;
+      for (const pdfpages::Word& w : words[0])
+        if (w.yMax > 756.05) below << w.text;
+      EXPECT_EQ(below.join(QLatin1Char(' ')), attached ? QStringLiteral("Page 1 of %1").arg(n) : QString());
+      for (int k = 0; k < 5; ++k)
+        EXPECT_TRUE(page1.contains(names[k] + QStringLiteral(" ") + QString::number(3 + 2 * k)) ||
+                    all.contains(names[k]))
+            << "child " << k + 1;
+      // The box's lines, from its label's down: each the next below by no
+      // more than its own text's height allows.
+      struct Line {
+        double base, height;
+      };
+      std::vector<Line> lines;
+      for (const pdfpages::Word& w : words[0]) {
+        if (w.text != QLatin1String("Children") && !w.text.startsWith(QLatin1String("Kid")) &&
+            !w.text.startsWith(QStringLiteral("K\u2026")))
+          continue;
+        auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return std::fabs(l.base - w.yMax) < 1.5; });
+        if (same == lines.end()) lines.push_back({w.yMax, w.yMax - w.yMin});
+        else same->height = std::max(same->height, w.yMax - w.yMin);
+      }
+      std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.base < b.base; });
+      ASSERT_GE(lines.size(), 2u);
+      for (size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_LE(lines[i + 1].base - lines[i].base, 1.3 * lines[i].height) << "name line " << i + 1;
+      const QStringList faults = pagecheck::Faults(Doc());
+      EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+  }
+}
+
 // A name no page holds whole beside four that fit: only that name keeps its
 // cell and points to the attachment, its age named after the pointer, and
 // every page of the document says which of how many it is; the attachment
 // pages say whose case they hold. With a second family the deviations page
 // comes between and is numbered too. Read back from the PDF.
+// The four others of 35 to 43 letters print at the box's size; of 70
+// letters they need a smaller size, which every one of them takes rather
+// than follow the endless name to the attachment.
 TEST_F(Synopsis, OnlyANameThePageCannotHoldPointsToTheNumberedAttachment) {
-  for (const bool secondFamily : {false, true}) {
-    SCOPED_TRACE(secondFamily ? "with the deviations page" : "synopsis page alone");
-    claim->C(QStringLiteral("ClaimSecFamCheck")).SetValue(secondFamily ? 1 : 0);
-    NameNoPageHolds(secondFamily ? 2 : 1);
+  QStringList seventy;
+  for (int k = 0; k < 4; ++k) seventy << LongName(70, QStringLiteral("Kid%1").arg(k + 1));
+  for (const QStringList& others : {kLongNames.mid(0, 4), seventy}) {
+    for (const bool secondFamily : {false, true}) {
+      SCOPED_TRACE(secondFamily ? "with the deviations page" : "synopsis page alone");
+      SCOPED_TRACE(others[0].toStdString());
+      claim->C(QStringLiteral("ClaimSecFamCheck")).SetValue(secondFamily ? 1 : 0);
+      NameNoPageHolds(secondFamily ? 2 : 1, others);
+    }
   }
 }
 
-void Synopsis::NameNoPageHolds(int ownPages) {
+void Synopsis::NameNoPageHolds(int ownPages, const QStringList& others) {
   X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
   X("ClaimDays").SetText(QStringLiteral("146"));
   QString endless = QStringLiteral("Zebulon");
   for (int k = 0; endless.size() < 2000; ++k) endless += QStringLiteral(" Quillfeather%1").arg(k);
-  QStringList names = kLongNames.mid(0, 4);
+  QStringList names = others;
   names.insert(2, endless);
   for (int k = 0; k < 5; ++k) {
     Put("ChildText", names[k], k);
@@ -679,3 +857,4 @@ void Synopsis::NameNoPageHolds(int ownPages) {
   const QStringList faults = pagecheck::Faults(doc);
   EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
