@@ -17,7 +17,7 @@
 #include <memory>
 #include <set>
 
-#include "CaseState.h"
+#include "CaseGlobalsReset.h"
 #include "EveryWindow.h"
 #include "WindowTest.h"
 #include "case/CaseState.h"
