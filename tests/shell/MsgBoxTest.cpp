@@ -264,6 +264,7 @@ TEST_F(MsgBoxTest, LongTextsGetMoreLinesAndKeepTheWidth) {
 // variation selector) as a letter; the box's words are cut between letters.
 TEST_F(MsgBoxTest, TheLettersQuestionNamesWholeLettersAndNoInvisibleOnes) {
   const QString grin = QString::fromUcs4(U"\U0001F600"), smile = QString::fromUcs4(U"\U0001F603");
+  const QString beam = QString::fromUcs4(U"\U0001F601");
   const QString family = QString::fromUcs4(U"\U0001F469\u200D\U0001F467");
   const QString heart = QString::fromUcs4(U"\u2764\uFE0F");
   const QString accented = QStringLiteral("e") + QChar(0x0301);
@@ -274,6 +275,8 @@ TEST_F(MsgBoxTest, TheLettersQuestionNamesWholeLettersAndNoInvisibleOnes) {
   };
   const Row rows[] = {
       {grin + smile, grin + smile, grin + QLatin1Char(' ') + smile},
+      // Two emoji side by side in a name: each named whole, the name shown whole.
+      {QStringLiteral("Ana ") + grin + beam + QStringLiteral(" Smith"), grin + beam, grin + QLatin1Char(' ') + beam},
       {QStringLiteral("Ann ") + family, QString::fromUcs4(U"\U0001F469\u200D\U0001F467"), family},
       {QStringLiteral("Love ") + heart, QString::fromUcs4(U"\u2764\uFE0F"), heart},
       {QStringLiteral("Ren") + accented, QString(QChar(0x0301)), accented},
