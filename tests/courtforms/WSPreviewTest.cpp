@@ -56,8 +56,6 @@ class WSPreviewTest : public WorksheetFixture {
   Form1* express = nullptr;
 };
 
-}  // namespace
-
 TEST_F(WSPreviewTest, PreviewDrawsTheWorksheetsAndBlanksEmptyBoxes) {
   Children({{"Ann", "3"}});
   Nets("4000", "3000");
@@ -237,6 +235,8 @@ TEST_F(WSPreviewTest, PrintCommandDrawsTheChosenPagesForThePrinter) {
   EXPECT_EQ(VS().Doc().PageCount(), 0);
 }
 
+}  // namespace
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -303,8 +303,6 @@ std::optional<DirectPrint> PrintWorksheetPages(Form9& ws, int from, int to) {
   return out;
 }
 
-}  // namespace
-
 // The Print command offers the pages the form has, no more: five for a
 // worksheet without continuation or attachment pages, seven for one whose
 // children's names need two attachment pages. A range chosen there prints
@@ -341,3 +339,5 @@ TEST_F(WSPreviewTest, DirectPrintOffersThePagesTheFormHasAndPrintsThoseOnly) {
   EXPECT_TRUE(last.contains(QStringLiteral("Attachment to the Child Support Schedule Worksheets")));
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
 }
+
+}  // namespace

@@ -152,7 +152,7 @@ TEST_F(MsgBoxTest, AShortTextNarrowsTheBoxAndCentresTheButtons) {
     const int leftGap = s.yes.left() - s.client.left();
     const int rightGap = s.client.right() - last.right();
     EXPECT_NEAR(leftGap, rightGap, 1);
-    if (c.question) EXPECT_EQ(s.no.left() - (s.yes.right() + 1), 50);
+    if (c.question) { EXPECT_EQ(s.no.left() - (s.yes.right() + 1), 50); }
   }
 }
 
@@ -199,7 +199,7 @@ TEST_F(MsgBoxTest, EveryBoxShowsItsWholeTextTitleAndButtonsWithinTheScreen) {
       EXPECT_LE(s.client.width() + 10, w);
       EXPECT_LE(s.client.height() + 40, h);
       // Only a text taller than the screen scrolls.
-      if (QString(c.text).count(QLatin1Char('\n')) < 30) EXPECT_FALSE(s.textScrolls) << "last lines hidden";
+      if (QString(c.text).count(QLatin1Char('\n')) < 30) { EXPECT_FALSE(s.textScrolls) << "last lines hidden"; }
       // No more than a line's room under the buttons.
       EXPECT_LE(s.client.height() - (s.yes.bottom() + 1), 2 * s.text.top() + 1);
     }
