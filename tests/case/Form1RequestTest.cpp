@@ -1004,6 +1004,12 @@ TEST_F(MaintenanceRoadTest, ARefusalNamesEachCauseThatIsThere) {
       // The other party pays 1000: the claimant's own -1248 stays below zero
       // at -248; the other party's 923 falls to -77 with the maintenance alone.
       {"60000", "0", "$1,000", 1000, kClaimantRefused + " " + otherMaintenance.arg("$1,000")},
+      // A net of exactly 0 is computed and named by no message: the claimant
+      // paying 3752 nets 0 while the other party's own -4077 stays below
+      // zero at -325; the other party paying 923 nets 0 while the claimant's
+      // own -1248 stays below zero at -325.
+      {"0", "60000", "-$3,752", -3752, otherRefused},
+      {"60000", "0", "$923", 923, kClaimantRefused},
   };
   EnterCase("4000", "1000");
   Pick("OptionTaxedToPayer");
