@@ -19,8 +19,10 @@ namespace {
 // Every amount box with cents, every text box with a line of text.
 void FillDeclaration(Form12& fd, int variant) {
   int k = 0;
-  for (const char* n : Form12::AmountBoxes())
-    fd.C(QLatin1String(n)).SetText(QStringLiteral("$ %1,%2.25").arg(++k + variant).arg(k % 1000, 3, 10, QLatin1Char('0')));
+  for (const char* n : Form12::AmountBoxes()) {
+    ++k;
+    fd.C(QLatin1String(n)).SetText(QStringLiteral("$ %1,%2.25").arg(k + variant).arg(k % 1000, 3, 10, QLatin1Char('0')));
+  }
   for (const char* n : Form12::TextBoxes())
     fd.C(QLatin1String(n)).SetText(QStringLiteral("Line %1 of the declaration, variant %2").arg(++k).arg(variant));
   fd.C(QStringLiteral("X23a")).SetValue(variant);

@@ -41,5 +41,5 @@ inline void AnswerSaveDialogsFrom(std::deque<std::optional<QString>>& picked) {
     const std::optional<QString> next = picked.empty() ? std::nullopt : picked.front();
     if (!picked.empty()) picked.pop_front();
     return next;
-  }});
+  }, {}});
 }

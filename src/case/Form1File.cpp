@@ -411,9 +411,12 @@ void Form1::Save_Click() {
 }
 
 void Form1::Open_Click() {
+  // The declaration's unsaved entries are asked about before a file is
+  // chosen: on No nothing is asked further and nothing changes.
+  if (!DeclarationMayGo()) return;
   const std::optional<QString> path = ShowOpenDialog(this, CaseFileDialogOptions(false));
   if (!path || path->isEmpty()) return;
-  if (OpenData(*path)) Show();
+  if (OpenData(*path, true)) Show();
 }
 
 // ---------------------------------------------------------------------------
@@ -452,7 +455,7 @@ bool Form1::SaveData(const QString& path) {
 // ---------------------------------------------------------------------------
 // Reading
 
-bool Form1::OpenData(const QString& path) {
+bool Form1::OpenData(const QString& path, bool declarationMayGo) {
   // A save of this file that was stopped part-way kept a copy of the file as
   // it was: the user is told where, whatever the file holds now.
   const QString keptCopy = UnfinishedSaveNotice(path);
@@ -473,7 +476,7 @@ bool Form1::OpenData(const QString& path) {
     return false;
   }
   if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);
-  if (!DeclarationMayGo()) return false;
+  if (!declarationMayGo && !DeclarationMayGo()) return false;
 
   // The case in the file is the whole case: nothing of the case on the
   // screen (its results, the worksheet lines the file does not hold, the

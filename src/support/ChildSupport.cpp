@@ -1,17 +1,13 @@
 #include "support/ChildSupport.h"
 
+#include "case/CaseGlobals.h"
 #include "case/Form1.h"
 #include "platform/Convert.h"
 #include "shell/MsgBox.h"
 
 namespace {
-void TellRefusal(ChildSupportRefusal refusal) {
-  ShowMsgBox(ChildSupportRefusalMessage(refusal), 0, QStringLiteral("Entry Error"));
-}
-}  // namespace
-
-ChildSupportRefusal RunChildSupport() {
-  const ChildSupportWindowUpdates updates = ComputeChildSupport(GatherChildSupportInputs());
+ChildSupportRefusal RunOn(const ChildSupportInputs& inputs) {
+  const ChildSupportWindowUpdates updates = ComputeChildSupport(inputs);
   if (updates.refusal != ChildSupportRefusal::None) return updates.refusal;
   ApplyChildSupportWindowUpdates(updates);
   ShowCSResults();
@@ -19,11 +15,17 @@ ChildSupportRefusal RunChildSupport() {
   FinishChildSupport();
   return ChildSupportRefusal::None;
 }
+}  // namespace
+
+ChildSupportRefusal RunChildSupport() { return RunOn(GatherChildSupportInputs()); }
 
 bool CalculateCS() {
-  const ChildSupportRefusal refusal = RunChildSupport();
+  const ChildSupportInputs inputs = GatherChildSupportInputs();
+  const ChildSupportRefusal refusal = RunOn(inputs);
   if (refusal == ChildSupportRefusal::None) return true;
-  TellRefusal(refusal);
+  // The refused run put back every shared value, the maintenance it ran
+  // with among them: the message is the same as every other road's.
+  ShowMsgBox(ChildSupportRefusalMessage(refusal, inputs, MaintenanceMonthly), 0, QStringLiteral("Entry Error"));
   return false;
 }
 

@@ -87,9 +87,11 @@ bool NegativeReserveBox(const QString& reserveBoxText);
 // The message that names the refused party ("Entry Error"); empty for None.
 QString ChildSupportRefusalMessage(ChildSupportRefusal refusal);
 
-// The message for a refusal of this case with this monthly maintenance: a
-// net that falls below zero only with the maintenance names the maintenance
-// as the cause, since the income windows' figures are right.
+// The message for a refusal of this case with this monthly maintenance: it
+// names each party whose net is below zero with that party's cause, the
+// claimant first. A net that falls below zero only with the maintenance
+// names the maintenance, since the income windows' figures are right; one
+// below zero without it names the party's deductions.
 QString ChildSupportRefusalMessage(ChildSupportRefusal refusal, const ChildSupportInputs& inputs,
                                    float maintenanceMonthly);
 
@@ -170,8 +172,9 @@ void ShowCSResults();
 
 // The whole run: gather, compute, show the switches, ShowCSResults, the
 // express window's child support box ("$###,##0"), FinishChildSupport.
-// A refused case shows its message instead and changes nothing; returns
-// whether the case was computed.
+// A refused case shows its message (the one of the check with the
+// maintenance in force) instead and changes nothing; returns whether the
+// case was computed.
 [[nodiscard]] bool CalculateCS();
 
 // The same run without telling a refusal: the refusal (None when the case

@@ -4,6 +4,7 @@
 // arrangement, the deviations for children of other relationships and the
 // tiered support. No window is touched here; GatherChildSupportInputs has
 // read what the windows hold.
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -655,19 +656,61 @@ QString ChildSupportRefusalMessage(ChildSupportRefusal refusal) {
                         "Deductions.");
 }
 
+namespace {
+
+// Which parties' monthly nets (the what-if nets among them) a run on
+// `inputs` with this monthly maintenance leaves below zero; none when the
+// reserve box refuses the run first. Leaves every shared value as found.
+struct NetsBelowZero {
+  bool claim = false;
+  bool other = false;
+};
+NetsBelowZero CheckNetsBelowZero(const ChildSupportInputs& inputs, float maintenanceMonthly) {
+  const FoundState found;
+  MaintenanceMonthly = maintenanceMonthly;
+  NetsBelowZero below;
+  if (Run(inputs, maintenanceMonthly).Nets() != ChildSupportRefusal::NegativeReserve) {
+    below.claim = CSResults.ClaimNetMonthly < 0;
+    below.other = CSResults.OtherNetMonthly < 0;
+  }
+  found.Restore();
+  return below;
+}
+
+QString MaintenanceLeavesNetBelowZero(const QString& party, float maintenanceMonthly) {
+  return QStringLiteral("The Current Maintenance Of ") +
+         Format(std::fabs(maintenanceMonthly), QStringLiteral("$###,##0")) + QStringLiteral(" A Month Leaves The ") +
+         party + QStringLiteral("'s Monthly Net Income Below Zero. Please Enter A Smaller Maintenance.");
+}
+
+}  // namespace
+
 QString ChildSupportRefusalMessage(ChildSupportRefusal refusal, const ChildSupportInputs& inputs,
                                    float maintenanceMonthly) {
-  const bool netRefused =
-      refusal == ChildSupportRefusal::ClaimantNetBelowZero || refusal == ChildSupportRefusal::OtherNetBelowZero;
-  if (netRefused && maintenanceMonthly != 0 && CheckChildSupportRun(inputs, 0) == ChildSupportRefusal::None) {
-    const QString party = refusal == ChildSupportRefusal::ClaimantNetBelowZero ? QStringLiteral("Claimant")
-                                                                                : QStringLiteral("Other Party");
-    return QStringLiteral("The Current Maintenance Of ") +
-           Format(std::fabs(maintenanceMonthly), QStringLiteral("$###,##0")) +
-           QStringLiteral(" A Month Leaves The ") + party +
-           QStringLiteral("'s Monthly Net Income Below Zero. Please Enter A Smaller Maintenance.");
-  }
-  return ChildSupportRefusalMessage(refusal);
+  if (refusal != ChildSupportRefusal::ClaimantNetBelowZero && refusal != ChildSupportRefusal::OtherNetBelowZero)
+    return ChildSupportRefusalMessage(refusal);
+  // Each party whose net is below zero is named with its own cause. The
+  // maintenance moves money from the payer to the payee: a net at zero or
+  // above without it falls below only with it, and the income windows'
+  // figures are right; a net below zero without it is the party's own
+  // deductions. A payee whose own net is below zero and whom the maintenance
+  // lifts to zero or above is no cause of the refusal.
+  const NetsBelowZero with = CheckNetsBelowZero(inputs, maintenanceMonthly);
+  const NetsBelowZero without = maintenanceMonthly == 0 ? with : CheckNetsBelowZero(inputs, 0);
+  QStringList causes;
+  const auto name = [&](ChildSupportRefusal party, bool belowWith, bool belowWithout) {
+    if (!belowWith) return;
+    causes << (belowWithout ? ChildSupportRefusalMessage(party)
+                            : MaintenanceLeavesNetBelowZero(party == ChildSupportRefusal::ClaimantNetBelowZero
+                                                                ? QStringLiteral("Claimant")
+                                                                : QStringLiteral("Other Party"),
+                                                            maintenanceMonthly));
+  };
+  name(ChildSupportRefusal::ClaimantNetBelowZero, with.claim, without.claim);
+  name(ChildSupportRefusal::OtherNetBelowZero, with.other, without.other);
+  // The refused party, should the case have changed since it was refused.
+  if (causes.isEmpty()) return ChildSupportRefusalMessage(refusal);
+  return causes.join(QLatin1Char(' '));
 }
 
 ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, float maintenanceMonthly) {

@@ -12,6 +12,10 @@ void Form9::SaveWorksheet_Click() {
 }
 
 void Form9::OpenWorksheet_Click() {
+  // As the express window's Open: the declaration's unsaved entries are
+  // asked about before a file is chosen.
+  Form1& express = Forms::Get<Form1>();
+  if (!express.DeclarationMayGo()) return;
   const std::optional<QString> path = ShowOpenDialog(this, Form1::CaseFileDialogOptions(false));
-  if (path && !path->isEmpty()) Forms::Get<Form1>().OpenData(*path);
+  if (path && !path->isEmpty()) express.OpenData(*path, true);
 }

@@ -60,6 +60,8 @@ TEST(Windows1252, TheLettersATextWouldLoseAreNamedOnce)
         {u"Nguyễn Văn ễ", u"ễă"},
         {u"Ř ř Ř", u"Řř"},
         {u"smile \U0001F600 twice \U0001F600", u"\U0001F600"},
+        // Two emoji side by side: each whole, neither split between its halves.
+        {u"Ana \U0001F600\U0001F601 Smith", u"\U0001F600\U0001F601"},
         {u"", u""},
     };
     for (const Case& c : cases) {

@@ -633,6 +633,57 @@ TEST_F(OneCaseAtATime, UnsavedDeclarationEntriesStayOnTheUsersNo) {
   EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("a51")).Text(), QStringLiteral("$1,850"));
 }
 
+// Both File > Open commands ask about the declaration's unsaved entries
+// before the file dialog: on No no dialog comes and nothing changes; on Yes
+// the dialog follows and the chosen case opens without a second question.
+TEST_F(OneCaseAtATime, TheOpenCommandsAskAboutTheDeclarationBeforeTheFileIsChosen) {
+  const QString start = Saved(kCases[2]);
+  const QString other = Saved(kCases[0]);
+  // How many messages had come when each file dialog came.
+  std::vector<size_t> dialogAfter;
+  SetDialogAnswers(DialogAnswers{[&](const QString& kind, const QString&) -> std::optional<QString> {
+                                   EXPECT_EQ(kind, QStringLiteral("open"));
+                                   dialogAfter.push_back(messages.size());
+                                   return other;
+                                 },
+                                 [](const QString&) { return true; }});
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"express window", [this] { express->Open_Click(); }},
+      {"worksheet", [] { Forms::Get<Form9>().OpenWorksheet_Click(); }},
+  };
+  for (const auto& [where, open] : commands) {
+    SCOPED_TRACE(where);
+    ASSERT_TRUE(express->OpenData(start));
+    express->FinDec_Click();
+    Forms::Get<Form12>().C(QStringLiteral("a51")).SetText(QStringLiteral("$1,850"));
+    const CaseState typed = CaseState::Capture();
+    messages.clear();
+    dialogAfter.clear();
+    answers = {false};
+    open();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Financial Declaration"));
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("The Financial Declaration Holds Entries That Have Not Been Saved To A Financial "
+                             "Declaration File. Clear Them With This Case? Click No To Keep Everything As It Is, So "
+                             "That You Can Save The Declaration First."));
+    EXPECT_EQ(dialogAfter, std::vector<size_t>());
+    EXPECT_EQ(CaseState::Differences(typed, CaseState::Capture()), QStringList());
+    EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("a51")).Text(), QStringLiteral("$1,850"));
+
+    messages.clear();
+    answers = {true};
+    open();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Financial Declaration"));
+    EXPECT_EQ(dialogAfter, std::vector<size_t>{1});
+    // The other case (one child) is on the screen, the declaration as a
+    // new copy shows it.
+    EXPECT_EQ(X("NumChild").Text(), QStringLiteral("1"));
+    EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("a51")).Text(), QStringLiteral("$"));
+  }
+}
+
 // The user's way of working is no piece of a case: the calculation
 // switches, the sequencing (child support first shows the child support
 // box and hides the maintenance entries), the claimant's column and the

@@ -814,7 +814,7 @@ TEST_F(CaseFileWindowTest, AFileSavedByAnotherCopyMeanwhileIsReplacedOnlyWhenThe
   EXPECT_EQ(messages[0].text, question);
   EXPECT_TRUE(picked.empty());
   EXPECT_EQ(Read(shared), theirs);
-  SetDialogAnswers(DialogAnswers{[this](const QString&, const QString&) { return dialogAnswer; }});
+  SetDialogAnswers(DialogAnswers{[this](const QString&, const QString&) { return dialogAnswer; }, {}});
 
   // Saved under the new name proposed: the other copy's file stays as it is.
   messages.clear();

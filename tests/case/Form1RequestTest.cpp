@@ -968,6 +968,81 @@ TEST_F(MaintenanceRoadTest, TheChildSupportRequestChecksTheMaintenanceOnlyWhenAp
   EXPECT_TRUE(express->isVisible());
 }
 
+// A refusal names each party whose net is below zero with that party's own
+// cause, on the request and in the computation itself. The current
+// maintenance is typed as the other party pays it, negative when the
+// claimant pays; taxed to the payer, it changes no tax. Worksheet line 3
+// a month, each term rounded to whole dollars:
+//  the claimant, head of household with both children under 17, 4000 a
+//    month: 4000 - 270 income tax + 328 credits - 306 payroll tax = 3752
+//    (see the case worked by hand above);
+//  the other party, single, 1000 a month: 12000 is below the 12400
+//    standard deduction, so no income tax; payroll tax 7.65% of 12000 = 918,
+//    76.50 a month, 77: 1000 - 77 = 923.
+// A mandatory pension of 30000 a year takes 2500 a month, 60000 takes 5000.
+TEST_F(MaintenanceRoadTest, ARefusalNamesEachCauseThatIsThere) {
+  const QString claimantMaintenance = QStringLiteral(
+      "The Current Maintenance Of %1 A Month Leaves The Claimant's Monthly Net Income Below Zero. Please Enter A "
+      "Smaller Maintenance.");
+  const QString otherMaintenance = QStringLiteral(
+      "The Current Maintenance Of %1 A Month Leaves The Other Party's Monthly Net Income Below Zero. Please Enter A "
+      "Smaller Maintenance.");
+  const QString otherRefused = QStringLiteral(
+      "The Other Party's Deductions Exceed The Other Party's Income: The Monthly Net Income Is Below Zero. Please "
+      "Correct The Income Or The Deductions.");
+  struct Row {
+    const char* claimPension;  // yearly
+    const char* otherPension;  // yearly
+    const char* maintenance;   // other to claimant, a month
+    float monthly;
+    QString message;
+  };
+  const Row rows[] = {
+      // The claimant pays 5000: 3752 - 5000 = -1248, the maintenance alone;
+      // the other party's own 923 - 2500 = -1577 is lifted to 3423.
+      {"0", "30000", "-$5,000", -5000, claimantMaintenance.arg("$5,000")},
+      // The claimant pays 4000: 3752 - 4000 = -248, the maintenance alone;
+      // the other party's own 923 - 5000 = -4077 stays below zero at -77.
+      {"0", "60000", "-$4,000", -4000, claimantMaintenance.arg("$4,000") + " " + otherRefused},
+      // No maintenance: 3752 - 5000 = -1248 and 923 - 2500 = -1577, each
+      // party's own deductions.
+      {"60000", "30000", "$0", 0, kClaimantRefused + " " + otherRefused},
+      // The other party pays 1000: the claimant's own -1248 stays below zero
+      // at -248; the other party's 923 falls to -77 with the maintenance alone.
+      {"60000", "0", "$1,000", 1000, kClaimantRefused + " " + otherMaintenance.arg("$1,000")},
+      // A net of exactly 0 is computed and named by no message: the claimant
+      // paying 3752 nets 0 while the other party's own -4077 stays below
+      // zero at -325; the other party paying 923 nets 0 while the claimant's
+      // own -1248 stays below zero at -325.
+      {"0", "60000", "-$3,752", -3752, otherRefused},
+      {"60000", "0", "$923", 923, kClaimantRefused},
+  };
+  EnterCase("4000", "1000");
+  Pick("OptionTaxedToPayer");
+  C("ApplyMaintToCS").SetValue(1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.maintenance);
+    TypeYearly(true, "PensionPay", row.claimPension);
+    TypeYearly(false, "PensionPay", row.otherPension);
+    Enter("CurrentMaintTransfer", row.maintenance);
+    messages.clear();
+    Request();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Entry Error");
+    EXPECT_EQ(messages[0].text, row.message);
+    EXPECT_TRUE(express->isVisible());
+    // The computation run with the maintenance in force, as the results
+    // window's commands run it, tells the same.
+    MaintenanceMonthly = row.monthly;
+    const CaseState before = CaseState::Capture();
+    messages.clear();
+    EXPECT_FALSE(CalculateCS());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, row.message);
+    EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
+  }
+}
+
 // The tax credits printout prints the credits the window shows, not those of
 // a later command. The claimant (24000 a year, head of household, two
 // children under 17): income tax 10% of 24000 - 18650 = 535, the child tax

@@ -346,8 +346,6 @@ TEST_F(FinDecFormTest, PreviewShowsTheFormAndItsPdfHoldsItsTexts) {
     EXPECT_TRUE(text.contains(QLatin1String(s))) << s;
 }
 
-}  // namespace
-
 // Section 9's creditors with names longer than their cells: each cell points
 // to the declaration's attachment, which prints every name whole under the
 // caption, and the footers count its page.
@@ -479,3 +477,5 @@ TEST_F(FinDecFormTest, EachPageReadsItsLabelsFiguresAndOneFooter) {
           }
   }
 }
+
+}  // namespace

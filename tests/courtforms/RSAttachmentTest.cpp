@@ -137,7 +137,7 @@ TEST(RSAttachment, ALongNameContinuesOnTheNextLineWhole) {
     EXPECT_NEAR(age->y, amount->y, 0.5);
     EXPECT_LE(age->x + age->width, amount->x - 72);
     for (const print::TextRun* r : doc.Texts(1))
-      if (name.contains(r->text.trimmed()) && r->text.trimmed().size() > 3) EXPECT_GE(r->font.size, 8);
+      if (name.contains(r->text.trimmed()) && r->text.trimmed().size() > 3) { EXPECT_GE(r->font.size, 8); }
     const QStringList faults = pagecheck::Faults(doc);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   }

@@ -205,7 +205,7 @@ TEST(WSCourtForm, FourthAssetAndFifthDebtRowsPrintWhenUsed) {
       }
     EXPECT_LT(lowest, 14760) << size;
     EXPECT_LT(zero->y + zero->height, lowest) << size;
-    if (size == 9.75) EXPECT_EQ(rules, ruled + 2);
+    if (size == 9.75) { EXPECT_EQ(rules, ruled + 2); }
   }
 }
 
@@ -243,7 +243,7 @@ TEST(WSCourtForm, PageRangesDrawTheirPagesOnly) {
     ASSERT_EQ(d.doc().PageCount(), pages) << k.from << "-" << k.to << (k.longText ? " long" : " short");
     for (size_t p = 0; p < k.footers.size(); ++p)
       EXPECT_TRUE(d.run(static_cast<int>(p) + 1, k.footers[p])) << k.from << "-" << k.to << " page " << p + 1;
-    if (k.footers.empty()) EXPECT_TRUE(d.doc().Texts(1).empty());
+    if (k.footers.empty()) { EXPECT_TRUE(d.doc().Texts(1).empty()); }
   }
 }
 

@@ -446,8 +446,6 @@ class WSPaperTest : public WorksheetFixture {
   QTemporaryDir scratch;
 };
 
-}  // namespace
-
 // Every case through the preview and the PDF its Save As PDF writes.
 TEST_F(WSPaperTest, EveryCaseSaysWhatItsDesignAndTheWorksheetSay) {
   for (const PaperCase& c : Cases()) {
@@ -492,3 +490,5 @@ TEST_F(WSPaperTest, EveryOutputSaysTheSame) {
     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
   }
 }
+
+}  // namespace

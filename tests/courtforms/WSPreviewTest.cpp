@@ -61,8 +61,6 @@ class WSPreviewTest : public WorksheetFixture {
   Form1* express = nullptr;
 };
 
-}  // namespace
-
 TEST_F(WSPreviewTest, PreviewDrawsTheWorksheetsAndBlanksEmptyBoxes) {
   Children({{"Ann", "3"}});
   Nets("4000", "3000");
@@ -277,6 +275,7 @@ TEST_F(WSPreviewTest, PrintCommandLeavesTheCaseAndItsSavedPrintSize) {
   ASSERT_TRUE(read.ok());
   EXPECT_EQ(read.values[394 - 1].toText(), QStringLiteral("10"));  // the print size
 }
+}  // namespace
 
 #include <QApplication>
 #include <QComboBox>
@@ -344,8 +343,6 @@ std::optional<DirectPrint> PrintWorksheetPages(Form9& ws, int from, int to) {
   return out;
 }
 
-}  // namespace
-
 // The Print command offers the pages the form has, no more: five for a
 // worksheet without continuation or attachment pages, seven for one whose
 // children's names need two attachment pages. A range chosen there prints
@@ -382,3 +379,5 @@ TEST_F(WSPreviewTest, DirectPrintOffersThePagesTheFormHasAndPrintsThoseOnly) {
   EXPECT_TRUE(last.contains(QStringLiteral("Attachment to the Child Support Schedule Worksheets")));
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
 }
+
+}  // namespace

@@ -255,7 +255,7 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const bool root = ::geteuid() == 0;
-  if (root) ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+  if (root) { ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0); }
   // The ordinary user: whoever runs the test, or one made up by the superuser.
   const uid_t me = root ? kUser : ::geteuid();
   const gid_t myGroup = root ? kOwnGroup : ::getegid();
@@ -340,7 +340,7 @@ TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const bool root = ::geteuid() == 0;
-  if (root) ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+  if (root) { ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0); }
   // The ordinary user: whoever runs the test, or one made up by the superuser.
   const uid_t me = root ? kUser : ::geteuid();
   const gid_t myGroup = root ? kOwnGroup : ::getegid();
@@ -365,7 +365,7 @@ TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
       continue;
     }
     const QString path = Make(dir, QStringLiteral("shared%1.FIN").arg(++n), "earlier");
-    if (root) ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.owner, c.group), 0);
+    if (root) { ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.owner, c.group), 0); }
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
     const int code = RunAs(me, myGroup, {myGroup, kOffice}, [&] {
       safe_file_seams::SetAlwaysInPlace(c.inPlace);
@@ -776,7 +776,7 @@ TEST(SafeFile, ASaveWaitsOnlyForAnotherCopyThatIsSavingNow) {
        "paxwold save lock\npid 1\nmachine " + QSysInfo::machineHostName().toUtf8() + "\n", 0600},
       {"another machine's record, its clock ahead", ".paxwold-saving-%1", "machine elsewhere\nsince 4102444800\n", 0600},
   };
-  if (::geteuid() == 0) ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+  if (::geteuid() == 0) { ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0); }
   int n = 0;
   for (const Left& l : leftovers) {
     SCOPED_TRACE(l.what);
@@ -930,7 +930,7 @@ TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QString folder = dir.path();
-    if (root) ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    if (root) { ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0); }
     // The ordinary user's own folder, or the office's.
     folder = dir.filePath(QStringLiteral("office"));
     ASSERT_TRUE(QDir().mkdir(folder));
@@ -953,7 +953,7 @@ TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
                 0);
       ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
     }
-    if (race.twoNames) ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    if (race.twoNames) { ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0); }
     struct Tally {
       int saved = 0, refused = 0, failed = 0;
     };
@@ -1010,7 +1010,7 @@ TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
       EXPECT_EQ(after.st_uid, kColleague);
       EXPECT_EQ(after.st_gid, kOffice);
     }
-    if (race.twoNames) EXPECT_EQ(after.st_nlink, 2u);
+    if (race.twoNames) { EXPECT_EQ(after.st_nlink, 2u); }
     EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".paxwold*")}, QDir::Files | QDir::Hidden).isEmpty());
   }
   if (!skipped.isEmpty()) GTEST_SKIP() << "as an ordinary user, not run: " << skipped.join(QStringLiteral("; ")).toStdString();
@@ -1023,7 +1023,7 @@ TEST(SafeFile, AFolderThatTakesNoNewFileIsNamed) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const bool root = ::geteuid() == 0;
-  if (root) ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  if (root) { ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0); }
   const QString folder = dir.filePath(QStringLiteral("closed"));
   ASSERT_TRUE(QDir().mkdir(folder));
   const QString path = folder + QStringLiteral("/Smith.ZPK");

@@ -495,8 +495,6 @@ QString LongName(int chars, const QString& first) {
   return n.trimmed();
 }
 
-}  // namespace
-
 // Five children with long names under the longest adjustment (1.5 times the
 // basic obligation, two heading lines) and under sole custody: the synopsis
 // is its one page, its last line and its box's closing rule on it; names the
@@ -647,15 +645,11 @@ TEST_F(Synopsis, EachKindPrintsItsDesignsLabelsAndTheWindowsFigures) {
   }
 }
 
-namespace {
-
 // Five children whose names run 35 to 43 letters, their ages 3 to 11.
 const QStringList kLongNames = {
     QStringLiteral("Iñaki Bartholomew Fairweather-Quill"), QStringLiteral("Maximiliana Rosalind Worthington-Ashby"),
     QStringLiteral("Cornelius Augustin Delacroix-Vanderbilt"), QStringLiteral("Anastasia Seraphina Montgomery-Whitfield"),
     QStringLiteral("Bartholomew Ignatius Featherstonehaugh-Lees")};
-
-}  // namespace
 
 // Names the page has room for print whole on every synopsis, each on its one
 // page: the box takes the lines the page leaves, whatever the adjustment
@@ -843,8 +837,9 @@ void Synopsis::NameNoPageHolds(int ownPages, const QStringList& others) {
   for (int p = 1; p <= n; ++p) {
     const QString page = pdfpages::Flat(paper[p - 1]);
     EXPECT_EQ(page.count(QStringLiteral("Page %1 of %2").arg(p).arg(n)), 1) << "page " << p;
-    if (p == 2 && ownPages == 2)
+    if (p == 2 && ownPages == 2) {
       EXPECT_TRUE(page.startsWith(QStringLiteral("Suggested Deviations For Children"))) << page.toStdString();
+    }
     if (p > ownPages) {
       EXPECT_TRUE(page.startsWith(
           QStringLiteral("Attachment to WorkSheet Synopsis Parent 1: John Smith Parent 2: Mary Jones County: King")))
@@ -858,3 +853,4 @@ void Synopsis::NameNoPageHolds(int ownPages, const QStringList& others) {
   EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+}  // namespace

@@ -152,7 +152,7 @@ TEST_F(MsgBoxTest, AShortTextNarrowsTheBoxAndCentresTheButtons) {
     const int leftGap = s.yes.left() - s.client.left();
     const int rightGap = s.client.right() - last.right();
     EXPECT_NEAR(leftGap, rightGap, 1);
-    if (c.question) EXPECT_EQ(s.no.left() - (s.yes.right() + 1), 50);
+    if (c.question) { EXPECT_EQ(s.no.left() - (s.yes.right() + 1), 50); }
   }
 }
 
@@ -199,7 +199,7 @@ TEST_F(MsgBoxTest, EveryBoxShowsItsWholeTextTitleAndButtonsWithinTheScreen) {
       EXPECT_LE(s.client.width() + 10, w);
       EXPECT_LE(s.client.height() + 40, h);
       // Only a text taller than the screen scrolls.
-      if (QString(c.text).count(QLatin1Char('\n')) < 30) EXPECT_FALSE(s.textScrolls) << "last lines hidden";
+      if (QString(c.text).count(QLatin1Char('\n')) < 30) { EXPECT_FALSE(s.textScrolls) << "last lines hidden"; }
       // No more than a line's room under the buttons.
       EXPECT_LE(s.client.height() - (s.yes.bottom() + 1), 2 * s.text.top() + 1);
     }
@@ -264,6 +264,7 @@ TEST_F(MsgBoxTest, LongTextsGetMoreLinesAndKeepTheWidth) {
 // variation selector) as a letter; the box's words are cut between letters.
 TEST_F(MsgBoxTest, TheLettersQuestionNamesWholeLettersAndNoInvisibleOnes) {
   const QString grin = QString::fromUcs4(U"\U0001F600"), smile = QString::fromUcs4(U"\U0001F603");
+  const QString beam = QString::fromUcs4(U"\U0001F601");
   const QString family = QString::fromUcs4(U"\U0001F469\u200D\U0001F467");
   const QString heart = QString::fromUcs4(U"\u2764\uFE0F");
   const QString accented = QStringLiteral("e") + QChar(0x0301);
@@ -274,6 +275,8 @@ TEST_F(MsgBoxTest, TheLettersQuestionNamesWholeLettersAndNoInvisibleOnes) {
   };
   const Row rows[] = {
       {grin + smile, grin + smile, grin + QLatin1Char(' ') + smile},
+      // Two emoji side by side in a name: each named whole, the name shown whole.
+      {QStringLiteral("Ana ") + grin + beam + QStringLiteral(" Smith"), grin + beam, grin + QLatin1Char(' ') + beam},
       {QStringLiteral("Ann ") + family, QString::fromUcs4(U"\U0001F469\u200D\U0001F467"), family},
       {QStringLiteral("Love ") + heart, QString::fromUcs4(U"\u2764\uFE0F"), heart},
       {QStringLiteral("Ren") + accented, QString(QChar(0x0301)), accented},

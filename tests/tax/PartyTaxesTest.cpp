@@ -378,8 +378,6 @@ std::vector<std::pair<const char*, float>> Results() {
           {"OtherStateTaxRate", OtherStateTaxRate}};
 }
 
-}  // namespace
-
 TEST_F(TaxSequenceTest, HugeAndNegativeEntriesGiveNumbers) {
   // The largest amounts a box can hold (a typed 1e300 is stored as the
   // largest 4-byte float), both signs, on every item of both parties, with
@@ -455,3 +453,5 @@ TEST(TaxEngineLimits, HugeAndNegativeArgumentsGiveNumbers) {
     }
   }
 }
+
+}  // namespace

@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, ToolbarsAsDesigned) {
         EXPECT_FLOAT_EQ(c.Left(), b.leftWidth->first);
         EXPECT_FLOAT_EQ(c.Width(), b.leftWidth->second);
       }
-      if (t.top) EXPECT_FLOAT_EQ(c.Top(), *t.top);
+      if (t.top) { EXPECT_FLOAT_EQ(c.Top(), *t.top); }
       EXPECT_FLOAT_EQ(c.Top(), onStrip[0]->Top());
       EXPECT_GE(c.Top(), 0);
       EXPECT_LE(c.Top() + c.Height(), M(t.strip).Height());
