@@ -584,7 +584,7 @@ TEST_F(OneCaseAtATime, EveryCaseOpenedAfterAnotherShowsWhatANewCopyShows) {
 // another typed; what the windows showed and what the program works out
 // and prints are a new copy's.
 TEST_F(OneCaseAtATime, WindowsOpenedAfterOpenAndClearAreANewCopys) {
-  for (const std::pair<int, int> size : {std::pair{1366, 768}, std::pair{1024, 768}}) {
+  for (const std::pair<int, int>& size : {std::pair{1366, 768}, std::pair{1024, 768}}) {
     const QString at = QStringLiteral(" at %1x%2").arg(size.first).arg(size.second);
     screen = size;
     ASSERT_NO_FATAL_FAILURE(Start());
