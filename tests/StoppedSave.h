@@ -26,6 +26,7 @@ inline void KillASaveBetweenItsCopyAndItsWrite(const QString& path, const QByteA
       if (s == safe_file_seams::Step::BeforeWriteInPlace) ::raise(SIGKILL);
       return 0;
     });
+    AgreeToReplace(FileAsShown(path));  // as a user over a file they chose
     WriteFileAt(path, bytes);
     ::_exit(0);
   }

@@ -264,6 +264,17 @@ bool StoredValueUnfit(const CaseFileWindows& w, const CaseField& f, const CaseFi
   return limit == kLargestAmount ? StoredAmountUnfit(value) : StoredFigureUnfit(value, limit);
 }
 
+// A child's age of the express window that its entry check would take for
+// no age and empty (letters, a negative number, NaN, a number no double
+// holds): in a file, damage. No age (an empty or blank box) opens, and so
+// does an age the check only warns about (over 18), as it would be typed.
+bool ChildAgeUnfit(const CaseFileValue& value) {
+  QString text = value.toText();
+  if (text.trimmed().isEmpty()) return false;
+  ::RemoveCurrencyChars(text);
+  return !IsNumeric(text) || !(Val(text) >= 0);
+}
+
 // The plan for a record, or nothing when a value cannot go where the record
 // puts it: a font size that is no font size, an old record's income that
 // is not an amount, or a value that no amount can be (StoredAmountUnfit: NaN,
@@ -275,8 +286,11 @@ std::optional<LoadPlan> PlanLoad(const CaseFileWindows& w, const CaseFileReadRes
   plan.values = &read.values;
   plan.count = read.valueCount;
   const auto& v = read.values;
-  for (const CaseField& f : CaseFileRecord::Fields())
+  for (const CaseField& f : CaseFileRecord::Fields()) {
     if (IsNumberPosition(f) && StoredValueUnfit(w, f, v[size_t(f.position - 1)])) return std::nullopt;
+    if (f.window == CaseFieldWindow::Form1 && Named(f, "Child") && ChildAgeUnfit(v[size_t(f.position - 1)]))
+      return std::nullopt;
+  }
   plan.fontName = v[276].toText();
   const std::optional<double> size = FontSize(v[277]);
   if (!size) return std::nullopt;
@@ -458,7 +472,8 @@ bool Form1::SaveData(const QString& path) {
 bool Form1::OpenData(const QString& path, bool declarationMayGo) {
   // A save of this file that was stopped part-way kept a copy of the file as
   // it was: the user is told where, whatever the file holds now.
-  const QString keptCopy = UnfinishedSaveNotice(path);
+  KeptCopies kept;
+  const QString keptCopy = UnfinishedSaveNotice(path, &kept);
   const QString afterward = keptCopy.isEmpty() ? QString() : QLatin1Char(' ') + keptCopy;
   const CaseFileReadResult read = ReadCaseFileAt(path);
   if (read.error == CaseFileError::CannotOpen) {
@@ -469,6 +484,13 @@ bool Form1::OpenData(const QString& path, bool declarationMayGo) {
   const CaseFileWindows w(*this);
   const std::optional<LoadPlan> plan = read.ok() ? PlanLoad(w, read) : std::nullopt;
   if (!plan) {
+    // A file a stopped save tore, beside the whole copy it kept: which one
+    // is whole is said.
+    if (kept.count > 0) {
+      TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Is Damaged, So It Was Not Opened.") +
+                  TornFileNotice(kept, keptCopy) + QStringLiteral(" The Case On The Screen Has Not Been Changed."));
+      return false;
+    }
     TellFailure(QStringLiteral("The File ") + Shown(path) +
                 QStringLiteral(" Is Damaged Or Is Not A Case File, So It Was Not Opened. The Case On The Screen Has "
                                "Not Been Changed.") +

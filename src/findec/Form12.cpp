@@ -437,13 +437,21 @@ bool Form12::SaveFinDec(const QString& path) {
 bool Form12::OpenFinDec(const QString& path) {
   // A save of this file that was stopped part-way kept a copy of the file as
   // it was: the user is told where, whatever the file holds now.
-  const QString keptCopy = UnfinishedSaveNotice(path);
+  KeptCopies kept;
+  const QString keptCopy = UnfinishedSaveNotice(path, &kept);
   const QString afterward = keptCopy.isEmpty() ? QString() : QLatin1Char(' ') + keptCopy;
   const FinDecReadResult read = ReadFinDecFileAt(path);
   if (read.error == FinDecFileError::CannotOpen) {
     TellFailure(QStringLiteral("The File ") + Shown(path) +
                 QStringLiteral(" Could Not Be Opened. The Financial Declaration On The Screen Has Not Been Changed.") +
                 afterward);
+    return false;
+  }
+  if (!read.ok() && kept.count > 0) {
+    // A file a stopped save tore, beside the whole copy it kept.
+    TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Is Damaged, So It Was Not Opened.") +
+                TornFileNotice(kept, keptCopy) +
+                QStringLiteral(" The Financial Declaration On The Screen Has Not Been Changed."));
     return false;
   }
   if (!read.ok()) {

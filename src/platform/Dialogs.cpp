@@ -1,4 +1,6 @@
 #include "platform/Dialogs.h"
+
+#include "platform/SafeFile.h"
 #include "platform/Printer.h"
 #include "platform/Screen.h"
 #include "platform/WindowPlace.h"
@@ -176,8 +178,11 @@ void ShowWholeFileName(QPrintDialog& d, const QString& name) {
 std::optional<PrinterChoice> ShowPrinterDialog(QWidget* owner, const PrinterDialogOptions& o) {
   if (auto s = scripted(QStringLiteral("printer"), QString())) {
     if (!*s) return std::nullopt;
-    if ((*s)->startsWith(QLatin1String("file:")))
+    if ((*s)->startsWith(QLatin1String("file:"))) {
+      // As the dialog would, having asked whether to replace it.
+      AgreeToReplace(FileAsShown((*s)->mid(5)));
       return PrinterChoice{QString(), o.fromPage, o.toPage, (*s)->mid(5)};
+    }
     return PrinterChoice{**s, o.fromPage, o.toPage, QString()};
   }
   QPrinter printer;
@@ -211,7 +216,12 @@ std::optional<PrinterChoice> ShowPrinterDialog(QWidget* owner, const PrinterDial
   ShowWholeFileName(d, printer.outputFileName());
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   PrinterChoice c{printer.printerName(), printer.fromPage(), printer.toPage(), QString()};
-  if (printer.outputFormat() == QPrinter::PdfFormat) c.outputFile = printer.outputFileName();
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    c.outputFile = printer.outputFileName();
+    // The dialog asked whether to replace an existing file before it closed:
+    // that file, and no other saved there later, is replaced.
+    AgreeToReplace(FileAsShown(c.outputFile));
+  }
   if (c.fromPage == 0 && c.toPage == 0) {
     // All pages.
     c.fromPage = o.minPage;

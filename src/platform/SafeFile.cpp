@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -166,19 +167,35 @@ bool ReadWhole(int fd, qint64 size, QByteArray& out)
     return true;
 }
 
-// Whether the file at `path` is no longer the one remembered for it. A file
-// the program never read or wrote has nothing to differ from.
-bool ChangedSinceKnown(const QString& path)
+// Whether the file at `path` is no longer the one remembered for it, or
+// one the program never read, wrote or showed the user (`unseen`): neither
+// is replaced without the user's word.
+bool ChangedSinceKnown(const QString& path, bool& unseen)
 {
+    unseen = false;
     const QString key = KnownKey(path);
     if (key.isEmpty())
         return false;
     Known known;
     {
         std::lock_guard lock(g_knownMutex);
-        const auto it = KnownFiles().constFind(key);
-        if (it == KnownFiles().constEnd())
-            return false;
+        auto it = KnownFiles().constFind(key);
+        // Another name of a file known (a hard link): the same file.
+        struct stat named {};
+        if (it == KnownFiles().constEnd() && ::stat(QFile::encodeName(key).constData(), &named) == 0)
+            for (it = KnownFiles().constBegin(); it != KnownFiles().constEnd(); ++it) {
+                // Only a name that still leads to this file: a file removed
+                // since may have left its node to another.
+                struct stat other {};
+                if (it->id.device == quint64(named.st_dev) && it->id.node == quint64(named.st_ino) &&
+                    ::stat(QFile::encodeName(it.key()).constData(), &other) == 0 && other.st_dev == named.st_dev &&
+                    other.st_ino == named.st_ino)
+                    break;
+            }
+        if (it == KnownFiles().constEnd()) {
+            unseen = true;
+            return true;
+        }
         known = *it;
     }
     const int fd = ::open(QFile::encodeName(key).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -282,19 +299,47 @@ QString MachineName()
     return name;
 }
 
-// The sum that names the files a save keeps beside a file (the lock of a new
-// name, what the saving copy records, the safety copies): from the file's
-// name without regard to case (a shared folder may not tell cases apart), so
-// every copy of the program, however it spells the name, finds the same ones.
-QString NameKey(const QString& name)
+QString KeyOf(const QString& text)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(name.toCaseFolded().toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
 }
 
-QString CopyPrefix(const QString& name)
+// The sum that names the files a save keeps beside a new name (its lock,
+// what the saving copy records): from the name without regard to case (a
+// shared folder may not tell cases apart), so every copy of the program,
+// however it spells the name, waits for the same lock.
+QString NameKey(const QString& name)
 {
-    return QStringLiteral(".paxwold-copy-") + NameKey(name) + QLatin1Char('-');
+    return KeyOf(name.toCaseFolded());
+}
+
+// The safety copies of a file are named by a sum of the file's name exactly
+// as the folder spells it: on a disk that tells cases apart, "C.ZPK" and
+// "c.ZPK" are two files, and neither is told of the other's copies. (Earlier
+// editions summed the name without regard to case.)
+QString CopyPrefix(const QString& key)
+{
+    return QStringLiteral(".paxwold-copy-") + key + QLatin1Char('-');
+}
+
+// The name of the existing file `name` in `folder` as the folder spells it:
+// on a disk that does not tell cases apart, the name typed may differ.
+QString StoredName(const QString& folder, const QString& name)
+{
+    struct stat file {};
+    if (::lstat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &file) != 0)
+        return name;
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    if (entries.contains(name))
+        return name;
+    for (const QString& entry : entries) {
+        struct stat st {};
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 &&
+            ::lstat(QFile::encodeName(folder + QLatin1Char('/') + entry).constData(), &st) == 0 &&
+            st.st_dev == file.st_dev && st.st_ino == file.st_ino)
+            return entry;
+    }
+    return name;
 }
 
 // Why no file of ours could be made in `folder`: the folder named when it is
@@ -342,20 +387,6 @@ bool NamesOpenFile(const QByteArray& path, int fd)
     struct stat named {}, open {};
     return ::lstat(path.constData(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
            named.st_ino == open.st_ino;
-}
-
-// Reads a small side file of ours; empty when there is none.
-QByteArray ReadSideFile(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return QByteArray();
-    QByteArray bytes;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadWhole(fd, std::min<qint64>(st.st_size, 4096), bytes))
-        bytes.clear();
-    ::close(fd);
-    return bytes;
 }
 
 // The lock of one save. Where the file exists, the lock is on the file
@@ -457,6 +488,10 @@ public:
                 ::unlink(QFile::encodeName(recordPath_).constData());
             recorded_.clear();
         }
+        if (recordFd_ >= 0) {
+            ::close(recordFd_);
+            recordFd_ = -1;
+        }
         if (fd_ < 0)
             return;
         if (!onFile_ && NamesOpenFile(lockPath_, fd_))
@@ -494,8 +529,20 @@ private:
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             int fd = ::open(lockPath_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            struct stat st {};
+            if (fd >= 0 && ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+                ::close(fd);
+                return kNoLock;
+            }
             if (fd >= 0)
                 return fd;
+            // A folder, a link or anything but a file of ours where the lock
+            // file goes is no copy saving now, and not ours to remove: the
+            // save goes on without the lock, as below.
+            const int error = errno;
+            if (::lstat(lockPath_.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+                return kNoLock;
+            errno = error;
             if (errno == EACCES) {
                 // Not one of ours (each is open to all): it goes if it may.
                 if (::unlink(lockPath_.constData()) == 0 || errno == ENOENT)
@@ -541,8 +588,10 @@ private:
     }
 
     // Which machine saves and since when, written whole under a name of its
-    // own and then put in place, for a copy that must wait. A folder that
-    // takes no such file leaves the message without it.
+    // own and then put in place, for a copy that must wait. It stays locked
+    // while this save runs: a record nobody holds is a stopped save's (one
+    // that a shared folder did not let this save replace), and is not shown.
+    // A folder that takes no such file leaves the message without it.
     void Record()
     {
         QString made;
@@ -553,16 +602,34 @@ private:
                                 QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n';
         struct stat st {};
         const bool written = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size()) &&
-                             ::fchmod(fd, 0644) == 0 && ::fstat(fd, &st) == 0;
-        ::close(fd);
+                             ::fchmod(fd, 0644) == 0 && ::fstat(fd, &st) == 0 && TryLock(fd) == 0;
         const QByteArray madeName = QFile::encodeName(made);
         if (written && ::rename(madeName.constData(), QFile::encodeName(recordPath_).constData()) == 0) {
             recorded_ = recordPath_;
             recordDevice_ = st.st_dev;
             recordNode_ = st.st_ino;
+            recordFd_ = fd;
         } else {
+            ::close(fd);
             ::unlink(madeName.constData());
         }
+    }
+
+    // What the live holder of the lock recorded: only a record that a save
+    // holds now.
+    QByteArray LiveRecord() const
+    {
+        const int fd =
+            ::open(QFile::encodeName(recordPath_).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return QByteArray();
+        QByteArray bytes;
+        struct stat st {};
+        if (!LockedByAnother(fd) || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+            !ReadWhole(fd, std::min<qint64>(st.st_size, 4096), bytes))
+            bytes.clear();
+        ::close(fd);
+        return bytes;
     }
 
     // The message of a save that found another copy saving the file.
@@ -570,7 +637,7 @@ private:
     {
         QString machine;
         qint64 since = 0;
-        for (const QByteArray& line : ReadSideFile(recordPath_).split('\n')) {
+        for (const QByteArray& line : LiveRecord().split('\n')) {
             if (line.startsWith("machine "))
                 machine = QString::fromUtf8(line.mid(8)).trimmed();
             else if (line.startsWith("since "))
@@ -591,7 +658,7 @@ private:
     QString recordPath_, recorded_;
     dev_t recordDevice_ = 0;
     ino_t recordNode_ = 0;
-    int fd_ = -1;
+    int fd_ = -1, recordFd_ = -1;
     bool onFile_ = false, unlocked_ = false;
 };
 
@@ -682,21 +749,30 @@ void SyncFolder(const QString& folder)
     }
 }
 
+// The name "Smith (Kept From A Stopped Save N).ZPK" of a kept copy of
+// `file` (N from 2 on; 1 has no number).
+QString KeptName(const QFileInfo& file, int n)
+{
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    return file.completeBaseName() +
+           (n == 1 ? QStringLiteral(" (Kept From A Stopped Save)") : QStringLiteral(" (Kept From A Stopped Save %1)").arg(n)) +
+           suffix;
+}
+
 // A safety copy a stopped save left, about to be named to the user: it is
 // given a name beside the file that the user sees and the program's own
 // dialogs list ("Smith (Kept From A Stopped Save).ZPK"), so it goes from the
 // program's hidden files once the user has been told of it. No file is
 // replaced: a name that is taken is passed over. Where the folder lets the
-// user make no name, the copy keeps its own. Its name, as shown.
+// user remove no hidden name (another user's copy in a shared folder), the
+// copy keeps it beside the visible one, which marks it as named; where the
+// folder lets the user make no name, the copy keeps its own. Its name, as
+// shown.
 QString KeepInSight(const QString& folder, const QFileInfo& file, const QString& copy)
 {
     const QByteArray from = QFile::encodeName(copy);
-    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
     for (int n = 1; n < 100; ++n) {
-        const QString kept = folder + QLatin1Char('/') + file.completeBaseName() +
-                             (n == 1 ? QStringLiteral(" (Kept From A Stopped Save)")
-                                     : QStringLiteral(" (Kept From A Stopped Save %1)").arg(n)) +
-                             suffix;
+        const QString kept = folder + QLatin1Char('/') + KeptName(file, n);
         const QByteArray to = QFile::encodeName(kept);
         if (to.size() - QFile::encodeName(folder).size() - 1 > MaxFileNameBytes)
             break;
@@ -776,7 +852,8 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
             problem = ErrorText(error);
     QString copyPath;
     if (problem.isEmpty()) {
-        const QString prefix = folder + QLatin1Char('/') + CopyPrefix(QFileInfo(finalPath).fileName());
+        const QString prefix =
+            folder + QLatin1Char('/') + CopyPrefix(KeyOf(StoredName(folder, QFileInfo(finalPath).fileName())));
         for (int attempt = 0; attempt < 100 && copyPath.isEmpty(); ++attempt) {
             const QString name = prefix + QString::fromLatin1(RandomLetters(6));
             const QByteArray encoded = QFile::encodeName(name);
@@ -929,6 +1006,52 @@ DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArr
 #endif
 }
 
+ShownFile FileAsShown(const QString& path)
+{
+    ShownFile shown;
+#ifdef Q_OS_UNIX
+    const QString key = KnownKey(path);
+    if (key.isEmpty())
+        return shown;
+    const int fd = ::open(QFile::encodeName(key).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    QByteArray bytes;
+    bool read = false;
+    if (fd >= 0) {
+        read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+               (st.st_size > kLargestCompared || ReadWhole(fd, st.st_size, bytes));
+        ::close(fd);
+    } else {
+        // A file this user may write but not read: by its identity alone.
+        read = ::stat(QFile::encodeName(key).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    }
+    if (!read)
+        return shown;
+    const Identity id = IdentityOf(st);
+    shown.key = key;
+    shown.device = id.device;
+    shown.node = id.node;
+    shown.size = id.size;
+    shown.seconds = id.seconds;
+    shown.nanoseconds = id.nanoseconds;
+    shown.sum = SumOf(bytes);
+#else
+    Q_UNUSED(path);
+#endif
+    return shown;
+}
+
+void AgreeToReplace(const ShownFile& shown)
+{
+    if (shown.key.isEmpty())
+        return;
+    Known agreed;
+    agreed.id = Identity{shown.device, shown.node, shown.size, shown.seconds, shown.nanoseconds};
+    agreed.sum = shown.sum;
+    std::lock_guard lock(g_knownMutex);
+    KnownFiles().insert(shown.key, agreed);
+}
+
 FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChangedOnDisk ifChanged)
 {
     FileWriteResult r;
@@ -988,18 +1111,24 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         r.problem = ErrorText(fault);
         return r;
     }
-    // A file that another copy made while this save waited for its lock is
-    // a change on disk too: a new name saved by two copies at once is not
-    // replaced without a word.
-    if (ifChanged == IfChangedOnDisk::Refuse && (appeared || ChangedSinceKnown(finalPath))) {
-        r.status = FileWriteStatus::ChangedOnDisk;
-        return r;
-    }
-    RemoveLeftoverTemporaries(folder);
-
+    // Whether a file is there is taken before the check: one that comes
+    // after it is not replaced (the new name is taken only while free).
     const QByteArray finalName = QFile::encodeName(finalPath);
     struct stat existing {};
     const bool replacing = ::lstat(finalName.constData(), &existing) == 0;
+    // A file this program never read, wrote or showed the user is a change
+    // on disk too: a name that was free when the user chose it and that
+    // another copy or user saved since (a moment before, or while this save
+    // waited for its lock) is not replaced without a word.
+    if (ifChanged == IfChangedOnDisk::Refuse) {
+        bool unseen = false;
+        if (ChangedSinceKnown(finalPath, unseen) || appeared) {
+            r.status = FileWriteStatus::ChangedOnDisk;
+            r.unseen = unseen || appeared;
+            return r;
+        }
+    }
+    RemoveLeftoverTemporaries(folder);
     // A file of more than one name keeps them all only when written in place.
     if (replacing && S_ISREG(existing.st_mode) && (existing.st_nlink > 1 || g_alwaysInPlace))
         return ReplaceInPlace(finalPath, folder, bytes, lock);
@@ -1078,6 +1207,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
                                                 RENAME_NOREPLACE);
     if (renamed != 0 && !replacing && errno == EEXIST && ifChanged == IfChangedOnDisk::Refuse) {
         r.status = FileWriteStatus::ChangedOnDisk;
+        r.unseen = true;
         return r;
     }
     if (renamed != 0)
@@ -1115,26 +1245,49 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
 #endif
 }
 
-QString UnfinishedSaveNotice(const QString& path)
+QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
 {
+    if (kept)
+        *kept = KeptCopies();
 #ifdef Q_OS_UNIX
     QString finalPath;
     if (!FollowLinks(path, finalPath))
         return QString();
     const QString folder = FolderOf(finalPath);
-    const QFileInfo file(finalPath);
-    const QString prefix = CopyPrefix(file.fileName());
-    const QRegularExpression copyName(QLatin1Char('^') + QRegularExpression::escape(prefix) +
-                                      QStringLiteral("[a-z0-9]{6}$"));
+    const QString stored = StoredName(folder, QFileInfo(finalPath).fileName());
+    const QFileInfo file(folder + QLatin1Char('/') + stored);
+    // The copies named by the file's name as the folder spells it, and those
+    // an earlier edition named without regard to case, while no other file
+    // of the folder has the name in another case.
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    QStringList prefixes = {CopyPrefix(KeyOf(stored))};
+    const bool alone = std::none_of(entries.begin(), entries.end(), [&](const QString& e) {
+        return e != stored && e.toCaseFolded() == stored.toCaseFolded();
+    });
+    if (alone && !prefixes.contains(CopyPrefix(NameKey(stored))))
+        prefixes << CopyPrefix(NameKey(stored));
+    // The copies already named: their visible names beside the file.
+    QSet<QString> keptNames;
+    for (int n = 1; n < 100; ++n)
+        keptNames.insert(KeptName(file, n));
+    std::vector<std::pair<dev_t, ino_t>> named;
+    for (const QString& e : entries) {
+        struct stat st {};
+        if (keptNames.contains(e) && ::lstat(QFile::encodeName(folder + QLatin1Char('/') + e).constData(), &st) == 0 &&
+            S_ISREG(st.st_mode))
+            named.emplace_back(st.st_dev, st.st_ino);
+    }
     struct Left {
         QString shown;
         qint64 seconds, nanoseconds;
     };
     std::vector<Left> left;
-    const QStringList names =
-        QDir(folder).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : names) {
-        if (!copyName.match(name).hasMatch())
+    static const QRegularExpression letters(QStringLiteral("^[a-z0-9]{6}$"));
+    for (const QString& name : entries) {
+        const bool ours = std::any_of(prefixes.begin(), prefixes.end(), [&](const QString& prefix) {
+            return name.startsWith(prefix) && letters.match(name.mid(prefix.size())).hasMatch();
+        });
+        if (!ours)
             continue;
         const QString copy = folder + QLatin1Char('/') + name;
         const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -1147,6 +1300,12 @@ QString UnfinishedSaveNotice(const QString& path)
         ::close(fd);
         if (!regular || saving)
             continue;
+        // Named at an earlier open, its hidden name one this user could not
+        // remove: not named again (its hidden name goes if it may now).
+        if (std::find(named.begin(), named.end(), std::make_pair(st.st_dev, st.st_ino)) != named.end()) {
+            ::unlink(QFile::encodeName(copy).constData());
+            continue;
+        }
         left.push_back({copy, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)});
     }
     if (left.empty())
@@ -1156,18 +1315,17 @@ QString UnfinishedSaveNotice(const QString& path)
     });
     for (Left& l : left)
         l.shown = KeepInSight(folder, file, l.shown);
+    if (kept)
+        *kept = KeptCopies{int(left.size()), left.back().shown};
     if (left.size() == 1)
         return QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
                               "Kept As ") +
                left[0].shown + QLatin1Char('.');
-    QStringList shown;
-    for (const Left& l : left)
-        shown << l.shown;
-    const QString last = shown.takeLast();
     return QStringLiteral("%1 Saves Of This File Were Stopped Before They Ended. The File As It Was Before Each Of "
-                          "Them Is Kept, Oldest First, As ")
-               .arg(left.size()) +
-           shown.join(QStringLiteral(", ")) + QStringLiteral(" And ") + last + QLatin1Char('.');
+                          "Them Is Kept In The Folder %2, Oldest First, From \"%3\" To \"%4\".")
+        .arg(left.size())
+        .arg(QDir::toNativeSeparators(folder), QFileInfo(left.front().shown).fileName(),
+             QFileInfo(left.back().shown).fileName());
 #else
     Q_UNUSED(path);
     return QString();

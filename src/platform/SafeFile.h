@@ -39,15 +39,38 @@ enum class FileWriteStatus : uint8_t {
 struct FileWriteResult {
     FileWriteStatus status = FileWriteStatus::Failed;
     QString problem;  // why not, in the messages' style; empty unless Busy or Failed
+    // ChangedOnDisk: the file there is one the program was never shown (the
+    // name was free when the user chose it, and another copy or user saved a
+    // file under it since).
+    bool unseen = false;
     bool ok() const { return status == FileWriteStatus::Written; }
 };
 
 // What the writer does with a file that changed on disk since this program
-// last read or wrote it.
+// last read or wrote it, or that it was never shown.
 enum class IfChangedOnDisk : uint8_t {
     Refuse,   // leave it and answer ChangedOnDisk, so the user can choose
-    Replace,  // the user chose to replace it
+    Replace,  // replace whatever file has the name now (no window saves so:
+              // a user agrees to replace a file as it was shown, AgreeToReplace)
 };
+
+// A file as it was when the user was asked about it (or that the name was
+// free then). Only the writer compares it.
+struct ShownFile {
+    QString key;  // the file's one real name; empty when there was no file
+    quint64 device = 0, node = 0;
+    qint64 size = 0, seconds = 0, nanoseconds = 0;
+    size_t sum = 0;
+};
+
+// What is at `path` now, taken just before the user is asked whether to
+// replace it.
+ShownFile FileAsShown(const QString& path);
+
+// The user agreed to replace the file as it was shown: a later save replaces
+// it while it is still that file. A file that is another by then (or one
+// under a name that was free) is a change on disk.
+void AgreeToReplace(const ShownFile& shown);
 
 // Puts `bytes` in the file at `path`, replacing an earlier file whole or not
 // at all. Links are followed, a link to a link too (up to 40 of them): the
@@ -59,9 +82,14 @@ enum class IfChangedOnDisk : uint8_t {
 // on a lock file beside a new name. A save that cannot have the lock within
 // a second and a half answers Busy and writes nothing; the problem says
 // which machine the saving copy runs on and since when, as that copy
-// recorded it, and to try again in a moment. Once the lock is held, the file
-// is checked for a change on disk (a new name that another copy saved
-// meanwhile is one), and replaced.
+// recorded it (only a record that the live copy holds), and to try again in
+// a moment. Once the lock is held, the file is checked for a change on disk,
+// and replaced. With Refuse, an existing file is replaced only when this
+// program read or wrote it, or the user agreed to replace it as it was shown
+// (AgreeToReplace), and it is still that file: a file under a name that was
+// free when the user chose it, whenever another copy or user saved it, is a
+// change on disk (`unseen`), and the last step takes a new name only while
+// no file has it.
 //
 // The bytes go to a temporary file beside the target (".paxwold-save-" and a
 // name with a check of its own), which takes the file's place only once every
@@ -90,9 +118,18 @@ inline constexpr int MaxFileNameBytes = 255;
 // When saves of the file at `path` were stopped (the program killed, the
 // machine down) while they wrote the file in place, the sentence that tells
 // the user where each copy of the file as it was before is kept; empty
-// otherwise. Each such copy is given a name beside the file that the user
+// otherwise. Each such copy is given one name beside the file that the user
 // sees ("Smith (Kept From A Stopped Save).ZPK"), where the folder allows it,
-// and is no longer one of the program's hidden files. The copy of a save
-// still under way is left alone. The windows' open commands add the
-// sentence to what they say.
-QString UnfinishedSaveNotice(const QString& path);
+// and is no longer one of the program's hidden files; a copy is named once:
+// one that has its visible name already (its hidden name another user's to
+// remove) is not named again. Copies are matched by the file's name as the
+// folder spells it. Several are named by their count and folder. The copy
+// of a save still under way is left alone. The windows' open commands add
+// the sentence to what they say; `kept`, when given, tells how many copies
+// were named and the newest of them (the last whole save of the file: a file
+// the reader finds damaged was torn by that stopped save).
+struct KeptCopies {
+    int count = 0;
+    QString newest;
+};
+QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept = nullptr);

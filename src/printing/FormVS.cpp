@@ -27,6 +27,7 @@
 #include "printing/Preview.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
+#include "shell/SaveFile.h"
 #include "shell/SettingNames.h"
 
 int16_t FindPage = 0;
@@ -324,7 +325,9 @@ FileDialogOptions FormVS::SaveAsPdfOptions() {
   o.filter = QStringLiteral("Portable Document File (PDF)|*.pdf");
   o.defaultExt = QStringLiteral("pdf");
   o.initialFolder = DataFolder;
-  o.overwritePrompt = false;  // asked by the command, the same way in every case
+  // An existing file chosen gets the program's question, naming it, as a
+  // case does.
+  AskBeforeReplacing(o, DocumentName());
   PrinterDialogOptions named;
   named.documentName = DocumentName();
   if (const QString proposal = PrintFileProposal(this, named); !proposal.isEmpty()) {
@@ -341,12 +344,6 @@ void FormVS::SaveAsPDFile_Click() {
   const std::optional<QString> chosen = ShowSaveDialog(this, SaveAsPdfOptions());
   if (!chosen || chosen->trimmed().isEmpty()) return;
   const QString path = WithDefaultExtension(*chosen, QStringLiteral("pdf"));
-  if (QFileInfo::exists(path)) {
-    const int16_t a = ShowMsgBox(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?")
-                                     .arg(QDir::toNativeSeparators(path)),
-                                 4, QStringLiteral("Warning"));
-    if (a != kMsgYes) return;
-  }
 
   busy_ = true;
   if (Forms::Loaded<Form17>()) Forms::Unload<Form17>();
@@ -360,9 +357,28 @@ void FormVS::SaveAsPDFile_Click() {
   WaitProcessingEvents(500);
 
   // Through the program's one writer: a failure leaves any earlier file
-  // whole, and a replaced file keeps its owner, group and permissions.
+  // whole, and a replaced file keeps its owner, group and permissions. A
+  // file saved under the name since it was chosen (the name free then, or
+  // the file the user agreed to replace another by now) is asked about.
   QString why;
-  const bool ok = print::WritePdf(VS().Doc(), path, &why);
+  const QByteArray bytes = print::PdfBytes(VS().Doc());
+  bool ok = false;
+  QString target = path;
+  if (bytes.isEmpty()) {
+    why = QStringLiteral("The file \"%1\" could not be completed.").arg(path);
+  } else {
+    FileDialogOptions another = SaveAsPdfOptions();
+    const UserSave saved = SaveAskingUser(this, path, bytes, DocumentName(), another);
+    ok = saved.saved;
+    target = saved.path;
+    if (!ok && saved.problem.isEmpty()) {
+      // The user chose to save nothing.
+      busy_ = false;
+      if (Forms::Loaded<Form17>()) Forms::Unload<Form17>();
+      return;
+    }
+    if (!ok) why = QStringLiteral("The file \"%1\" cannot be written: %2.").arg(saved.path, saved.problem);
+  }
   busy_ = false;
   if (ok) {
     if (Forms::Loaded<Form17>()) {
@@ -373,7 +389,7 @@ void FormVS::SaveAsPDFile_Click() {
     return;
   }
   if (Forms::Loaded<Form17>()) Forms::Unload<Form17>();
-  ShowMsgBox(QStringLiteral("The PDF file \"%1\" was not saved. %2").arg(QDir::toNativeSeparators(path), why), 0,
+  ShowMsgBox(QStringLiteral("The PDF file \"%1\" was not saved. %2").arg(QDir::toNativeSeparators(target), why), 0,
              QStringLiteral("Warning"));
 }
 

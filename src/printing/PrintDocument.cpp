@@ -343,7 +343,7 @@ bool WritePdf(const Document& doc, const QString& path, QString* error) {
     if (error) *error = QStringLiteral("The file \"%1\" could not be completed.").arg(path);
     return false;
   }
-  // Whoever asked has chosen to replace a file of that name.
+  // Whoever asks writes a file no user chose.
   const FileWriteResult r = WriteFileAt(path, bytes, IfChangedOnDisk::Replace);
   if (!r.ok()) {
     if (error) *error = QStringLiteral("The file \"%1\" cannot be written: %2.").arg(path, r.problem);

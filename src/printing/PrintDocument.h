@@ -133,8 +133,10 @@ void RenderPage(QPainter& p, const Document& doc, int page);
 // margin.
 QByteArray PdfBytes(const Document& doc);
 // Writes PdfBytes to a file through the program's one writer (WriteFileAt),
-// replacing an earlier file of that name whole; false with a reason when the
-// file cannot be written.
+// replacing whatever file has that name whole; false with a reason when the
+// file cannot be written. For a file no user chose (tests, benchmarks): the
+// windows save a PDF through SaveAskingUser, which asks before it replaces
+// a file the user has not seen.
 bool WritePdf(const Document& doc, const QString& path, QString* error = nullptr);
 
 }  // namespace print

@@ -12,6 +12,7 @@
 
 #include "platform/Printer.h"
 #include "platform/SafeFile.h"
+#include "shell/SaveFile.h"
 
 std::unique_ptr<QPrinter> MakeSystemQPrinter(int orientation, QString* error) {
   const SystemPrinter& sp = Printer();
@@ -89,15 +90,20 @@ class PdfStaging {
       if (error) *error = failedJob();
       return false;
     }
-    // The user chose this file in the printer dialog just now.
-    const FileWriteResult r = WriteFileAt(target_, printed.readAll(), IfChangedOnDisk::Replace);
-    if (!r.ok()) {
-      if (error)
-        *error = QStringLiteral("The file \"%1\" could not be written: %2.")
-                     .arg(QFileInfo(target_).fileName(), r.problem);
-      return false;
-    }
-    return true;
+    // The file the user chose in the printer dialog, as it was then (or a
+    // file this program wrote there since): one saved under the name since
+    // is asked about, with another name offered.
+    FileDialogOptions another;
+    another.filter = QStringLiteral("Portable Document File (PDF)|*.pdf");
+    another.defaultExt = QStringLiteral("pdf");
+    const UserSave saved = SaveAskingUser(nullptr, target_, printed.readAll(), QStringLiteral("Printout"), another);
+    if (saved.saved) return true;
+    if (error)
+      *error = saved.problem.isEmpty()
+                   ? QStringLiteral("The file \"%1\" was not replaced.").arg(QFileInfo(target_).fileName())
+                   : QStringLiteral("The file \"%1\" could not be written: %2.")
+                         .arg(QFileInfo(saved.path).fileName(), saved.problem);
+    return false;
   }
 
  private:

@@ -77,6 +77,13 @@ QString ChangedOnDiskQuestion(const QString& what, const QString& path) {
          QStringLiteral(" Under A New Name Instead, Or To Save Nothing.");
 }
 
+QString SavedMeanwhileQuestion(const QString& what, const QString& path) {
+  return QStringLiteral("Another Copy Of The Program Or Another User Saved A File Named ") + Shown(path) +
+         QStringLiteral(" After You Chose That Name. Do You Want To Replace That File With The ") + what +
+         QStringLiteral(" On The Screen? Choose No To Save The ") + what +
+         QStringLiteral(" Under A New Name Instead, Or To Save Nothing.");
+}
+
 QString ReplaceQuestion(const QString& what, const QString& path) {
   return QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Already Exists. Do You Want To Replace It With The ") +
          what + QStringLiteral(" On The Screen?");
@@ -103,7 +110,11 @@ void AskBeforeReplacing(FileDialogOptions& o, const QString& what) {
   o.overwritePrompt = true;
   o.confirmReplace = [what](const QString& path) {
     if (ChangedSinceSeen(path)) return true;  // the save asks about the change
-    return ShowMsgBox(ReplaceQuestion(what, path), 4, kTitle) == kMsgYes;
+    // The file as the question shows it is the one the save may replace.
+    const ShownFile shown = FileAsShown(path);
+    if (ShowMsgBox(ReplaceQuestion(what, path), 4, kTitle) != kMsgYes) return false;
+    AgreeToReplace(shown);
+    return true;
   };
 }
 
@@ -113,12 +124,14 @@ UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView byte
                         const FileDialogOptions& anotherName) {
   UserSave out;
   out.path = path;
-  IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse;
+  // A change this program saw is asked about before the writer looks; one
+  // it could not see (a file saved under the name after the user chose it
+  // too), the writer refuses.
+  bool askFirst = ChangedSinceSeen(out.path);
   for (;;) {
-    // A change this program saw is asked about before the writer looks; one
-    // it could not see, the writer refuses.
-    if (ifChanged == IfChangedOnDisk::Refuse && !ChangedSinceSeen(out.path)) {
-      const FileWriteResult r = WriteFileAt(out.path, bytes, ifChanged);
+    bool unseen = false;
+    if (!askFirst) {
+      const FileWriteResult r = WriteFileAt(out.path, bytes);
       if (r.ok()) {
         Note(out.path);
         out.saved = true;
@@ -130,18 +143,17 @@ UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView byte
         out.problem = r.problem;
         return out;
       }
-    } else if (ifChanged == IfChangedOnDisk::Replace) {
-      const FileWriteResult r = WriteFileAt(out.path, bytes, ifChanged);
-      if (r.ok()) {
-        Note(out.path);
-        out.saved = true;
-      } else {
-        out.problem = r.problem;
-      }
-      return out;
+      unseen = r.unseen;
     }
-    if (ShowMsgBox(ChangedOnDiskQuestion(what, out.path), 4, kTitle) == kMsgYes) {
-      ifChanged = IfChangedOnDisk::Replace;
+    askFirst = false;
+    // The file as the question shows it is the only one the user's Yes
+    // replaces: should it change again before the write, the user is asked
+    // again.
+    const ShownFile shown = FileAsShown(out.path);
+    const QString question =
+        unseen ? SavedMeanwhileQuestion(what, out.path) : ChangedOnDiskQuestion(what, out.path);
+    if (ShowMsgBox(question, 4, kTitle) == kMsgYes) {
+      AgreeToReplace(shown);
       continue;
     }
     // Another name: one that is free, beside the file, with the program's
@@ -154,6 +166,7 @@ UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView byte
     const std::optional<QString> chosen = ShowSaveDialog(owner, another);
     if (!chosen || chosen->trimmed().isEmpty()) return out;
     out.path = another.defaultExt.isEmpty() ? *chosen : WithDefaultExtension(*chosen, another.defaultExt);
+    askFirst = ChangedSinceSeen(out.path);
   }
 }
 
@@ -207,6 +220,15 @@ QString LettersLostQuestion(const QString& what, const std::vector<LettersLost>&
          what + QStringLiteral(" Is Opened Again.\r\n") + list +
          QStringLiteral("\r\n\r\nDo You Want To Save The ") + what +
          QStringLiteral(" Anyway? Choose No To Go Back And Change Them.");
+}
+
+QString TornFileNotice(const KeptCopies& kept, const QString& notice) {
+  if (kept.count == 0) return QString();
+  QString text = QStringLiteral(" A Save Of It Was Stopped While It Wrote The File. The Last Whole Save Of It Is "
+                                "Kept As ") +
+                 kept.newest + QStringLiteral(": Open That File Instead.");
+  if (kept.count > 1) text += QLatin1Char(' ') + notice;
+  return text;
 }
 
 bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost) {

@@ -5,8 +5,11 @@
 // that another copy of the program or another user changed on disk since
 // this program opened or saved it gets the question of that change alone
 // (replace it, or save under a new name, or nothing), any other existing file
-// the question whether to replace it. The questions go through the program's
-// message box.
+// the question whether to replace it; a name that was free when chosen and
+// holds a file at the save (another copy or user saved it meanwhile, however
+// long the user took before the save) the question of that file. A Yes
+// replaces the file as the question showed it, and no other. The questions
+// go through the program's message box.
 // While another copy of the program is saving the file, nothing is written
 // and the problem says so.
 #include <QByteArrayView>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "platform/SafeFile.h"
 
 class QWidget;
 
@@ -41,6 +45,8 @@ void NoteFileOnScreen(const QString& path);
 // The questions, for tests and for the dialogs.
 QString ChangedOnDiskQuestion(const QString& what, const QString& path);
 QString ReplaceQuestion(const QString& what, const QString& path);
+// A name that was free when the user chose it holds a file now.
+QString SavedMeanwhileQuestion(const QString& what, const QString& path);
 
 // A name for the file beside `path` that does not exist yet: "Smith.ZPK"
 // gives "Smith (2).ZPK", or the first of "Smith (3).ZPK", ... that is free.
@@ -61,3 +67,10 @@ QString LettersLostQuestion(const QString& what, const std::vector<LettersLost>&
 // Asks that question when any letter would be lost; true to save (also when
 // none would be), false to go back and change them.
 bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost);
+
+// The open of a file the reader finds damaged, beside a copy that a stopped
+// save kept whole (`kept` from UnfinishedSaveNotice): the sentence that says
+// the stopped save damaged the file and names the whole copy; empty when no
+// copy was kept. `notice` is UnfinishedSaveNotice's sentence, added when it
+// names more copies.
+QString TornFileNotice(const KeptCopies& kept, const QString& notice);

@@ -567,6 +567,12 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
       {"wages beyond a double", withValue(283, "\"$ 1e400\"")},
       {"day care beyond a 4-byte float", withValue(31, "\"$ 5e38\"")},
       {"business wages beyond a 4-byte float", withValue(512, "\"4E+38\"")},
+      // A child's age the express window's entry check would empty as no age.
+      {"a child's age in letters", withValue(107, "\"abc\"")},
+      {"a child's age that is no number", withValue(107, "\"nan\"")},
+      {"a child's age beyond a double", withValue(108, "\"1e309\"")},
+      {"a negative child's age", withValue(111, "\"-5\"")},
+      {"a bare negative child's age", withValue(109, "-5")},
       {"old record with a word for income", [&] {
          std::vector<V> r = old;
          r[23] = V::Text(QStringLiteral("about 3000"));
@@ -589,6 +595,14 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
   messages.clear();
   EXPECT_TRUE(Open(withValue(1, "\"Nan Inf\"")));
   EXPECT_TRUE(messages.empty());
+  // An age the entry check only warns about, and no age at all, open as typed.
+  for (const char* age : {"\"25\"", "\" \"", "\"\""}) {
+    SCOPED_TRACE(age);
+    messages.clear();
+    EXPECT_TRUE(Open(withValue(110, age)));
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].text.toStdString());
+    EXPECT_EQ(Ctl(*express, "Child", 3).Text(), QString::fromLatin1(age).remove(QLatin1Char('"')));
+  }
   ASSERT_TRUE(Open(FileOf(CaseFixture())));
   Forms::Get<Form13>().Monthly_Click();
 
@@ -853,6 +867,44 @@ TEST_F(CaseFileWindowTest, AFileSavedByAnotherCopyMeanwhileIsReplacedOnlyWhenThe
   EXPECT_EQ(Read(Path(QStringLiteral("shared (2).ZPK"))), ours);
 }
 
+// A name that was free when the user chose it, and that a colleague saves
+// a case under while the letters question is on the screen: the save asks
+// about that file, in the program's words, and No and Cancel leave it.
+TEST_F(CaseFileWindowTest, ANameAColleagueSavedWhileTheUserAnsweredIsNotReplaced) {
+  const QString path = Path(QStringLiteral("Łukasz.ZPK"));
+  std::vector<V> theirCase = CaseFixture();
+  theirCase[0] = V::Text(QStringLiteral("The colleague's"));
+  const QByteArray theirs = FileOf(theirCase);
+  Ctl(*express, "ClaimantName").SetText(QStringLiteral("Łukasz"));
+  std::vector<QString> asked;
+  SetMsgBoxAutoAnswer([&](Box& box) {
+    const QString text = box.C("Text1").Text();
+    asked.push_back(text);
+    if (!text.contains(QStringLiteral("Western European Code Page"))) {
+      box.Command2_Click();  // No
+      return;
+    }
+    // While the question waits, the colleague's copy saves the name.
+    const pid_t colleague = ::fork();
+    if (colleague == 0) ::_exit(WriteFileAt(path, theirs).ok() ? 0 : 1);
+    int status = 0;
+    ::waitpid(colleague, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    box.Command1_Click();  // Yes, save anyway
+  });
+  std::deque<std::optional<QString>> picked = {path, std::nullopt};
+  AnswerSaveDialogsFrom(picked);
+  express->Save_Click();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1], QStringLiteral("Another Copy Of The Program Or Another User Saved A File Named ") +
+                          QDir::toNativeSeparators(path) +
+                          QStringLiteral(" After You Chose That Name. Do You Want To Replace That File With The Case "
+                                         "On The Screen? Choose No To Save The Case Under A New Name Instead, Or To "
+                                         "Save Nothing."));
+  EXPECT_TRUE(picked.empty());
+  EXPECT_EQ(Read(path), theirs);
+}
+
 TEST(NewFileNameBesideTest, ProposesTheFirstNameThatIsFree) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -931,12 +983,13 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   EXPECT_FALSE(express->OpenData(shared));
   ASSERT_EQ(messages.size(), 1u);
   const QString copy = Path(QStringLiteral("shared (Kept From A Stopped Save).ZPK"));
+  // The file is damaged by that stopped save, and the copy is the whole one.
   EXPECT_EQ(messages[0].text,
             QStringLiteral("The File ") + QDir::toNativeSeparators(shared) +
-                QStringLiteral(" Is Damaged Or Is Not A Case File, So It Was Not Opened. The Case On The Screen Has "
-                               "Not Been Changed. A Save Of This File Was Stopped Before It Ended. The File As It Was "
-                               "Before That Save Is Kept As ") +
-                QDir::toNativeSeparators(copy) + QLatin1Char('.'));
+                QStringLiteral(" Is Damaged, So It Was Not Opened. A Save Of It Was Stopped While It Wrote The File. "
+                               "The Last Whole Save Of It Is Kept As ") +
+                QDir::toNativeSeparators(copy) +
+                QStringLiteral(": Open That File Instead. The Case On The Screen Has Not Been Changed."));
   // The copy is the case as it was; saved over the cut file, it is whole
   // again and its open says nothing more.
   ASSERT_TRUE(express->OpenData(copy));
@@ -951,6 +1004,7 @@ TEST_F(CaseFileWindowTest, AWriteThatFailsPartWayLeavesTheEarlierFileWhole) {
   ASSERT_TRUE(Open(FileOf(CaseFixture())));
   const QByteArray record = Saved();
   const QString target = Write(QStringLiteral("kept.ZPK"), record);
+  AgreeToReplace(FileAsShown(target));  // chosen in the save dialog
   Ctl(*express, "ClaimantName").SetText(QStringLiteral("A case that does not fit"));
 
   // No file may grow past a kilobyte: the new record's write fails part-way,

@@ -428,6 +428,32 @@ TEST_F(FinDecCommandsTest, ADeclarationSavedByAnotherCopyMeanwhileIsNotLostUnask
   EXPECT_EQ(ReadFinDecFileAt(path).data.texts[0], "Ours");
 }
 
+// A name that was free when the user chose it, saved by another copy a
+// moment before this save: asked about, in the program's words, and not
+// replaced unless the user says so.
+TEST_F(FinDecCommandsTest, ANameAnotherCopySavedFirstIsNotReplacedUnasked) {
+  const QString path = Path("New.FIN");
+  Put("County", "Ours");
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(WriteFileAt(path, "theirs").ok() ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  messages.clear();
+  answers = {false};
+  dialogAnswer = std::nullopt;
+  EXPECT_FALSE(fd->SaveFinDec(path));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            "Another Copy Of The Program Or Another User Saved A File Named " + path +
+                " After You Chose That Name. Do You Want To Replace That File With The Financial Declaration On The "
+                "Screen? Choose No To Save The Financial Declaration Under A New Name Instead, Or To Save Nothing.");
+  EXPECT_EQ(Bytes(path), QByteArray("theirs"));
+  answers = {true};
+  EXPECT_TRUE(fd->SaveFinDec(path));
+  EXPECT_EQ(ReadFinDecFileAt(path).data.texts[0], "Ours");
+}
+
 // A save written in place that was stopped before its write: the
 // declaration is whole and opens, and the user is told where the copy kept by
 // that save is: a file beside it under a name the user sees, the hidden copy

@@ -51,6 +51,10 @@ QString Make(const QTemporaryDir& dir, const QString& name, const QByteArray& by
   return p;
 }
 
+// The user was asked whether to replace the file as it is now, and agreed
+// (the save dialog's question).
+void Agreed(const QString& path) { AgreeToReplace(FileAsShown(path)); }
+
 // Files in the folder that a save made on the side and left.
 QStringList SideFiles(const QTemporaryDir& dir) {
   return QDir(dir.path()).entryList({QStringLiteral(".paxwold*")}, QDir::Files | QDir::Hidden | QDir::System);
@@ -138,6 +142,7 @@ TEST(SafeFile, WritingAFileReplacesItWholeAndKeepsWhatItIs) {
   ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
   const QString link = dir.filePath(QStringLiteral("link.pdf"));
   ASSERT_TRUE(QFile::link(kept, link));
+  Agreed(link);
   ASSERT_TRUE(WriteFileAt(link, bytes).ok());
   EXPECT_EQ(Contents(kept), bytes);
   EXPECT_EQ(Info(kept).st_mode & 07777, 0640u);
@@ -240,10 +245,28 @@ TEST(SafeFile, AFileAnotherProgramChangedIsNotReplacedUnlessTheUserSaysSo) {
   EXPECT_EQ(WriteFileAt(path, "ours, fifth").status, FileWriteStatus::ChangedOnDisk);
   EXPECT_EQ(Contents(path), QByteArray("OURS, FOURTH"));
 
-  // A file this program never read or wrote: the user chose to replace it in
-  // the save dialog.
+  // A file this program never read or wrote, nor showed the user: not
+  // replaced. The user agreed to replace it as it was shown; changed again
+  // after that, it is asked about again.
   const QString other = Make(dir, QStringLiteral("other.ZPK"), "someone's");
+  r = WriteFileAt(other, "ours");
+  EXPECT_EQ(r.status, FileWriteStatus::ChangedOnDisk);
+  EXPECT_TRUE(r.unseen);
+  EXPECT_EQ(Contents(other), QByteArray("someone's"));
+  const ShownFile shown = FileAsShown(other);
+  ASSERT_EQ(RunAs(::geteuid(), ::getegid(), {}, [&] {
+              QFile f(other);
+              return f.open(QIODevice::ReadWrite) && f.write("SOMEONE'S") == 9 ? 0 : 3;
+            }),
+            0);
+  AgreeToReplace(shown);
+  r = WriteFileAt(other, "ours");
+  EXPECT_EQ(r.status, FileWriteStatus::ChangedOnDisk);
+  EXPECT_FALSE(r.unseen);
+  EXPECT_EQ(Contents(other), QByteArray("SOMEONE'S"));
+  Agreed(other);
   EXPECT_TRUE(WriteFileAt(other, "ours").ok());
+  EXPECT_EQ(Contents(other), QByteArray("ours"));
 }
 
 // Whoever may write a file can save it, and it stays what it was: its owner,
@@ -310,6 +333,7 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
       ASSERT_EQ(::chown(QFile::encodeName(path).constData(), root ? c.owner : uid_t(-1), c.group), 0);
       ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
       const struct stat before = Info(path);
+      Agreed(path);
 
       EXPECT_EQ(RunAs(c.saver, c.saverGroup, c.saverGroups,
                       [&] {
@@ -367,6 +391,7 @@ TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
     const QString path = Make(dir, QStringLiteral("shared%1.FIN").arg(++n), "earlier");
     if (root) { ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.owner, c.group), 0); }
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+    Agreed(path);
     const int code = RunAs(me, myGroup, {myGroup, kOffice}, [&] {
       safe_file_seams::SetAlwaysInPlace(c.inPlace);
       std::signal(SIGXFSZ, SIG_IGN);
@@ -409,6 +434,7 @@ TEST(SafeFile, ASyncThatFailsFailsTheSaveAndLeavesTheEarlierFileWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const QString path = Make(dir, QStringLiteral("synced%1.ZPK").arg(++n), earlier);
+    Agreed(path);
     const ino_t node = Info(path).st_ino;
     Seams seams;
     seams.InPlace(c.inPlace);
@@ -429,6 +455,7 @@ TEST(SafeFile, ASyncThatFailsFailsTheSaveAndLeavesTheEarlierFileWhole) {
   // Neither the write in place nor the earlier bytes put back reach the disk:
   // the copy stays, and the problem says where.
   const QString path = Make(dir, QStringLiteral("lost.ZPK"), earlier);
+  Agreed(path);
   Seams seams;
   seams.InPlace(true);
   seams.Hook([](Step s) { return s == Step::SyncInPlace || s == Step::SyncPutBack ? EIO : 0; });
@@ -455,6 +482,7 @@ TEST(SafeFile, TheSafetyCopyOfAWriteInPlaceIsOnTheDiskUntilTheWriteIsDone) {
   const QByteArray earlier("the earlier record");
   const QString path = Make(dir, QStringLiteral("Smith.ZPK"), earlier);
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+  Agreed(path);
   auto copies = [&] {
     return QDir(dir.path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
   };
@@ -508,10 +536,15 @@ TEST(SafeFile, TheSafetyCopyOfAWriteInPlaceIsOnTheDiskUntilTheWriteIsDone) {
 
   const QString kept2 = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save 2).ZPK"));
   const QString kept3 = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save 3).ZPK"));
-  EXPECT_EQ(UnfinishedSaveNotice(path),
+  KeptCopies named;
+  EXPECT_EQ(UnfinishedSaveNotice(path, &named),
             QStringLiteral("2 Saves Of This File Were Stopped Before They Ended. The File As It Was Before Each Of "
-                           "Them Is Kept, Oldest First, As ") +
-                kept2 + QStringLiteral(" And ") + kept3 + QLatin1Char('.'));
+                           "Them Is Kept In The Folder ") +
+                dir.path() +
+                QStringLiteral(", Oldest First, From \"Smith (Kept From A Stopped Save 2).ZPK\" To \"Smith (Kept From "
+                               "A Stopped Save 3).ZPK\"."));
+  EXPECT_EQ(named.count, 2);
+  EXPECT_EQ(named.newest, kept3);
   EXPECT_EQ(Contents(kept2), QByteArray("the new record"));
   EXPECT_EQ(Contents(kept3), QByteArray("saved again"));
   EXPECT_EQ(Contents(users), QByteArray("the user's own"));
@@ -558,6 +591,7 @@ TEST(SafeFile, TheBytesAreOnTheDiskBeforeTheFileIsReplaced) {
   for (const bool inPlace : {false, true}) {
     SCOPED_TRACE(inPlace ? "written in place" : "replaced");
     const QString path = Make(dir, inPlace ? QStringLiteral("b.ZPK") : QStringLiteral("a.ZPK"), earlier);
+    Agreed(path);
     Seams seams;
     seams.InPlace(inPlace);
     std::vector<Synced> synced;
@@ -600,6 +634,7 @@ TEST(SafeFile, LinksLeadToTheFileAndEveryNameOfItKeepsIt) {
   const QString outer = dir.filePath(QStringLiteral("real/outer.ZPK"));
   ASSERT_EQ(::symlink("real/case.ZPK", QFile::encodeName(middle).constData()), 0);
   ASSERT_EQ(::symlink("../middle.ZPK", QFile::encodeName(outer).constData()), 0);
+  Agreed(outer);
   ASSERT_TRUE(WriteFileAt(outer, "through two links").ok());
   EXPECT_EQ(Contents(real), QByteArray("through two links"));
   EXPECT_TRUE(QFileInfo(middle).isSymLink());
@@ -616,6 +651,7 @@ TEST(SafeFile, LinksLeadToTheFileAndEveryNameOfItKeepsIt) {
   const QString first = Make(dir, QStringLiteral("first.FIN"), "earlier, of both names");
   const QString second = dir.filePath(QStringLiteral("real/second.FIN"));
   ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+  Agreed(first);
   ASSERT_TRUE(WriteFileAt(second, "new").ok());
   EXPECT_EQ(Contents(first), QByteArray("new"));
   EXPECT_EQ(Contents(second), QByteArray("new"));
@@ -808,6 +844,7 @@ TEST(SafeFile, AColleaguesKilledSaveInAStickyFolderHoldsNoSaveBack) {
     if (existing) {
       Make(dir, QStringLiteral("old.ZPK"), "earlier");
       ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+      Agreed(path);
     }
     // The colleague, whose umask lets no one else read what they make.
     const int killed = RunAs(kColleague, kOffice, {kOffice}, [&] {
@@ -834,6 +871,30 @@ TEST(SafeFile, AColleaguesKilledSaveInAStickyFolderHoldsNoSaveBack) {
   EXPECT_EQ(RunAs(kUser, kOwnGroup, {kOwnGroup}, [&] { return Code(WriteFileAt(fresh, "mine")); }), kWritten);
   EXPECT_EQ(Contents(fresh), QByteArray("mine"));
   EXPECT_TRUE(QFileInfo::exists(blocking));
+
+  // The record of a killed save, which the folder lets no one else replace:
+  // a save that finds a live copy saving names no machine and no time, not
+  // the killed save's.
+  const QString shared = dir.filePath(QStringLiteral("shared.ZPK"));
+  const qsizetype records = SideFiles(dir).filter(QStringLiteral(".paxwold-saving-")).size();
+  ASSERT_EQ(RunAs(kColleague, kOffice, {kOffice}, [&] {
+              SaveKilledAt(shared, "the colleague's", Step::LockHeld);
+              return 0;
+            }),
+            0);
+  ASSERT_EQ(SideFiles(dir).filter(QStringLiteral(".paxwold-saving-")).size(), records + 1);
+  EXPECT_EQ(RunAs(kUser, kOwnGroup, {kOwnGroup}, [&] {
+              PausedCopy holder(shared, "mine", Step::LockHeld);
+              if (!holder.Stopped()) return 10;
+              const FileWriteResult r = WriteFileAt(shared, "another copy's");
+              const bool plain =
+                  r.status == FileWriteStatus::Busy &&
+                  r.problem == QStringLiteral(
+                                   "Another Copy Of The Program Is Saving This File Right Now. Please Try Again In A Moment");
+              return holder.Finish() == kWritten && plain ? 0 : 11;
+            }),
+            0);
+  EXPECT_EQ(Contents(shared), QByteArray("mine"));
 }
 
 // Two copies save one new name at the same moment: the second to have the
@@ -1034,6 +1095,7 @@ TEST(SafeFile, AFolderThatTakesNoNewFileIsNamed) {
   }
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
   ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+  Agreed(path);
   const QString named = QStringLiteral("You Are Not Allowed To Create Files In The Folder ") + folder;
   struct Case {
     const char* what;
@@ -1125,4 +1187,183 @@ TEST(SafeFile, ASaveRemovesOnlyTheTemporaryFilesThatKilledSavesLeft) {
   ASSERT_TRUE(WriteFileAt(dir.filePath(QStringLiteral("new.pdf")), "%PDF").ok());
   EXPECT_FALSE(QFileInfo::exists(leftOver)) << leftOver.toStdString();
   for (const QString& k : kept) EXPECT_TRUE(QFileInfo::exists(k)) << k.toStdString();
+}
+
+// A name that was free when the user chose it and that another copy of the
+// program or another user saved a file under since, whenever that was (a
+// moment before this save, not only while it waited for the lock), is a
+// change on disk: the file there is not replaced and the answer says it was
+// never shown. Once the user agrees to replace it as it is then, it is.
+TEST(SafeFile, ANameSavedByAnotherSinceTheUserChoseItIsNotReplaced) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // Another copy of the program, run as the same user, finishes its save of
+  // the name 0 to 14 ms before this one begins.
+  for (int gap = 0; gap < 15; ++gap) {
+    SCOPED_TRACE(gap);
+    const QString path = dir.filePath(QStringLiteral("Smith v. Jones %1.ZPK").arg(gap));
+    ASSERT_EQ(RunAs(::geteuid(), ::getegid(), {}, [&] { return Code(WriteFileAt(path, "the first's")); }), kWritten);
+    ::usleep(useconds_t(gap * 1000));
+    const FileWriteResult r = WriteFileAt(path, "the second's");
+    EXPECT_EQ(r.status, FileWriteStatus::ChangedOnDisk);
+    EXPECT_TRUE(r.unseen);
+    EXPECT_EQ(Contents(path), QByteArray("the first's"));
+  }
+  // A program that takes no lock makes the file while the save syncs its
+  // own: the last step takes the name only while it is free.
+  {
+    const QString path = dir.filePath(QStringLiteral("last step.ZPK"));
+    Seams seams;
+    seams.Hook([&](Step s) {
+      if (s == Step::SyncNewFile) Make(dir, QStringLiteral("last step.ZPK"), "another program's");
+      return 0;
+    });
+    const FileWriteResult r = WriteFileAt(path, "ours");
+    EXPECT_EQ(r.status, FileWriteStatus::ChangedOnDisk);
+    EXPECT_TRUE(r.unseen);
+    EXPECT_EQ(Contents(path), QByteArray("another program's"));
+  }
+  EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+  // Agreed to, it is replaced.
+  const QString path = dir.filePath(QStringLiteral("Smith v. Jones 0.ZPK"));
+  Agreed(path);
+  EXPECT_TRUE(WriteFileAt(path, "the second's").ok());
+  EXPECT_EQ(Contents(path), QByteArray("the second's"));
+
+  // Two users of one office folder (setgid, sticky): the colleague saves the
+  // name first; the user's save of it, begun after, replaces nothing.
+  if (::geteuid() != 0) GTEST_SKIP() << "two users of one folder need the superuser";
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString office = dir.filePath(QStringLiteral("office"));
+  ASSERT_TRUE(QDir().mkdir(office));
+  ASSERT_EQ(::chown(QFile::encodeName(office).constData(), kColleague, kOffice), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(office).constData(), 03775), 0);
+  const QString shared = office + QStringLiteral("/Brown.ZPK");
+  ASSERT_EQ(RunAs(kColleague, kOffice, {kOffice}, [&] {
+              ::umask(002);
+              return Code(WriteFileAt(shared, "the colleague's"));
+            }),
+            kWritten);
+  EXPECT_EQ(RunAs(kUser, kOwnGroup, {kOwnGroup, kOffice}, [&] { return Code(WriteFileAt(shared, "mine")); }),
+            kChanged);
+  EXPECT_EQ(Contents(shared), QByteArray("the colleague's"));
+  EXPECT_EQ(Info(shared).st_uid, kColleague);
+}
+
+// Anything but a file of ours where a new name's lock file goes (a folder,
+// a link, a link to nowhere) holds no save back and stays as it was.
+TEST(SafeFile, ALockFileThatIsNoFileHoldsNoSaveBack) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString key = QString::fromLatin1(
+      QCryptographicHash::hash(QByteArray("jones.zpk"), QCryptographicHash::Sha1).toHex().left(16));
+  const QString lock = dir.filePath(QStringLiteral(".paxwold-newname-") + key);
+  const QString elsewhere = Make(dir, QStringLiteral("elsewhere.txt"), "a file of the user's");
+  struct Case {
+    const char* what;
+    std::function<bool()> make;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { return QDir().mkdir(lock); }},
+      {"a link to a file", [&] { return QFile::link(elsewhere, lock); }},
+      {"a link to nowhere", [&] { return QFile::link(dir.filePath(QStringLiteral("nowhere")), lock); }},
+      {"a link to itself", [&] { return ::symlink(QFile::encodeName(lock).constData(), QFile::encodeName(lock).constData()) == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.filePath(QStringLiteral("Jones.ZPK"));
+    QFile::remove(path);
+    ASSERT_TRUE(c.make());
+    const FileWriteResult r = WriteFileAt(path, "saved");
+    EXPECT_TRUE(r.ok()) << r.problem.toStdString();
+    EXPECT_EQ(Contents(path), QByteArray("saved"));
+    EXPECT_EQ(Contents(elsewhere), QByteArray("a file of the user's"));
+    struct stat st {};
+    EXPECT_EQ(::lstat(QFile::encodeName(lock).constData(), &st), 0);
+    if (!QDir().rmdir(lock)) QFile::remove(lock);
+  }
+}
+
+// A save killed between its safety copy and its write, in an office folder
+// (setgid, sticky) where the user may not remove the colleague's copy: the
+// user's open names it once, under one visible name, and the next opens say
+// nothing; the colleague's open then clears its hidden name.
+TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a colleague needs the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString office = dir.filePath(QStringLiteral("office"));
+  ASSERT_TRUE(QDir().mkdir(office));
+  ASSERT_EQ(::chown(QFile::encodeName(office).constData(), kColleague, kOffice), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(office).constData(), 03775), 0);
+  const QString path = office + QStringLiteral("/Smith.ZPK");
+  const QString kept = office + QStringLiteral("/Smith (Kept From A Stopped Save).ZPK");
+  ASSERT_EQ(RunAs(kColleague, kOffice, {kOffice}, [&] {
+              ::umask(002);
+              if (!WriteFileAt(path, "the colleague's case").ok()) return 1;
+              SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+              return 0;
+            }),
+            0);
+  auto visible = [&] { return QDir(office).entryList(QDir::Files); };
+  auto opened = [&](uid_t who, gid_t group) {
+    int out[2];
+    EXPECT_EQ(::pipe(out), 0);
+    RunAs(who, group, {group, kOffice}, [&] {
+      const QByteArray said = UnfinishedSaveNotice(path).toUtf8();
+      (void)!::write(out[1], said.constData(), size_t(said.size()));
+      return 0;
+    });
+    ::close(out[1]);
+    QByteArray said(8192, '\0');
+    const ssize_t got = ::read(out[0], said.data(), size_t(said.size()));
+    ::close(out[0]);
+    said.resize(std::max<ssize_t>(got, 0));
+    return QString::fromUtf8(said);
+  };
+  EXPECT_EQ(opened(kUser, kOwnGroup),
+            QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
+                           "Kept As ") +
+                kept + QLatin1Char('.'));
+  EXPECT_EQ(opened(kUser, kOwnGroup), QString());
+  EXPECT_EQ(opened(kUser, kOwnGroup), QString());
+  EXPECT_EQ(visible(), QStringList({QStringLiteral("Smith (Kept From A Stopped Save).ZPK"), QStringLiteral("Smith.ZPK")}));
+  EXPECT_EQ(Contents(kept), QByteArray("the colleague's case"));
+  EXPECT_EQ(opened(kColleague, kOffice), QString());
+  EXPECT_EQ(Info(kept).st_nlink, 1u);
+  EXPECT_TRUE(QDir(office).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// On a disk that tells "C.ZPK" from "c.ZPK", each is told of its own kept
+// copies only; a copy an earlier edition named without regard to case is
+// named while no other file of the folder has the name in another case.
+TEST(SafeFile, KeptCopiesAreMatchedByTheFilesExactName) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString lower = Make(dir, QStringLiteral("c.ZPK"), "Smith");
+  const QString upper = Make(dir, QStringLiteral("C.ZPK"), "Jones");
+  if (Contents(lower) != QByteArray("Smith")) GTEST_SKIP() << "the disk does not tell cases apart";
+  Agreed(lower);
+  SaveKilledAt(lower, "never written", Step::BeforeWriteInPlace, true);
+  EXPECT_EQ(UnfinishedSaveNotice(upper), QString());
+  const QString kept = dir.filePath(QStringLiteral("c (Kept From A Stopped Save).ZPK"));
+  EXPECT_EQ(UnfinishedSaveNotice(lower),
+            QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
+                           "Kept As ") +
+                kept + QLatin1Char('.'));
+  EXPECT_EQ(Contents(kept), QByteArray("Smith"));
+
+  // An earlier edition's copy, its name summed without regard to case.
+  const QString folded = QString::fromLatin1(
+      QCryptographicHash::hash(QByteArray("c.zpk"), QCryptographicHash::Sha1).toHex().left(16));
+  const QString old = Make(dir, QStringLiteral(".paxwold-copy-") + folded + QStringLiteral("-a1b2c3"), "an old copy");
+  EXPECT_EQ(UnfinishedSaveNotice(upper), QString());
+  EXPECT_EQ(UnfinishedSaveNotice(lower), QString());
+  ASSERT_TRUE(QFile::remove(upper));
+  EXPECT_EQ(UnfinishedSaveNotice(lower),
+            QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
+                           "Kept As ") +
+                dir.filePath(QStringLiteral("c (Kept From A Stopped Save 2).ZPK")) + QLatin1Char('.'));
+  EXPECT_FALSE(QFileInfo::exists(old));
 }

@@ -16,6 +16,7 @@
 #include "findec/Form12.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Dialogs.h"
+#include "platform/SafeFileSeams.h"
 #include "printing/FormVS.h"
 #include "printing/Preview.h"
 #include "reports/Form15.h"
@@ -250,21 +251,29 @@ TEST_F(PreviewWindowTest, SaveAsPdfAsksBeforeReplacingAndReportsAFailure) {
   EXPECT_FALSE(Forms::Loaded<Form17>());
   EXPECT_TRUE(messages.empty());
 
-  // An existing file: No keeps it as it was.
-  QFile keep(pdf);
+  // An existing file: the program's question, naming it; No keeps it as it
+  // was.
+  const QString other = Path(QStringLiteral("other.pdf"));
+  QFile keep(other);
   ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
   keep.write("old");
   keep.close();
+  dialogAnswer = other;
   answers = {false};
   f.SaveAsPDFile_Click();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].buttons, 4);
-  EXPECT_TRUE(messages[0].text.contains(QStringLiteral("already exists")));
-  EXPECT_EQ(QFileInfo(pdf).size(), 3);
+  EXPECT_EQ(messages[0].title, QStringLiteral("Warning"));
+  EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(other) +
+                                  QStringLiteral(" Already Exists. Do You Want To Replace It With The Financial "
+                                                 "Declaration On The Screen?"));
+  EXPECT_EQ(QFileInfo(other).size(), 3);
+  EXPECT_FALSE(Forms::Loaded<Form17>());
   // Yes replaces it.
   answers = {true};
   f.SaveAsPDFile_Click();
-  EXPECT_EQ(PdfPages(pdf), 2);
+  EXPECT_EQ(PdfPages(other), 2);
+  EXPECT_EQ(messages.size(), 2u);
 
   // A folder that cannot be written: the notice goes and the failure is told.
   messages.clear();
@@ -274,6 +283,62 @@ TEST_F(PreviewWindowTest, SaveAsPdfAsksBeforeReplacingAndReportsAFailure) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].text.contains(QStringLiteral("was not saved")));
   EXPECT_FALSE(f.Busy());
+}
+
+// A name that was free when the user chose it, and that another program
+// saves a file under while the PDF is drawn: the program asks about that
+// file, and No and Cancel leave it as the other program saved it.
+TEST_F(PreviewWindowTest, SaveAsPdfReplacesNoFileSavedUnderTheNameMeanwhile) {
+  PreviewDocument(QStringLiteral("FD"), drawTwoPages);
+  FormVS& f = Forms::Get<FormVS>();
+  const QString pdf = Path(QStringLiteral("meanwhile.pdf"));
+  dialogAnswer = pdf;
+  QTimer::singleShot(50, [&] {
+    QFile theirs(pdf);
+    ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
+    theirs.write("another program's");
+    dialogAnswer.reset();  // the dialog for another name: Cancel
+  });
+  answers = {false};
+  f.SaveAsPDFile_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("Another Copy Of The Program Or Another User Saved A File Named ") +
+                                  QDir::toNativeSeparators(pdf) +
+                                  QStringLiteral(" After You Chose That Name. Do You Want To Replace That File With "
+                                                 "The Financial Declaration On The Screen? Choose No To Save The "
+                                                 "Financial Declaration Under A New Name Instead, Or To Save "
+                                                 "Nothing."));
+  EXPECT_EQ(QFileInfo(pdf).size(), 17);
+  EXPECT_FALSE(Forms::Loaded<Form17>());
+  EXPECT_FALSE(f.Busy());
+
+  // Printed to a file: a program that takes no lock saves the name chosen
+  // in the printer dialog just before the printout is written.
+  const QString printed = Path(QStringLiteral("printed meanwhile.pdf"));
+  SetDialogAnswers(DialogAnswers{[&](const QString& kind, const QString&) -> std::optional<QString> {
+    if (kind == QLatin1String("printer")) return QStringLiteral("file:") + printed;
+    return std::nullopt;
+  }});
+  safe_file_seams::SetStepHook([&](safe_file_seams::Step step) {
+    if (step == safe_file_seams::Step::LockHeld && !QFileInfo::exists(printed)) {
+      QFile theirs(printed);
+      if (theirs.open(QIODevice::WriteOnly)) theirs.write("another program's");
+    }
+    return 0;
+  });
+  messages.clear();
+  answers = {false};
+  f.PrintDocument_Click();
+  safe_file_seams::SetStepHook(nullptr);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("Another Copy Of The Program Or Another User Saved A File Named ") +
+                                  QDir::toNativeSeparators(printed) +
+                                  QStringLiteral(" After You Chose That Name. Do You Want To Replace That File With "
+                                                 "The Printout On The Screen? Choose No To Save The Printout Under A "
+                                                 "New Name Instead, Or To Save Nothing."));
+  EXPECT_EQ(messages[1].text, QStringLiteral("The document was not printed. The file \"printed meanwhile.pdf\" was not "
+                                             "replaced."));
+  EXPECT_EQ(QFileInfo(printed).size(), 17);
 }
 
 // A saved PDF is shared like the case files: a new one gets what any new file
