@@ -29,6 +29,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
@@ -256,10 +257,17 @@ class LengthLimit : public QValidator {
     const qsizetype kept = start + tail;
     const qsizetype room = std::max<qsizetype>(0, limit_ - kept);
     if (pos - start <= room) return Acceptable;
-    const QString cut = input.left(start + room) + input.mid(pos);
+    // The cut never parts a letter: an emoji's two halves, or a letter and
+    // its accent, go in whole or not at all, so no box holds half a letter
+    // that a file would then keep as "?".
+    const QString inserted = input.mid(start, pos - start);
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, inserted);
+    letters.setPosition(room);
+    const qsizetype fit = letters.isAtBoundary() ? room : std::max<qsizetype>(0, letters.toPreviousBoundary());
+    const QString cut = input.left(start + fit) + input.mid(pos);
     if (cut == before_) return Invalid;  // nothing fits: the key or paste is refused
     input = cut;
-    pos = int(start + room);
+    pos = int(start + fit);
     return Acceptable;
   }
 

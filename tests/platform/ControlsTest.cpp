@@ -138,23 +138,30 @@ TEST(Controls, AMaximumLengthBoundsWhatTheUserPutsInButNotWhatCodeAssigns) {
       {"10.5", 0, 1, "7", false, "0.5"},
       {"10.5", 2, 2, "987", true, "10"},
       {"10.5", 0, 4, "98765", true, "98"},
+      // A cut never parts a letter: an emoji is two halves, a letter may
+      // carry its accent.
+      {"", 0, 0, "\U0001F600\U0001F601", true, "\U0001F600"},
+      {"1", 1, 0, "\U0001F600", true, "1"},
+      {"", 0, 0, "a\U0001F600", true, "a"},
+      {"", 0, 0, "e\u0301x", true, "e\u0301"},
+      {"", 0, 0, "xe\u0301", true, "x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " + " + c.input);
     box.SetText(QString());
-    box.SetText(QLatin1String(c.before));
-    ASSERT_EQ(box.Text(), QLatin1String(c.before));
+    box.SetText(QString::fromUtf8(c.before));
+    ASSERT_EQ(box.Text(), QString::fromUtf8(c.before));
     box.SetSelStart(c.selStart);
     box.SetSelLength(c.selLength);
     changes = 0;
     if (c.paste) {
-      QGuiApplication::clipboard()->setText(QLatin1String(c.input));
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(c.input));
       QTest::keyClick(box.widget(), Qt::Key_V, Qt::ControlModifier);
     } else {
-      QTest::keyClicks(box.widget(), QLatin1String(c.input));
+      QTest::keyClicks(box.widget(), QString::fromUtf8(c.input));
     }
-    EXPECT_EQ(box.Text(), QLatin1String(c.after));
-    EXPECT_EQ(changes > 0, box.Text() != QLatin1String(c.before));  // a refused key changes nothing
+    EXPECT_EQ(box.Text(), QString::fromUtf8(c.after));
+    EXPECT_EQ(changes > 0, box.Text() != QString::fromUtf8(c.before));  // a refused key changes nothing
   }
   EXPECT_EQ(box.MaxLength(), 2);
 }
