@@ -14,6 +14,7 @@
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
 #include "case/CaseState.h"
+#include "income/IncomeWindows.h"
 #include "tax/Form10.h"
 #include "worksheet/Form9.h"
 #include "worksheet/ResultsFixture.h"
@@ -1032,7 +1033,12 @@ TEST_F(MaintenanceRoadTest, ARefusalNamesEachCauseThatIsThere) {
     EXPECT_EQ(messages[0].text, row.message);
     EXPECT_TRUE(express->isVisible());
     // The computation run with the maintenance in force, as the results
-    // window's commands run it, tells the same.
+    // window's commands run it, tells the same. The refused request put the
+    // case back as it found it, so the entry checks and the yearly incomes
+    // a request leaves are made here first.
+    ASSERT_EQ(express->CheckDataEntry1(), 0);
+    ASSERT_EQ(express->CheckDataEntry3(), 0);
+    PrepareIncomes();
     MaintenanceMonthly = row.monthly;
     const CaseState before = CaseState::Capture();
     messages.clear();
