@@ -318,7 +318,7 @@ TEST_F(PreviewWindowTest, SaveAsPdfReplacesNoFileSavedUnderTheNameMeanwhile) {
   SetDialogAnswers(DialogAnswers{[&](const QString& kind, const QString&) -> std::optional<QString> {
     if (kind == QLatin1String("printer")) return QStringLiteral("file:") + printed;
     return std::nullopt;
-  }});
+  }, {}});
   safe_file_seams::SetStepHook([&](safe_file_seams::Step step) {
     if (step == safe_file_seams::Step::LockHeld && !QFileInfo::exists(printed)) {
       QFile theirs(printed);
