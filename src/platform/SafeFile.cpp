@@ -34,8 +34,6 @@
 
 namespace {
 
-// How old a temporary file of a save must be to count as left by a killed one.
-constexpr qint64 kLeftoverAgeSeconds = 10 * 60;
 // How long a save waits for the lock another copy holds.
 constexpr int kLockWaitMs = 1500;
 // The longest chain of links followed to the file.
@@ -664,15 +662,18 @@ private:
 
 // A save that was killed part-way leaves its temporary file behind. Only a
 // file the writer can tell it made itself is removed: one of its own names,
-// whose check is right, owned by the user, older than a few minutes (one
-// younger may belong to a save still running in another copy of the
-// program). A file of any other name, such as a user's own hidden backup,
-// stays. The copy of an earlier file kept while one is written in place
-// (".paxwold-copy-...") is never removed here: when it is left, it may be the
-// only whole copy of that file, and the next open of the file names it.
+// whose check is right, owned by the user, and that no save holds: a save
+// keeps its temporary locked until it is renamed into place, and the system
+// lets the lock go when the save ends, however it ends. A temporary of a
+// save still running in another copy of the program is locked and stays, and
+// so does every one on a disk that keeps no locks, where no fact tells a
+// killed save's from a running one's. A file of any other name, such as a
+// user's own hidden backup, stays. The copy of an earlier file kept while one
+// is written in place (".paxwold-copy-...") is never removed here: when it is
+// left, it may be the only whole copy of that file, and the next open of the
+// file names it.
 void RemoveLeftoverTemporaries(const QString& folder)
 {
-    const qint64 settled = QDateTime::currentSecsSinceEpoch() - kLeftoverAgeSeconds;
     const QStringList names = QDir(folder).entryList({QStringLiteral(".paxwold-save-*")},
                                                      QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : names) {
@@ -682,9 +683,14 @@ void RemoveLeftoverTemporaries(const QString& folder)
         const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
         struct stat st {};
         if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-            st.st_nlink != 1 || qint64(st.st_mtim.tv_sec) > settled)
+            st.st_nlink != 1)
             continue;
-        ::unlink(path.constData());
+        const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (TryLock(fd) == 0 && NamesOpenFile(path, fd))
+            ::unlink(path.constData());
+        ::close(fd);
     }
 }
 
@@ -1139,6 +1145,9 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         r.problem = CannotCreateIn(folder, errno);
         return r;
     }
+    // Locked, and kept open until it has its final name: a temporary nobody
+    // holds is one a killed save left, which a later save removes.
+    TryLock(fd);
     const QByteArray tempName = QFile::encodeName(tempPath);
     struct Temporary {
         int fd;
@@ -1194,8 +1203,6 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         r.problem = ErrorText(error);
         return r;
     }
-    ::close(temp.fd);
-    temp.fd = -1;
     if (!lock.StillHeld()) {
         r.status = FileWriteStatus::Busy;
         r.problem = BusyMessage();

@@ -1133,9 +1133,9 @@ TEST(SafeFile, AFolderThatTakesNoNewFileIsNamed) {
 
 // A save removes the temporary files that killed saves left in its folder,
 // and only those: the writer's own names with their check, the user's own,
-// older than a save can take. A user's hidden files with names like them, and
-// the temporaries of earlier editions (whose names a user's files share),
-// stay.
+// that no save holds, however young. A live save's temporary, a user's
+// hidden files with names like them, and the temporaries of earlier editions
+// (whose names a user's files share), stay.
 TEST(SafeFile, ASaveRemovesOnlyTheTemporaryFilesThatKilledSavesLeft) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -1161,9 +1161,17 @@ TEST(SafeFile, ASaveRemovesOnlyTheTemporaryFilesThatKilledSavesLeft) {
     return p;
   };
   const QString leftOver = leftBehind(3600);
-  const QString running = leftBehind(0);  // a save still under way in another copy
+  const QString justKilled = leftBehind(0);  // killed a moment ago: nobody holds it
   ASSERT_FALSE(leftOver.isEmpty());
-  ASSERT_FALSE(running.isEmpty());
+  ASSERT_FALSE(justKilled.isEmpty());
+  // A save still under way in another copy of the program.
+  const QStringList beforeLive = SideFiles(dir);
+  PausedCopy saving(dir.filePath(QStringLiteral("live.ZPK")), "the live save's", Step::SyncNewFile);
+  ASSERT_TRUE(saving.Stopped());
+  QStringList live = SideFiles(dir).filter(QStringLiteral(".paxwold-save-"));
+  for (const QString& b : beforeLive) live.removeAll(b);
+  ASSERT_EQ(live.size(), 1);
+  const QString running = dir.filePath(live[0]);
   // The writer's name with a check that is not right.
   QString forged = leftOver;
   forged[forged.size() - 1] = forged.back() == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
@@ -1186,7 +1194,10 @@ TEST(SafeFile, ASaveRemovesOnlyTheTemporaryFilesThatKilledSavesLeft) {
 
   ASSERT_TRUE(WriteFileAt(dir.filePath(QStringLiteral("new.pdf")), "%PDF").ok());
   EXPECT_FALSE(QFileInfo::exists(leftOver)) << leftOver.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(justKilled)) << justKilled.toStdString();
   for (const QString& k : kept) EXPECT_TRUE(QFileInfo::exists(k)) << k.toStdString();
+  EXPECT_EQ(saving.Finish(), kWritten);
+  EXPECT_EQ(Contents(dir.filePath(QStringLiteral("live.ZPK"))), QByteArray("the live save's"));
 }
 
 // A name that was free when the user chose it and that another copy of the
