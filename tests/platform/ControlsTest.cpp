@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <QTest>
 #include <QTimer>
+#include <tuple>
 #include <vector>
 
 #include "platform/Form.h"
@@ -162,6 +163,17 @@ TEST(Controls, AMaximumLengthBoundsWhatTheUserPutsInButNotWhatCodeAssigns) {
     }
     EXPECT_EQ(box.Text(), QString::fromUtf8(c.after));
     EXPECT_EQ(changes > 0, box.Text() != QString::fromUtf8(c.before));  // a refused key changes nothing
+  }
+  // After a cut paste the caret stands right after what went in.
+  for (const auto& [before, input, after, caret] :
+       {std::tuple{"1", "abc", "a1", 1}, std::tuple{"", "\U0001F600\U0001F601", "\U0001F600", 2}}) {
+    box.SetText(QString::fromUtf8(before));
+    box.SetSelStart(0);
+    box.SetSelLength(0);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(input));
+    QTest::keyClick(box.widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), QString::fromUtf8(after));
+    EXPECT_EQ(box.SelStart(), caret) << input;
   }
   EXPECT_EQ(box.MaxLength(), 2);
 }
