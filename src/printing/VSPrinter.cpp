@@ -17,6 +17,14 @@ CanvasFont VSPrinter::CurrentFont() const {
   return f;
 }
 
+void VSPrinter::SetCurrentFont(const CanvasFont& f) {
+  FontName = f.name;
+  FontSize = f.size;
+  FontBold = f.bold;
+  FontItalic = f.italic;
+  FontUnderline = f.underline;
+}
+
 void VSPrinter::StartDoc() {
   doc_ = Document{};
   doc_.pages.emplace_back();

@@ -136,6 +136,8 @@ class VSPrinter {
   void ScrollIntoView(double x1, double y1, double x2, double y2);
 
   CanvasFont CurrentFont() const;
+  // Puts back a font CurrentFont took: name, size, bold, italic, underline.
+  void SetCurrentFont(const CanvasFont& f);
   const print::Document& Doc() const { return doc_; }
   print::Document& Doc() { return doc_; }
   int CurrentPage() const { return page_ + 1; }

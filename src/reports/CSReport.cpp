@@ -114,10 +114,7 @@ void NumberAtTop(VSPrinter& vs, PageNumbers& numbers, int page, double top) {
   vs.CurrentX = print::kPageWidth - vs.MarginRight - vs.TextWidth(numbers.Text(99, 99));
   vs.CurrentY = top;
   numbers.Print(vs, page, page);
-  vs.FontSize = keep.size;
-  vs.FontBold = keep.bold;
-  vs.FontItalic = keep.italic;
-  vs.FontUnderline = keep.underline;
+  vs.SetCurrentFont(keep);
   vs.CurrentX = x;
   vs.CurrentY = y;
 }
@@ -139,11 +136,7 @@ void RunningHead(VSPrinter& vs, const QString& name, PageNumbers& numbers, int p
   NumberAtTop(vs, numbers, page, top);
   vs.CurrentY = top + 1.5 * vs.TextHeight(QStringLiteral("N"));
   vs.CurrentX = vs.MarginLeft;
-  vs.FontName = keep.name;
-  vs.FontSize = keep.size;
-  vs.FontBold = keep.bold;
-  vs.FontItalic = keep.italic;
-  vs.FontUnderline = keep.underline;
+  vs.SetCurrentFont(keep);
 }
 
 // Installs the running head for one drawing and takes it away after.

@@ -220,11 +220,7 @@ void Synopsis::Draw() {
     v.CurrentY = print::kPageHeight - 660;
     v.CurrentX = kLabelX;
     numbers.Print(v, page, page);
-    v.FontName = keep.name;
-    v.FontSize = keep.size;
-    v.FontBold = keep.bold;
-    v.FontItalic = keep.italic;
-    v.FontUnderline = keep.underline;
+    v.SetCurrentFont(keep);
     v.CurrentX = x;
     v.CurrentY = y;
   };
