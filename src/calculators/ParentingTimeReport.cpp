@@ -7,6 +7,7 @@
 #include "calculators/Form16.h"
 #include "calculators/ParentingTimeGlobals.h"
 #include "case/CaseGlobals.h"
+#include "case/CaseState.h"
 #include "case/Form1.h"
 #include "platform/Convert.h"
 #include "printing/DirectFrame.h"
@@ -76,6 +77,10 @@ QString TierLabel(int k, int n) {
 }  // namespace
 
 void Form16::PrintTime() {
+  // The printout works the tiers and averages out of the boxes as the
+  // window's close would, writing them into the case as it goes: a print
+  // leaves the case as it found it, so everything goes back when it ends.
+  const CaseStateGuard kept;
   AssignTierVars();
   CalculateAvTime();
   CalculateTierTotal();

@@ -3,6 +3,7 @@
 // worksheets straight to the printer, and the reference documents.
 #include <algorithm>
 
+#include "case/CaseState.h"
 #include "case/CheckFlags.h"
 #include "case/Form1.h"
 #include "courtforms/WSPrint.h"
@@ -39,20 +40,14 @@ void PreviewReferenceDocument(const QString& fileName, const PreviewMargins& mar
   PreviewRtfFile(QStringLiteral("WS"), fileName, margins, ReturnToWorksheet);
 }
 
-// The worksheet's record as a print command found it. The court form reads
-// the boxes into the record to draw them (an amount shown as "$" read as no
-// value), which a print must not leave behind: the record goes back as the
-// calculation left it, however the command ends.
-class WorksheetRecordKept {
- public:
-  WorksheetRecordKept() : found_(WSVars) {}
-  ~WorksheetRecordKept() { WSVars = found_; }
-  WorksheetRecordKept(const WorksheetRecordKept&) = delete;
-  WorksheetRecordKept& operator=(const WorksheetRecordKept&) = delete;
-
- private:
-  WorksheetVars found_;
-};
+// A print leaves the case as it found it once the worksheet is calculated:
+// to draw the form it reads the boxes into the worksheet's record (an amount
+// shown as "$" read as no value) and counts the worksheet's own children
+// into the case's count and ages, which the express window's request set
+// from its children. The whole case goes back when the command ends,
+// however it ends; a recalculation before it is the worksheet's own and
+// stays.
+using CaseKeptByPrint = CaseStateGuard;
 
 }  // namespace
 
@@ -64,7 +59,7 @@ void Form9::PreviewPrintWS_Click() {
   // recalculated on screen first.
   bool recalculated = false;
   if (!CalculateForPrinting(&recalculated)) return;
-  const WorksheetRecordKept record;
+  const CaseKeptByPrint kept;
   Forms::Get<MDIForm1>().AssignWSVars();
 
   // A split family by the Arvey method gets the attachment, worked out
@@ -87,7 +82,7 @@ void Form9::PreviewPrintWS_Click() {
 
 void Form9::PrintWS_Click() {
   if (!CalculateForPrinting()) return;
-  const WorksheetRecordKept record;
+  const CaseKeptByPrint kept;
   // The dialog offers the pages the form has: its own, the line 26
   // continuation pages and the attachment's.
   Forms::Get<MDIForm1>().AssignWSVars();
