@@ -9,7 +9,8 @@
 //
 // Each window is swept in two cases: one the computations refuse (the
 // claimant's union dues leave a net below zero) and one they compute (shared
-// custody with each child's nights typed, the child support requested), both
+// custody with each child's nights typed, the maintenance and then the child
+// support requested, so that both windows are up with their runs), both
 // beside a worksheet calculated on lines of its own (so its prints draw the
 // form). Each runs twice: every question answered No and every printer
 // dialog cancelled, then every question answered Yes and every printer
@@ -435,6 +436,7 @@ class CommandTableTest : public WindowTest, public ::testing::WithParamInterface
     } else {
       EnterComputedCase();
       CalculatedWorksheet();
+      RequestMaintenance();
       RequestChildSupport();
     }
     if (HasFatalFailure()) return;
@@ -544,6 +546,15 @@ class CommandTableTest : public WindowTest, public ::testing::WithParamInterface
     QStringList told;
     for (const ShownMessage& m : messages) told << m.text;
     ASSERT_TRUE(Forms::Loaded<Form5>()) << told.join(QStringLiteral(" | ")).toStdString();
+    for (const ShownMessage& m : messages) EXPECT_NE(m.title, "Entry Error") << m.text.toStdString();
+  }
+
+  // The maintenance requested: the maintenance window is up with its run.
+  void RequestMaintenance() {
+    X("AlimonyButton").RunClick();
+    QStringList told;
+    for (const ShownMessage& m : messages) told << m.text;
+    ASSERT_TRUE(Forms::Loaded<Form3>()) << told.join(QStringLiteral(" | ")).toStdString();
     for (const ShownMessage& m : messages) EXPECT_NE(m.title, "Entry Error") << m.text.toStdString();
   }
 
