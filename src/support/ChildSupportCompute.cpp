@@ -619,7 +619,7 @@ MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
   const PartyIncomeBlock& p = PartyIncome;
   const double maintenance = RoundWhole(maintenanceMonthly);
   // Each term is rounded to whole dollars by itself.
-  auto monthly = [](float yearly) { return RoundWhole(static_cast<double>(yearly) / 12); };
+  auto monthly = [](float yearly) { return MonthlyWholeDollars(yearly); };
   MonthlyNetIncomes nets;
   nets.other = ToSingle(monthly(p.OtherGrossIncome) - monthly(t.OtherFederalTax) + monthly(t.OtherTaxCredits) -
                         monthly(t.OtherFICA) - monthly(t.OtherStateTax) - monthly(p.OtherWSDeductions) -

@@ -30,6 +30,10 @@ inline constexpr double kIncomeShareGuard = 1e-8;
 // halves away from zero, as its box shows it.
 inline double WholeDollars(double amount) { return RoundWhole(amount); }
 
+// A yearly amount a month (an income, a tax, a deduction of the monthly net
+// income), in whole dollars.
+inline double MonthlyWholeDollars(double yearly) { return RoundWhole(yearly / 12); }
+
 // A parent's share of the combined monthly net income, kept as a 4-byte
 // float (worksheet line 6).
 inline float IncomeShare(double net, double combined) { return ToSingle(net / (combined + kIncomeShareGuard)); }
