@@ -76,7 +76,7 @@ struct Nights {
   float claim = 0, other = 0;
 };
 Nights CaseNights() {
-  const int k = std::clamp<int>(NumMinors, 0, 5);
+  const int k = std::min<int>(NumMinors, 5);
   if (k >= 1 && SharedTimeWeights(ClaimNightsByTier[k], OtherNightsByTier[k], false))
     return {ClaimNightsByTier[k], OtherNightsByTier[k]};
   return {ClaimYearNights, OtherYearNights};

@@ -285,7 +285,8 @@ TEST(WorksheetLinesTest, IncomeDeductionsExpensesCreditsAndTheStandardCalculatio
   v.d9f = 1.49;    // $1
   v.e9f = 1.5;     // $2
   v.f9f = 3.2;     // $3
-  v.b9m = 64.0;
+  v.b9m = 60.4;    // $60
+  v.f9m = 3.5;     // $4
   v.a14f = 9999.0;  // typed credits are replaced
   v.c14f = 24.5;    // $25
   v.c14m = 5000.0;
