@@ -5,6 +5,7 @@
 #include "platform/Convert.h"
 #include "reports/Form15.h"
 #include "support/ChildSupportResults.h"
+#include "support/WholeDollars.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -20,7 +21,11 @@ void ShowWorksheetInsteadOfSummary(MDIForm1& main) {
   main.ShowToolbar(MDIForm1::Toolbar::Worksheet);
 }
 
-double Both(const WSField& column1, const WSField& column2) { return column1.value_or(0) + column2.value_or(0); }
+// Both columns of a worksheet line, each in the whole dollars the
+// worksheet shows and adds (support/WholeDollars.h).
+double Both(const WSField& column1, const WSField& column2) {
+  return WholeDollars(column1.value_or(0)) + WholeDollars(column2.value_or(0));
+}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/Convert.h"
 #include "shell/MsgBox.h"
 #include "support/ChildSupport.h"
+#include "support/WholeDollars.h"
 #include "tax/PartyTaxes.h"
 #include "worksheet/Form9.h"
 
@@ -30,12 +31,15 @@ bool MDIForm1::EstimateMonthlyTaxes(const QString& notice, MonthlyTaxes& taxes) 
 
   EstimatePartyTaxes(GatherTaxControls());
   const PartyTaxResults& t = TaxResults;
-  // Monthly amounts in single precision; refundable credits can make the
+  // Each tax a month in whole dollars, as the child support computation
+  // counts it in the monthly net income, so that the worksheet's line 3 is
+  // that net (support/WholeDollars.h); refundable credits can make the
   // income tax negative.
-  taxes.claimIncomeTax = (t.ClaimFederalTax - t.ClaimTaxCredits) / 12.0f + t.ClaimStateTax / 12.0f;
-  taxes.otherIncomeTax = (t.OtherFederalTax - t.OtherTaxCredits) / 12.0f + t.OtherStateTax / 12.0f;
-  taxes.claimPayroll = t.ClaimFICA / 12.0f;
-  taxes.otherPayroll = t.OtherFICA / 12.0f;
+  auto monthly = [](float yearly) { return ToSingle(MonthlyWholeDollars(yearly)); };
+  taxes.claimIncomeTax = monthly(t.ClaimFederalTax) - monthly(t.ClaimTaxCredits) + monthly(t.ClaimStateTax);
+  taxes.otherIncomeTax = monthly(t.OtherFederalTax) - monthly(t.OtherTaxCredits) + monthly(t.OtherStateTax);
+  taxes.claimPayroll = monthly(t.ClaimFICA);
+  taxes.otherPayroll = monthly(t.OtherFICA);
   return true;
 }
 

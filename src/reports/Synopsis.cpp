@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "calculators/ParentingTimeGlobals.h"
 #include "case/CaseGlobals.h"
 #include "case/CheckFlags.h"
 #include "case/Form1.h"
@@ -25,6 +26,7 @@
 #include "support/ChildSupport.h"
 #include "support/ChildSupportResults.h"
 #include "support/EconomicTable.h"
+#include "support/WholeDollars.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -65,6 +67,20 @@ bool SecondFamily() {
          Forms::Get<Form14>().C(QStringLiteral("PayerSecFamCheck")).Value() == 1;
 }
 bool ClaimantIsParent2() { return E("MParentOption").Value() != 0; }
+
+// The claimant's and the other party's overnights as the child support
+// computation weighs them for the case's children: the parenting-time
+// window's average over their number, not the one-decimal box that shows it;
+// the express window's nights when that window holds none.
+struct Nights {
+  float claim = 0, other = 0;
+};
+Nights CaseNights() {
+  const int k = std::min<int>(NumMinors, 5);
+  if (k >= 1 && SharedTimeWeights(ClaimNightsByTier[k], OtherNightsByTier[k], false))
+    return {ClaimNightsByTier[k], OtherNightsByTier[k]};
+  return {ClaimYearNights, OtherYearNights};
+}
 
 // The express window shown with the focus in `box` and the entry error told.
 void EntryError(const char* box, const QString& text) {
@@ -614,7 +630,6 @@ bool Synopsis::Adjustments() {
     Rule();
     top = vs_.CurrentY;
   };
-  auto times = [](const WSField& a, double b) -> WSField { return a ? WSField(*a * b) : std::nullopt; };
 
   if (arvey) {
     if (E("SplitOption").Value() == 0) E("SplitOption").SetValue(1);
@@ -641,8 +656,14 @@ bool Synopsis::Adjustments() {
     At(kParent2X);
     T(Format(c2, count));
     P(QStringLiteral(" Child(ren)"));
-    const WSField o1 = times(s1, static_cast<double>(c2) / total);
-    const WSField o2 = times(s2, static_cast<double>(c1) / total);
+    // Each obligation weighed as the child support computation weighs it, in
+    // whole dollars: the difference stated is that of the two printed.
+    auto weighed = [&](const WSField& s, int children) -> WSField {
+      return s ? WSField(ShareOf(*s, ResidenceWeight(static_cast<float>(children), static_cast<float>(total))))
+               : std::nullopt;
+    };
+    const WSField o1 = weighed(s1, c2);
+    const WSField o2 = weighed(s2, c1);
     At(kIndentX);
     T(Format(c2, count) + QStringLiteral("/") + Format(total, count) + QStringLiteral(" Of ") +
       Format(s1, QStringLiteral("$######0")) + QStringLiteral(" Is Parent 1's Net Support Obligation"));
@@ -662,8 +683,10 @@ bool Synopsis::Adjustments() {
     ClaimTimeFraction = static_cast<float>(Val(E("PercentOfTimeValue").Text()));
     ClaimYearNights = static_cast<float>(Val(E("ClaimDays").Text()));
     OtherYearNights = 365 - ClaimYearNights;
-    const float p1 = ClaimantIsParent2() ? OtherYearNights : ClaimYearNights;
-    const float p2 = ClaimantIsParent2() ? ClaimYearNights : OtherYearNights;
+    const Nights nights = CaseNights();
+    const bool parent2 = ClaimantIsParent2();
+    const float p1 = parent2 ? nights.other : nights.claim;
+    const float p2 = parent2 ? nights.claim : nights.other;
     if (kind_ == QLatin1String("SharedSquared"))
       boxTop(QStringLiteral("Shared Custody Adjustment: Sum Of Days Squared Formula"), QString());
     else if (kind_ == QLatin1String("SharedSum"))
@@ -679,28 +702,29 @@ bool Synopsis::Adjustments() {
     T(QStringLiteral("Number Of Overnights At Parent 2's Residence"));
     At(kParent2X);
     P(Format(p2, QStringLiteral("###.0")));
-    double w1, w2;
-    if (kind_ == QLatin1String("SharedSquared")) {
-      const double sq = static_cast<double>(p1) * p1 + static_cast<double>(p2) * p2;
-      w1 = static_cast<double>(p2) * p2 / sq;
-      w2 = static_cast<double>(p1) * p1 / sq;
-    } else {
-      const double sum = static_cast<double>(p1) + p2;
-      w1 = p2 / sum;
-      w2 = p1 / sum;
-    }
-    // Each obligation as the worksheet prints it, in whole dollars: the
-    // child support computation weighs the obligations rounded so, and the
-    // synopsis states the transfer that the results window, the report and
-    // the worksheet state, its lines multiplying out as they read.
-    auto printed = [](const WSField& a) -> WSField { return a ? WSField(RoundWholeDecimal(*a)) : std::nullopt; };
-    WSField o1 = printed(WSVars.a17NEWf), o2 = printed(WSVars.a17NEWm);
-    if (kind_ == QLatin1String("SharedColorado")) {
-      const WSField half1 = times(printed(WSVars.a9NEWf), 0.5), half2 = times(printed(WSVars.a9NEWm), 0.5);
-      o1 = o1 && half1 ? WSField(*o1 + *half1) : std::nullopt;
-      o2 = o2 && half2 ? WSField(*o2 + *half2) : std::nullopt;
-    }
-    const WSField x1 = times(o1, w1), x2 = times(o2, w2);
+    // The weights and each weighed obligation as the child support
+    // computation works them out, in whole dollars, so the synopsis states
+    // the transfer that the results window, the report and the worksheet
+    // state, and the difference of the two obligations it prints.
+    const std::optional<TimeWeights> weights =
+        SharedTimeWeights(nights.claim, nights.other, kind_ == QLatin1String("SharedSquared"));
+    const std::optional<double> w1 =
+        weights ? std::optional(parent2 ? weights->ofOtherObligation : weights->ofClaimObligation) : std::nullopt;
+    const std::optional<double> w2 =
+        weights ? std::optional(parent2 ? weights->ofClaimObligation : weights->ofOtherObligation) : std::nullopt;
+    // Line 17, and for 1.5 times the basic obligation line 17 with line 9
+    // raised by half.
+    auto obligation = [&](const WSField& line17, const WSField& line9) -> WSField {
+      if (!line17) return std::nullopt;
+      if (kind_ != QLatin1String("SharedColorado")) return line17;
+      if (!line9) return std::nullopt;
+      return *line17 - *line9 + RaisedBasicObligation(*line9);
+    };
+    const WSField o1 = obligation(WSVars.a17NEWf, WSVars.a9NEWf), o2 = obligation(WSVars.a17NEWm, WSVars.a9NEWm);
+    auto weighed = [](const WSField& o, const std::optional<double>& w) -> WSField {
+      return o && w ? WSField(ShareOf(*o, *w)) : std::nullopt;
+    };
+    const WSField x1 = weighed(o1, w1), x2 = weighed(o2, w2);
     At(kIndentX);
     T(Format(w1, QStringLiteral(".##0")) + QStringLiteral(" Of ") + Format(o1, QStringLiteral("$######0")) +
       QStringLiteral(" Is Parent 1's Net Support Obligation"));
@@ -826,15 +850,14 @@ void Synopsis::DeviationsPage() {
     parts.claimNet = r.ClaimNetObligation;
     parts.otherDeviation = r.OtherDeviation;
     parts.claimDeviation = r.ClaimDeviation;
-    const double cn = ClaimYearNights, on = OtherYearNights;
     const QString share = QStringLiteral(".##0");
-    if (method == Method::Squared) {
-      const double sq = cn * cn + on * on;
-      parts.claimShare = Format(cn * cn / sq, share) + QStringLiteral(" Of ");
-      parts.otherShare = Format(on * on / sq, share) + QStringLiteral(" Of ");
-    } else if (method == Method::Sum || method == Method::Colorado) {
-      parts.claimShare = Format(cn / (cn + on), share) + QStringLiteral(" Of ");
-      parts.otherShare = Format(on / (cn + on), share) + QStringLiteral(" Of ");
+    if (method == Method::Squared || method == Method::Sum || method == Method::Colorado) {
+      const Nights nights = CaseNights();
+      if (const std::optional<TimeWeights> w =
+              SharedTimeWeights(nights.claim, nights.other, method == Method::Squared)) {
+        parts.claimShare = Format(w->ofOtherObligation, share) + QStringLiteral(" Of ");
+        parts.otherShare = Format(w->ofClaimObligation, share) + QStringLiteral(" Of ");
+      }
     } else if (method == Method::Arvey) {
       const int total = ClaimSplitCount + OtherSplitCount;
       parts.claimShare = Format(ClaimSplitCount, QStringLiteral("#")) + QStringLiteral("/") +

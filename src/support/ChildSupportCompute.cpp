@@ -16,6 +16,7 @@
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
 #include "support/ChildSupport.h"
+#include "support/WholeDollars.h"
 #include "worksheet/WorksheetGlobals.h"
 
 ChildSupportResults CSResults;
@@ -29,7 +30,7 @@ constexpr double kLowCombinedIncome = 1000;
 // The presumptive minimum obligation per child.
 constexpr double kMinimumPerChild = 50;
 // Keeps the share divisors off zero.
-constexpr double kShareGuard = 1e-8;
+constexpr double kShareGuard = kIncomeShareGuard;
 
 const char* const kCombinedNote =
     "Parent's Combined Net Income Is Less Than $1000. Minimum Basic Obligation is $50/Child.";
@@ -50,14 +51,6 @@ const char* const kClaimFam2LimitedNote =
 const char* const kOtherFam1LimitedNote =
     "Other Parent's Basic Obligation Is Limited To The Other's Net Income Minus The Self-Support Reserve.";
 
-// The weight the shared-custody formulas divide by for one pass: the sum of
-// both parties' overnights, or of their squares for the sum-of-days-squared
-// formula. A weight of 0 (or no number) weighs nothing.
-double SharedNightsWeight(double claimNights, double otherNights, bool squaredDays) {
-  if (squaredDays) return claimNights * claimNights + otherNights * otherNights;
-  return claimNights + otherNights;
-}
-bool Weighs(double weight) { return std::isfinite(weight) && weight != 0; }
 
 // A count held as a 4-byte float (the split and other-family tier arrays),
 // handed to the table lookups as a 16-bit integer.
@@ -148,12 +141,14 @@ class Run {
 
   // The shared-custody transfer from two net obligations: each weighed by
   // the other parent's overnights (squared by the sum-of-days-squared
-  // formula). Without overnights for the pass there is no transfer to weigh,
-  // and none is made (the child support request refuses such a case; the
-  // results window's switches and the other callers get no transfer).
+  // formula), in whole dollars, and the difference of the two. Without
+  // overnights for the pass there is no transfer to weigh, and none is made
+  // (the child support request refuses such a case; the results window's
+  // switches and the other callers get no transfer).
   double SharedTransfer(double claimObligation, double otherObligation) const;
   // The Arvey transfer: each parent pays its obligation in proportion to the
-  // share of the pass's children living with the other parent.
+  // share of the pass's children living with the other parent, in whole
+  // dollars, and the difference of the two.
   double ArveyTransfer(int16_t k, double claimObligation, double otherObligation) const;
 
   const ChildSupportInputs& in_;
@@ -165,6 +160,9 @@ class Run {
   // Children of the pass living with the claimant (family 1) and with the
   // other party (family 2), dual worksheets only.
   double f1_ = 0, f2_ = 0;
+  // The pass's basic obligations before the sum of days with 1.5 times the
+  // basic obligation raised them: the deviations are measured from these.
+  double claimBasicBeforeRaise_ = 0, otherBasicBeforeRaise_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -290,19 +288,14 @@ void Run::BasicObligations(int16_t k) {
     if (f2_ == 0) r_.BasicSupportTotalFam2 = 0;
   }
 
-  const double divisor = static_cast<double>(combined) + kShareGuard;
-  r_.ClaimIncomeShare = ToSingle(r_.ClaimNetMonthly / divisor);
-  r_.OtherIncomeShare = ToSingle(r_.OtherNetMonthly / divisor);
+  r_.ClaimIncomeShare = IncomeShare(r_.ClaimNetMonthly, combined);
+  r_.OtherIncomeShare = IncomeShare(r_.OtherNetMonthly, combined);
 
   if (oneFamily || dual) {
-    r_.ClaimBasicObligation =
-        ToSingle(RoundWhole(static_cast<double>(r_.BasicSupportTotal) * r_.ClaimIncomeShare));
-    r_.OtherBasicObligation =
-        ToSingle(RoundWhole(static_cast<double>(r_.BasicSupportTotal) * r_.OtherIncomeShare));
+    r_.ClaimBasicObligation = ToSingle(ShareOf(r_.BasicSupportTotal, r_.ClaimIncomeShare));
+    r_.OtherBasicObligation = ToSingle(ShareOf(r_.BasicSupportTotal, r_.OtherIncomeShare));
   }
-  if (dual)
-    r_.ClaimObligationFam2 =
-        ToSingle(RoundWhole(static_cast<double>(r_.BasicSupportTotalFam2) * r_.ClaimIncomeShare));
+  if (dual) r_.ClaimObligationFam2 = ToSingle(ShareOf(r_.BasicSupportTotalFam2, r_.ClaimIncomeShare));
 }
 
 // ---------------------------------------------------------------------------
@@ -367,8 +360,8 @@ void Run::Limitations(int16_t k) {
       ShowLimits();
       Mark(r_.OtherLimitMarker);
     }
-    const double claimRoom = claimNet - reserve_;
-    const double otherRoom = otherNet - reserve_;
+    const double claimRoom = RoomAboveReserve(claimNet, reserve_);
+    const double otherRoom = RoomAboveReserve(otherNet, reserve_);
     // A party's obligation is held to what the net leaves above the reserve,
     // but not below the minimum obligation.
     const auto holdToRoom = [&](double room, double floor, float& limited, std::string& note,
@@ -407,32 +400,33 @@ void Run::Limitations(int16_t k) {
 // Expenses and the transfer
 
 double Run::SharedTransfer(double claimObligation, double otherObligation) const {
-  const double c = r_.ClaimPassNights;
-  const double o = r_.OtherPassNights;
-  const double weight = SharedNightsWeight(c, o, in_.squaredDays);
-  if (!Weighs(weight)) return 0;
-  if (in_.squaredDays) return (c * c * otherObligation - o * o * claimObligation) / weight;
-  return (c * otherObligation - o * claimObligation) / weight;
+  const std::optional<TimeWeights> w = SharedTimeWeights(r_.ClaimPassNights, r_.OtherPassNights, in_.squaredDays);
+  if (!w) return 0;
+  return WeighedTransfer(otherObligation, w->ofOtherObligation, claimObligation, w->ofClaimObligation);
 }
 
 double Run::ArveyTransfer(int16_t k, double claimObligation, double otherObligation) const {
   const float children = k;
-  const float withClaimant = ClaimSplitByTier[k - 1] / children;
-  const float withOther = OtherSplitByTier[k - 1] / children;
-  return static_cast<double>(withClaimant) * otherObligation - static_cast<double>(withOther) * claimObligation;
+  return WeighedTransfer(otherObligation, ResidenceWeight(ClaimSplitByTier[k - 1], children), claimObligation,
+                         ResidenceWeight(OtherSplitByTier[k - 1], children));
 }
 
 void Run::ExpensesAndTransfer(int16_t k) {
-  const double total = (static_cast<double>(ClaimHealthCareAmt) + OtherHealthCareAmt) +
-                       (static_cast<double>(ClaimSpecialAmt) + ClaimDayCareAmt + OtherDayCareAmt + OtherSpecialAmt);
-  r_.ClaimExpenseObligation = ToSingle(RoundWhole(r_.ClaimIncomeShare * total));
-  r_.OtherExpenseObligation = ToSingle(RoundWhole(r_.OtherIncomeShare * total));
-  r_.ClaimExpenseCredit = ToSingle((static_cast<double>(ClaimSpecialAmt) + ClaimDayCareAmt) + ClaimHealthCareAmt);
-  r_.OtherExpenseCredit = ToSingle((static_cast<double>(OtherSpecialAmt) + OtherDayCareAmt) + OtherHealthCareAmt);
+  // Each expense counts in the whole dollars its box shows.
+  const double claimHealth = WholeDollars(ClaimHealthCareAmt), otherHealth = WholeDollars(OtherHealthCareAmt);
+  const double claimSpecial = WholeDollars(ClaimSpecialAmt), otherSpecial = WholeDollars(OtherSpecialAmt);
+  const double claimDayCare = WholeDollars(ClaimDayCareAmt), otherDayCare = WholeDollars(OtherDayCareAmt);
+  const double total = (claimHealth + otherHealth) + (claimSpecial + claimDayCare + otherDayCare + otherSpecial);
+  r_.ClaimExpenseObligation = ToSingle(ShareOf(total, r_.ClaimIncomeShare));
+  r_.OtherExpenseObligation = ToSingle(ShareOf(total, r_.OtherIncomeShare));
+  r_.ClaimExpenseCredit = ToSingle((claimSpecial + claimDayCare) + claimHealth);
+  r_.OtherExpenseCredit = ToSingle((otherSpecial + otherDayCare) + otherHealth);
 
+  claimBasicBeforeRaise_ = r_.ClaimBasicObligation;
+  otherBasicBeforeRaise_ = r_.OtherBasicObligation;
   if (Shared() && in_.sumDaysColorado) {
-    r_.ClaimBasicObligation = ToSingle(r_.ClaimBasicObligation * 1.5);
-    r_.OtherBasicObligation = ToSingle(r_.OtherBasicObligation * 1.5);
+    r_.ClaimBasicObligation = ToSingle(RaisedBasicObligation(r_.ClaimBasicObligation));
+    r_.OtherBasicObligation = ToSingle(RaisedBasicObligation(r_.OtherBasicObligation));
   }
 
   auto netObligations = [this] {
@@ -451,8 +445,6 @@ void Run::ExpensesAndTransfer(int16_t k) {
     // Each household is its own worksheet and the expenses are halved.
     r_.ClaimExpenseObligation = ToSingle(r_.ClaimIncomeShare * total);
     r_.OtherExpenseObligation = ToSingle(r_.OtherIncomeShare * total);
-    r_.ClaimExpenseCredit = ToSingle((static_cast<double>(ClaimSpecialAmt) + ClaimDayCareAmt) + ClaimHealthCareAmt);
-    r_.OtherExpenseCredit = ToSingle((static_cast<double>(OtherSpecialAmt) + OtherDayCareAmt) + OtherHealthCareAmt);
     r_.ClaimNetObligation =
         ToSingle((static_cast<double>(r_.ClaimExpenseObligation) - r_.ClaimExpenseCredit) / 2 + r_.ClaimObligationFam2);
     r_.OtherNetObligation =
@@ -537,9 +529,8 @@ void Run::SecondFamilyMethod(int16_t k) {
     Lookup(NumMinors, TierYoungCount[k], TierOldCount[k], unused, total, adjusted);
     // The obligations of the sum-of-days formula were raised by half; the
     // deviation is measured from them before the raise.
-    const double raise = Shared() && in_.sumDaysColorado ? 1.5 : 1.0;
-    r_.ClaimDeviation = ToSingle(r_.ClaimBasicObligation / raise - qc * total);
-    r_.OtherDeviation = r_.OtherBasicObligation / raise - qo * total;
+    r_.ClaimDeviation = ToSingle(claimBasicBeforeRaise_ - qc * total);
+    r_.OtherDeviation = otherBasicBeforeRaise_ - qo * total;
   } else {
     double total1 = 0, total2 = 0;
     Lookup(f1_, ClaimSplitYoungByTier[k], ClaimSplitOldByTier[k], unused, total1, adjusted);
@@ -628,7 +619,7 @@ MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
   const PartyIncomeBlock& p = PartyIncome;
   const double maintenance = RoundWhole(maintenanceMonthly);
   // Each term is rounded to whole dollars by itself.
-  auto monthly = [](float yearly) { return RoundWhole(static_cast<double>(yearly) / 12); };
+  auto monthly = [](float yearly) { return MonthlyWholeDollars(yearly); };
   MonthlyNetIncomes nets;
   nets.other = ToSingle(monthly(p.OtherGrossIncome) - monthly(t.OtherFederalTax) + monthly(t.OtherTaxCredits) -
                         monthly(t.OtherFICA) - monthly(t.OtherStateTax) - monthly(p.OtherWSDeductions) -
@@ -735,7 +726,7 @@ MonthlyNetIncomes WorksheetNetIncomes(const TaxSequenceControls& controls, float
 bool SharedOvernightsMissing(int16_t passes, bool squaredDays) {
   const int last = std::min<int>(passes, 5);
   for (int k = 1; k <= last; ++k) {
-    if (!Weighs(SharedNightsWeight(ClaimNightsByTier[k], OtherNightsByTier[k], squaredDays))) return true;
+    if (!SharedTimeWeights(ClaimNightsByTier[k], OtherNightsByTier[k], squaredDays)) return true;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/Convert.h"
+#include "support/WholeDollars.h"
 
 WorksheetChildCount CountWorksheetChildren(const std::array<QString, 5>& ageTexts) {
   WorksheetChildCount c;
@@ -43,17 +44,21 @@ void SortWorksheetChildren(std::array<std::optional<double>, 5>& ages, std::arra
 namespace {
 
 double n(const WSField& f) { return f.value_or(0.0); }
+// An entered amount of lines 10 to 16 as the line counts it: the whole
+// dollars its box shows.
+double whole(const WSField& f) { return WholeDollars(n(f)); }
 
 // One column's low-income limitations against the reserve (line 8c and a
 // first line 9).
 void reserveLimit(double net, double line7, double reserve, double floor, WSField& line8c, WSField& line9) {
   if (net >= reserve) {
-    if (net - reserve < floor) {
+    const double room = RoomAboveReserve(net, reserve);
+    if (room < floor) {
       line8c = floor;
       line9 = floor;
-    } else if (net - reserve < line7) {
-      line8c = net - reserve;
-      line9 = net - reserve;
+    } else if (room < line7) {
+      line8c = room;
+      line9 = room;
     } else {
       line8c = std::nullopt;
       line9 = line7;
@@ -127,16 +132,18 @@ WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInpu
                         in.extrapolateFlag, in.rule);
   v.a5 = static_cast<double>(basicSupportTotal);
 
-  // Lines 6 and 7.
+  // Lines 6 and 7: the shares as the child support computation takes them,
+  // and each parent's share of line 5 in whole dollars (every whole-dollar
+  // line is worked out from whole-dollar lines: see support/WholeDollars.h).
   if (combined == 0) {
     v.a6f = 0.0;
     v.a6m = 0.0;
   } else {
-    v.a6f = n(v.a3f) / combined;
-    v.a6m = n(v.a3m) / combined;
+    v.a6f = static_cast<double>(IncomeShare(n(v.a3f), combined));
+    v.a6m = static_cast<double>(IncomeShare(n(v.a3m), combined));
   }
-  v.a7f = n(v.a5) * n(v.a6f);
-  v.a7m = n(v.a5) * n(v.a6m);
+  v.a7f = ShareOf(n(v.a5), n(v.a6f));
+  v.a7m = ShareOf(n(v.a5), n(v.a6m));
 
   // Lines 8a to 9: the low-income limitations, each step overriding line 9.
   const double floor = 50.0 * in.numChildren;
@@ -165,16 +172,16 @@ WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInpu
     v.b8NEWm = std::nullopt;
   }
 
-  // Lines 10 to 15.
-  v.c8f = n(v.a8f) + n(v.b8f);
-  v.c8m = n(v.a8m) + n(v.b8m);
+  // Lines 10 to 15, the entered expenses in the whole dollars they show.
+  v.c8f = whole(v.a8f) + whole(v.b8f);
+  v.c8m = whole(v.a8m) + whole(v.b8m);
   v.d8 = n(v.c8f) + n(v.c8m);
-  v.g9f = n(v.a9f) + n(v.b9f) + n(v.c9f) + n(v.d9f) + n(v.e9f) + n(v.f9f);
-  v.g9m = n(v.a9m) + n(v.b9m) + n(v.c9m) + n(v.d9m) + n(v.e9m) + n(v.f9m);
+  v.g9f = whole(v.a9f) + whole(v.b9f) + whole(v.c9f) + whole(v.d9f) + whole(v.e9f) + whole(v.f9f);
+  v.g9m = whole(v.a9m) + whole(v.b9m) + whole(v.c9m) + whole(v.d9m) + whole(v.e9m) + whole(v.f9m);
   v.a10 = n(v.g9f) + n(v.g9m);
   v.a11 = n(v.a10) + n(v.d8);
-  v.a12f = n(v.a11) * n(v.a6f);
-  v.a12m = n(v.a11) * n(v.a6m);
+  v.a12f = ShareOf(n(v.a11), n(v.a6f));
+  v.a12m = ShareOf(n(v.a11), n(v.a6m));
   v.a13f = n(v.a12f) + n(v.a9NEWf);
   v.a13m = n(v.a12m) + n(v.a9NEWm);
 
@@ -183,8 +190,8 @@ WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInpu
   v.a14m = v.c8m;
   v.b14f = v.g9f;
   v.b14m = v.g9m;
-  v.d14f = n(v.a14f) + n(v.b14f) + n(v.c14f);
-  v.d14m = n(v.a14m) + n(v.b14m) + n(v.c14m);
+  v.d14f = n(v.a14f) + n(v.b14f) + whole(v.c14f);
+  v.d14m = n(v.a14m) + n(v.b14m) + whole(v.c14m);
 
   // Line 17 has no floor here; lines 18 and 19 are informational.
   v.a17NEWf = n(v.a13f) - n(v.d14f);

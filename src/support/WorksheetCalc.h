@@ -58,8 +58,13 @@ QString WorksheetRefusalMessage(WorksheetRefusal refusal);
 [[nodiscard]] WorksheetRefusal CheckWorksheetLines(const WorksheetVars& v);
 
 // Lines 1g to 19 from the entered lines (every entered field holding a
-// number, as reading the boxes leaves them). Fills the per-child basic
-// support and the family's total of the economic table lookup. A refused
-// worksheet (CheckWorksheetLines) is returned before anything is changed.
+// number, as reading the boxes leaves them). Every whole-dollar line is
+// worked out from the whole-dollar lines it is made of, each share rounded
+// once as the child support computation rounds it (support/WholeDollars.h),
+// so line 17 is the computation's figure and the printed lines add; lines 18
+// and 19, which enter no other line, keep their cents. Fills the per-child
+// basic support and the family's total of the economic table lookup. A
+// refused worksheet (CheckWorksheetLines) is returned before anything is
+// changed.
 [[nodiscard]] WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in,
                                                      PerChildAmounts& perChild, float& basicSupportTotal);

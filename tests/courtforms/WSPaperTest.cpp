@@ -16,10 +16,16 @@
 #include <cmath>
 #include <functional>
 
+#include "CaseEntry.h"
 #include "PageLines.h"
+#include "PdfPages.h"
+#include "calculators/Form16.h"
 #include "courtforms/WSPrint.h"
+#include "maintenance/Form3.h"
 #include "printing/FormVS.h"
 #include "printing/Preview.h"
+#include "worksheet/Form5.h"
+#include "worksheet/ResultsFixture.h"
 #include "worksheet/WorksheetFixture.h"
 
 namespace {
@@ -490,5 +496,652 @@ TEST_F(WSPaperTest, EveryOutputSaysTheSame) {
     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
   }
 }
+
+// ---------------------------------------------------------------------------
+// One transfer on every paper of a case, and every printed line adding up.
+//
+// A case entered as the user enters it (the express window, the income and
+// business windows, the parenting-time window), then every paper of it: the
+// results window's figure, the child support report, the worksheet court form
+// (the worksheet filled by Get Data and Estimate Taxes), the synopsis of the
+// case's custody method and the maintenance window's child support. The PDFs
+// are read back: each states one transfer, the worksheet's sums and
+// differences add as printed column by column, and the synopsis's stated
+// difference is that of the two obligations it prints.
+
+enum class Method { Custodial, NonCustodial, SplitArvey, SharedSum, SharedSquared, SharedColorado };
+
+bool IsShared(Method m) { return m == Method::SharedSum || m == Method::SharedSquared || m == Method::SharedColorado; }
+
+struct TransferCase {
+  std::string name;
+  Method method = Method::Custodial;
+  std::vector<int> ages;
+  bool claimantInColumn2 = false;
+  int claimWages = 0, otherWages = 0, otherBusiness = 0;  // a month
+  // The filing statuses; the children under 17 are declared by the claimant
+  // unless the other party keeps them.
+  bool claimantHead = true, otherHead = false;
+  bool declareChildren = true;
+  // The express window's expenses as typed.
+  QString claimDayCare = QStringLiteral("$0"), otherDayCare = QStringLiteral("$0");
+  QString claimHealth = QStringLiteral("$0"), otherHealth = QStringLiteral("$0");
+  QString claimSpecial = QStringLiteral("$0"), otherSpecial = QStringLiteral("$0");
+  int claimCareChildren = 0;
+  std::vector<int> nights;  // the claimant's overnights with each child, shared custody
+  bool showLimits = false;
+  // The transfer worked by hand (positive: the other party pays the
+  // claimant), when it was.
+  std::optional<double> byHand;
+};
+
+void PrintTo(const TransferCase& c, std::ostream* os) { *os << c.name; }
+
+// Every whole-dollar amount of a text in the order printed: "$ 1,234",
+// "-$ 5", "$1234"; a share or a count is no amount.
+std::vector<double> Amounts(const QString& text) {
+  static const QRegularExpression money(QStringLiteral("(-?)\\$ ?([0-9][0-9,]*)"));
+  std::vector<double> out;
+  for (auto it = money.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const double v = QString(m.captured(2)).remove(QLatin1Char(',')).toDouble();
+    out.push_back(m.captured(1).isEmpty() ? v : -v);
+  }
+  return out;
+}
+
+// A line of the worksheet as printed: its column 1 and column 2 figures, or
+// its combined one; a blank cell counts 0. Also how many figures it held.
+struct SheetRow {
+  double col1 = 0, col2 = 0, combined = 0;
+  int figures = 0;
+};
+double Figure(const QString& cell, int& figures) {
+  const std::vector<double> a = Amounts(cell);
+  if (a.empty()) return 0;
+  EXPECT_EQ(a.size(), 1u) << cell.toStdString();
+  ++figures;
+  return a[0];
+}
+// The combined cell lies across the columns' rule.
+SheetRow RowOf(const PdfLine& l, bool combined) {
+  SheetRow r;
+  if (combined) {
+    r.combined = Figure(Words(l, kMidLeft, kMidRight), r.figures);
+  } else {
+    r.col1 = Figure(Words(l, kCol1Left, kCol2Left), r.figures);
+    r.col2 = Figure(Words(l, kCol2Left, kRight), r.figures);
+  }
+  return r;
+}
+
+// The worksheet's lines by the words of the row that holds their figures,
+// page by page (1 to 3); a row that is not there is a failure.
+struct Sheet {
+  const std::vector<PdfPage>& pages;
+  const PdfLine* Line(int page, const char* row) const {
+    const PdfLine* found = nullptr;
+    for (const PdfLine& l : pages[static_cast<size_t>(page - 1)].lines)
+      if (Holds(l.Text(), QLatin1String(row))) found = &l;
+    EXPECT_NE(found, nullptr) << row;
+    return found;
+  }
+  SheetRow operator()(int page, const char* row) const {
+    const PdfLine* l = Line(page, row);
+    return l ? RowOf(*l, false) : SheetRow{};
+  }
+  double Combined(int page, const char* row) const {
+    const PdfLine* l = Line(page, row);
+    return l ? RowOf(*l, true).combined : 0;
+  }
+  // The rows from the one holding `first` up to the one before `next`.
+  SheetRow Between(int page, const char* first, const char* next) const {
+    SheetRow sum;
+    bool in = false;
+    for (const PdfLine& l : pages[static_cast<size_t>(page - 1)].lines) {
+      if (Holds(l.Text(), QLatin1String(next))) break;
+      in = in || Holds(l.Text(), QLatin1String(first));
+      if (!in) continue;
+      const SheetRow r = RowOf(l, false);
+      sum.col1 += r.col1;
+      sum.col2 += r.col2;
+      sum.figures += r.figures;
+    }
+    EXPECT_TRUE(in) << first;
+    return sum;
+  }
+};
+
+// The line after the one that starts with `label` on a page read with its
+// layout, or the line itself when `beside`.
+QString LineAfter(const QString& page, const QString& label, bool beside = false) {
+  QStringList lines = page.split(QLatin1Char('\n'));
+  for (QString& l : lines) l = l.simplified();
+  lines.removeAll(QString());
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    if (lines[i].startsWith(label)) return beside ? lines[i] : (i + 1 < lines.size() ? lines[i + 1] : QString());
+  ADD_FAILURE() << "no line " << label.toStdString();
+  return QString();
+}
+
+// The line of a page that holds `text`, its blanks simplified.
+QString LineHolding(const QString& page, const QString& text) {
+  for (const QString& l : page.split(QLatin1Char('\n')))
+    if (l.contains(text)) return l.simplified();
+  ADD_FAILURE() << "no line holds " << text.toStdString();
+  return QString();
+}
+
+class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::testing::WithParamInterface<TransferCase> {
+ protected:
+  void SetUp() override {
+    WorksheetFixture::SetUp();
+    OpenCaseWindows();
+    VS().KillDoc();
+    OFLinesPerPage.reset();
+  }
+  void TearDown() override {
+    if (Forms::Loaded<FormVS>()) Forms::Unload<FormVS>();
+    WorksheetFixture::TearDown();
+  }
+
+  // The case in the express window and the income, business and
+  // parenting-time windows, as the user types it.
+  void EnterCase(const TransferCase& c) {
+    express->Show();
+    const int n = static_cast<int>(c.ages.size());
+    X(c.claimantInColumn2 ? "MParentOption" : "FParentOption").SetValue(1);
+    X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+    X("NumChild").SetText(QString::number(n));
+    X("MinChild").SetText(QString::number(n));
+    for (int k = 0; k < n; ++k) X("Child", k).SetText(QString::number(c.ages[static_cast<size_t>(k)]));
+    int under17 = 0;
+    for (int age : c.ages) under17 += age < 17 ? 1 : 0;
+    switch (c.method) {
+      case Method::Custodial: X("CustodialOption").SetValue(1); break;
+      case Method::NonCustodial: X("NonCustodialOption").SetValue(1); break;
+      case Method::SplitArvey:
+        X("SplitOption").SetValue(1);
+        // The claimant keeps the first, third and fifth child.
+        for (int k = 0; k < n; ++k) X(k % 2 == 0 ? "ClaimChild" : "OtherChild", k).SetValue(1);
+        X("Arvey").SetChecked(true);
+        X("DualWS").SetChecked(false);
+        break;
+      case Method::SharedSum: X("SharedOption").SetValue(1); express->SumDays_Click(); break;
+      case Method::SharedSquared: X("SharedOption").SetValue(1); express->SquaredDays_Click(); break;
+      case Method::SharedColorado: X("SharedOption").SetValue(1); express->SumDaysColorado_Click(); break;
+    }
+    X(c.claimantHead ? "ClaimHeadHouse" : "ClaimSingle").SetValue(1);
+    X(c.otherHead ? "PayerHeadHouse" : "PayerSingle").SetValue(1);
+    const bool otherDeclares = c.method == Method::NonCustodial;
+    X("ClaimDepend17").SetText(QString::number(c.declareChildren && !otherDeclares ? under17 : 0));
+    X("PayerDepend17").SetText(QString::number(c.declareChildren && otherDeclares ? under17 : 0));
+    X("ClaimDayCare").SetText(c.claimDayCare);
+    X("OtherDayCare").SetText(c.otherDayCare);
+    X("ClaimHealthCare").SetText(c.claimHealth);
+    X("OtherHealthCare").SetText(c.otherHealth);
+    X("ClaimSpecial").SetText(c.claimSpecial);
+    X("OtherSpecial").SetText(c.otherSpecial);
+    X("ClaimNumCare").SetText(QString::number(c.claimCareChildren));
+    X("OtherNumCare").SetText(QStringLiteral("0"));
+    X("ClaimStateTaxCombo").SetText(QStringLiteral("As Rate"));
+    X("PayerStateTaxCombo").SetText(QStringLiteral("As Rate"));
+    X("ClaimStateTax").SetText(QStringLiteral(".00"));
+    X("PayerStateTax").SetText(QStringLiteral(".00"));
+    X("CurrentMaintTransfer").SetText(QStringLiteral("$0"));
+    X("ApplyMaintToCS").SetValue(0);
+    X("ClaimAge").SetText(QStringLiteral("40"));
+    X("YrsMarriage").SetText(QStringLiteral("15"));
+    X("EdSkillScore").SetText(QStringLiteral("8"));
+    X("CharOption1").SetValue(1);
+
+    // The wages a month in the income windows, the other party's business
+    // in its business window; closing the windows keeps them yearly.
+    Type(*claim, "Earned", QByteArray::number(c.claimWages).constData());
+    Forms::UnloadForm(claim);
+    Type(*other, "Earned", QByteArray::number(c.otherWages).constData());
+    if (c.otherBusiness > 0) {
+      Form27& business = Forms::Get<Form27>();
+      business.Show();
+      Control& box = business.C(QStringLiteral("AWages"), 0);
+      box.SetText(QString());
+      QTest::keyClicks(box.widget(), QString::number(c.otherBusiness));
+      Forms::UnloadForm(&business);
+    }
+    Forms::UnloadForm(other);
+
+    // Each child's nights with the claimant, as the parenting-time window
+    // takes them when it closes.
+    if (IsShared(c.method)) {
+      Form16& time = Forms::Get<Form16>();
+      NumMinors = static_cast<int16_t>(n);
+      for (int k = 0; k < n; ++k) {
+        const int nights = c.nights[static_cast<size_t>(k)];
+        time.C(QStringLiteral("ClaimDays"), k).SetText(QString::number(nights));
+        time.C(QStringLiteral("PayerDays"), k).SetText(QString::number(365 - nights));
+      }
+      Forms::UnloadForm(&time);
+    }
+  }
+
+  // The results window's statement: "Child Support Is $X Per Month...".
+  static std::optional<double> ResultsFigure() {
+    const std::vector<QString> lines = PicLines(Forms::Get<Form5>().C(QStringLiteral("Picture3")));
+    if (lines.empty()) return std::nullopt;
+    const std::vector<double> a = Amounts(lines[0]);
+    if (a.size() != 1) return std::nullopt;
+    return a[0];
+  }
+
+  // The pages of the document the preview holds, read from its PDF.
+  static QStringList PreviewPdf(bool layout = false) { return pdfpages::Read(VS().Doc(), layout); }
+
+  // The transfer on the worksheet, checking that each sum and difference it
+  // prints adds up: the paying party's line 17 when one party keeps the
+  // children; both parties' lines 17 and 9 otherwise.
+  struct SheetFigures {
+    double line9[2] = {0, 0}, line14[2] = {0, 0}, line16d[2] = {0, 0}, line17[2] = {0, 0};
+  };
+  SheetFigures CheckWorksheet(const std::vector<PdfPage>& pages, int children) {
+    const Sheet at{pages};
+    auto add = [](std::initializer_list<SheetRow> rows) {
+      SheetRow s;
+      for (const SheetRow& r : rows) {
+        s.col1 += r.col1;
+        s.col2 += r.col2;
+      }
+      return s;
+    };
+    auto expectColumns = [](const SheetRow& printed, const SheetRow& worked, const char* what) {
+      EXPECT_EQ(printed.col1, worked.col1) << what << ", column 1";
+      EXPECT_EQ(printed.col2, worked.col2) << what << ", column 2";
+    };
+    // Lines 1 to 4.
+    const SheetRow line1g = at(1, "(add lines 1a through 1f)");
+    expectColumns(line1g,
+                  add({at(1, "a. Wages and Salaries"), at(1, "b. Interest and Dividend Income"),
+                       at(1, "c. Business Income"), at(1, "d. Maintenance Received"), at(1, "e. Other Income"),
+                       at(1, "f. Imputed Income")}),
+                  "line 1g = 1a + ... + 1f");
+    const SheetRow line2i = at(1, "(add lines 2a through 2h)");
+    expectColumns(line2i,
+                  add({at(1, "a. Income Taxes (Federal and State)"),
+                       at(1, "b. FICA (Soc. Sec. + Medicare)/Self-Employment Taxes"),
+                       at(1, "c. State Industrial Insurance Deductions"), at(1, "d. Mandatory Union/Professional Dues"),
+                       at(1, "e. Mandatory Pension Plan Payments"), at(1, "f. Voluntary Retirement Contributions"),
+                       at(1, "g. Maintenance Paid"), at(1, "h. Normal Business Expenses")}),
+                  "line 2i = 2a + ... + 2h");
+    const SheetRow line3 = at(1, "3. Monthly Net Income (line 1g minus 2i)");
+    expectColumns(line3, SheetRow{line1g.col1 - line2i.col1, line1g.col2 - line2i.col2}, "line 3 = 1g - 2i");
+    EXPECT_EQ(at.Combined(1, "(add both parents' monthly net incomes from line 3)"), line3.col1 + line3.col2)
+        << "line 4 = 3 + 3";
+    // Line 5: the children times the support per child.
+    for (const PdfLine& l : pages[0].lines) {
+      if (!Holds(l.Text(), QStringLiteral("Number of children:"))) continue;
+      const std::vector<double> perChild = Amounts(l.Text());
+      EXPECT_EQ(perChild.size(), 1u) << l.Text().toStdString();
+      if (perChild.size() == 1) {
+        EXPECT_EQ(at.Combined(1, "(enter total amount in box -->)"), children * perChild[0]) << "line 5";
+      }
+    }
+    // Lines 10 to 17.
+    const SheetRow line10c = at(2, "(line 10a plus line 10b)");
+    expectColumns(line10c,
+                  add({at(2, "a. Monthly Health Insurance Premiums Paid for Child(ren)"),
+                       at(2, "b. Uninsured Monthly Health Care Expenses Paid for Child(ren)")}),
+                  "line 10c = 10a + 10b");
+    const double line10d = at.Combined(2, "(add both parents' totals from line 10c)");
+    EXPECT_EQ(line10d, line10c.col1 + line10c.col2) << "line 10d";
+    const SheetRow line11e = at(2, "(add lines 11a through 11d)");
+    expectColumns(line11e,
+                  add({at(2, "a. Day Care Expenses"), at(2, "b. Education Expenses"),
+                       at(2, "c. Long Distance Transportation Expenses"),
+                       at.Between(2, "d. Other Special Expenses (describe)", "e. Total Day Care and Special Expenses")}),
+                  "line 11e = 11a + ... + 11d");
+    const double line12 = at.Combined(2, "from line 11e)");
+    EXPECT_EQ(line12, line11e.col1 + line11e.col2) << "line 12";
+    EXPECT_EQ(at.Combined(2, "(line 10d plus line 12)"), line10d + line12) << "line 13";
+    const SheetRow line9 = at(2, "from line 7, 8a-8c, but not less than the presumptive $50 per child.");
+    const SheetRow line14 = at(2, "Expenses (multiply each number on line 6 by line 13)");
+    const SheetRow line15 = at(2, "(line 9 plus line 14)");
+    expectColumns(line15, add({line9, line14}), "line 15 = 9 + 14");
+    const SheetRow line16a = at(3, "a. Monthly Health Care Expenses Credit");
+    const SheetRow line16b = at(3, "b. Day Care and Special Expenses Credit");
+    expectColumns(line16a, line10c, "line 16a = 10c");
+    expectColumns(line16b, line11e, "line 16b = 11e");
+    const SheetRow line16d = at(3, "(add lines 16a through 16c)");
+    expectColumns(line16d, add({line16a, line16b, at(3, "c. Other Ordinary Expenses Credit (describe)")}),
+                  "line 16d = 16a + 16b + 16c");
+    const SheetRow line17 = at(3, "whichever is greater)");
+    expectColumns(line17, SheetRow{line15.col1 - line16d.col1, line15.col2 - line16d.col2}, "line 17 = 15 - 16d");
+    EXPECT_EQ(line17.figures, 2);
+    SheetFigures f;
+    f.line17[0] = line17.col1;
+    f.line17[1] = line17.col2;
+    f.line9[0] = line9.col1;
+    f.line9[1] = line9.col2;
+    f.line14[0] = line14.col1;
+    f.line14[1] = line14.col2;
+    f.line16d[0] = line16d.col1;
+    f.line16d[1] = line16d.col2;
+    return f;
+  }
+
+  // The residential split attachment: lines A, D and F copy the worksheet's
+  // lines 9, 14 and 16d, line B adds up the support of each parent's
+  // children, and lines C, E and G add as printed.
+  static void CheckSplitAttachment(const PdfPage& attachment, const SheetFigures& sheet) {
+    auto pair = [&](const char* row) {
+      for (const PdfLine& l : attachment.lines)
+        if (Holds(l.Text(), QLatin1String(row))) {
+          const std::vector<double> a = Amounts(l.Text());
+          EXPECT_EQ(a.size(), 2u) << l.Text().toStdString();
+          if (a.size() == 2) return std::array<double, 2>{a[0], a[1]};
+        }
+      ADD_FAILURE() << "no row " << row;
+      return std::array<double, 2>{0, 0};
+    };
+    const auto a = pair("support obligation after calculating applicable limitations)");
+    const auto c = pair("higher number than line A, enter a zero for that parent.");
+    const auto d = pair("Health Care, Day Care, and Special Expenses)");
+    const auto e = pair("E. Add lines C and D for each parent.");
+    const auto f = pair("F. Copy line 16d from the Worksheets (Total Support Credits)");
+    const auto g = pair("Subtract line F from line E for each parent.");
+    std::array<double, 2> children{0, 0}, b{0, 0};
+    int column = -1;
+    for (const PdfLine& l : attachment.lines) {
+      const QString t = l.Text();
+      if (t.contains(QStringLiteral("living with the parent in Column 1."))) column = 0;
+      if (t.contains(QStringLiteral("living with the parent in Column 2."))) column = 1;
+      if (column < 0) continue;
+      const std::vector<double> amounts = Amounts(t);
+      if (t.startsWith(QStringLiteral("Child #")) && !amounts.empty()) children[static_cast<size_t>(column)] += amounts.back();
+      if (t.startsWith(QLatin1Char('$')) && amounts.size() == 1) b[static_cast<size_t>(column)] = amounts[0];
+    }
+    for (size_t col = 0; col < 2; ++col) {
+      SCOPED_TRACE(testing::Message() << "the split attachment, column " << col + 1);
+      EXPECT_EQ(a[col], sheet.line9[col]) << "A = line 9";
+      EXPECT_EQ(b[col], children[col]) << "B adds the children's support";
+      EXPECT_EQ(c[col], std::max(0.0, a[col] - b[col])) << "C = A - B, or 0";
+      EXPECT_EQ(d[col], sheet.line14[col]) << "D = line 14";
+      EXPECT_EQ(e[col], c[col] + d[col]) << "E = C + D";
+      EXPECT_EQ(f[col], sheet.line16d[col]) << "F = line 16d";
+      EXPECT_EQ(g[col], e[col] - f[col]) << "G = E - F";
+    }
+  }
+};
+
+// The case's figures on each paper, signed as the computation signs the
+// transfer (positive: the other party pays the claimant).
+TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
+  const TransferCase& c = GetParam();
+  EnterCase(c);
+  if (HasFatalFailure()) return;
+  const int claimantColumn = c.claimantInColumn2 ? 1 : 0;
+
+  // The results window, and the report it prints.
+  answerYes = false;  // every "ReEnter?" question: keep what was entered
+  messages.clear();
+  X("ChildSupportButton").RunClick();
+  ASSERT_TRUE(Forms::Loaded<Form5>());
+  Form5& results = Forms::Get<Form5>();
+  std::optional<double> window = ResultsFigure();
+  ASSERT_TRUE(window);
+  const bool limited = results.C(QStringLiteral("ApplyLimits")).Caption() == QLatin1String("Show Limits");
+  if (c.showLimits && limited) {
+    results.C(QStringLiteral("ApplyLimits")).RunClick();
+    window = ResultsFigure();
+    ASSERT_TRUE(window);
+  }
+  results.PreviewCS_Click();
+  const QStringList report = PreviewPdf();
+  ReturnFromPreview(true);
+  std::vector<double> stated;
+  for (const QString& page : report) {
+    static const QRegularExpression statement(QStringLiteral("Child Support Is (-?\\$[0-9,]+) Per Month"));
+    for (auto it = statement.globalMatch(pdfpages::Flat(page)); it.hasNext();)
+      stated.push_back(Amounts(it.next().captured(1)).at(0));
+  }
+  EXPECT_EQ(stated, std::vector<double>{*window}) << "the report states the results window's transfer";
+
+  // The papers apply the limitations. As designed, the results window shows
+  // none until asked to; shown, its figure is the papers'.
+  double papers = *window;
+  if (limited && !c.showLimits) {
+    results.C(QStringLiteral("ApplyLimits")).RunClick();
+    papers = *ResultsFigure();
+    results.C(QStringLiteral("ApplyLimits")).RunClick();
+  }
+  SCOPED_TRACE(testing::Message() << "the transfer " << papers);
+  if (c.byHand) {
+    EXPECT_EQ(papers, *c.byHand) << "worked by hand";
+  }
+
+  // The worksheet court form: Get Data into a cleared sheet, the taxes
+  // estimated, the form written and read back.
+  answerYes = true;
+  messages.clear();
+  main->GetDataFrom();
+  answerYes = false;
+  main->EstimateTaxes_Click();
+  ASSERT_EQ(messages.size(), 2u) << messages.back().text.toStdString();
+  messages.clear();
+  ws->PreviewPrintWS_Click();
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("worksheet.pdf"));
+  ASSERT_TRUE(print::WritePdf(VS().Doc(), pdf));
+  const std::vector<PdfPage> sheetPages = ReadPdf(pdf);
+  ReturnFromPreview(true);
+  ASSERT_GE(sheetPages.size(), 5u);
+  const SheetFigures sheet = CheckWorksheet(sheetPages, static_cast<int>(c.ages.size()));
+  if (c.method == Method::SplitArvey) CheckSplitAttachment(sheetPages.back(), sheet);
+  if (c.method == Method::Custodial) {
+    EXPECT_EQ(sheet.line17[1 - claimantColumn], papers) << "the worksheet's line 17";
+  } else if (c.method == Method::NonCustodial) {
+    EXPECT_EQ(-sheet.line17[claimantColumn], papers) << "the worksheet's line 17";
+  }
+
+  // The synopsis of the case's method.
+  void (Form9::*synopsis)() = &Form9::PreviewCustodial_Click;
+  switch (c.method) {
+    case Method::Custodial:
+    case Method::NonCustodial: break;
+    case Method::SplitArvey: synopsis = &Form9::PreviewSplit_Click; break;
+    case Method::SharedSum: synopsis = &Form9::PreviewSharedSum_Click; break;
+    case Method::SharedSquared: synopsis = &Form9::PreviewSharedSquared_Click; break;
+    case Method::SharedColorado: synopsis = &Form9::PreviewSharedColorado_Click; break;
+  }
+  messages.clear();
+  Form9* const worksheet = ws;
+  std::invoke(synopsis, worksheet);
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  const QStringList synopsisPages = PreviewPdf(true);
+  ReturnFromPreview(true);
+  ASSERT_FALSE(synopsisPages.isEmpty());
+  const QString page = synopsisPages[0];
+  // Its worksheet lines as the worksheet prints them, line 17 adding up.
+  const std::vector<double> line9 = Amounts(LineAfter(page, QStringLiteral("After Calculating Limitations")));
+  const std::vector<double> line14 = Amounts(LineAfter(page, QStringLiteral("Day Care, and Special Expenses")));
+  const std::vector<double> line16d = Amounts(LineAfter(page, QStringLiteral("Total Support Credits")));
+  const std::vector<double> line17 = Amounts(LineAfter(page, QStringLiteral("Standard Calculation/Transfer Payment")));
+  ASSERT_EQ(line17.size(), 2u);
+  ASSERT_EQ(line9.size(), 2u);
+  ASSERT_EQ(line14.size(), 2u);
+  ASSERT_EQ(line16d.size(), 2u);
+  for (size_t col = 0; col < 2; ++col) {
+    EXPECT_EQ(line17[col], sheet.line17[col]) << "the synopsis's line 17, column " << col + 1;
+    EXPECT_EQ(line9[col], sheet.line9[col]) << "the synopsis's line 9, column " << col + 1;
+    EXPECT_EQ(line17[col], line9[col] + line14[col] - line16d[col]) << "the synopsis's line 17, column " << col + 1;
+  }
+  // Parent 1 is column 1.
+  auto claimantPays = [&](int payingParent) { return payingParent == claimantColumn + 1; };
+  if (c.method == Method::Custodial) {
+    EXPECT_EQ(line17[static_cast<size_t>(1 - claimantColumn)], papers) << "the synopsis's line 17";
+  } else if (c.method == Method::NonCustodial) {
+    EXPECT_EQ(-line17[static_cast<size_t>(claimantColumn)], papers) << "the synopsis's line 17";
+  } else {
+    // The two weighed obligations, and the transfer as their difference.
+    const QString oneLine = LineHolding(page, QStringLiteral("Is Parent 1's Net Support Obligation"));
+    const QString twoLine = LineHolding(page, QStringLiteral("Is Parent 2's Net Support Obligation"));
+    const std::vector<double> o1 = Amounts(oneLine), o2 = Amounts(twoLine);
+    ASSERT_EQ(o1.size(), 2u) << oneLine.toStdString();
+    ASSERT_EQ(o2.size(), 2u) << twoLine.toStdString();
+    // The obligations weighed: line 17, for 1.5 times the basic obligation
+    // with line 9 raised by half (to whole dollars).
+    auto obligation = [&](size_t col) {
+      if (c.method != Method::SharedColorado) return line17[col];
+      const double half = line9[col] / 2;
+      return line17[col] + std::floor(half + 0.5);
+    };
+    EXPECT_EQ(o1[0], obligation(0)) << oneLine.toStdString();
+    EXPECT_EQ(o2[0], obligation(1)) << twoLine.toStdString();
+    const double difference = o1[1] - o2[1];
+    static const QRegularExpression transfers(
+        QStringLiteral("Parent ([12]) Transfers The Difference: \\$([0-9,]+) Per Month To Parent ([12])"));
+    const QRegularExpressionMatch m = transfers.match(pdfpages::Flat(page));
+    double synopsisFigure = 0;
+    if (m.hasMatch()) {
+      const double d = QString(m.captured(2)).remove(QLatin1Char(',')).toDouble();
+      EXPECT_EQ(m.captured(1).toInt() == 1 ? d : -d, difference) << "the difference of the two printed";
+      synopsisFigure = claimantPays(m.captured(1).toInt()) ? -d : d;
+    } else {
+      EXPECT_TRUE(pdfpages::Flat(page).contains(QStringLiteral("There Is No Transfer")));
+      EXPECT_EQ(difference, 0);
+    }
+    EXPECT_EQ(synopsisFigure, papers) << "the synopsis's transfer";
+  }
+
+  // The maintenance window's child support, a year.
+  answerYes = false;
+  messages.clear();
+  express->Show();
+  X("AlimonyButton").RunClick();
+  ASSERT_TRUE(Forms::Loaded<Form3>());
+  const QString maintenance =
+      PicLineOf(Forms::Get<Form3>().C(QStringLiteral("Picture5")), QStringLiteral(" Child Support"));
+  const std::vector<double> yearly = Amounts(maintenance);
+  ASSERT_EQ(yearly.size(), 1u) << maintenance.toStdString();
+  EXPECT_EQ(std::fabs(yearly[0]), 12 * std::fabs(papers)) << "the maintenance window's child support a year";
+}
+
+std::vector<TransferCase> TransferCases() {
+  std::vector<TransferCase> cases;
+  // Three children of 3, 9 and 14 with the claimant, who files as head of
+  // household, earns 3,500 a month and pays 600 a month of day care for the
+  // two younger; the other party files single, earns 4,000 a month and
+  // 1,500 from a sole proprietorship, and pays 250 a month of health
+  // insurance for the children. A year:
+  // - Claimant: wages 42,000; payroll tax 7.65% = 3,213. Taxable 42,000 -
+  //   18,650 = 23,350: tax 1,410 + 12% of 9,250 = 2,520. Care credit: 6,000 of
+  //   the 7,200 for two children at 21% (AGI 41,000 to 43,000) = 1,260, under
+  //   the tax; the child tax credit of 6,000 fills the rest, 1,260, and
+  //   leaves 4,740, held to 1,400 a child = 4,200 refunded. Credits 6,720.
+  //   Net a month: 3,500 - 210 + 560 - 268 (3,213 / 12 = 267.75) = 3,582.
+  // - Other party: wages 48,000 (payroll tax 3,672) and 18,000 of business
+  //   income, 92.35% of it, 16,623, taxed at 12.4% + 2.9% = 2,543.32, of which
+  //   half, 1,271.66, is deducted: payroll tax 6,215.32 = 6,215; AGI 64,728.34.
+  //   Business deduction 20% of 18,000 = 3,600: taxable 64,728.34 - 3,600 -
+  //   12,400 = 48,728.34, tax 4,617.50 + 22% of 8,603.34 = 6,510.23 = 6,510.
+  //   Net a month: 5,500 - 543 (542.50) - 518 (517.92) = 4,439.
+  // - Combined 8,021: the 8,000 row, 767 for each of three children, 2,301.
+  //   The other party's share 4,439 / 8,021 = .55342: of 2,301 it is
+  //   1,273.42, $1,273 (line 9); of the 850 of expenses 470.41, $470 (line
+  //   14); line 15 $1,743, less its 250 of credits: $1,493. (The unrounded
+  //   1,273.42 + 470.41 - 250 = 1,493.83 printed $1,494 on the worksheet.)
+  {
+    TransferCase c;
+    c.name = "ThreeChildrenWorkedByHand";
+    c.ages = {3, 9, 14};
+    c.claimWages = 3500;
+    c.otherWages = 4000;
+    c.otherBusiness = 1500;
+    c.claimDayCare = QStringLiteral("$600");
+    c.claimCareChildren = 2;
+    c.otherHealth = QStringLiteral("$250");
+    c.byHand = 1493;
+    cases.push_back(c);
+  }
+  // Shared custody, sum of days: three children with the claimant 161, 124
+  // and 182 nights of 365. Both file single and claim no child; no expenses.
+  // A year:
+  // - Claimant: wages 96,000; payroll tax 7,344 (612 a month); taxable
+  //   83,600, tax 4,617.50 + 22% of 43,475 = 14,182 (1,181.83 a month).
+  //   Net a month 8,000 - 1,182 - 612 = 6,206.
+  // - Other party: wages 88,140; payroll tax 6,742.71 = 6,743 (561.92);
+  //   taxable 75,740, tax 4,617.50 + 22% of 35,615 = 12,452.80 = 12,453
+  //   (1,037.75). Net a month 7,345 - 1,038 - 562 = 5,745.
+  // - Combined 11,951: the 12,000 row, 950 for each of three children, 2,850.
+  //   The claimant's share 6,206 / 11,951 = .51929: 1,479.97, $1,480; the
+  //   other party's .48071: 1,370.03, $1,370 (each line 9 and 17).
+  // - The claimant has 467 / 3 = 155.667 nights: the other party's $1,370
+  //   weighs .42648, 584.28, $584; the claimant's $1,480 weighs .57352,
+  //   848.80, $849. The claimant pays 849 - 584 = $265, as the difference of
+  //   the two printed obligations (unrounded 264.52; weighed by the 155.7 the
+  //   box shows, 264.26, "$264").
+  {
+    TransferCase c;
+    c.name = "SharedThreeChildrenWorkedByHand";
+    c.method = Method::SharedSum;
+    c.ages = {3, 9, 14};
+    c.claimWages = 8000;
+    c.otherWages = 7345;
+    c.claimantHead = c.otherHead = false;
+    c.declareChildren = false;
+    c.nights = {161, 124, 182};
+    c.byHand = -265;
+    cases.push_back(c);
+  }
+
+  // Generated: every method, one to five children, the claimant in either
+  // column, expenses in whole dollars and in cents (halves among them),
+  // incomes low enough for the low-income limitations, shown and not.
+  const Method methods[] = {Method::Custodial,     Method::NonCustodial,  Method::SplitArvey,
+                            Method::SharedSum,     Method::SharedSquared, Method::SharedColorado};
+  const char* methodNames[] = {"Custodial", "NonCustodial", "Split", "SharedSum", "SharedSquared", "SharedColorado"};
+  const std::vector<int> ageList = {2, 5, 8, 11, 13, 15};
+  const int claimWages[] = {2600, 5200, 1650, 7400, 3900};
+  const int otherWages[] = {4800, 1700, 6300, 2900, 9100};
+  const int nightsList[] = {150, 201, 133, 182, 175};
+  for (size_t m = 0; m < std::size(methods); ++m) {
+    for (int r = 0; r < 5; ++r) {
+      TransferCase c;
+      c.method = methods[m];
+      const int children = c.method == Method::SplitArvey ? 2 + (r % 4) : 1 + (r + static_cast<int>(m)) % 5;
+      for (int k = 0; k < children; ++k) c.ages.push_back(ageList[static_cast<size_t>((k + r + m) % ageList.size())]);
+      c.claimantInColumn2 = (r + m) % 2 == 1;
+      c.claimWages = claimWages[(r + m) % 5];
+      c.otherWages = otherWages[r];
+      c.otherBusiness = r == 2 ? 1250 : 0;
+      const bool cents = r % 2 == 1;
+      c.claimDayCare = cents ? QStringLiteral("$312.50") : QStringLiteral("$312");
+      c.otherHealth = cents ? QStringLiteral("$187.49") : QStringLiteral("$187");
+      c.claimHealth = cents ? QStringLiteral("$45.51") : QStringLiteral("$46");
+      c.otherSpecial = r >= 3 ? (cents ? QStringLiteral("$60.50") : QStringLiteral("$61")) : QStringLiteral("$0");
+      c.claimSpecial = r == 4 ? QStringLiteral("$25.25") : QStringLiteral("$0");
+      c.showLimits = r % 3 != 1;
+      switch (c.method) {
+        case Method::Custodial: c.claimCareChildren = 1; break;
+        case Method::NonCustodial:
+          c.claimantHead = false;
+          c.otherHead = true;
+          break;
+        case Method::SplitArvey: c.otherHead = true; break;
+        default:
+          c.claimantHead = false;  // each files single; the nights ask nothing
+          for (int k = 0; k < children; ++k) c.nights.push_back(nightsList[static_cast<size_t>((k + r) % 5)]);
+          break;
+      }
+      c.name = std::string(methodNames[m]) + std::to_string(children) + (children == 1 ? "Child" : "Children") +
+               (cents ? "Cents" : "Whole") + (c.showLimits ? "LimitsShown" : "LimitsNotShown") + "Row" +
+               std::to_string(r + 1);
+      cases.push_back(c);
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OneTransferTest, ::testing::ValuesIn(TransferCases()),
+                         [](const ::testing::TestParamInfo<TransferCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -455,6 +455,11 @@ TEST_F(ChildSupportCompute, TheReserveComesFromTheWorksheetBox) {
   EXPECT_EQ(SelfSupportReserve, "1400");
   EXPECT_FALSE(u.resetReserveBox);
   EXPECT_EQ(r.ClaimLimitedObligation, 200);
+  // A reserve in cents: the room above it, 1600 - 1399.50 = 200.50, counts
+  // as $201.
+  in.needLimit = QStringLiteral("$ 1,399.50");
+  Run();
+  EXPECT_EQ(r.ClaimLimitedObligation, 201);
   for (const char* text : {"", "$", "none"}) {
     in.needLimit = QString::fromLatin1(text);
     u = Run();
@@ -529,9 +534,13 @@ TEST_F(ChildSupportCompute, CustodialClaimantWithExpenses) {
 
 TEST_F(ChildSupportCompute, ExpenseSharesAreRoundedToWholeDollars) {
   Nets(3000, 1000);  // shares 0.75 and 0.25
-  ClaimSpecialAmt = 10;
-  OtherSpecialAmt = 8;  // total 18: 13.5 and 4.5
+  // Each expense counts in the whole dollars its box shows: 9.50 as 10 and
+  // 8.40 as 8, total 18: 13.5 and 4.5, the other party's credit 8.
+  ClaimSpecialAmt = 9.5f;
+  OtherSpecialAmt = 8.4f;
   Run();
+  EXPECT_EQ(r.ClaimExpenseCredit, 10);
+  EXPECT_EQ(r.OtherExpenseCredit, 8);
   EXPECT_EQ(r.ClaimExpenseObligation, 14);
   EXPECT_EQ(r.OtherExpenseObligation, 5);
   EXPECT_EQ(r.OtherNetObligation, r.OtherBasicObligation + 5 - 8);
@@ -539,7 +548,12 @@ TEST_F(ChildSupportCompute, ExpenseSharesAreRoundedToWholeDollars) {
 
 TEST_F(ChildSupportCompute, TransferByCustodyArrangement) {
   // Two children at 4000 (643 each): the claimant owes 514, the other party
-  // 772; no expenses, so the net obligations are the basic obligations.
+  // 772; no expenses, so the net obligations are the basic obligations. The
+  // shared formulas weigh each in whole dollars: by the sum of days 219 /
+  // 365 = 0.6 of 772 is 463.2, $463, and 0.4 of 514 is 205.6, $206; by the
+  // days squared 47961 / 69277 of 772 is 534.46, $534, and 21316 / 69277 of
+  // 514 is 158.15, $158; by 1.5 times the basic obligation 0.6 of 1158 is
+  // 694.8, $695, and 0.4 of 771 is 308.4, $308.
   Children(2, 0);
   Nets(1600, 2400);
   ClaimNightsByTier[2] = 219;
@@ -552,19 +566,19 @@ TEST_F(ChildSupportCompute, TransferByCustodyArrangement) {
   } cases[] = {
       {"Cust", [](ChildSupportInputs&) {}, 772},
       {"NonCust", [](ChildSupportInputs&) {}, -514},
-      {"Shared", [](ChildSupportInputs&) {}, (219.0 * 772 - 146.0 * 514) / 365},
+      {"Shared", [](ChildSupportInputs&) {}, 463 - 206},
       {"Shared",
        [](ChildSupportInputs& i) {
          i.sumDays = false;
          i.squaredDays = true;
        },
-       (219.0 * 219 * 772 - 146.0 * 146 * 514) / (219.0 * 219 + 146.0 * 146)},
+       534 - 158},
       {"Shared",
        [](ChildSupportInputs& i) {
          i.sumDays = false;
          i.sumDaysColorado = true;
        },
-       (219.0 * 1158 - 146.0 * 771) / 365},
+       695 - 308},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.custody);
@@ -588,22 +602,23 @@ TEST_F(ChildSupportCompute, TransferByCustodyArrangement) {
 TEST_F(ChildSupportCompute, SharedCustodyEdges) {
   CustodyType = "Shared";
   Nets(1600, 2400);  // one child: 337 and 506
-  // Equal time: half the difference.
+  // Equal time: each half in whole dollars, 253 less 168.50, $169.
   ClaimNightsByTier[1] = OtherNightsByTier[1] = 182.5f;
   Run();
-  EXPECT_FLOAT_EQ(r.ChildSupportAmount, (506 - 337) / 2.0f);
+  EXPECT_EQ(r.ChildSupportAmount, 253 - 169);
   // All the nights with the claimant: the other party's whole obligation.
   ClaimNightsByTier[1] = 365;
   OtherNightsByTier[1] = 0;
   Run();
   EXPECT_EQ(r.ChildSupportAmount, 506);
-  // Squared weights 219^2 and 146^2 over their sum.
+  // Squared weights 219^2 and 146^2 over their sum: 0.69230 of 506 is
+  // 350.31, $350, and 0.30770 of 337 is 103.69, $104.
   in.sumDays = false;
   in.squaredDays = true;
   ClaimNightsByTier[1] = 219;
   OtherNightsByTier[1] = 146;
   Run();
-  EXPECT_NEAR(r.ChildSupportAmount, 0.69230 * 506 - 0.30770 * 337, 0.02);
+  EXPECT_EQ(r.ChildSupportAmount, 350 - 104);
   // No overnights for the pass: no weights, no transfer.
   ClaimNightsByTier[1] = OtherNightsByTier[1] = 0;
   Run();
@@ -970,8 +985,9 @@ TEST_F(ChildSupportCompute, WholeFamilyDeviationsBothWaysInSharedCustody) {
   // Each: (843 - 643) x 0.5.
   EXPECT_NEAR(r.ClaimDeviation, 100, 1e-3);
   EXPECT_NEAR(r.OtherDeviation, 100, 1e-3);
-  // 422 each side less 100.
-  EXPECT_NEAR(r.ChildSupportAmount, (219.0 * 322 - 146.0 * 322) / 365, 1e-3);
+  // 422 each side less 100: 0.6 of 322 is 193.2, $193, and 0.4 of 322 is
+  // 128.8, $129.
+  EXPECT_EQ(r.ChildSupportAmount, 193 - 129);
 }
 
 TEST_F(ChildSupportCompute, SecondFamilyMethodPercentages) {
@@ -1117,7 +1133,8 @@ TEST_F(ChildSupportCompute, DeviationsInTheArveyMethod) {
   // Two case children at 4000: 1286; with the other child: 518 x 2 = 1036.
   EXPECT_EQ(r.WholeFamilyCaseSupport, 1036);
   EXPECT_NEAR(r.OtherDeviation, 125, 1e-3);
-  EXPECT_NEAR(r.ChildSupportAmount, 0.5 * (643 - 125) - 0.5 * 643, 1e-3);
+  // Half of 643 - 125 = 518 is 259; half of 643 is 321.50, $322.
+  EXPECT_EQ(r.ChildSupportAmount, 259 - 322);
 }
 
 // --- Huge and negative entries --------------------------------------------------------

@@ -167,15 +167,16 @@ TEST_F(ChildSupportRun, TheSwitchesTellWhetherALimitationOrADeviationExists) {
 
 TEST_F(ChildSupportRun, ANonCustodialClaimantPays) {
   // One child at 4000: the claimant's 0.49 of 843 is 413; the claimant pays
-  // 0.40 of health care itself, so the net obligation is 412.60.
+  // 0.60 of health care itself, which counts as the $1 its box shows: its
+  // share of it, 0.49, is $0, so the net obligation is 412.
   CustodyType = "NonCust";
   Nets("1960", "2040");
-  ClaimHealthCareAmt = 0.4f;
+  ClaimHealthCareAmt = 0.6f;
   EXPECT_TRUE(CalculateCS());
   EXPECT_EQ(CSResults.ClaimBasicObligation, 413);
-  EXPECT_NEAR(CSResults.ChildSupportAmount, -412.6, 1e-4);
-  EXPECT_NEAR(CSForCalculator, 412.6, 1e-4);
-  EXPECT_EQ(express->C("ChildSupport").Text(), "-$413");
+  EXPECT_EQ(CSResults.ChildSupportAmount, -412);
+  EXPECT_EQ(CSForCalculator, 412);
+  EXPECT_EQ(express->C("ChildSupport").Text(), "-$412");
   EXPECT_EQ(Button("ApplyLimits").Caption(), "No Limitations");
   EXPECT_EQ(Button("ApplyDev").Caption(), "No 2nd Families");
   EXPECT_EQ(CSResults.ResultLimited, 0);

@@ -681,8 +681,8 @@ TEST_F(MainWindowTest, SummaryGetDataFillsTheListedBoxesFromTheWorksheetAndNoOth
   Put("County", "King");
   Children({{"Ann", "13"}, {"Bob", "7"}});
   Nets("4000", "2000");
-  Put("a9f", "$ 300");
-  Put("a9m", "$ 100");
+  Put("a9f", "$ 299.50");
+  Put("a9m", "$ 100.50");
   Put("d9f", "$ 50");
   Put("SText", "Tutoring", 1);
   Put("SText", "Camp", 2);
@@ -693,7 +693,8 @@ TEST_F(MainWindowTest, SummaryGetDataFillsTheListedBoxesFromTheWorksheetAndNoOth
   main->GetData_Click();
   EXPECT_TRUE(messages.empty()) << (messages.empty() ? std::string() : messages[0].text.toStdString());
   // Combined 6,000 with two children: 795 for each child (the 2019 table's
-  // 6,000 row); line 9 both columns added.
+  // 6,000 row); line 11a of both columns added as the worksheet shows them,
+  // $300 (299.50) and $101 (100.50): $401.
   const std::map<QString, QString> filled = {
       {"FatherName", "Robert Quill"}, {"MotherName", "Anna Quill"}, {"CauseNumber", "20-3-01234-5"},
       {"County", "King"},             {"NumChildren", "2"},         {"Age1", "7"},
@@ -701,7 +702,7 @@ TEST_F(MainWindowTest, SummaryGetDataFillsTheListedBoxesFromTheWorksheetAndNoOth
       {"Age5", ""},                   {"sum5", "$ 4,000"},          {"sum6", "$ 2,000"},
       {"ob1", "$ 795"},               {"ob2", "$ 795"},             {"ob3", "$ "},
       {"ob4", "$ "},                  {"ob5", "$ "},                {"sum8", T("d8")},
-      {"sum9a", "$ 400"},             {"sum9b", "$ 0"},             {"sum9c", "$ 0"},
+      {"sum9a", "$ 401"},             {"sum9b", "$ 0"},             {"sum9c", "$ 0"},
       {"sum9d", "$ 50"},              {"sum9e", "$ 0"},             {"sum9f", "$ 0"},
       {"sum9dtext", "Tutoring"},      {"sum9etext", "Camp"},        {"Sum9ftext", ""},
   };

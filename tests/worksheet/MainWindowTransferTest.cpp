@@ -400,10 +400,9 @@ TEST_F(MainWindowTransferTest, TheWriteBackKeepsPost2018MaintenanceApartAndSplit
 
 // The worksheet filled from a typed case and given its taxes by Estimate
 // Taxes against the express window's child support request on the same case.
-// Both roads take the same taxes, incomes, deductions and expenses, so the
-// net incomes, shares and obligations agree; the express road rounds each
-// basic and expense obligation to the dollar, the worksheet only the lines it
-// shows, hence the one-dollar allowance on the obligations.
+// Both roads take the same taxes, incomes, deductions and expenses, and both
+// round each basic and expense obligation to the dollar where it is formed,
+// so the net incomes, shares and obligations agree to the dollar.
 TEST_F(MainWindowTransferTest, TheWorksheetGivesTheTransferOfTheChildSupportComputation) {
   for (const bool shared : {false, true}) {
     SCOPED_TRACE(shared ? "shared" : "custodial");
@@ -433,23 +432,24 @@ TEST_F(MainWindowTransferTest, TheWorksheetGivesTheTransferOfTheChildSupportComp
     EXPECT_EQ(*v.a3f, cs.OtherNetMonthly);
     EXPECT_NEAR(*v.a6m, cs.ClaimIncomeShare, 1e-6);
     EXPECT_EQ(*v.a5, cs.BasicSupportTotal);
-    EXPECT_NEAR(*v.a9NEWm, cs.ClaimBasicObligation, 0.5);
-    EXPECT_NEAR(*v.a9NEWf, cs.OtherBasicObligation, 0.5);
+    EXPECT_EQ(*v.a9NEWm, cs.ClaimBasicObligation);
+    EXPECT_EQ(*v.a9NEWf, cs.OtherBasicObligation);
     // Line 17 is each parent's net obligation: the standard calculation.
-    EXPECT_NEAR(*v.a17NEWm, cs.ClaimNetObligation, 1.0);
-    EXPECT_NEAR(*v.a17NEWf, cs.OtherNetObligation, 1.0);
+    EXPECT_EQ(*v.a17NEWm, cs.ClaimNetObligation);
+    EXPECT_EQ(*v.a17NEWf, cs.OtherNetObligation);
     if (!shared) {
       // The custodial claimant receives the other party's line 17: here both
       // roads show $905.
-      EXPECT_NEAR(*v.a17NEWf, cs.ChildSupportAmount, 1.0);
+      EXPECT_EQ(*v.a17NEWf, cs.ChildSupportAmount);
       EXPECT_EQ(T("a17NEWf"), "$ 905");
       EXPECT_EQ(X("ChildSupport").Text(), "$905");
     } else {
       // The shared transfer weighs each parent's line 17 by the other parent's
-      // overnights, which the worksheet does not do itself.
+      // overnights, each in whole dollars, which the worksheet does not do
+      // itself.
       const double c = cs.ClaimPassNights, o = cs.OtherPassNights;
       EXPECT_EQ(c, 200.0);
-      EXPECT_NEAR((c * *v.a17NEWf - o * *v.a17NEWm) / (c + o), cs.ChildSupportAmount, 1.0);
+      EXPECT_EQ(RoundWhole(c / (c + o) * *v.a17NEWf) - RoundWhole(o / (c + o) * *v.a17NEWm), cs.ChildSupportAmount);
       EXPECT_GT(std::abs(*v.a17NEWf - cs.ChildSupportAmount), 100.0);
     }
   }
@@ -460,9 +460,11 @@ TEST_F(MainWindowTransferTest, TheWorksheetGivesTheTransferOfTheChildSupportComp
 // computation run on the worksheet's own taxes. One child of 4; column 1 nets
 // 2,500 - 300 - 200 = 2,000 and column 2 (the custodial claimant) 5,000 -
 // 617 - 383 = 4,000, so line 5 is $1,048 and column 1's share one third.
-// Column 1's line 9 is 349.33 (above the reserve by 671), its share of the
-// health care and day care (90 + 300) is 130, and it has no credits: line 17
-// is 479.33, and the child support computation transfers $479.
+// Column 1's line 7 and line 9 are 349.33, $349 (above the reserve by 671),
+// its share of the health care and day care (90 + 300) is 130, and it has no
+// credits: line 17 is $479, and the child support computation transfers
+// $479. Column 2's line 9 is 698.67, $699, its share of the expenses $260,
+// line 15 $959, less its credits of $390: line 17 $569.
 TEST_F(MainWindowTransferTest, AWorksheetTypedByHandGivesItsTransferToTheChildSupportComputation) {
   X("MParentOption").SetValue(1);
   X("CustodialOption").SetValue(1);
@@ -507,7 +509,7 @@ TEST_F(MainWindowTransferTest, AWorksheetTypedByHandGivesItsTransferToTheChildSu
   EXPECT_EQ(CSResults.OtherNetMonthly, 2000.0f);
   EXPECT_EQ(CSResults.ClaimNetMonthly, 4000.0f);
   EXPECT_EQ(CSResults.BasicSupportTotal, 1048.0f);
-  EXPECT_NEAR(CSResults.ChildSupportAmount, 479.0, 0.5);
+  EXPECT_EQ(CSResults.ChildSupportAmount, 479.0f);
   EXPECT_EQ(X("ChildSupport").Text(), "$479");
 }
 

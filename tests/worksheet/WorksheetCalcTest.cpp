@@ -149,9 +149,9 @@ Lines Compute(int children, double netF, double netM, int16_t flag = 0, Extrapol
   return l;
 }
 
-void ExpectNear(const WSField& f, double value) {
+void ExpectValue(const WSField& f, double value) {
   ASSERT_TRUE(f.has_value());
-  EXPECT_NEAR(*f, value, 0.5);
+  EXPECT_EQ(*f, value);
 }
 
 TEST(WorksheetLinesTest, LowIncomeLimitations) {
@@ -168,16 +168,20 @@ TEST(WorksheetLinesTest, LowIncomeLimitations) {
       {"combined under 1000", 2, 600, 300, 334, 100.0, 100.0, 100.0, 100.0, empty, empty, 100, 100},
       {"one near the reserve, one above", 2, 1400, 1600, 1000, empty, empty, empty, empty, 100.0, 271.0, 100, 271},
       {"both above the reserve", 2, 1500, 1500, 1000, empty, empty, empty, empty, 171.0, 171.0, 171, 171},
-      // Two children at 4000, 1286: line 7 is 514.40 and 771.60. The father's
-      // room 271 is below his own line 7; the mother's room 1071 lies above
-      // hers (and above his), so her line 9 stays her line 7.
+      // Two children at 4000, 1286: line 7 is 514.40 and 771.60, $514 and
+      // $772. The father's room 271 is below his own line 7; the mother's
+      // room 1071 lies above hers (and above his), so her line 9 stays her
+      // line 7.
       {"each column against its own line 7", 2, 1600, 2400, 1286, empty, empty, empty, empty, 271.0, empty, 271,
-       771.6},
-      // Two children at 3000, 1000: the father's line 7 is 1000 x 1993.5 / 3000
-      // = 664.50, exactly his room 1993.50 - 1329: not limited, no line 8c.
-      {"room equal to line 7", 2, 1993.5, 1006.5, 1000, empty, empty, empty, 100.0, empty, empty, 664.5, 100},
-      {"both well above", 1, 2000, 4000, 1048, empty, empty, empty, empty, empty, empty, 349.33, 698.67},
-      {"one under the reserve", 1, 1000, 6000, 1156, empty, empty, 50.0, empty, empty, empty, 50, 990.86},
+       772},
+      // Two children at 3000, 1000: the father's line 7 is 1000 x 1993 / 3000
+      // = 664.33, $664, exactly his room 1993 - 1329: not limited, no line 8c
+      // (the room is weighed against line 7 as printed, not its cents).
+      {"room equal to line 7", 2, 1993, 1007, 1000, empty, empty, empty, 100.0, empty, empty, 664, 100},
+      // One child at 6000, 1048: 349.33 and 698.67.
+      {"both well above", 1, 2000, 4000, 1048, empty, empty, empty, empty, empty, empty, 349, 699},
+      // One child at 7000, 1156: six sevenths is 990.86.
+      {"one under the reserve", 1, 1000, 6000, 1156, empty, empty, 50.0, empty, empty, empty, 50, 991},
       // A negative net is refused before any line: see
       // ANetBelowZeroIsRefusedBeforeAnyLineChanges.
   };
@@ -190,10 +194,10 @@ TEST(WorksheetLinesTest, LowIncomeLimitations) {
     EXPECT_EQ(l.v.a8NEWm, c.a8m);
     EXPECT_EQ(l.v.b8NEWf, c.b8f);
     EXPECT_EQ(l.v.b8NEWm, c.b8m);
-    if (c.c8f) ExpectNear(l.v.c8NEWf, *c.c8f); else EXPECT_EQ(l.v.c8NEWf, empty);
-    if (c.c8m) ExpectNear(l.v.c8NEWm, *c.c8m); else EXPECT_EQ(l.v.c8NEWm, empty);
-    ExpectNear(l.v.a9NEWf, c.a9f);
-    ExpectNear(l.v.a9NEWm, c.a9m);
+    if (c.c8f) ExpectValue(l.v.c8NEWf, *c.c8f); else EXPECT_EQ(l.v.c8NEWf, empty);
+    if (c.c8m) ExpectValue(l.v.c8NEWm, *c.c8m); else EXPECT_EQ(l.v.c8NEWm, empty);
+    ExpectValue(l.v.a9NEWf, c.a9f);
+    ExpectValue(l.v.a9NEWm, c.a9m);
     // Line 19 is a quarter of line 9, line 18 45% of line 3.
     EXPECT_DOUBLE_EQ(*l.v.a19NEWf, 0.25 * *l.v.a9NEWf);
     EXPECT_DOUBLE_EQ(*l.v.a18NEWf, 0.45 * c.netF);
@@ -202,11 +206,15 @@ TEST(WorksheetLinesTest, LowIncomeLimitations) {
 }
 
 TEST(WorksheetLinesTest, SharesAndTheBasicObligation) {
+  // One child at 4000, 843: three quarters is 632.25, $632, one quarter
+  // 210.75, $211; the two add up to line 5.
   const Lines l = Compute(1, 3000, 1000);
   EXPECT_EQ(l.v.a4, 4000.0);
   EXPECT_EQ(l.v.a6f, 0.75);
   EXPECT_EQ(l.v.a6m, 0.25);
-  EXPECT_DOUBLE_EQ(*l.v.a7f, 0.75 * *l.v.a5);
+  EXPECT_EQ(l.v.a5, 843.0);
+  EXPECT_EQ(l.v.a7f, 632.0);
+  EXPECT_EQ(l.v.a7m, 211.0);
   EXPECT_DOUBLE_EQ(*l.v.a5, static_cast<double>(l.total));
   EXPECT_EQ(l.perChild(1), *l.v.a5);
 
@@ -214,7 +222,7 @@ TEST(WorksheetLinesTest, SharesAndTheBasicObligation) {
   const Lines high = Compute(1, 5000, 257000);
   EXPECT_EQ(high.v.a5, 1573.0);
   EXPECT_NEAR(*high.v.a6f, 0.019, 0.0005);
-  EXPECT_NEAR(*high.v.a7f, 30.02, 0.01);
+  EXPECT_EQ(high.v.a7f, 30.0);  // 1573 x 5000 / 262000 = 30.02
   EXPECT_EQ(high.v.a9NEWf, high.v.a7f);
   EXPECT_EQ(high.v.c8NEWf, std::nullopt);
 
@@ -267,18 +275,20 @@ TEST(WorksheetLinesTest, IncomeDeductionsExpensesCreditsAndTheStandardCalculatio
   v.f2fCM = 60.0;
   v.g2f = 240.0;
   v.a1m[1] = 3000.0;
-  v.a8f = 100.0;   // 10a
-  v.b8f = 50.0;    // 10b
+  // The entered expenses count in the whole dollars their boxes show.
+  v.a8f = 100.4;   // 10a, $100
+  v.b8f = 49.5;    // 10b, $50
   v.a8m = 30.0;
   v.a9f = 200.0;   // 11a
   v.b9f = 10.0;
   v.c9f = 20.0;
-  v.d9f = 1.0;
-  v.e9f = 2.0;
-  v.f9f = 3.0;
-  v.b9m = 64.0;
+  v.d9f = 1.49;    // $1
+  v.e9f = 1.5;     // $2
+  v.f9f = 3.2;     // $3
+  v.b9m = 60.4;    // $60
+  v.f9m = 3.5;     // $4
   v.a14f = 9999.0;  // typed credits are replaced
-  v.c14f = 25.0;
+  v.c14f = 24.5;    // $25
   v.c14m = 5000.0;
   WorksheetLineInputs in;
   in.numChildren = 2;
@@ -295,7 +305,10 @@ TEST(WorksheetLinesTest, IncomeDeductionsExpensesCreditsAndTheStandardCalculatio
   EXPECT_EQ(v.g9m, 64.0);
   EXPECT_EQ(v.a10, 300.0);
   EXPECT_EQ(v.a11, 480.0);
-  EXPECT_DOUBLE_EQ(*v.a12f, 480.0 * 4000 / 7000);
+  // Line 14: 480 x 4000 / 7000 = 274.29, $274, and 480 x 3000 / 7000 =
+  // 205.71, $206: the two add up to line 13.
+  EXPECT_EQ(v.a12f, 274.0);
+  EXPECT_EQ(v.a12m, 206.0);
   EXPECT_DOUBLE_EQ(*v.a13f, *v.a12f + *v.a9NEWf);
   EXPECT_EQ(v.a14f, 150.0);
   EXPECT_EQ(v.b14f, 236.0);

@@ -1,0 +1,81 @@
+#pragma once
+// The one rounding of a case's child support figures. The child support
+// computation, the worksheet's lines and the synopses all work their figures
+// out through these, so every paper of a case states the same figures.
+//
+// Every figure a paper prints is a whole dollar worked out from whole
+// dollars: an entered expense counts as the whole dollars its box shows;
+// each share (a parent's share of the basic support or of the expenses, the
+// limitation to the net above the reserve, the basic obligation raised by
+// half, an obligation weighed by the other parent's time or children) is
+// rounded once, where it is formed; every sum and difference is taken of
+// the rounded figures. The worksheet's line 17 is then the computation's
+// transfer, each of its printed lines adds as printed, and a synopsis's
+// difference is the difference of the two obligations it prints.
+//
+// This departs on purpose from a worksheet that carries each line unrounded
+// behind boxes showing whole dollars: there line 15 could read 2,280 +
+// 2,197 = 4,478 and line 17 a dollar more than the results window, so the
+// filed form's own arithmetic was wrong and two papers of one case named
+// two transfers.
+#include <cmath>
+#include <optional>
+
+#include "platform/Numeric.h"
+
+// Keeps the share divisor off zero.
+inline constexpr double kIncomeShareGuard = 1e-8;
+
+// An entered amount (an expense, a credit) as it counts: whole dollars,
+// halves away from zero, as its box shows it.
+inline double WholeDollars(double amount) { return RoundWhole(amount); }
+
+// A yearly amount a month (an income, a tax, a deduction of the monthly net
+// income), in whole dollars.
+inline double MonthlyWholeDollars(double yearly) { return RoundWhole(yearly / 12); }
+
+// A parent's share of the combined monthly net income, kept as a 4-byte
+// float (worksheet line 6).
+inline float IncomeShare(double net, double combined) { return ToSingle(net / (combined + kIncomeShareGuard)); }
+
+// A part of an amount by a share or a weight, in whole dollars: the one
+// rounding of every share (worksheet lines 7 and 14, the weighed
+// obligations of the shared and split formulas).
+inline double ShareOf(double amount, double share) { return RoundWhole(amount * share); }
+
+// What a parent's net income leaves above the self-support reserve, in
+// whole dollars (worksheet line 8c).
+inline double RoomAboveReserve(double net, double reserve) { return RoundWhole(net - reserve); }
+
+// The basic obligation raised by half for the sum of days with 1.5 times the
+// basic obligation.
+inline double RaisedBasicObligation(double basic) { return RoundWhole(basic * 1.5); }
+
+// The weights of the shared-custody formulas: the other party's obligation
+// is weighed by the claimant's overnights over both parties' (their squares
+// for the sum of days squared), the claimant's by the other party's. None
+// when the overnights weigh nothing (none entered, or no number).
+struct TimeWeights {
+  double ofOtherObligation = 0;
+  double ofClaimObligation = 0;
+};
+inline std::optional<TimeWeights> SharedTimeWeights(double claimNights, double otherNights, bool squaredDays) {
+  const double c = squaredDays ? claimNights * claimNights : claimNights;
+  const double o = squaredDays ? otherNights * otherNights : otherNights;
+  const double weight = c + o;
+  if (!std::isfinite(weight) || weight == 0) return std::nullopt;
+  return TimeWeights{c / weight, o / weight};
+}
+
+// The weight of a parent's obligation by the Arvey formula: the share of the
+// children living with the other parent, a 4-byte float.
+inline float ResidenceWeight(float childrenWithOtherParent, float children) {
+  return childrenWithOtherParent / children;
+}
+
+// The transfer from the other party to the claimant of two weighed
+// obligations: the difference of the two, each in whole dollars.
+inline double WeighedTransfer(double otherObligation, double otherWeight, double claimObligation,
+                              double claimWeight) {
+  return ShareOf(otherObligation, otherWeight) - ShareOf(claimObligation, claimWeight);
+}
