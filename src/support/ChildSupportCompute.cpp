@@ -51,7 +51,6 @@ const char* const kClaimFam2LimitedNote =
 const char* const kOtherFam1LimitedNote =
     "Other Parent's Basic Obligation Is Limited To The Other's Net Income Minus The Self-Support Reserve.";
 
-
 // A count held as a 4-byte float (the split and other-family tier arrays),
 // handed to the table lookups as a 16-bit integer.
 int16_t Count(double value) { return CIntBankers(value).value_or(0); }
