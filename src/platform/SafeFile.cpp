@@ -56,6 +56,7 @@ std::function<int(safe_file_seams::Step)>& StepHook()
     return hook;
 }
 bool g_alwaysInPlace = false;
+bool g_noUnnamedFiles = false;
 
 // 0, or the error a test makes the step fail with.
 int Fault(safe_file_seams::Step step)
@@ -238,26 +239,6 @@ const QRegularExpression& TemporaryName()
     return re;
 }
 
-// Makes a new temporary file of ours in `folder` that no one else has
-// (created exclusively, the owner's alone); its descriptor, or -1 with errno.
-int CreateOwnFile(const QString& folder, QString& made)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray letters = RandomLetters(10);
-        const QByteArray name = ".paxwold-save-" + letters + '-' + TemporaryCheck(letters);
-        made = folder + QLatin1Char('/') + QString::fromLatin1(name);
-        int fd = -1;
-        do {
-            fd = ::open(QFile::encodeName(made).constData(),
-                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-        } while (fd < 0 && errno == EINTR);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
 // The name of the folder part of a path, as the system reads it (".." is not
 // undone by hand: a folder on the way may be a link).
 QString FolderOf(const QString& path)
@@ -385,6 +366,73 @@ bool NamesOpenFile(const QByteArray& path, int fd)
     struct stat named {}, open {};
     return ::lstat(path.constData(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
            named.st_ino == open.st_ino;
+}
+
+// Makes a new temporary file of ours in `folder` that no one else has (the
+// owner's alone), locked before another save can take it for a killed
+// save's: where the disk can, it is made without a name, locked, and only
+// then given its name; elsewhere it is locked the moment after it is made,
+// and one that another save's clean-up took in that moment (the clean-up
+// holds a file locked while it removes it) is left to it and another one
+// made. Its descriptor, holding the lock, or -1 with errno.
+int CreateOwnFile(const QString& folder, QString& made)
+{
+    using safe_file_seams::Step;
+    const QByteArray folderName = QFile::encodeName(folder);
+    bool unnamed = !g_noUnnamedFiles;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray letters = RandomLetters(10);
+        const QByteArray name = ".paxwold-save-" + letters + '-' + TemporaryCheck(letters);
+        made = folder + QLatin1Char('/') + QString::fromLatin1(name);
+        const QByteArray path = QFile::encodeName(made);
+        int fd = -1;
+        if (unnamed) {
+            do {
+                fd = ::open(folderName.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+            } while (fd < 0 && errno == EINTR);
+            if (fd >= 0) {
+                if (const int fault = Fault(Step::MadeOwnFile)) {
+                    ::close(fd);
+                    errno = fault;
+                    return -1;
+                }
+                TryLock(fd);
+                char self[32];
+                std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+                if (::linkat(AT_FDCWD, self, AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0)
+                    return fd;
+                const int error = errno;
+                ::close(fd);
+                if (error == EEXIST)
+                    continue;
+            }
+            // A disk (or a system) that makes no file without a name, or
+            // cannot give it one afterwards: each file is made under its name.
+            unnamed = false;
+        }
+        do {
+            fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return fd;
+        if (const int fault = Fault(Step::MadeOwnFile)) {
+            ::close(fd);
+            ::unlink(path.constData());
+            errno = fault;
+            return -1;
+        }
+        const int locked = TryLock(fd);
+        if (locked == EAGAIN || (locked == 0 && !NamesOpenFile(path, fd))) {
+            // Taken by another save's clean-up a moment before the lock.
+            ::close(fd);
+            continue;
+        }
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // The lock of one save. Where the file exists, the lock is on the file
@@ -848,7 +896,6 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         int fd;
         ~CopyLock() { ::close(fd); }
     } copyLock{copy};
-    TryLock(copy);
     const QByteArray madeName = QFile::encodeName(madePath);
     QString problem = WriteAll(copy, earlier);
     if (problem.isEmpty())
@@ -933,6 +980,10 @@ void SetSyncCall(std::function<int(int)> call)
 void SetAlwaysInPlace(bool inPlace)
 {
     g_alwaysInPlace = inPlace;
+}
+void SetNoUnnamedFiles(bool none)
+{
+    g_noUnnamedFiles = none;
 }
 }  // namespace safe_file_seams
 
@@ -1145,9 +1196,9 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         r.problem = CannotCreateIn(folder, errno);
         return r;
     }
-    // Locked, and kept open until it has its final name: a temporary nobody
-    // holds is one a killed save left, which a later save removes.
-    TryLock(fd);
+    // Locked from the moment it was made, and kept open until it has its
+    // final name: a temporary nobody holds is one a killed save left, which a
+    // later save removes.
     const QByteArray tempName = QFile::encodeName(tempPath);
     struct Temporary {
         int fd;

@@ -93,9 +93,11 @@ struct Seams {
   ~Seams() {
     safe_file_seams::SetStepHook(nullptr);
     safe_file_seams::SetAlwaysInPlace(false);
+    safe_file_seams::SetNoUnnamedFiles(false);
   }
   void Hook(std::function<int(Step)> h) { safe_file_seams::SetStepHook(std::move(h)); }
   void InPlace(bool on) { safe_file_seams::SetAlwaysInPlace(on); }
+  void NamedFiles(bool on) { safe_file_seams::SetNoUnnamedFiles(on); }
 };
 
 // A copy of the program that is killed at `step` of its save of `path`, as
@@ -599,8 +601,11 @@ TEST(SafeFile, TheBytesAreOnTheDiskBeforeTheFileIsReplaced) {
       const int done = ::fsync(fd);
       struct stat st {};
       ::fstat(fd, &st);
-      synced.push_back({QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget(), qint64(st.st_size),
-                        Contents(path)});
+      // The file synced by its name in the folder then.
+      QString file;
+      for (const QString& n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        if (Info(dir.filePath(n)).st_ino == st.st_ino) file = n;
+      synced.push_back({file, qint64(st.st_size), Contents(path)});
       return done;
     });
     ASSERT_TRUE(WriteFileAt(path, later).ok());
@@ -956,6 +961,64 @@ TEST(SafeFile, ASaveWhoseLockWasTakenOverWritesNothingAndALiveSavesTemporaryStay
   EXPECT_EQ(saving.Finish(), kWritten);
   EXPECT_EQ(Contents(live), QByteArray("the live save's"));
   EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+}
+
+// A save's own files (its temporary, the safety copy of a file written in
+// place, the lock file of a new name, the record of who saves) are its own
+// from the moment they exist: another save in the folder at that very
+// moment, which clears the temporaries killed saves left, takes none of them
+// from it, and the first save ends well, its record in place while it runs.
+// Where the disk makes files only under their names, the other save may take
+// a file in the moment before its lock: the save makes another (were each
+// taken in turn, no save could end, so the other save runs at every other
+// file made).
+TEST(SafeFile, AnotherSaveInTheFolderTakesNoFileASaveHasJustMade) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    const char* what;
+    bool existing, inPlace;
+  };
+  const Case cases[] = {
+      {"a new name", false, false}, {"a file replaced", true, false}, {"a file written in place", true, true}};
+  // Whether this disk makes a file without a name at all.
+  const int probe = ::open(QFile::encodeName(dir.path()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  const bool unnamedMade = probe >= 0;
+  if (probe >= 0) ::close(probe);
+  for (const bool named : {!unnamedMade, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(named ? "files made under their names" : "files made without a name first");
+      SCOPED_TRACE(c.what);
+      const QString name = QString::fromLatin1(c.what) + (named ? QStringLiteral(" 2.ZPK") : QStringLiteral(".ZPK"));
+      const QString path = dir.filePath(name);
+      if (c.existing) {
+        Make(dir, name, "earlier");
+        Agreed(path);
+      }
+      Seams seams;
+      seams.InPlace(c.inPlace);
+      seams.NamedFiles(named);
+      int made = 0, recorded = 0;
+      seams.Hook([&](Step s) {
+        if (s == Step::SyncNewFile || s == Step::SyncCopy)
+          recorded += SideFiles(dir).filter(QStringLiteral(".paxwold-saving-")).size() == 1;
+        if (s != Step::MadeOwnFile || (named && made++ % 2 == 1)) return 0;
+        // Another copy of the program saves another file of the folder now.
+        EXPECT_EQ(RunAs(::geteuid(), ::getegid(), {}, [&] {
+                    safe_file_seams::SetStepHook(nullptr);
+                    safe_file_seams::SetAlwaysInPlace(false);
+                    return Code(WriteFileAt(dir.filePath(QStringLiteral("another.ZPK")), "another copy's",
+                                            IfChangedOnDisk::Replace));
+                  }),
+                  kWritten);
+        return 0;
+      });
+      const FileWriteResult r = WriteFileAt(path, "ours");
+      EXPECT_TRUE(r.ok()) << r.problem.toStdString();
+      EXPECT_EQ(Contents(path), QByteArray("ours"));
+      EXPECT_EQ(recorded, 1);
+      EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+    }
 }
 
 // Two copies of the program save one file by turns as fast as they can, each
