@@ -475,7 +475,7 @@ TEST(SafeFile, ASyncThatFailsFailsTheSaveAndLeavesTheEarlierFileWhole) {
 // before the write begins, and gone once the write is done; while the save
 // runs, an open of the file leaves it alone. Saves killed between the two
 // leave their copies, which later saves do not forget: the next open names
-// every one, oldest first, under names beside the file that the user sees
+// every one, newest first, under names beside the file that the user sees
 // (a file of the user's with such a name is passed over), and then says
 // nothing more.
 TEST(SafeFile, TheSafetyCopyOfAWriteInPlaceIsOnTheDiskUntilTheWriteIsDone) {
@@ -543,16 +543,59 @@ TEST(SafeFile, TheSafetyCopyOfAWriteInPlaceIsOnTheDiskUntilTheWriteIsDone) {
             QStringLiteral("2 Saves Of This File Were Stopped Before They Ended. The File As It Was Before Each Of "
                            "Them Is Kept In The Folder ") +
                 dir.path() +
-                QStringLiteral(", Oldest First, From \"Smith (Kept From A Stopped Save 2).ZPK\" To \"Smith (Kept From "
+                QStringLiteral(", Newest First, From \"Smith (Kept From A Stopped Save 2).ZPK\" To \"Smith (Kept From "
                                "A Stopped Save 3).ZPK\"."));
   EXPECT_EQ(named.count, 2);
-  EXPECT_EQ(named.newest, kept3);
-  EXPECT_EQ(Contents(kept2), QByteArray("the new record"));
-  EXPECT_EQ(Contents(kept3), QByteArray("saved again"));
+  EXPECT_EQ(named.newest, kept2);
+  EXPECT_EQ(Contents(kept2), QByteArray("saved again"));
+  EXPECT_EQ(Contents(kept3), QByteArray("the new record"));
   EXPECT_EQ(Contents(users), QByteArray("the user's own"));
   EXPECT_TRUE(copies().isEmpty());
   EXPECT_TRUE(UnfinishedSaveNotice(path).isEmpty());
   EXPECT_EQ(Contents(path), QByteArray("saved once more"));
+}
+
+// However many saves of one file were stopped, each copy they kept is named
+// once, the newest first, so that the last whole save has the first name;
+// a later open names none again, and the newest is still the file's last
+// whole save.
+TEST(SafeFile, EveryCopyOfManyStoppedSavesIsNamedOnceTheNewestFirst) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = Make(dir, QStringLiteral("Smith.ZPK"), "the file");
+  const QString key = QString::fromLatin1(
+      QCryptographicHash::hash(QByteArray("Smith.ZPK"), QCryptographicHash::Sha1).toHex().left(16));
+  // Copies as stopped saves leave them, a minute apart, the last the newest.
+  constexpr int kCopies = 130;
+  const QDateTime now = QDateTime::currentDateTime();
+  for (int i = 0; i < kCopies; ++i) {
+    QFile copy(dir.filePath(QStringLiteral(".paxwold-copy-%1-c%2").arg(key).arg(i, 5, 10, QLatin1Char('0'))));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(QByteArray("copy ") + QByteArray::number(i));
+    ASSERT_TRUE(copy.setFileTime(now.addSecs(60 * (i - kCopies)), QFileDevice::FileModificationTime));
+  }
+  auto kept = [&](int n) {
+    return dir.filePath(n == 1 ? QStringLiteral("Smith (Kept From A Stopped Save).ZPK")
+                               : QStringLiteral("Smith (Kept From A Stopped Save %1).ZPK").arg(n));
+  };
+  KeptCopies named;
+  EXPECT_EQ(UnfinishedSaveNotice(path, &named),
+            QStringLiteral("130 Saves Of This File Were Stopped Before They Ended. The File As It Was Before Each Of "
+                           "Them Is Kept In The Folder ") +
+                dir.path() +
+                QStringLiteral(", Newest First, From \"Smith (Kept From A Stopped Save).ZPK\" To \"Smith (Kept From "
+                               "A Stopped Save 130).ZPK\"."));
+  EXPECT_EQ(named.count, kCopies);
+  EXPECT_EQ(named.newest, kept(1));
+  for (int n = 1; n <= kCopies; ++n)
+    EXPECT_EQ(Contents(kept(n)), QByteArray("copy ") + QByteArray::number(kCopies - n)) << n;
+  EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+
+  KeptCopies later;
+  EXPECT_EQ(UnfinishedSaveNotice(path, &later), QString());
+  EXPECT_EQ(later.count, kCopies);
+  EXPECT_EQ(later.newest, kept(1));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), kCopies + 1);
 }
 
 // After a save written in place, the file is the one this program wrote: the
