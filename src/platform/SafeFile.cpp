@@ -881,10 +881,9 @@ int KeptNumber(const QFileInfo& file, const QString& name)
     const QStringView number = QStringView(name).mid(start.size(), name.size() - start.size() - end.size());
     if (number.isEmpty())
         return 1;
+    // " N", spelt as KeptName spells it.
     bool ok = false;
-    const int n = number.size() > 1 && number[0] == QLatin1Char(' ') && number[1] != QLatin1Char('0')
-                      ? number.mid(1).toInt(&ok)
-                      : 0;
+    const int n = number.mid(1).toInt(&ok);
     return ok && n >= 2 && KeptName(file, n) == name ? n : 0;
 }
 

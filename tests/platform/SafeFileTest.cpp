@@ -965,9 +965,8 @@ TEST(SafeFile, TwoCopiesSavingOneNewNameAtOnceDoNotReplaceEachOther) {
 // A copy whose lock no longer guards the file (a program that takes no lock
 // replaced the file, or someone removed the lock file of a new name, and
 // another copy saved meanwhile) does not replace what that copy saved. A
-// copy's temporary file, younger than the age at which a save clears
-// temporaries left by killed saves, stays while another copy saves in the
-// folder, and its save ends well.
+// live copy's temporary file, which it holds locked, stays while another
+// copy saves in the folder, and its save ends well.
 TEST(SafeFile, ASaveWhoseLockWasTakenOverWritesNothingAndALiveSavesTemporaryStays) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
