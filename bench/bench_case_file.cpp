@@ -1,7 +1,8 @@
 // Case file cost through the real windows: saving a whole case, opening it,
 // and the round trip of both, in the program as started by the user, so that
-// an open also puts back the fresh start as every open does. (bench_case_codec
-// measures the record codec alone.)
+// an open also puts back the fresh start as every open does; and the open in
+// a folder that holds many other files, as an office's shared folder does.
+// (bench_case_codec measures the record codec alone.)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -112,5 +113,24 @@ void BM_SaveAndOpenCase(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveAndOpenCase)->Unit(benchmark::kMillisecond);
+
+// Every open replaces a different case, in a folder that holds as many other
+// files as the argument says (cases of other clients, none of them kept
+// copies): what the open costs beyond the case itself is its look at the
+// folder for copies a stopped save kept.
+void BM_OpenCaseInFolder(benchmark::State& state) {
+  Setup s;
+  const int others = int(state.range(0));
+  for (int i = 0; i < others; ++i) {
+    QFile f(s.dir.filePath(QStringLiteral("Client %1 v. Other.ZPK").arg(i, 5, 10, QLatin1Char('0'))));
+    if (!f.open(QIODevice::WriteOnly)) {
+      state.SkipWithError("the folder's files could not be made");
+      return;
+    }
+  }
+  bool flip = false;
+  for (auto _ : state) benchmark::DoNotOptimize(s.express->OpenData((flip = !flip) ? s.other : s.path));
+}
+BENCHMARK(BM_OpenCaseInFolder)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

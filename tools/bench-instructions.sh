@@ -10,16 +10,18 @@
 # windows) can outweigh the extra iterations of the second run and make the
 # first pair's difference meaningless, even negative. A slow benchmark needs
 # a longer minimum time (seconds of its time under callgrind) to get three
-# runs.
+# runs. A benchmark of several arguments is counted one argument at a time:
+# its name with the argument (BM_OpenCaseInFolder/1000).
 #   bash tools/bench-instructions.sh build/bench/bench_tax BM_EstimatePartyTaxes [min_time]
 set -euo pipefail
 program=$1 name=$2 min_time=${3:-0.5}
+function=${name%%/*}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 # callgrind dumps after a function only when given its whole name.
-symbol=$(nm -C "$program" | sed -n "s/^[0-9a-f]* [tTW] \\(.*\\b$name(benchmark::State&)\\)\$/\\1/p" | head -1)
-[[ -n $symbol ]] || { echo "$name: no such benchmark function in $program" >&2; exit 1; }
+symbol=$(nm -C "$program" | sed -n "s/^[0-9a-f]* [tTW] \\(.*\\b$function(benchmark::State&)\\)\$/\\1/p" | head -1)
+[[ -n $symbol ]] || { echo "$function: no such benchmark function in $program" >&2; exit 1; }
 valgrind --tool=callgrind --callgrind-out-file="$out/cg" --collect-atstart=no \
   --toggle-collect="$symbol" --dump-after="$symbol" \
   "$program" --benchmark_filter="^$name(/|\$)" --benchmark_min_time="$min_time" --benchmark_repetitions=1 --v=2 \

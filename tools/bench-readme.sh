@@ -3,7 +3,7 @@
 # program's windows (instruction counts through the windows, the ratios
 # against a peer, memory kept by opening cases), one after the other, and
 # prints each row's figure as the README states it. Release build with
-# -DPAXWOLD_BENCH=ON, offscreen. Takes some 5 minutes on the development
+# -DPAXWOLD_BENCH=ON, offscreen. Takes some 8 minutes on the development
 # machine; the rows without windows are measured by their own commands.
 #   bash tools/bench-readme.sh [build-folder]
 set -uo pipefail
@@ -38,6 +38,8 @@ echo "== whole child support request including the results drawing"
 count bench_child_support BM_ChildSupportRequest 3
 echo "== case file save plus open through the real windows (started program: the open puts back the fresh start)"
 count bench_case_file BM_SaveAndOpenCase 5
+echo "== case file open through the express window in a folder of 0 / 1,000 / 20,000 other files"
+for n in 0 1000 20000; do count bench_case_file "BM_OpenCaseInFolder/$n" 20; done
 echo "== worksheet court form drawn whole, every text box full: times the ordinary case"
 m=$(medians bench_wsforms BM_WorksheetEveryBoxFull 3)
 echo "$m"

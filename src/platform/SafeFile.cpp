@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QRegularExpression>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -16,12 +15,15 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <limits>
+#include <set>
 #include <tuple>
 #include <vector>
 #include <functional>
 #include <mutex>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <signal.h>
@@ -56,6 +58,7 @@ std::function<int(safe_file_seams::Step)>& StepHook()
     return hook;
 }
 bool g_alwaysInPlace = false;
+bool g_noUnnamedFiles = false;
 
 // 0, or the error a test makes the step fail with.
 int Fault(safe_file_seams::Step step)
@@ -238,26 +241,6 @@ const QRegularExpression& TemporaryName()
     return re;
 }
 
-// Makes a new temporary file of ours in `folder` that no one else has
-// (created exclusively, the owner's alone); its descriptor, or -1 with errno.
-int CreateOwnFile(const QString& folder, QString& made)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray letters = RandomLetters(10);
-        const QByteArray name = ".paxwold-save-" + letters + '-' + TemporaryCheck(letters);
-        made = folder + QLatin1Char('/') + QString::fromLatin1(name);
-        int fd = -1;
-        do {
-            fd = ::open(QFile::encodeName(made).constData(),
-                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-        } while (fd < 0 && errno == EINTR);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
 // The name of the folder part of a path, as the system reads it (".." is not
 // undone by hand: a folder on the way may be a link).
 QString FolderOf(const QString& path)
@@ -320,24 +303,73 @@ QString CopyPrefix(const QString& key)
     return QStringLiteral(".paxwold-copy-") + key + QLatin1Char('-');
 }
 
-// The name of the existing file `name` in `folder` as the folder spells it:
-// on a disk that does not tell cases apart, the name typed may differ.
-QString StoredName(const QString& folder, const QString& name)
+// The names of a folder's entries, read once, in the order the folder gives
+// them: nothing here needs them sorted, and in a folder of thousands of
+// files a sort, or any work on every name, would be paid at each open.
+class FolderNames {
+public:
+    explicit FolderNames(const QString& folder)
+    {
+        DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+        if (!dir)
+            return;
+        while (const struct dirent* entry = ::readdir(dir)) {
+            const char* name = entry->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            // Each name with the zero that ends it.
+            names_.append(name, qsizetype(std::strlen(name)) + 1);
+        }
+        ::closedir(dir);
+    }
+
+    // Gives `f` each name in turn, as the system spells it, until `f`
+    // answers true; whether it did.
+    template <typename F>
+    bool Any(F&& f) const
+    {
+        const char* p = names_.constData();
+        const char* const end = p + names_.size();
+        while (p < end) {
+            const qsizetype length = qsizetype(std::strlen(p));
+            if (f(QByteArrayView(p, length)))
+                return true;
+            p += length + 1;
+        }
+        return false;
+    }
+
+    bool Has(QByteArrayView name) const
+    {
+        return Any([&](QByteArrayView n) { return n == name; });
+    }
+
+private:
+    QByteArray names_;
+};
+
+// The name of the existing file `name` in `folder` (whose entries are
+// `names`) as the folder spells it: on a disk that does not tell cases
+// apart, the name typed may differ. Names are compared without regard to
+// case only when the folder has no entry of the name exactly as typed.
+QString StoredName(const QString& folder, const QString& name, const FolderNames& names)
 {
     struct stat file {};
-    if (::lstat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &file) != 0)
+    if (::lstat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &file) != 0 ||
+        names.Has(QFile::encodeName(name)))
         return name;
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
-    if (entries.contains(name))
-        return name;
-    for (const QString& entry : entries) {
+    QString stored = name;
+    names.Any([&](QByteArrayView e) {
+        const QString entry = QFile::decodeName(e.toByteArray());
         struct stat st {};
-        if (entry.compare(name, Qt::CaseInsensitive) == 0 &&
-            ::lstat(QFile::encodeName(folder + QLatin1Char('/') + entry).constData(), &st) == 0 &&
-            st.st_dev == file.st_dev && st.st_ino == file.st_ino)
-            return entry;
-    }
-    return name;
+        if (entry.compare(name, Qt::CaseInsensitive) != 0 ||
+            ::lstat(QFile::encodeName(folder + QLatin1Char('/') + entry).constData(), &st) != 0 ||
+            st.st_dev != file.st_dev || st.st_ino != file.st_ino)
+            return false;
+        stored = entry;
+        return true;
+    });
+    return stored;
 }
 
 // Why no file of ours could be made in `folder`: the folder named when it is
@@ -385,6 +417,73 @@ bool NamesOpenFile(const QByteArray& path, int fd)
     struct stat named {}, open {};
     return ::lstat(path.constData(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
            named.st_ino == open.st_ino;
+}
+
+// Makes a new temporary file of ours in `folder` that no one else has (the
+// owner's alone), locked before another save can take it for a killed
+// save's: where the disk can, it is made without a name, locked, and only
+// then given its name; elsewhere it is locked the moment after it is made,
+// and one that another save's clean-up took in that moment (the clean-up
+// holds a file locked while it removes it) is left to it and another one
+// made. Its descriptor, holding the lock, or -1 with errno.
+int CreateOwnFile(const QString& folder, QString& made)
+{
+    using safe_file_seams::Step;
+    const QByteArray folderName = QFile::encodeName(folder);
+    bool unnamed = !g_noUnnamedFiles;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray letters = RandomLetters(10);
+        const QByteArray name = ".paxwold-save-" + letters + '-' + TemporaryCheck(letters);
+        made = folder + QLatin1Char('/') + QString::fromLatin1(name);
+        const QByteArray path = QFile::encodeName(made);
+        int fd = -1;
+        if (unnamed) {
+            do {
+                fd = ::open(folderName.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+            } while (fd < 0 && errno == EINTR);
+            if (fd >= 0) {
+                if (const int fault = Fault(Step::MadeOwnFile)) {
+                    ::close(fd);
+                    errno = fault;
+                    return -1;
+                }
+                TryLock(fd);
+                char self[32];
+                std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+                if (::linkat(AT_FDCWD, self, AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0)
+                    return fd;
+                const int error = errno;
+                ::close(fd);
+                if (error == EEXIST)
+                    continue;
+            }
+            // A disk (or a system) that makes no file without a name, or
+            // cannot give it one afterwards: each file is made under its name.
+            unnamed = false;
+        }
+        do {
+            fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return fd;
+        if (const int fault = Fault(Step::MadeOwnFile)) {
+            ::close(fd);
+            ::unlink(path.constData());
+            errno = fault;
+            return -1;
+        }
+        const int locked = TryLock(fd);
+        if (locked == EAGAIN || (locked == 0 && !NamesOpenFile(path, fd))) {
+            // Taken by another save's clean-up a moment before the lock.
+            ::close(fd);
+            continue;
+        }
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // The lock of one save. Where the file exists, the lock is on the file
@@ -765,23 +864,52 @@ QString KeptName(const QFileInfo& file, int n)
            suffix;
 }
 
+// How every kept name of `file` begins.
+QString KeptNameStart(const QFileInfo& file)
+{
+    return file.completeBaseName() + QStringLiteral(" (Kept From A Stopped Save");
+}
+
+// The N of `name` when it is a kept name of `file` (KeptName), whatever N;
+// 0 when it is no such name.
+int KeptNumber(const QFileInfo& file, const QString& name)
+{
+    const QString start = KeptNameStart(file);
+    const QString end = QLatin1Char(')') + (file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix());
+    if (!name.startsWith(start) || !name.endsWith(end) || name.size() < start.size() + end.size())
+        return 0;
+    const QStringView number = QStringView(name).mid(start.size(), name.size() - start.size() - end.size());
+    if (number.isEmpty())
+        return 1;
+    // " N", spelt as KeptName spells it.
+    bool ok = false;
+    const int n = number.mid(1).toInt(&ok);
+    return ok && n >= 2 && KeptName(file, n) == name ? n : 0;
+}
+
 // A safety copy a stopped save left, about to be named to the user: it is
 // given a name beside the file that the user sees and the program's own
 // dialogs list ("Smith (Kept From A Stopped Save).ZPK"), so it goes from the
 // program's hidden files once the user has been told of it. No file is
-// replaced: a name that is taken is passed over. Where the folder lets the
+// replaced: a name that is taken (the numbers in `taken`, or found taken on
+// the way) is passed over, however many are. Where the folder lets the
 // user remove no hidden name (another user's copy in a shared folder), the
 // copy keeps it beside the visible one, which marks it as named; where the
 // folder lets the user make no name, the copy keeps its own. Its name, as
 // shown.
-QString KeepInSight(const QString& folder, const QFileInfo& file, const QString& copy)
+QString KeepInSight(const QString& folder, const QFileInfo& file, const QString& copy, std::set<int>& taken)
 {
     const QByteArray from = QFile::encodeName(copy);
-    for (int n = 1; n < 100; ++n) {
+    const qsizetype folderBytes = QFile::encodeName(folder).size();
+    for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
+        if (taken.count(n))
+            continue;
         const QString kept = folder + QLatin1Char('/') + KeptName(file, n);
         const QByteArray to = QFile::encodeName(kept);
-        if (to.size() - QFile::encodeName(folder).size() - 1 > MaxFileNameBytes)
+        if (to.size() - folderBytes - 1 > MaxFileNameBytes)
             break;
+        // Each number is tried once: it is the copy's now, or another file's.
+        taken.insert(n);
         if (::link(from.constData(), to.constData()) == 0) {
             ::unlink(from.constData());
             return QDir::toNativeSeparators(kept);
@@ -848,7 +976,6 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         int fd;
         ~CopyLock() { ::close(fd); }
     } copyLock{copy};
-    TryLock(copy);
     const QByteArray madeName = QFile::encodeName(madePath);
     QString problem = WriteAll(copy, earlier);
     if (problem.isEmpty())
@@ -859,7 +986,8 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
     QString copyPath;
     if (problem.isEmpty()) {
         const QString prefix =
-            folder + QLatin1Char('/') + CopyPrefix(KeyOf(StoredName(folder, QFileInfo(finalPath).fileName())));
+            folder + QLatin1Char('/') +
+            CopyPrefix(KeyOf(StoredName(folder, QFileInfo(finalPath).fileName(), FolderNames(folder))));
         for (int attempt = 0; attempt < 100 && copyPath.isEmpty(); ++attempt) {
             const QString name = prefix + QString::fromLatin1(RandomLetters(6));
             const QByteArray encoded = QFile::encodeName(name);
@@ -933,6 +1061,10 @@ void SetSyncCall(std::function<int(int)> call)
 void SetAlwaysInPlace(bool inPlace)
 {
     g_alwaysInPlace = inPlace;
+}
+void SetNoUnnamedFiles(bool none)
+{
+    g_noUnnamedFiles = none;
 }
 }  // namespace safe_file_seams
 
@@ -1145,9 +1277,9 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         r.problem = CannotCreateIn(folder, errno);
         return r;
     }
-    // Locked, and kept open until it has its final name: a temporary nobody
-    // holds is one a killed save left, which a later save removes.
-    TryLock(fd);
+    // Locked from the moment it was made, and kept open until it has its
+    // final name: a temporary nobody holds is one a killed save left, which a
+    // later save removes.
     const QByteArray tempName = QFile::encodeName(tempPath);
     struct Temporary {
         int fd;
@@ -1261,28 +1393,55 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     if (!FollowLinks(path, finalPath))
         return QString();
     const QString folder = FolderOf(finalPath);
-    const QString stored = StoredName(folder, QFileInfo(finalPath).fileName());
+    // The folder is read once; only the few names that are the program's
+    // own beside this file are looked at further.
+    const FolderNames names(folder);
+    const QString stored = StoredName(folder, QFileInfo(finalPath).fileName(), names);
     const QFileInfo file(folder + QLatin1Char('/') + stored);
-    // The copies named by the file's name as the folder spells it, and those
-    // an earlier edition named without regard to case, while no other file
-    // of the folder has the name in another case.
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
-    QStringList prefixes = {CopyPrefix(KeyOf(stored))};
-    const bool alone = std::none_of(entries.begin(), entries.end(), [&](const QString& e) {
-        return e != stored && e.toCaseFolded() == stored.toCaseFolded();
+    const QByteArray copyStart = QByteArrayLiteral(".paxwold-copy-");
+    const QByteArray ownPrefix = CopyPrefix(KeyOf(stored)).toLatin1();
+    const QByteArray earlierPrefix = CopyPrefix(NameKey(stored)).toLatin1();
+    const QByteArray keptStart = QFile::encodeName(KeptNameStart(file));
+    QStringList hidden;
+    struct Shown {
+        QString path;
+        qint64 seconds, nanoseconds;
+    };
+    std::vector<Shown> named;  // the copies already under a visible name
+    std::vector<std::pair<dev_t, ino_t>> namedFiles;
+    std::set<int> taken;
+    names.Any([&](QByteArrayView e) {
+        if (e.startsWith(copyStart)) {
+            if (e.startsWith(ownPrefix) || e.startsWith(earlierPrefix))
+                hidden << QFile::decodeName(e.toByteArray());
+        } else if (e.startsWith(keptStart)) {
+            const QString name = QFile::decodeName(e.toByteArray());
+            const int number = KeptNumber(file, name);
+            if (number == 0)
+                return false;
+            taken.insert(number);
+            const QString shown = folder + QLatin1Char('/') + name;
+            struct stat st {};
+            if (::lstat(QFile::encodeName(shown).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+                named.push_back({QDir::toNativeSeparators(shown), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)});
+                namedFiles.emplace_back(st.st_dev, st.st_ino);
+            }
+        }
+        return false;
     });
-    if (alone && !prefixes.contains(CopyPrefix(NameKey(stored))))
-        prefixes << CopyPrefix(NameKey(stored));
-    // The copies already named: their visible names beside the file.
-    QSet<QString> keptNames;
-    for (int n = 1; n < 100; ++n)
-        keptNames.insert(KeptName(file, n));
-    std::vector<std::pair<dev_t, ino_t>> named;
-    for (const QString& e : entries) {
-        struct stat st {};
-        if (keptNames.contains(e) && ::lstat(QFile::encodeName(folder + QLatin1Char('/') + e).constData(), &st) == 0 &&
-            S_ISREG(st.st_mode))
-            named.emplace_back(st.st_dev, st.st_ino);
+    // The copies an earlier edition named by the name without regard to
+    // case are taken while no other file of the folder has the name in
+    // another case (the only place where every name is compared so, and only
+    // when there is such a copy).
+    if (earlierPrefix != ownPrefix &&
+        std::any_of(hidden.begin(), hidden.end(), [&](const QString& h) { return h.startsWith(QLatin1String(earlierPrefix)); })) {
+        const QString folded = stored.toCaseFolded();
+        const bool alone = !names.Any([&](QByteArrayView e) {
+            const QString entry = QFile::decodeName(e.toByteArray());
+            return entry != stored && entry.toCaseFolded() == folded;
+        });
+        if (!alone)
+            hidden.removeIf([&](const QString& h) { return h.startsWith(QLatin1String(earlierPrefix)); });
     }
     struct Left {
         QString shown;
@@ -1290,11 +1449,9 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     };
     std::vector<Left> left;
     static const QRegularExpression letters(QStringLiteral("^[a-z0-9]{6}$"));
-    for (const QString& name : entries) {
-        const bool ours = std::any_of(prefixes.begin(), prefixes.end(), [&](const QString& prefix) {
-            return name.startsWith(prefix) && letters.match(name.mid(prefix.size())).hasMatch();
-        });
-        if (!ours)
+    for (const QString& name : hidden) {
+        const qsizetype prefix = name.startsWith(QLatin1String(ownPrefix)) ? ownPrefix.size() : earlierPrefix.size();
+        if (!letters.match(name.mid(prefix)).hasMatch())
             continue;
         const QString copy = folder + QLatin1Char('/') + name;
         const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -1309,27 +1466,38 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
             continue;
         // Named at an earlier open, its hidden name one this user could not
         // remove: not named again (its hidden name goes if it may now).
-        if (std::find(named.begin(), named.end(), std::make_pair(st.st_dev, st.st_ino)) != named.end()) {
+        if (std::find(namedFiles.begin(), namedFiles.end(), std::make_pair(st.st_dev, st.st_ino)) != namedFiles.end()) {
             ::unlink(QFile::encodeName(copy).constData());
             continue;
         }
         left.push_back({copy, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)});
     }
-    if (left.empty())
+    if (left.empty()) {
+        // Nothing to name now: the copies an earlier open named, while they
+        // are there, are still the file's kept copies, the newest its last
+        // whole save.
+        if (kept && !named.empty()) {
+            const auto newest = std::max_element(named.begin(), named.end(), [](const Shown& a, const Shown& b) {
+                return std::tie(a.seconds, a.nanoseconds, a.path) < std::tie(b.seconds, b.nanoseconds, b.path);
+            });
+            *kept = KeptCopies{int(named.size()), newest->path};
+        }
         return QString();
+    }
+    // The newest first: the last whole save has the first name free.
     std::sort(left.begin(), left.end(), [](const Left& a, const Left& b) {
-        return std::tie(a.seconds, a.nanoseconds, a.shown) < std::tie(b.seconds, b.nanoseconds, b.shown);
+        return std::tie(a.seconds, a.nanoseconds, a.shown) > std::tie(b.seconds, b.nanoseconds, b.shown);
     });
     for (Left& l : left)
-        l.shown = KeepInSight(folder, file, l.shown);
+        l.shown = KeepInSight(folder, file, l.shown, taken);
     if (kept)
-        *kept = KeptCopies{int(left.size()), left.back().shown};
+        *kept = KeptCopies{int(left.size()), left.front().shown};
     if (left.size() == 1)
         return QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
                               "Kept As ") +
                left[0].shown + QLatin1Char('.');
     return QStringLiteral("%1 Saves Of This File Were Stopped Before They Ended. The File As It Was Before Each Of "
-                          "Them Is Kept In The Folder %2, Oldest First, From \"%3\" To \"%4\".")
+                          "Them Is Kept In The Folder %2, Newest First, From \"%3\" To \"%4\".")
         .arg(left.size())
         .arg(QDir::toNativeSeparators(folder), QFileInfo(left.front().shown).fileName(),
              QFileInfo(left.back().shown).fileName());

@@ -106,8 +106,13 @@ void AgreeToReplace(const ShownFile& shown);
 // program. A folder in which the user may make no file is named.
 //
 // Temporary files of ours that killed saves left in the folder (the writer's
-// own names and checks, the user's own, older than ten minutes) are removed;
-// no file of another name is.
+// own names and checks, the user's own, held by no save) are removed,
+// whatever their age: a save keeps each file it makes locked until it is
+// done with it, and the system lets the lock go when the save ends, however
+// it ends. A file a save makes is locked before another save can take it for
+// a killed save's. No file of another name is removed, nor another user's (a
+// colleague's stays until that colleague saves in the folder again, and holds
+// no save back); on a disk that keeps no locks none is.
 FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes,
                             IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse);
 
@@ -119,17 +124,21 @@ inline constexpr int MaxFileNameBytes = 255;
 // machine down) while they wrote the file in place, the sentence that tells
 // the user where each copy of the file as it was before is kept; empty
 // otherwise. Each such copy is given one name beside the file that the user
-// sees ("Smith (Kept From A Stopped Save).ZPK"), where the folder allows it,
-// and is no longer one of the program's hidden files; a copy is named once:
-// one that has its visible name already (its hidden name another user's to
-// remove) is not named again. Copies are matched by the file's name as the
-// folder spells it. Several are named by their count and folder. The copy
-// of a save still under way is left alone. The windows' open commands add
-// the sentence to what they say; `kept`, when given, tells how many copies
-// were named and the newest of them (the last whole save of the file: a file
-// the reader finds damaged was torn by that stopped save).
+// sees ("Smith (Kept From A Stopped Save).ZPK", then " 2", " 3" ... however
+// many), the newest copy first, where the folder allows it, and is no longer
+// one of the program's hidden files; a copy is named once: one that has its
+// visible name already (its hidden name another user's to remove) is not
+// named again. Copies are matched by the file's name as the folder spells
+// it. Several are named by their count and folder. The copy of a save still
+// under way is left alone. The folder is read once, and its names compared
+// without regard to case only where the file's own name is not among them.
+// The windows' open commands add the sentence to what they say; `kept`,
+// when given, tells of the copies named now or, when none is, of those an
+// earlier open (by this user or another) named that are still beside the
+// file: a file the reader finds damaged beside them was torn by a stopped
+// save, at every open while its kept copy is there.
 struct KeptCopies {
-    int count = 0;
-    QString newest;
+    int count = 0;   // how many
+    QString newest;  // the newest of them: the last whole save of the file
 };
 QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept = nullptr);

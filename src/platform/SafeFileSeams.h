@@ -16,6 +16,8 @@ enum class Step : uint8_t {
     BeforeWriteInPlace,  // the copy is on the disk; the write in place is next
     SyncInPlace,         // the bytes written in place go to the disk
     SyncPutBack,         // the earlier bytes, put back after a failed write in place, go to the disk
+    MadeOwnFile,         // a file of the save (its temporary, the safety copy, the lock file of a new name,
+                         // the record of who saves) was just made under a temporary name; its lock is next
 };
 
 // Called at each step; an error number (errno) other than 0 makes the step
@@ -31,5 +33,10 @@ void SetSyncCall(std::function<int(int fd)> call);
 // Writes every existing file in place, as when the saver cannot give a new
 // file the earlier one's owner or group.
 void SetAlwaysInPlace(bool inPlace);
+
+// Makes every file of a save under its name from the start, as on a disk
+// that makes no file without a name (a network disk), where a file is
+// locked the moment after it is made.
+void SetNoUnnamedFiles(bool none);
 
 }  // namespace safe_file_seams

@@ -227,7 +227,8 @@ QString TornFileNotice(const KeptCopies& kept, const QString& notice) {
   QString text = QStringLiteral(" A Save Of It Was Stopped While It Wrote The File. The Last Whole Save Of It Is "
                                 "Kept As ") +
                  kept.newest + QStringLiteral(": Open That File Instead.");
-  if (kept.count > 1) text += QLatin1Char(' ') + notice;
+  // The copies this open named, when they are more than that one.
+  if (kept.count > 1 && !notice.isEmpty()) text += QLatin1Char(' ') + notice;
   return text;
 }
 

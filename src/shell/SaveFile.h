@@ -69,8 +69,8 @@ QString LettersLostQuestion(const QString& what, const std::vector<LettersLost>&
 bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost);
 
 // The open of a file the reader finds damaged, beside a copy that a stopped
-// save kept whole (`kept` from UnfinishedSaveNotice): the sentence that says
-// the stopped save damaged the file and names the whole copy; empty when no
-// copy was kept. `notice` is UnfinishedSaveNotice's sentence, added when it
-// names more copies.
+// save kept whole (`kept` from UnfinishedSaveNotice, at this open or an
+// earlier one): the sentence that says the stopped save damaged the file and
+// names the whole copy; empty when no copy is kept. `notice` is
+// UnfinishedSaveNotice's sentence, added when it names more copies.
 QString TornFileNotice(const KeptCopies& kept, const QString& notice);

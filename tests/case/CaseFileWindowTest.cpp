@@ -967,7 +967,9 @@ TEST_F(CaseFileWindowTest, ACaseAnotherCopyIsSavingRightNowIsNotSavedOver) {
 // A save written in place (a group member's over a colleague's case) that
 // was stopped between its copy of the file and its write: the file is cut
 // where the machine went down, the copy is on the disk, and the next open
-// says where it is, under a name beside the case that the user sees.
+// says where it is, under a name beside the case that the user sees. Every
+// later open of the cut file, through either window's Open command, names
+// that copy again as the whole one.
 TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   const QByteArray earlier = FileOf(CaseFixture());
   const QString shared = Write(QStringLiteral("shared.ZPK"), earlier);
@@ -990,6 +992,19 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
                                "The Last Whole Save Of It Is Kept As ") +
                 QDir::toNativeSeparators(copy) +
                 QStringLiteral(": Open That File Instead. The Case On The Screen Has Not Been Changed."));
+  const QString said = messages[0].text;
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"express window", [this] { express->Open_Click(); }},
+      {"worksheet", [] { Forms::Get<Form9>().OpenWorksheet_Click(); }},
+  };
+  dialogAnswer = shared;
+  for (const auto& [where, open] : commands) {
+    SCOPED_TRACE(where);
+    messages.clear();
+    open();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, said);
+  }
   // The copy is the case as it was; saved over the cut file, it is whole
   // again and its open says nothing more.
   ASSERT_TRUE(express->OpenData(copy));
@@ -998,6 +1013,49 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   EXPECT_TRUE(express->OpenData(shared));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Read(shared), earlier);
+}
+
+// A colleague's save of the owner's case in an office folder (setgid,
+// sticky), written in place and stopped, tore the file: every open of it,
+// by either user and through either window's Open command, names the kept
+// copy as the last whole save, whichever of them opened it first.
+TEST_F(CaseFileWindowTest, EveryOpenOfATornCaseByEitherUserNamesTheKeptCopy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a colleague needs the superuser";
+  const QByteArray earlier = FileOf(CaseFixture());
+  const OfficeFolder office(QFileInfo(Path(QStringLiteral("case.ZPK"))).path());
+  ASSERT_FALSE(office.path.isEmpty());
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"express window", [this] { express->Open_Click(); }},
+      {"worksheet", [] { Forms::Get<Form9>().OpenWorksheet_Click(); }},
+  };
+  for (const bool colleagueFirst : {true, false}) {
+    SCOPED_TRACE(colleagueFirst ? "the colleague opens it first" : "the owner opens it first");
+    const QString name = colleagueFirst ? QStringLiteral("Smith") : QStringLiteral("Jones");
+    const QString path = office.path + QLatin1Char('/') + name + QStringLiteral(".ZPK");
+    ASSERT_TRUE(office.OwnersFile(path, earlier));
+    ASSERT_TRUE(office.ColleaguesSaveTore(path, "a record never written"));
+    const QString kept = office.path + QLatin1Char('/') + name + QStringLiteral(" (Kept From A Stopped Save).ZPK");
+    const QString said = QStringLiteral("The File ") + QDir::toNativeSeparators(path) +
+                         QStringLiteral(" Is Damaged, So It Was Not Opened. A Save Of It Was Stopped While It Wrote "
+                                        "The File. The Last Whole Save Of It Is Kept As ") +
+                         QDir::toNativeSeparators(kept) +
+                         QStringLiteral(": Open That File Instead. The Case On The Screen Has Not Been Changed.");
+    for (const bool owner : {!colleagueFirst, colleagueFirst})
+      for (const auto& [where, open] : commands) {
+        SCOPED_TRACE(owner ? "the owner" : "the colleague");
+        SCOPED_TRACE(where);
+        const QByteArray told = OfficeFolder::As(owner, [&, &open = open] {
+          dialogAnswer = path;
+          messages.clear();
+          open();
+          QStringList texts;
+          for (const ShownMessage& m : messages) texts << m.text;
+          return texts.join(QStringLiteral("\n--\n")).toUtf8();
+        });
+        EXPECT_EQ(QString::fromUtf8(told), said);
+      }
+    EXPECT_EQ(Read(kept), earlier);
+  }
 }
 
 TEST_F(CaseFileWindowTest, AWriteThatFailsPartWayLeavesTheEarlierFileWhole) {

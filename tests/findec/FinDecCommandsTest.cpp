@@ -486,6 +486,67 @@ TEST_F(FinDecCommandsTest, TheOpenOfADeclarationWhoseSaveWasStoppedNamesTheCopyK
   EXPECT_TRUE(messages.empty());
 }
 
+// A save written in place that was stopped and tore the declaration: every
+// open of the torn file through the window's Open command names the kept
+// copy as the last whole save, the user's second open too, and in an office
+// folder (setgid, sticky) where a colleague's save of the owner's file tore
+// it, every open by either of them, whichever opened it first.
+TEST_F(FinDecCommandsTest, EveryOpenOfATornDeclarationNamesTheKeptCopy) {
+  Put("County", "Kept");
+  auto said = [](const QString& path, const QString& kept) {
+    return QStringLiteral("The File ") + QDir::toNativeSeparators(path) +
+           QStringLiteral(" Is Damaged, So It Was Not Opened. A Save Of It Was Stopped While It Wrote The File. The "
+                          "Last Whole Save Of It Is Kept As ") +
+           QDir::toNativeSeparators(kept) +
+           QStringLiteral(": Open That File Instead. The Financial Declaration On The Screen Has Not Been Changed.");
+  };
+  {
+    const QString path = Path("Torn.FIN");
+    ASSERT_TRUE(fd->SaveFinDec(path));
+    const QByteArray earlier = Bytes(path);
+    KillASaveBetweenItsCopyAndItsWrite(path, QByteArray("never written"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(QFile::resize(path, earlier.size() / 2));
+    Put("County", "On the screen");
+    dialogAnswer = path;
+    for (const char* open : {"first", "second"}) {
+      SCOPED_TRACE(open);
+      messages.clear();
+      fd->OpenFinDec_Click();
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].text, said(path, Path("Torn (Kept From A Stopped Save).FIN")));
+      EXPECT_EQ(W("County").Text(), "On the screen");
+    }
+    EXPECT_EQ(Bytes(Path("Torn (Kept From A Stopped Save).FIN")), earlier);
+  }
+
+  if (::geteuid() != 0) GTEST_SKIP() << "a colleague needs the superuser";
+  const QByteArray earlier = Bytes(Path("Torn (Kept From A Stopped Save).FIN"));
+  const OfficeFolder office(dir.path());
+  ASSERT_FALSE(office.path.isEmpty());
+  for (const bool colleagueFirst : {true, false}) {
+    SCOPED_TRACE(colleagueFirst ? "the colleague opens it first" : "the owner opens it first");
+    const QString name = colleagueFirst ? QStringLiteral("Smith") : QStringLiteral("Jones");
+    const QString path = office.path + QLatin1Char('/') + name + QStringLiteral(".FIN");
+    ASSERT_TRUE(office.OwnersFile(path, earlier));
+    ASSERT_TRUE(office.ColleaguesSaveTore(path, "never written"));
+    const QString kept = office.path + QLatin1Char('/') + name + QStringLiteral(" (Kept From A Stopped Save).FIN");
+    for (const bool owner : {!colleagueFirst, colleagueFirst, !colleagueFirst, colleagueFirst}) {
+      SCOPED_TRACE(owner ? "the owner" : "the colleague");
+      const QByteArray told = OfficeFolder::As(owner, [&] {
+        dialogAnswer = path;
+        messages.clear();
+        fd->OpenFinDec_Click();
+        QStringList texts;
+        for (const ShownMessage& m : messages) texts << m.text;
+        return texts.join(QStringLiteral("\n--\n")).toUtf8();
+      });
+      EXPECT_EQ(QString::fromUtf8(told), said(path, kept));
+    }
+    EXPECT_EQ(Bytes(kept), earlier);
+  }
+}
+
 TEST_F(FinDecCommandsTest, OpeningWhileReducedReturnsToFullSizeInTheFilesFont) {
   ASSERT_TRUE(fd->SaveFinDec(Path("a.FIN")));
   const float width = W("a31p").Width();

@@ -93,9 +93,11 @@ struct Seams {
   ~Seams() {
     safe_file_seams::SetStepHook(nullptr);
     safe_file_seams::SetAlwaysInPlace(false);
+    safe_file_seams::SetNoUnnamedFiles(false);
   }
   void Hook(std::function<int(Step)> h) { safe_file_seams::SetStepHook(std::move(h)); }
   void InPlace(bool on) { safe_file_seams::SetAlwaysInPlace(on); }
+  void NamedFiles(bool on) { safe_file_seams::SetNoUnnamedFiles(on); }
 };
 
 // A copy of the program that is killed at `step` of its save of `path`, as
@@ -473,7 +475,7 @@ TEST(SafeFile, ASyncThatFailsFailsTheSaveAndLeavesTheEarlierFileWhole) {
 // before the write begins, and gone once the write is done; while the save
 // runs, an open of the file leaves it alone. Saves killed between the two
 // leave their copies, which later saves do not forget: the next open names
-// every one, oldest first, under names beside the file that the user sees
+// every one, newest first, under names beside the file that the user sees
 // (a file of the user's with such a name is passed over), and then says
 // nothing more.
 TEST(SafeFile, TheSafetyCopyOfAWriteInPlaceIsOnTheDiskUntilTheWriteIsDone) {
@@ -541,16 +543,59 @@ TEST(SafeFile, TheSafetyCopyOfAWriteInPlaceIsOnTheDiskUntilTheWriteIsDone) {
             QStringLiteral("2 Saves Of This File Were Stopped Before They Ended. The File As It Was Before Each Of "
                            "Them Is Kept In The Folder ") +
                 dir.path() +
-                QStringLiteral(", Oldest First, From \"Smith (Kept From A Stopped Save 2).ZPK\" To \"Smith (Kept From "
+                QStringLiteral(", Newest First, From \"Smith (Kept From A Stopped Save 2).ZPK\" To \"Smith (Kept From "
                                "A Stopped Save 3).ZPK\"."));
   EXPECT_EQ(named.count, 2);
-  EXPECT_EQ(named.newest, kept3);
-  EXPECT_EQ(Contents(kept2), QByteArray("the new record"));
-  EXPECT_EQ(Contents(kept3), QByteArray("saved again"));
+  EXPECT_EQ(named.newest, kept2);
+  EXPECT_EQ(Contents(kept2), QByteArray("saved again"));
+  EXPECT_EQ(Contents(kept3), QByteArray("the new record"));
   EXPECT_EQ(Contents(users), QByteArray("the user's own"));
   EXPECT_TRUE(copies().isEmpty());
   EXPECT_TRUE(UnfinishedSaveNotice(path).isEmpty());
   EXPECT_EQ(Contents(path), QByteArray("saved once more"));
+}
+
+// However many saves of one file were stopped, each copy they kept is named
+// once, the newest first, so that the last whole save has the first name;
+// a later open names none again, and the newest is still the file's last
+// whole save.
+TEST(SafeFile, EveryCopyOfManyStoppedSavesIsNamedOnceTheNewestFirst) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = Make(dir, QStringLiteral("Smith.ZPK"), "the file");
+  const QString key = QString::fromLatin1(
+      QCryptographicHash::hash(QByteArray("Smith.ZPK"), QCryptographicHash::Sha1).toHex().left(16));
+  // Copies as stopped saves leave them, a minute apart, the last the newest.
+  constexpr int kCopies = 130;
+  const QDateTime now = QDateTime::currentDateTime();
+  for (int i = 0; i < kCopies; ++i) {
+    QFile copy(dir.filePath(QStringLiteral(".paxwold-copy-%1-c%2").arg(key).arg(i, 5, 10, QLatin1Char('0'))));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(QByteArray("copy ") + QByteArray::number(i));
+    ASSERT_TRUE(copy.setFileTime(now.addSecs(60 * (i - kCopies)), QFileDevice::FileModificationTime));
+  }
+  auto kept = [&](int n) {
+    return dir.filePath(n == 1 ? QStringLiteral("Smith (Kept From A Stopped Save).ZPK")
+                               : QStringLiteral("Smith (Kept From A Stopped Save %1).ZPK").arg(n));
+  };
+  KeptCopies named;
+  EXPECT_EQ(UnfinishedSaveNotice(path, &named),
+            QStringLiteral("130 Saves Of This File Were Stopped Before They Ended. The File As It Was Before Each Of "
+                           "Them Is Kept In The Folder ") +
+                dir.path() +
+                QStringLiteral(", Newest First, From \"Smith (Kept From A Stopped Save).ZPK\" To \"Smith (Kept From "
+                               "A Stopped Save 130).ZPK\"."));
+  EXPECT_EQ(named.count, kCopies);
+  EXPECT_EQ(named.newest, kept(1));
+  for (int n = 1; n <= kCopies; ++n)
+    EXPECT_EQ(Contents(kept(n)), QByteArray("copy ") + QByteArray::number(kCopies - n)) << n;
+  EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+
+  KeptCopies later;
+  EXPECT_EQ(UnfinishedSaveNotice(path, &later), QString());
+  EXPECT_EQ(later.count, kCopies);
+  EXPECT_EQ(later.newest, kept(1));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), kCopies + 1);
 }
 
 // After a save written in place, the file is the one this program wrote: the
@@ -599,8 +644,11 @@ TEST(SafeFile, TheBytesAreOnTheDiskBeforeTheFileIsReplaced) {
       const int done = ::fsync(fd);
       struct stat st {};
       ::fstat(fd, &st);
-      synced.push_back({QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget(), qint64(st.st_size),
-                        Contents(path)});
+      // The file synced by its name in the folder then.
+      QString file;
+      for (const QString& n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        if (Info(dir.filePath(n)).st_ino == st.st_ino) file = n;
+      synced.push_back({file, qint64(st.st_size), Contents(path)});
       return done;
     });
     ASSERT_TRUE(WriteFileAt(path, later).ok());
@@ -917,9 +965,8 @@ TEST(SafeFile, TwoCopiesSavingOneNewNameAtOnceDoNotReplaceEachOther) {
 // A copy whose lock no longer guards the file (a program that takes no lock
 // replaced the file, or someone removed the lock file of a new name, and
 // another copy saved meanwhile) does not replace what that copy saved. A
-// copy's temporary file, younger than the age at which a save clears
-// temporaries left by killed saves, stays while another copy saves in the
-// folder, and its save ends well.
+// live copy's temporary file, which it holds locked, stays while another
+// copy saves in the folder, and its save ends well.
 TEST(SafeFile, ASaveWhoseLockWasTakenOverWritesNothingAndALiveSavesTemporaryStays) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -956,6 +1003,64 @@ TEST(SafeFile, ASaveWhoseLockWasTakenOverWritesNothingAndALiveSavesTemporaryStay
   EXPECT_EQ(saving.Finish(), kWritten);
   EXPECT_EQ(Contents(live), QByteArray("the live save's"));
   EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+}
+
+// A save's own files (its temporary, the safety copy of a file written in
+// place, the lock file of a new name, the record of who saves) are its own
+// from the moment they exist: another save in the folder at that very
+// moment, which clears the temporaries killed saves left, takes none of them
+// from it, and the first save ends well, its record in place while it runs.
+// Where the disk makes files only under their names, the other save may take
+// a file in the moment before its lock: the save makes another (were each
+// taken in turn, no save could end, so the other save runs at every other
+// file made).
+TEST(SafeFile, AnotherSaveInTheFolderTakesNoFileASaveHasJustMade) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    const char* what;
+    bool existing, inPlace;
+  };
+  const Case cases[] = {
+      {"a new name", false, false}, {"a file replaced", true, false}, {"a file written in place", true, true}};
+  // Whether this disk makes a file without a name at all.
+  const int probe = ::open(QFile::encodeName(dir.path()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  const bool unnamedMade = probe >= 0;
+  if (probe >= 0) ::close(probe);
+  for (const bool named : {!unnamedMade, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(named ? "files made under their names" : "files made without a name first");
+      SCOPED_TRACE(c.what);
+      const QString name = QString::fromLatin1(c.what) + (named ? QStringLiteral(" 2.ZPK") : QStringLiteral(".ZPK"));
+      const QString path = dir.filePath(name);
+      if (c.existing) {
+        Make(dir, name, "earlier");
+        Agreed(path);
+      }
+      Seams seams;
+      seams.InPlace(c.inPlace);
+      seams.NamedFiles(named);
+      int made = 0, recorded = 0;
+      seams.Hook([&](Step s) {
+        if (s == Step::SyncNewFile || s == Step::SyncCopy)
+          recorded += SideFiles(dir).filter(QStringLiteral(".paxwold-saving-")).size() == 1;
+        if (s != Step::MadeOwnFile || (named && made++ % 2 == 1)) return 0;
+        // Another copy of the program saves another file of the folder now.
+        EXPECT_EQ(RunAs(::geteuid(), ::getegid(), {}, [&] {
+                    safe_file_seams::SetStepHook(nullptr);
+                    safe_file_seams::SetAlwaysInPlace(false);
+                    return Code(WriteFileAt(dir.filePath(QStringLiteral("another.ZPK")), "another copy's",
+                                            IfChangedOnDisk::Replace));
+                  }),
+                  kWritten);
+        return 0;
+      });
+      const FileWriteResult r = WriteFileAt(path, "ours");
+      EXPECT_TRUE(r.ok()) << r.problem.toStdString();
+      EXPECT_EQ(Contents(path), QByteArray("ours"));
+      EXPECT_EQ(recorded, 1);
+      EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+    }
 }
 
 // Two copies of the program save one file by turns as fast as they can, each
