@@ -145,14 +145,43 @@ bool FitsForWriting(CaseFieldKind kind, const CaseFileValue& v)
     return false;
 }
 
-CaseFileReadResult Failure(CaseFileError error, int position, qsizetype offset)
+CaseFileReadResult Failure(CaseFileError error, int position, qsizetype offset, int valueCount = 0,
+                           QString held = QString())
 {
     CaseFileReadResult r;
     r.error = error;
     r.position = position;
     r.offset = offset;
+    r.valueCount = valueCount;
+    r.held = std::move(held);
     return r;
 }
+
+}  // namespace
+
+QString WrittenValueAt(QByteArrayView bytes, qsizetype at)
+{
+    const qsizetype n = bytes.size();
+    while (at < n && IsBlank(bytes[at]))
+        ++at;
+    qsizetype end = at;
+    if (end < n && bytes[end] == '"') {
+        ++end;
+        while (end < n && bytes[end] != '"')
+            ++end;
+        if (end < n)
+            ++end;
+    }
+    while (end < n && bytes[end] != ',' && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    return DecodeWindows1252(bytes.sliced(at, end - at)).trimmed();
+}
+
+namespace {
+
+// Fewer values than the express window's first fourteen (its name, counts
+// and custody choices) are not a case that ends early but no case at all.
+constexpr int kValuesOfACase = 14;
 
 }  // namespace
 
@@ -354,6 +383,27 @@ bool StoredAmountUnfit(const CaseFileValue& value)
     return AmountOutOfRange(text);
 }
 
+QString ShownValue(const QString& text)
+{
+    constexpr qsizetype kShown = 40;
+    QString shown = text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text;
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QString WhyNoAmount(const CaseFileValue& value, double limit)
+{
+    const QString trimmed = value.toText().trimmed();
+    const bool hashed = trimmed.size() >= 2 && trimmed.front() == u'#' && trimmed.back() == u'#';
+    QString word = trimmed.toLower();
+    if (word.startsWith(QLatin1Char('+')) || word.startsWith(QLatin1Char('-')))
+        word.remove(0, 1);
+    if (!hashed && word == QLatin1String("nan"))
+        return QStringLiteral("Which Is Not A Number");
+    if (!hashed && NumberOutOfRange(value.toText(), limit))
+        return QStringLiteral("Which Is Beyond Any Amount The Program Can Carry");
+    return QStringLiteral("Which Is Not An Amount");
+}
+
 bool StoredFigureUnfit(const CaseFileValue& value, double limit)
 {
     const QString trimmed = value.toText().trimmed();
@@ -524,9 +574,14 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
         if (b > 0 && in.atEnd())
             break;
         for (int i = 0; i < CaseFileRecord::BlockSizes[size_t(b)]; ++i) {
+            const qsizetype at = in.offset();
             const CaseFileError e = in.read(values[size_t(count)]);
-            if (e != CaseFileError::None)
-                return Failure(e, count + 1, in.offset());
+            if (e == CaseFileError::EndInsideBlock && bytes.trimmed().isEmpty())
+                return Failure(e, 1, in.offset());  // blanks and line ends only: an empty file
+            if (e != CaseFileError::None) {
+                const bool shown = e == CaseFileError::ValueDoesNotFit || e == CaseFileError::TextAfterQuote;
+                return Failure(e, count + 1, in.offset(), count, shown ? WrittenValueAt(bytes, at) : QString());
+            }
             ++count;
         }
     }
@@ -534,19 +589,64 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
     // The record's last value must be whole: a cut that leaves a number's
     // first digits at a block's end is a damaged file, not an older edition.
     if (!in.lastValueWhole())
-        return Failure(CaseFileError::EndInsideBlock, count, in.offset());
+        return Failure(CaseFileError::EndInsideBlock, count, in.offset(), count - 1);
 
     // Check every value before handing any out, so that a load either takes
     // the whole record or leaves everything as it was.
     for (int p = 1; p <= count; ++p) {
         if (!CaseFileValueFits(CaseFileRecord::Field(p).kind, values[size_t(p - 1)]))
-            return Failure(CaseFileError::ValueDoesNotFit, p, -1);
+            return Failure(CaseFileError::ValueDoesNotFit, p, -1, count, values[size_t(p - 1)].toText());
     }
 
     CaseFileReadResult r;
     r.valueCount = count;
     r.values = std::move(values);
     return r;
+}
+
+QString CaseFileReadProblem(const CaseFileReadResult& read, const std::function<QString(int position)>& box)
+{
+    const int n = read.valueCount;
+    const QString notACase = QStringLiteral("It Is Not A Case File: ");
+    switch (read.error) {
+    case CaseFileError::None:
+    case CaseFileError::CannotOpen:
+        return QString();
+    case CaseFileError::TooLarge:
+        return notACase + QStringLiteral("It Is Larger Than Any Case File Can Be");
+    case CaseFileError::ControlCharacter:
+        return notACase + QStringLiteral("It Holds Characters That No Case File Holds");
+    case CaseFileError::EndInsideBlock:
+        if (n == 0 && read.position <= 1)
+            return QStringLiteral("It Is Empty");
+        if (n < kValuesOfACase)
+            return notACase + QStringLiteral("It Holds Only %1 %2, Where A Case File Holds %3")
+                                  .arg(n)
+                                  .arg(n == 1 ? QStringLiteral("Value") : QStringLiteral("Values"))
+                                  .arg(CaseFileRecord::FieldCount);
+        return QStringLiteral("It Ends Early: It Stops After %1 Of The %2 Values Of A Case File, So Part Of The "
+                              "Case Is Missing")
+            .arg(n)
+            .arg(CaseFileRecord::FieldCount);
+    case CaseFileError::UnterminatedQuote:
+        if (n < kValuesOfACase)
+            return notACase + QStringLiteral("A Text In It Never Ends");
+        return QStringLiteral("It Ends Early: It Stops Inside The Text Of ") + box(read.position);
+    case CaseFileError::TextAfterQuote:
+        return box(read.position) + QStringLiteral(" Holds ") + ShownValue(read.held) +
+               QStringLiteral(", Which Has More After The End Of Its Text");
+    case CaseFileError::ValueDoesNotFit: {
+        QString why = QStringLiteral("Which No Box Can Hold");
+        switch (CaseFileRecord::Field(read.position).kind) {
+        case CaseFieldKind::Option: why = QStringLiteral("Which Is Neither Chosen Nor Not Chosen"); break;
+        case CaseFieldKind::Check: why = QStringLiteral("Which Is Not A Check Mark"); break;
+        case CaseFieldKind::Number: why = QStringLiteral("Which Is Not A Number"); break;
+        default: break;
+        }
+        return box(read.position) + QStringLiteral(" Holds ") + ShownValue(read.held) + QStringLiteral(", ") + why;
+    }
+    }
+    return QString();
 }
 
 CaseFileReadResult ReadCaseFileAt(const QString& path)

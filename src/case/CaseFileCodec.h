@@ -23,6 +23,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -120,6 +121,28 @@ inline constexpr double kLargestFigure = 10 * kLargestYearlyItem;
 // or in the #...# form.
 bool StoredFigureUnfit(const CaseFileValue& value, double limit = kLargestFigure);
 
+// ---- What is wrong, in the program's words
+//
+// A refused file is named by what is wrong with it: the box and what it
+// holds, or that the file ends early, or that it is no such file at all.
+// These give the parts of those sentences that both file readers share; the
+// windows name the boxes.
+
+// A value as a message shows it: its text as the file holds it, the first
+// 40 letters of a longer one followed by "...", between double quotes.
+QString ShownValue(const QString& text);
+// The value that starts at byte `at` as the file wrote it, up to the
+// separator after it (a quoted text with whatever follows its closing
+// quote), for a message.
+QString WrittenValueAt(QByteArrayView bytes, qsizetype at);
+// Why a value that a reader refused for an amount or a figure is unfit
+// (StoredAmountUnfit, StoredFigureUnfit with `limit`, or words where a
+// number belongs), as the end of the sentence that names its box: "Which Is
+// Not A Number" (NaN), "Which Is Beyond Any Amount The Program Can Carry"
+// (an infinity, a number beyond the bound either way), "Which Is Not An
+// Amount" (words, a #...# text).
+QString WhyNoAmount(const CaseFileValue& value, double limit);
+
 // ---- Writing
 
 // One `Write #` line of any values: each value in its form, commas between,
@@ -159,7 +182,12 @@ struct CaseFileReadResult {
     CaseFileError error = CaseFileError::None;
     int position = 0;       // position (1-601) at which reading failed, else 0
     qsizetype offset = -1;  // byte offset of the failure, -1 when none
-    int valueCount = 0;     // values the record held: a valid length when ok
+    // Values the record held: a valid length when ok; on a failure, the
+    // values read whole before it.
+    int valueCount = 0;
+    // What the failing position holds as the file wrote it (a value that
+    // does not fit, a text with more after its closing quote); else empty.
+    QString held;
     // When ok, 601 values, one per position: those the file held, then empty
     // values for the blocks it did not hold. Empty when not ok.
     std::vector<CaseFileValue> values;
@@ -192,6 +220,13 @@ private:
     bool utf8_ = false;
     bool whole_ = false;
 };
+
+// Why the reader refused a file (any error but CannotOpen), in the program's
+// words, as a clause that ends the sentence "The File ... Was Not Opened: ":
+// "It Is Empty", "It Is Not A Case File: ...", "It Ends Early: ..." or the
+// position's box (`box`, named by the caller, who knows the windows) and
+// what it holds.
+QString CaseFileReadProblem(const CaseFileReadResult& read, const std::function<QString(int position)>& box);
 
 // Reads a case record: block 1, then each further block only while the file is
 // not at its end. Values after the 601st are not read. A file that stops

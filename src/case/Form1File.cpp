@@ -34,6 +34,7 @@
 #include "platform/SafeFile.h"
 #include "platform/Settings.h"
 #include "shell/DataFolder.h"
+#include "shell/Helpers.h"
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
 #include "shell/SaveFile.h"
@@ -264,10 +265,21 @@ bool StoredValueUnfit(const CaseFileWindows& w, const CaseField& f, const CaseFi
   return limit == kLargestAmount ? StoredAmountUnfit(value) : StoredFigureUnfit(value, limit);
 }
 
-// A child's age of the express window that its entry check would take for
-// no age and empty (letters, a negative number, NaN, a number no double
-// holds): in a file, damage. No age (an empty or blank box) opens, and so
-// does an age the check only warns about (over 18), as it would be typed.
+// The boxes that hold a child's age: the express window's minors, the
+// worksheet's child rows, and each party's children of other relationships.
+bool IsAgeBox(const CaseField& f) {
+  return (f.window == CaseFieldWindow::Form1 && Named(f, "Child")) ||
+         (f.window == CaseFieldWindow::Form9 && Named(f, "Age")) ||
+         ((f.window == CaseFieldWindow::Form13 || f.window == CaseFieldWindow::Form14) &&
+          QLatin1String(f.control).endsWith(QLatin1String("OtherChildAge")));
+}
+
+// A child's age that is no age (letters, a negative number, NaN, a number
+// no double holds): in a file, damage. Each of those boxes would take it
+// for no child: the express window's check empties it, the worksheet's
+// calculation refuses it, a party's second family counts such a child as a
+// newborn or not at all. No age (an empty or blank box) opens, and so does
+// an age the checks only warn about (over 18), as it would be typed.
 bool ChildAgeUnfit(const CaseFileValue& value) {
   QString text = value.toText();
   if (text.trimmed().isEmpty()) return false;
@@ -275,30 +287,92 @@ bool ChildAgeUnfit(const CaseFileValue& value) {
   return !IsNumeric(text) || !(Val(text) >= 0);
 }
 
-// The plan for a record, or nothing when a value cannot go where the record
-// puts it: a font size that is no font size, an old record's income that
-// is not an amount, or a value that no amount can be (StoredAmountUnfit: NaN,
-// an infinity, one beyond the largest amount, a #NULL#), which would otherwise
-// open as an empty box counted as 0 or as the largest amount and silently
-// change the case.
-std::optional<LoadPlan> PlanLoad(const CaseFileWindows& w, const CaseFileReadResult& read) {
-  LoadPlan plan;
-  plan.values = &read.values;
-  plan.count = read.valueCount;
-  const auto& v = read.values;
-  for (const CaseField& f : CaseFileRecord::Fields()) {
-    if (IsNumberPosition(f) && StoredValueUnfit(w, f, v[size_t(f.position - 1)])) return std::nullopt;
-    if (f.window == CaseFieldWindow::Form1 && Named(f, "Child") && ChildAgeUnfit(v[size_t(f.position - 1)]))
-      return std::nullopt;
+// The window a position's box lies on, as a message names it.
+QString WindowCalled(CaseFieldWindow window) {
+  switch (window) {
+    case CaseFieldWindow::Form1: return QStringLiteral("The Express Screen");
+    case CaseFieldWindow::Form9: return QStringLiteral("The Worksheet");
+    case CaseFieldWindow::Form12: return QStringLiteral("The Financial Declaration");
+    case CaseFieldWindow::Form13: return QStringLiteral("The Claimant's Income");
+    case CaseFieldWindow::Form14: return QStringLiteral("The Other Party's Income");
+    case CaseFieldWindow::Form16: return QStringLiteral("The Parenting Time Screen");
+    case CaseFieldWindow::Form26: return QStringLiteral("The Claimant's Business Income");
+    case CaseFieldWindow::Form27: return QStringLiteral("The Other Party's Business Income");
+    case CaseFieldWindow::None:
+    case CaseFieldWindow::ProgramState: break;
   }
+  return QStringLiteral("The Case");
+}
+
+// What the user calls the box of a position, by the words the window shows
+// beside it; the boxes that hold words and ages by what they hold.
+QString BoxCalled(const CaseFileWindows& w, const CaseField& f) {
+  const QLatin1String n(f.control);
+  const int k = f.index + 1;
+  if (n == QLatin1String("ClaimantName")) return QStringLiteral("The Case Name");
+  if (n == QLatin1String("County")) return QStringLiteral("The County On The Worksheet");
+  if (n == QLatin1String("CaseNumber")) return QStringLiteral("The Case Number On The Worksheet");
+  if (n == QLatin1String("NameFather")) return QStringLiteral("The Father's Name On The Worksheet");
+  if (n == QLatin1String("NameMother")) return QStringLiteral("The Mother's Name On The Worksheet");
+  if (n == QLatin1String("ChildText")) return QStringLiteral("Child %1's Name On The Worksheet").arg(k);
+  if (n == QLatin1String("OFText")) return QStringLiteral("The Other Factors On The Worksheet");
+  if (n == QLatin1String("ImputeNotes")) return QStringLiteral("The Imputation Notes");
+  if (n == QLatin1String("ClaimImputed")) return QStringLiteral("The Claimant's Imputed Income");
+  if (n == QLatin1String("OtherImputed")) return QStringLiteral("The Other Party's Imputed Income");
+  if (n == QLatin1String("WSPrintFont.Name")) return QStringLiteral("The Worksheet's Font");
+  if (n == QLatin1String("WSPrintFont.Size")) return QStringLiteral("The Worksheet's Font Size");
+  if (n == QLatin1String("WSPrintFontSize")) return QStringLiteral("The Worksheet's Print Size");
+  if (IsAgeBox(f)) {
+    if (f.window == CaseFieldWindow::Form1)
+      return QStringLiteral("Age %1 Of The Remaining Minor Children On The Express Screen").arg(k);
+    if (f.window == CaseFieldWindow::Form9) return QStringLiteral("Child %1's Age On The Worksheet").arg(k);
+    return QStringLiteral("Age %1 Of The Children From %2 Additional Relationships")
+        .arg(k)
+        .arg(f.window == CaseFieldWindow::Form13 ? QStringLiteral("The Claimant's")
+                                                 : QStringLiteral("The Other Party's"));
+  }
+  if (const Control* c = w.ControlOf(f)) return ::BoxCalled(*c, WindowCalled(f.window));
+  return QStringLiteral("Value %1 Of The Case File").arg(f.position);
+}
+
+// A record ready to be put into the windows, or what is wrong with it.
+struct PlannedLoad {
+  std::optional<LoadPlan> plan;
+  QString damage;  // why the record cannot go in, in the program's words
+};
+
+// The plan for a record, or what is wrong when a value cannot go where the
+// record puts it: a font size that is no font size, an old record's income
+// that is not an amount, a child's age that is no age, or a value that no
+// amount can be (StoredAmountUnfit: NaN, an infinity, one beyond the largest
+// amount, a #NULL#), which would otherwise open as an empty box counted as
+// 0 or as the largest amount and silently change the case. The save asks
+// the same of the record it is about to write, so that a file the program
+// wrote always opens again.
+PlannedLoad PlanLoad(const CaseFileWindows& w, const std::vector<CaseFileValue>& v, int count) {
+  PlannedLoad out;
+  auto damaged = [&](const CaseField& f, const QString& why) {
+    out.damage = BoxCalled(w, f) + QStringLiteral(" Holds ") + ShownValue(v[size_t(f.position - 1)].toText()) +
+                 QStringLiteral(", ") + why;
+    return out;
+  };
+  for (const CaseField& f : CaseFileRecord::Fields()) {
+    const CaseFileValue& value = v[size_t(f.position - 1)];
+    if (IsAgeBox(f) && ChildAgeUnfit(value)) return damaged(f, QStringLiteral("Which Is Not An Age"));
+    if (IsNumberPosition(f) && StoredValueUnfit(w, f, value))
+      return damaged(f, WhyNoAmount(value, StoredValueLimit(w, f)));
+  }
+  LoadPlan plan;
+  plan.values = &v;
+  plan.count = count;
   plan.fontName = v[276].toText();
   const std::optional<double> size = FontSize(v[277]);
-  if (!size) return std::nullopt;
+  if (!size) return damaged(CaseFileRecord::Field(278), QStringLiteral("Which Is No Font Size"));
   plan.fontSize = *size;
   if (plan.count >= 394) {
     // The print size is kept as read: 9.75 stays 9.75.
     const std::optional<double> print = FontSize(v[393]);
-    if (!print || *print < 1) return std::nullopt;
+    if (!print || *print < 1) return damaged(CaseFileRecord::Field(394), QStringLiteral("Which Is No Font Size"));
     plan.printFontSize = *print;
   } else {
     // Records without a print size: a screen font below 9.4 points prints at 9.
@@ -308,11 +382,13 @@ std::optional<LoadPlan> PlanLoad(const CaseFileWindows& w, const CaseFileReadRes
   if (plan.oldLayout) {
     const std::optional<double> claim = OldMonthlyIncome(v[23]);
     const std::optional<double> other = OldMonthlyIncome(v[26]);
-    if (!claim || !other) return std::nullopt;
+    if (!claim) return damaged(CaseFileRecord::Field(24), WhyNoAmount(v[23], kLargestAmount));
+    if (!other) return damaged(CaseFileRecord::Field(27), WhyNoAmount(v[26], kLargestAmount));
     plan.claimEarned = CStr(12.0 * *claim);
     plan.otherEarned = CStr(12.0 * *other);
   }
-  return plan;
+  out.plan = plan;
+  return out;
 }
 
 
@@ -349,36 +425,16 @@ void ApplyCaseRecord(const CaseFileWindows& w, const LoadPlan& plan, const std::
   }
 }
 
-// What the user calls a box that holds words.
-QString BoxCalled(const CaseField& f) {
-  const QLatin1String n(f.control);
-  if (n == QLatin1String("ClaimantName")) return QStringLiteral("The Claimant's Name");
-  if (n == QLatin1String("County")) return QStringLiteral("The County On The Worksheet");
-  if (n == QLatin1String("CaseNumber")) return QStringLiteral("The Case Number On The Worksheet");
-  if (n == QLatin1String("NameFather")) return QStringLiteral("The Father's Name On The Worksheet");
-  if (n == QLatin1String("NameMother")) return QStringLiteral("The Mother's Name On The Worksheet");
-  if (n == QLatin1String("ChildText")) return QStringLiteral("Child %1's Name On The Worksheet").arg(f.index + 1);
-  if (n == QLatin1String("OFText")) return QStringLiteral("The Other Factors On The Worksheet");
-  if (n == QLatin1String("ImputeNotes")) return QStringLiteral("The Imputation Notes");
-  switch (f.window) {
-    case CaseFieldWindow::Form1: return QStringLiteral("A Box Of The Express Screen");
-    case CaseFieldWindow::Form9: return QStringLiteral("A Box Of The Worksheet");
-    case CaseFieldWindow::Form13: return QStringLiteral("A Box Of The Claimant's Income");
-    case CaseFieldWindow::Form14: return QStringLiteral("A Box Of The Other Party's Income");
-    default: return QStringLiteral("A Box Of The Case");
-  }
-}
-
 // The boxes whose words the file's code page cannot keep whole, each once
 // (some boxes stand at more than one position).
-std::vector<LettersLost> LettersTheFileLoses(const std::vector<CaseFileValue>& record) {
+std::vector<LettersLost> LettersTheFileLoses(const CaseFileWindows& w, const std::vector<CaseFileValue>& record) {
   std::vector<LettersLost> lost;
   for (const CaseField& f : CaseFileRecord::Fields()) {
     if (f.kind != CaseFieldKind::Text) continue;
     const QString text = record[size_t(f.position - 1)].toText();
     const QString letters = CharactersOutsideWindows1252(text);
     if (letters.isEmpty()) continue;
-    const QString box = BoxCalled(f);
+    const QString box = BoxCalled(w, f);
     if (std::none_of(lost.begin(), lost.end(), [&](const LettersLost& l) { return l.box == box && l.text == text; }))
       lost.push_back({box, text, letters});
   }
@@ -439,8 +495,16 @@ void Form1::Open_Click() {
 bool Form1::SaveData(const QString& path) {
   const CaseFileWindows windows(*this);
   const std::vector<CaseFileValue> record = GatherCaseRecord(windows);
+  // A box holding what the file's reader refuses (letters for an age, a
+  // #...# text for a count) would make a file that never opens again: it is
+  // named, and nothing is written.
+  if (const PlannedLoad check = PlanLoad(windows, record, CaseFileRecord::FieldCount); !check.plan) {
+    TellFailure(QStringLiteral("The Case Was Not Saved: ") + check.damage +
+                QStringLiteral(". Please Correct It And Save Again. Any Earlier File Of That Name Is Unchanged."));
+    return false;
+  }
   // Letters the file cannot keep are named before anything is written.
-  if (!SaveLosingLetters(QStringLiteral("Case"), LettersTheFileLoses(record))) return false;
+  if (!SaveLosingLetters(QStringLiteral("Case"), LettersTheFileLoses(windows, record))) return false;
   const CaseFileWriteResult out = WriteCaseFile(record);
   QString problem;
   QString target = path;
@@ -482,7 +546,8 @@ bool Form1::OpenData(const QString& path, bool declarationMayGo) {
     return false;
   }
   const CaseFileWindows w(*this);
-  const std::optional<LoadPlan> plan = read.ok() ? PlanLoad(w, read) : std::nullopt;
+  const PlannedLoad planned = read.ok() ? PlanLoad(w, read.values, read.valueCount) : PlannedLoad{};
+  const std::optional<LoadPlan>& plan = planned.plan;
   if (!plan) {
     // A file a stopped save tore, beside the whole copy it kept: which one
     // is whole is said.
@@ -491,10 +556,12 @@ bool Form1::OpenData(const QString& path, bool declarationMayGo) {
                   TornFileNotice(kept, keptCopy) + QStringLiteral(" The Case On The Screen Has Not Been Changed."));
       return false;
     }
-    TellFailure(QStringLiteral("The File ") + Shown(path) +
-                QStringLiteral(" Is Damaged Or Is Not A Case File, So It Was Not Opened. The Case On The Screen Has "
-                               "Not Been Changed.") +
-                afterward);
+    const QString damage = read.ok() ? planned.damage
+                                     : CaseFileReadProblem(read, [&](int p) {
+                                         return BoxCalled(w, CaseFileRecord::Field(p));
+                                       });
+    TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Was Not Opened: ") + damage +
+                QStringLiteral(". The Case On The Screen Has Not Been Changed.") + afterward);
     return false;
   }
   if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);

@@ -136,8 +136,9 @@ void Form1::Clear_Click() {
                         "ClaimDependents", "ClaimDepend17", "PayGrossInc", "PayerDependents", "PayerDepend17",
                         "ChildSupport", "ClaimDayCare", "ClaimNumCare", "OtherDayCare", "OtherNumCare"})
     C(QLatin1String(n)).SetText(QString());
-  C("ClaimStateTax").SetText(QStringLiteral(".0"));
-  C("PayerStateTax").SetText(QStringLiteral(".0"));
+  // A rate of nothing, as a new copy shows it and as choosing "As Rate" writes it.
+  C("ClaimStateTax").SetText(QStringLiteral(".00"));
+  C("PayerStateTax").SetText(QStringLiteral(".00"));
   for (const char* n : {"ClaimSpecial", "OtherHealthCare", "OtherSpecial", "ClaimantPossession18",
                         "OtherPossession18", "ClaimHealthCare", "PayerDays", "ClaimDays", "PayerPerCent",
                         "CurrentMaintTransfer"})

@@ -83,9 +83,9 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
     names[static_cast<size_t>(k)] = ws.C(QStringLiteral("ChildText"), k).Text();
   }
   const WorksheetChildCount count = CountWorksheetChildren(ageTexts);
-  if (count.firstNegative >= 0) {
-    ShowMsgBox(QStringLiteral("A Child's Age Can Not Be Negative. Please ReEnter The Age."), 0, kEntryError);
-    ws.C(QStringLiteral("Age"), count.firstNegative).SetFocus();
+  if (const int16_t row = RefusedWorksheetAgeRow(count); row >= 0) {
+    ShowMsgBox(WorksheetAgeRefusalMessage(count, names), 0, kEntryError);
+    ws.C(QStringLiteral("Age"), row).SetFocus();
     return std::nullopt;
   }
   if (count.numChildren == 0) {

@@ -86,12 +86,18 @@ QString WithoutQuotes(QString text) {
   return text;
 }
 
-FinDecReadResult Failure(FinDecFileError e, int item) {
+FinDecReadResult Failure(FinDecFileError e, int item, int itemsRead = 0, QString held = QString()) {
   FinDecReadResult r;
   r.error = e;
   r.item = item;
+  r.itemsRead = itemsRead;
+  r.held = std::move(held);
   return r;
 }
+
+// Fewer items than the heading of the form (county, names, case number) are
+// not a declaration that ends early but no declaration at all.
+constexpr int kItemsOfADeclaration = 10;
 
 // A font size item: a number from 9 to 10 points.
 std::optional<double> FontSize(const CaseFileValue& v) {
@@ -180,15 +186,26 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
     // Segment 1 is always read; every later one only while the file goes on.
     if (s > 0 && in.atEnd()) break;
     for (; count < FinDecFileRecord::SegmentEnds[s]; ++count) {
+      const qsizetype at = in.offset();
       const CaseFileError e = in.read(values[size_t(count)]);
-      if (e == CaseFileError::EndInsideBlock) return Failure(FinDecFileError::EndInsideSegment, count + 1);
-      if (e != CaseFileError::None) return Failure(FinDecFileError::Damaged, count + 1);
+      if (e == CaseFileError::EndInsideBlock) {
+        // Blanks and line ends only: an empty file.
+        if (bytes.trimmed().isEmpty()) return Failure(FinDecFileError::EndInsideSegment, 1);
+        return Failure(FinDecFileError::EndInsideSegment, count + 1, count);
+      }
+      if (e != CaseFileError::None) {
+        const bool shown = e == CaseFileError::TextAfterQuote || e == CaseFileError::ValueDoesNotFit;
+        FinDecReadResult r =
+            Failure(FinDecFileError::Damaged, count + 1, count, shown ? WrittenValueAt(bytes, at) : QString());
+        r.lineError = e;
+        return r;
+      }
     }
   }
 
   // The last item must be whole: a cut inside a number at a segment's end
   // is a damaged file, not an older edition.
-  if (!in.lastValueWhole()) return Failure(FinDecFileError::EndInsideSegment, count);
+  if (!in.lastValueWhole()) return Failure(FinDecFileError::EndInsideSegment, count, count - 1);
 
   // Every item is checked before any is handed out.
   FinDecReadResult r;
@@ -204,7 +221,7 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
         // may a figure the program puts in an amount box.
         if ((it.kind == K::Amount && !FilledByTheProgram(it.box) ? StoredAmountUnfit(v) : StoredFigureUnfit(v)) ||
             HoldsWords(v))
-          return Failure(FinDecFileError::BadAmount, i);
+          return Failure(FinDecFileError::BadAmount, i, count, v.toText());
         d.texts[size_t(i - 1)] = WithoutQuotes(v.toText());
         break;
       case K::Text:
@@ -212,23 +229,23 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
         break;
       case K::Check: {
         const std::optional<double> n = v.toNumber();
-        if (!n || (*n != 0 && *n != 1)) return Failure(FinDecFileError::BadCheck, i);
+        if (!n || (*n != 0 && *n != 1)) return Failure(FinDecFileError::BadCheck, i, count, v.toText());
         (i == 19 ? d.x23a : d.x23b) = static_cast<int>(*n);
         break;
       }
       case K::FontSize: {
         const std::optional<double> size = FontSize(v);
-        if (!size) return Failure(FinDecFileError::BadFontSize, i);
+        if (!size) return Failure(FinDecFileError::BadFontSize, i, count, v.toText());
         d.fontSize = *size;
         break;
       }
       case K::FontName:
         d.fontName = WithoutQuotes(v.toText()).trimmed();
-        if (d.fontName.isEmpty()) return Failure(FinDecFileError::BadFontName, i);
+        if (d.fontName.isEmpty()) return Failure(FinDecFileError::BadFontName, i, count, v.toText());
         break;
       case K::PrintSize: {
         const std::optional<double> size = FontSize(v);
-        if (!size) return Failure(FinDecFileError::BadFontSize, i);
+        if (!size) return Failure(FinDecFileError::BadFontSize, i, count, v.toText());
         d.printSize = *size;
         break;
       }
@@ -237,6 +254,54 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
     }
   }
   return r;
+}
+
+QString FinDecReadProblem(const FinDecReadResult& read, const std::function<QString(int item)>& box) {
+  const int n = read.itemsRead;
+  const QString notADeclaration = QStringLiteral("It Is Not A Financial Declaration File: ");
+  auto holds = [&](const QString& why) {
+    return box(read.item) + QStringLiteral(" Holds ") + ShownValue(read.held) + QStringLiteral(", ") + why;
+  };
+  switch (read.error) {
+    case FinDecFileError::None:
+    case FinDecFileError::CannotOpen:
+      return QString();
+    case FinDecFileError::TooLarge:
+      return notADeclaration + QStringLiteral("It Is Larger Than Any Financial Declaration File Can Be");
+    case FinDecFileError::Damaged:
+      switch (read.lineError) {
+        case CaseFileError::TextAfterQuote: return holds(QStringLiteral("Which Has More After The End Of Its Text"));
+        case CaseFileError::ValueDoesNotFit: return holds(QStringLiteral("Which No Box Can Hold"));
+        case CaseFileError::UnterminatedQuote:
+          if (n < kItemsOfADeclaration) return notADeclaration + QStringLiteral("A Text In It Never Ends");
+          return QStringLiteral("It Ends Early: It Stops Inside The Text Of ") + box(read.item);
+        default:
+          return notADeclaration + QStringLiteral("It Holds Characters That No Financial Declaration File Holds");
+      }
+    case FinDecFileError::EndInsideSegment:
+      if (n == 0 && read.item <= 1) return QStringLiteral("It Is Empty");
+      if (n < kItemsOfADeclaration)
+        return notADeclaration + QStringLiteral("It Holds Only %1 %2, Where A Financial Declaration File Holds %3")
+                                     .arg(n)
+                                     .arg(n == 1 ? QStringLiteral("Value") : QStringLiteral("Values"))
+                                     .arg(FinDecFileRecord::ItemCount);
+      return QStringLiteral("It Ends Early: It Stops After %1 Of The %2 Values Of A Financial Declaration File, So "
+                            "Part Of The Declaration Is Missing")
+          .arg(n)
+          .arg(FinDecFileRecord::ItemCount);
+    case FinDecFileError::BadAmount: {
+      const FinDecItem& it = FinDecFileRecord::Item(read.item);
+      const bool figure = it.kind == K::Total || FilledByTheProgram(it.box);
+      return holds(WhyNoAmount(CaseFileValue::Text(read.held), figure ? kLargestFigure : kLargestAmount));
+    }
+    case FinDecFileError::BadCheck:
+      return holds(QStringLiteral("Which Is Not A Check Mark"));
+    case FinDecFileError::BadFontSize:
+      return holds(QStringLiteral("Which Is No Font Size Of The Declaration (9 To 10 Points)"));
+    case FinDecFileError::BadFontName:
+      return box(read.item) + QStringLiteral(" Is Empty, Where The File Keeps The Name Of A Font");
+  }
+  return QString();
 }
 
 FinDecReadResult ReadFinDecFileAt(const QString& path) {

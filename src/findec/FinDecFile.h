@@ -19,7 +19,10 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "case/CaseFileCodec.h"
+
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -93,11 +96,23 @@ inline constexpr qsizetype MaxFinDecFileBytes = 4 * 1024 * 1024;
 struct FinDecReadResult {
   FinDecFileError error = FinDecFileError::None;
   int item = 0;  // the item at which reading failed, 0 when none
+  int itemsRead = 0;  // on a failure, the items read whole before it
+  QString held;  // what the failing item holds as the file wrote it, if read
+  // For Damaged and EndInsideSegment: what the line's reader found (a text
+  // whose quote never closes, text after a closing quote, a #NULL#).
+  CaseFileError lineError = CaseFileError::None;
   FinDecFileData data;  // meaningful only when ok
   bool ok() const { return error == FinDecFileError::None; }
 };
 
 FinDecReadResult ReadFinDecFile(QByteArrayView bytes);
+
+// Why the reader refused a file (any error but CannotOpen), in the program's
+// words, as a clause that ends the sentence "The File ... Was Not Opened: ":
+// "It Is Empty", "It Is Not A Financial Declaration File: ...", "It Ends
+// Early: ..." or the item's box (`box`, named by the caller, who knows the
+// window) and what it holds.
+QString FinDecReadProblem(const FinDecReadResult& read, const std::function<QString(int item)>& box);
 // The same for a file on disk; a file larger than MaxFinDecFileBytes is
 // refused before it is read, and so is anything that is not a regular file
 // (ReadRegularFileAt).

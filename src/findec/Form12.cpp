@@ -81,14 +81,25 @@ float designHeight() {
 
 void TellFailure(const QString& text) { ShowMsgBox(text, 0, QStringLiteral("Warning")); }
 
-// What the user calls a box that holds words.
-QString BoxCalled(QLatin1String box) {
+// What the user calls the box of an item: the names by what they hold,
+// every other box by the words the declaration shows beside it.
+QString BoxCalled(Form12& fd, int item) {
+  const FinDecItem& it = FinDecFileRecord::Item(item);
+  const QLatin1String box(it.box ? it.box : "");
   if (box == QLatin1String("County")) return QStringLiteral("The County");
   if (box == QLatin1String("No")) return QStringLiteral("The Case Number");
   if (box == QLatin1String("Petit") || box == QLatin1String("petit2")) return QStringLiteral("The Petitioner's Name");
   if (box == QLatin1String("Respond") || box == QLatin1String("Respond2")) return QStringLiteral("The Respondent's Name");
   if (box == QLatin1String("Name1")) return QStringLiteral("The Declarant's Name");
-  return QStringLiteral("A Box Of The Declaration");
+  switch (it.kind) {
+    case FinDecItemKind::FontSize: return QStringLiteral("The Declaration's Font Size");
+    case FinDecItemKind::FontName: return QStringLiteral("The Declaration's Font");
+    case FinDecItemKind::PrintSize: return QStringLiteral("The Declaration's Print Size");
+    default: break;
+  }
+  if (const Control* c = it.box ? fd.Find(box) : nullptr)
+    return ::BoxCalled(*c, QStringLiteral("The Financial Declaration"));
+  return QStringLiteral("Value %1 Of The File").arg(item);
 }
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -400,6 +411,20 @@ bool Form12::SaveFinDec(const QString& path) {
       continue;
     if (const Control* c = Find(QLatin1String(it.box))) d.texts[size_t(i - 1)] = c->Text();
   }
+  d.x23a = C(QStringLiteral("X23a")).Value();
+  d.x23b = C(QStringLiteral("X23b")).Value();
+  d.fontSize = FDPrintFont.size;
+  d.fontName = FDPrintFont.name;
+  d.printSize = FDPrintFontSize;
+  // A box holding what the file's reader refuses (words in an amount) would
+  // make a file that never opens again: it is named, and nothing is written.
+  const QByteArray bytes = WriteFinDecFile(d);
+  if (const FinDecReadResult check = ReadFinDecFile(bytes); !check.ok()) {
+    TellFailure(QStringLiteral("The Financial Declaration Was Not Saved: ") +
+                FinDecReadProblem(check, [this](int item) { return BoxCalled(*this, item); }) +
+                QStringLiteral(". Please Correct It And Save Again. Any Earlier File Of That Name Is Unchanged."));
+    return false;
+  }
   // Letters the file cannot keep are named before anything is written.
   std::vector<LettersLost> lost;
   for (int i = 1; i <= FinDecFileRecord::ItemCount; ++i) {
@@ -407,21 +432,15 @@ bool Form12::SaveFinDec(const QString& path) {
     if (it.kind != FinDecItemKind::Text) continue;
     const QString& text = d.texts[size_t(i - 1)];
     const QString letters = CharactersOutsideWindows1252(text);
-    if (!letters.isEmpty()) lost.push_back({BoxCalled(QLatin1String(it.box)), text, letters});
+    if (!letters.isEmpty()) lost.push_back({BoxCalled(*this, i), text, letters});
   }
   if (!SaveLosingLetters(QStringLiteral("Financial Declaration"), lost)) return false;
-  d.x23a = C(QStringLiteral("X23a")).Value();
-  d.x23b = C(QStringLiteral("X23b")).Value();
-  d.fontSize = FDPrintFont.size;
-  d.fontName = FDPrintFont.name;
-  d.printSize = FDPrintFontSize;
   // A file changed since it was opened or saved here is replaced only if the
   // user says so.
   FileDialogOptions another = fileDialogOptions(true);
   another.initialFolder = QFileInfo(path).absolutePath();
   another.fileName = QFileInfo(path).completeBaseName();
-  const UserSave saved =
-      SaveAskingUser(this, path, WriteFinDecFile(d), QStringLiteral("Financial Declaration"), another);
+  const UserSave saved = SaveAskingUser(this, path, bytes, QStringLiteral("Financial Declaration"), another);
   if (saved.saved) {
     MarkEntriesKept();
     return true;
@@ -455,10 +474,9 @@ bool Form12::OpenFinDec(const QString& path) {
     return false;
   }
   if (!read.ok()) {
-    TellFailure(QStringLiteral("The File ") + Shown(path) +
-                QStringLiteral(" Is Damaged Or Is Not A Financial Declaration File, So It Was Not Opened. The "
-                               "Financial Declaration On The Screen Has Not Been Changed.") +
-                afterward);
+    TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Was Not Opened: ") +
+                FinDecReadProblem(read, [this](int item) { return BoxCalled(*this, item); }) +
+                QStringLiteral(". The Financial Declaration On The Screen Has Not Been Changed.") + afterward);
     return false;
   }
   if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);

@@ -189,6 +189,8 @@ class Control {
   int Tab() const { return currentTab_; }
   void SetTab(int page);          // runs Click (the page-change handler)
   int TabPage() const { return tabPage_; }
+  // The frame, picture or tab control the control lies in; nullptr on the window.
+  Control* Container() const { return container_; }
   float TabMaxWidth = 0;
   float TabHeight = 0;
 

@@ -427,11 +427,13 @@ void Form::Show(bool modal) {
   }
 }
 
-void Form::FocusFirstEntryBox() {
+void Form::FocusFirstEntryBox() { FocusFirstBox(true); }
+
+void Form::FocusFirstBox(bool keepTyped) {
   // A box the user types in keeps the focus; a tab bar, button or locked box
   // that the desktop gave it to on opening does not.
   if (auto* f = qobject_cast<QLineEdit*>(focusWidget());
-      f && isAncestorOf(f) && f->isVisible() && f->isEnabled() && !f->isReadOnly())
+      keepTyped && f && isAncestorOf(f) && f->isVisible() && f->isEnabled() && !f->isReadOnly())
     return;
   for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
     auto* edit = qobject_cast<QLineEdit*>(w);
@@ -446,11 +448,16 @@ void Form::FocusFirstEntryBox() {
 void Form::FocusFirstEntryBoxOnOpening() {
   if (!openedAnew_) return;
   openedAnew_ = false;
-  FocusFirstEntryBox();
+  // The box left at the last showing is where the window keeps its focus
+  // while hidden: what the user types now belongs in the first box.
+  FocusFirstBox(focusWidget() != focusAtShow_.data());
 }
 
 void Form::showEvent(QShowEvent* e) {
-  if (!e->spontaneous()) openedAnew_ = true;
+  if (!e->spontaneous()) {
+    openedAnew_ = true;
+    focusAtShow_ = focusWidget();
+  }
   QWidget::showEvent(e);
 }
 

@@ -85,7 +85,10 @@ class Form : public QWidget {
   // that what is typed at once into a window just opened is not lost.
   void FocusFirstEntryBox();
   // The same, once per showing of the window (for its activation handler,
-  // which also runs when the user comes back from another window).
+  // which also runs when the user comes back from another window). The box
+  // the user left at an earlier showing does not keep the focus: every
+  // showing starts on the first box, as a new copy's does; only a box the
+  // user went to since this showing began keeps it.
   void FocusFirstEntryBoxOnOpening();
 
   // Form events, overridden by windows that handle them.
@@ -141,6 +144,8 @@ class Form : public QWidget {
 
  private:
   void Build(std::span<const CtlSpec> design);
+  // FocusFirstEntryBox; `keepTyped`: an entry box that holds the focus keeps it.
+  void FocusFirstBox(bool keepTyped);
   void ApplyGeometry();
   // Makes this window the active one, running the activation events.
   void NoteActivated();
@@ -171,6 +176,7 @@ class Form : public QWidget {
   bool inUnload_ = false;
   bool altAlone_ = false;
   bool openedAnew_ = false;  // shown since the last FocusFirstEntryBoxOnOpening
+  QPointer<QWidget> focusAtShow_;  // the box that held the focus as the window was shown
   int handlersSuspended_ = 0;
   // The keys held down in this window: the control each went down in, and
   // that control's text before the key.

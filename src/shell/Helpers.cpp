@@ -202,3 +202,84 @@ QStringList DamagedNumberSettings() {
   }
   return damaged;
 }
+
+namespace {
+
+// A caption as one line of words: line breaks become blanks, the run of
+// dots that leads an amount row's caption to its box goes, and so do the
+// blanks around.
+QString CaptionWords(QString caption) {
+  caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  caption.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  caption = caption.simplified();
+  while (caption.endsWith(QLatin1Char('.')) || caption.endsWith(QLatin1Char(':')) ||
+         caption.endsWith(QLatin1Char(' ')))
+    caption.chop(1);
+  return caption;
+}
+
+bool SamePlace(const Control& a, const Control& b) {
+  return a.Container() == b.Container() && a.TabPage() == b.TabPage();
+}
+
+}  // namespace
+
+BoxCaptions CaptionsOfBox(const Control& box) {
+  BoxCaptions out;
+  const Form* form = box.form();
+  if (!form) return out;
+  const float top = box.Top(), bottom = box.Top() + box.Height();
+  const float left = box.Left(), centre = box.Left() + box.Width() / 2;
+  const Control* row = nullptr;
+  const Control* above = nullptr;
+  for (const auto& cp : form->Controls()) {
+    const Control& l = *cp;
+    if (l.kind() != CtlKind::Label || !SamePlace(l, box) || CaptionWords(l.Caption()).isEmpty()) continue;
+    const float lTop = l.Top(), lBottom = l.Top() + l.Height();
+    // Beside the box on its left, on its row: the nearest.
+    if (lTop < bottom && lBottom > top && l.Left() < left) {
+      if (!row || l.Left() + l.Width() > row->Left() + row->Width()) row = &l;
+      continue;
+    }
+    // Over the box's column, above it: the nearest.
+    if (lBottom <= top + 30 && l.Left() <= centre && l.Left() + l.Width() >= centre) {
+      if (!above || lBottom > above->Top() + above->Height()) above = &l;
+    }
+  }
+  // A label above no wider than two such boxes heads the box's column; a
+  // wider one over a box without a row is the box's own caption.
+  const bool heading = above && above->Width() <= 2 * box.Width();
+  if (row) out.row = CaptionWords(row->Caption());
+  else if (above && !heading) out.row = CaptionWords(above->Caption());
+  if (heading) out.column = CaptionWords(above->Caption());
+  return out;
+}
+
+QString BoxCalled(const Control& box, const QString& window) {
+  const QString of = QStringLiteral(" Of ") + window;
+  if (box.kind() == CtlKind::Option || box.kind() == CtlKind::Check) {
+    const QString caption = CaptionWords(box.Caption());
+    if (!caption.isEmpty())
+      return QStringLiteral("The \"%1\" %2").arg(caption, box.kind() == CtlKind::Option ? QStringLiteral("Choice")
+                                                                                       : QStringLiteral("Check Box")) +
+             of;
+  }
+  const BoxCaptions words = CaptionsOfBox(box);
+  QString name = words.row.isEmpty() ? QStringLiteral("A Box") : QStringLiteral("The \"%1\" Box").arg(words.row);
+  // Elements of an array that share their words are told apart by their
+  // order among them, the lowest index first.
+  if (box.Index() >= 0 && box.form()) {
+    int sharing = 0, before = 0;
+    for (const auto& cp : box.form()->Controls()) {
+      const Control& other = *cp;
+      if (&other == &box || other.Name() != box.Name()) continue;
+      const BoxCaptions o = CaptionsOfBox(other);
+      if (o.row != words.row || o.column != words.column) continue;
+      ++sharing;
+      if (other.Index() < box.Index()) ++before;
+    }
+    if (sharing > 0) name += QStringLiteral(" %1").arg(before + 1);
+  }
+  if (!words.column.isEmpty()) name += QStringLiteral(" (%1)").arg(words.column);
+  return name + of;
+}

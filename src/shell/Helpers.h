@@ -66,3 +66,21 @@ bool RefuseAmountOutOfRange(class Control& box);
 // The rule's message: "This Amount Is Larger Than Any Amount The Program Can
 // Carry. Please ReEnter It." ("Entry Error").
 void TellAmountOutOfRange();
+
+// The words the window shows for an entry box: the caption of the label
+// beside it on its left (its row), else of a wide label above it; and the
+// heading of its column (the nearest label above it, when no wider than two
+// such boxes). Each as one line, without the dots that lead a row to its
+// box; empty where the window has none.
+struct BoxCaptions {
+  QString row, column;
+};
+BoxCaptions CaptionsOfBox(const class Control& box);
+// A box as a message names it to the user, by the words its window shows:
+// `The "Monthly wage / salary" Box (You) Of The Financial Declaration`; an
+// element of a control array that shares its words with another element
+// gets its number (`Box 2`); an option or check box is named by its own
+// caption (`The "Children are in Shared Possession" Choice Of ...`).
+// `window` names the window ("The Worksheet"); a box without a row is
+// "A Box (Column 1) Of The Worksheet", or "A Box Of ..." without a column.
+QString BoxCalled(const class Control& box, const QString& window);

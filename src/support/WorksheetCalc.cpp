@@ -1,5 +1,6 @@
 #include "support/WorksheetCalc.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -11,9 +12,13 @@
 WorksheetChildCount CountWorksheetChildren(const std::array<QString, 5>& ageTexts) {
   WorksheetChildCount c;
   for (size_t k = 0; k < ageTexts.size(); ++k) {
+    c.texts[k] = ageTexts[k];
     QString t = ageTexts[k];
     RemoveCurrencyChars(t);
-    if (!IsNumeric(t)) continue;
+    if (!IsNumeric(t)) {
+      if (!ageTexts[k].trimmed().isEmpty() && c.firstNotANumber < 0) c.firstNotANumber = static_cast<int16_t>(k);
+      continue;
+    }
     const double age = Val(t);
     c.ages[k] = age;
     if (age >= 0 && age < 12) {
@@ -27,6 +32,24 @@ WorksheetChildCount CountWorksheetChildren(const std::array<QString, 5>& ageText
     if (age < 0 && c.firstNegative < 0) c.firstNegative = static_cast<int16_t>(k);
   }
   return c;
+}
+
+int16_t RefusedWorksheetAgeRow(const WorksheetChildCount& c) {
+  if (c.firstNotANumber < 0) return c.firstNegative;
+  if (c.firstNegative < 0) return c.firstNotANumber;
+  return std::min(c.firstNotANumber, c.firstNegative);
+}
+
+QString WorksheetAgeRefusalMessage(const WorksheetChildCount& c, const std::array<QString, 5>& names) {
+  const int16_t row = RefusedWorksheetAgeRow(c);
+  if (row < 0) return QString();
+  if (row == c.firstNegative) return QStringLiteral("A Child's Age Can Not Be Negative. Please ReEnter The Age.");
+  const size_t k = static_cast<size_t>(row);
+  const QString name = names[k].trimmed();
+  const QString child = QStringLiteral("Child #%1").arg(row + 1) +
+                        (name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name));
+  return QStringLiteral("The Age Entered For %1, \"%2\", Is Not A Number. Please ReEnter The Age.")
+      .arg(child, c.texts[k].trimmed());
 }
 
 void SortWorksheetChildren(std::array<std::optional<double>, 5>& ages, std::array<QString, 5>& names) {

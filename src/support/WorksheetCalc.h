@@ -13,17 +13,32 @@
 
 // The five child rows counted by their age texts: an age of 0 or more and
 // under 12 counts as young, 12 or more (above 18 included) as old, a
-// negative age is kept but not counted, a text that is not a number (after
-// removing the currency characters) leaves the row without an age.
+// negative age is kept but not counted, a blank box is a row without a
+// child. Any other text that is not a number once the currency characters
+// are removed ("1o", "abc", "nan", "1e309") leaves the row without an age
+// and is noted: counted as no child, it would drop that child from the
+// support without a word.
 struct WorksheetChildCount {
   std::array<std::optional<double>, 5> ages{};
+  std::array<QString, 5> texts{};  // the age texts as typed
   int16_t numChildren = 0;
   int16_t kids0To11 = 0;
   int16_t kids12To18 = 0;
   int16_t over18 = 0;  // rows with an age above 18
   int16_t firstNegative = -1;  // the first row with a negative age, or -1
+  int16_t firstNotANumber = -1;  // the first row whose age is no number, or -1
 };
 WorksheetChildCount CountWorksheetChildren(const std::array<QString, 5>& ageTexts);
+
+// The row whose age the calculation refuses, or -1: the first row with an
+// age that is not a number or a negative one. Every road that counts the
+// worksheet's children (the calculation, the split attachment) refuses it
+// before it changes anything, with the focus on that row's age.
+int16_t RefusedWorksheetAgeRow(const WorksheetChildCount& c);
+// The "Entry Error" message of that row, naming the row by its number and
+// the child's name when it has one (`names`, the rows' name texts); empty
+// when no age is refused.
+QString WorksheetAgeRefusalMessage(const WorksheetChildCount& c, const std::array<QString, 5>& names);
 
 // Sorts the rows youngest first, each name staying with its age: five
 // passes of neighbour swaps; a row without an age sinks below the others,

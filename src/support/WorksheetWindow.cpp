@@ -93,11 +93,14 @@ void MDIForm1::CalculateWS() {
   keepCount(count);
 
   // A negative age is no child, yet it would sort first and move every
-  // per-child amount off its row: the user is asked to correct it instead.
-  if (count.firstNegative >= 0) {
-    ShowMsgBox(QStringLiteral("A Child's Age Can Not Be Negative. Please ReEnter The Age."), 0,
-               QStringLiteral("Entry Error"));
-    stopForEntry(*this, ws, ws.C(QStringLiteral("Age"), count.firstNegative));
+  // per-child amount off its row; an age that is not a number would leave
+  // its child out of the support and be emptied by the sort. The user is
+  // asked to correct it, and what was typed stays in the box.
+  std::array<QString, 5> names;
+  for (int k = 0; k < 5; ++k) names[static_cast<size_t>(k)] = ws.C(QStringLiteral("ChildText"), k).Text();
+  if (const int16_t row = RefusedWorksheetAgeRow(count); row >= 0) {
+    ShowMsgBox(WorksheetAgeRefusalMessage(count, names), 0, QStringLiteral("Entry Error"));
+    stopForEntry(*this, ws, ws.C(QStringLiteral("Age"), row));
     return;
   }
   // Lines 8b to 9 compare each net with the reserve: a negative one would
@@ -139,8 +142,6 @@ void MDIForm1::CalculateWS() {
   // Youngest first, each name with its age; the ages are written back as
   // whole numbers for the next calculation to read.
   std::array<std::optional<double>, 5> ages = count.ages;
-  std::array<QString, 5> names;
-  for (int k = 0; k < 5; ++k) names[static_cast<size_t>(k)] = ws.C(QStringLiteral("ChildText"), k).Text();
   SortWorksheetChildren(ages, names);
   for (int k = 0; k < 5; ++k) {
     const size_t i = static_cast<size_t>(k);

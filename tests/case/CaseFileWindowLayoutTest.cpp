@@ -279,8 +279,9 @@ struct Case {
             else if (p != 24 && p != 27) ADD_FAILURE() << "no value for " << x.name.toStdString();
             break;  // the gross incomes are set below
           case '9':
-            t = x.name == QLatin1String("OFText") ? QStringLiteral("Other factors, line one\r\nline two")
-                                                  : QStringLiteral("W%1").arg(p);
+            if (x.name == QLatin1String("OFText")) t = QStringLiteral("Other factors, line one\r\nline two");
+            else if (x.name == QLatin1String("Age")) t = QString::number(p - 40);  // an age: 10 to 14
+            else t = QStringLiteral("W%1").arg(p);
             break;
           case 'D': t = QStringLiteral("Paid by J. Jones"); break;
           case 'T': t = QLatin1String(kNights[x.index][(p - 458) % 4]); break;

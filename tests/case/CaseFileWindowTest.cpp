@@ -539,45 +539,99 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
   withNul[100] = '\0';
   const std::vector<V> old = fixture;
 
+  // Each refusal says what is wrong, in the program's words: which box and
+  // what it holds, that the file ends early, or that it is no case file.
+  const QString wages = QStringLiteral(
+      "The \"Earned Wages, Salaries, and Tips Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)\" Box "
+      "(Claimant) Of The Claimant's Income");
+  const QString beyond = QStringLiteral("Which Is Beyond Any Amount The Program Can Carry");
   struct Bad {
     const char* what;
     QByteArray bytes;
+    QString reason;
   };
   const std::vector<Bad> bad = {
-      {"empty", QByteArray()},
-      {"binary", binary},
-      {"one huge line", hugeLine},
-      {"embedded NUL", withNul},
-      {"unbalanced quote", FileOf(fixture).left(2000) + "\"no end"},
-      {"600 values", FileOf(fixture).chopped(4)},
-      {"300 values", FileOf(fixture, 300)},
-      {"text after a quote", withValue(5, "\"12\"x")},
-      {"1e400 as font size", withValue(278, "1e400")},
-      {"font size 0", withValue(278, "0")},
-      {"negative print size", withValue(394, "-10")},
-      {"print size beyond any font", withValue(394, "40000")},
-      {"check box 3", withValue(307, "3")},
-      {"check box as a word", withValue(600, "\"yes\"")},
-      {"option as word", withValue(7, "yes")},
-      {"a null name", withValue(1, "#NULL#")},
-      {"null wages", withValue(283, "#NULL#")},
-      {"null wages as a text", withValue(283, "\"#NULL#\"")},
-      {"wages that are no number", withValue(283, "NaN")},
-      {"infinite wages", withValue(283, "\"-inf\"")},
-      {"wages beyond a double", withValue(283, "\"$ 1e400\"")},
-      {"day care beyond a 4-byte float", withValue(31, "\"$ 5e38\"")},
-      {"business wages beyond a 4-byte float", withValue(512, "\"4E+38\"")},
-      // A child's age the express window's entry check would empty as no age.
-      {"a child's age in letters", withValue(107, "\"abc\"")},
-      {"a child's age that is no number", withValue(107, "\"nan\"")},
-      {"a child's age beyond a double", withValue(108, "\"1e309\"")},
-      {"a negative child's age", withValue(111, "\"-5\"")},
-      {"a bare negative child's age", withValue(109, "-5")},
+      {"empty", QByteArray(), "It Is Empty"},
+      {"blank lines", QByteArray(" \r\n\r\n"), "It Is Empty"},
+      {"binary", binary, "It Is Not A Case File: It Holds Characters That No Case File Holds"},
+      {"a file of zeros", QByteArray(4096, '\0'), "It Is Not A Case File: It Holds Characters That No Case File Holds"},
+      {"one huge line", hugeLine, "It Is Not A Case File: It Holds Only 1 Value, Where A Case File Holds 601"},
+      {"a few words", QByteArray("Dear Ann, see you Monday.\r\n"),
+       "It Is Not A Case File: It Holds Only 2 Values, Where A Case File Holds 601"},
+      {"embedded NUL", withNul, "It Is Not A Case File: It Holds Characters That No Case File Holds"},
+      {"unbalanced quote", FileOf(fixture).left(2000) + "\"no end",
+       "It Ends Early: It Stops Inside The Text Of A Box (Column 1) Of The Worksheet"},
+      {"600 values", FileOf(fixture).chopped(4),
+       "It Ends Early: It Stops After 600 Of The 601 Values Of A Case File, So Part Of The Case Is Missing"},
+      {"300 values", FileOf(fixture, 300),
+       "It Ends Early: It Stops After 300 Of The 601 Values Of A Case File, So Part Of The Case Is Missing"},
+      {"text after a quote", withValue(5, "\"12\"x"),
+       "The \"Years of Marriage\" Box Of The Express Screen Holds \"\"12\"x\", Which Has More After The End Of "
+       "Its Text"},
+      {"1e400 as font size", withValue(278, "1e400"),
+       "The Worksheet's Font Size Holds \"1e400\", Which Is Not A Number"},
+      {"font size 0", withValue(278, "0"), "The Worksheet's Font Size Holds \"0\", Which Is No Font Size"},
+      {"negative print size", withValue(394, "-10"),
+       "The Worksheet's Print Size Holds \"-10\", Which Is No Font Size"},
+      {"print size beyond any font", withValue(394, "40000"),
+       "The Worksheet's Print Size Holds \"40000\", Which Is No Font Size"},
+      {"check box 3", withValue(307, "3"),
+       "The \"Check If You Want Program To Calculate, If Applicable, An Earned Income Credit (EIC)\" Check Box Of "
+       "The Claimant's Income Holds \"3\", Which Is Not A Check Mark"},
+      {"check box as a word", withValue(600, "\"yes\""),
+       "The \"Check Here if Claimant is Age 65 or Older (adds $1650 to Standard Deduction for HH or Single or $1300 "
+       "for MFS, MFJ)\" Check Box Of The Claimant's Income Holds \"yes\", Which Is Not A Check Mark"},
+      {"option as word", withValue(7, "yes"),
+       "The \"No Minor Children\" Choice Of The Express Screen Holds \"yes\", Which Is Neither Chosen Nor Not "
+       "Chosen"},
+      {"a null name", withValue(1, "#NULL#"), "The Case Name Holds \"#NULL#\", Which No Box Can Hold"},
+      {"null wages", withValue(283, "#NULL#"), wages + " Holds \"#NULL#\", Which No Box Can Hold"},
+      {"null wages as a text", withValue(283, "\"#NULL#\""), wages + " Holds \"#NULL#\", Which Is Not An Amount"},
+      {"wages that are no number", withValue(283, "NaN"), wages + " Holds \"NaN\", Which Is Not A Number"},
+      {"infinite wages", withValue(283, "\"-inf\""), wages + " Holds \"-inf\", " + beyond},
+      {"wages beyond a double", withValue(283, "\"$ 1e400\""), wages + " Holds \"$ 1e400\", " + beyond},
+      {"wages of $999,999,999,999,999,999", withValue(283, "\"$999,999,999,999,999,999\""),
+       wages + " Holds \"$999,999,999,999,999,999\", " + beyond},
+      {"day care beyond a 4-byte float", withValue(31, "\"$ 5e38\""),
+       "The \"Claimant's Monthly Day Care\" Box Of The Express Screen Holds \"$ 5e38\", " + beyond},
+      {"business wages beyond a 4-byte float", withValue(512, "\"4E+38\""),
+       "The \"Business A\" Box (For Deduction) Of The Claimant's Business Income Holds \"4E+38\", " + beyond},
+      // A child's age that is no age: the express window's entry check would
+      // empty it, the worksheet's calculation refuses it, a second family
+      // would count that child as a newborn or not at all.
+      {"a child's age in letters", withValue(107, "\"abc\""),
+       "Age 1 Of The Remaining Minor Children On The Express Screen Holds \"abc\", Which Is Not An Age"},
+      {"a child's age that is no number", withValue(107, "\"nan\""),
+       "Age 1 Of The Remaining Minor Children On The Express Screen Holds \"nan\", Which Is Not An Age"},
+      {"a child's age beyond a double", withValue(108, "\"1e309\""),
+       "Age 2 Of The Remaining Minor Children On The Express Screen Holds \"1e309\", Which Is Not An Age"},
+      {"a negative child's age", withValue(111, "\"-5\""),
+       "Age 5 Of The Remaining Minor Children On The Express Screen Holds \"-5\", Which Is Not An Age"},
+      {"a bare negative child's age", withValue(109, "-5"),
+       "Age 3 Of The Remaining Minor Children On The Express Screen Holds \"-5\", Which Is Not An Age"},
+      {"a worksheet age with a letter o for a zero", withValue(50, "\"1o\""),
+       "Child 1's Age On The Worksheet Holds \"1o\", Which Is Not An Age"},
+      {"a worksheet age in letters", withValue(51, "\"abc\""),
+       "Child 2's Age On The Worksheet Holds \"abc\", Which Is Not An Age"},
+      {"a worksheet age that is no number", withValue(52, "\"nan\""),
+       "Child 3's Age On The Worksheet Holds \"nan\", Which Is Not An Age"},
+      {"a worksheet age beyond a double", withValue(53, "\"1e309\""),
+       "Child 4's Age On The Worksheet Holds \"1e309\", Which Is Not An Age"},
+      {"an infinite worksheet age", withValue(54, "\"inf\""),
+       "Child 5's Age On The Worksheet Holds \"inf\", Which Is Not An Age"},
+      {"a worksheet age in hexadecimal", withValue(50, "\"0x4\""),
+       "Child 1's Age On The Worksheet Holds \"0x4\", Which Is Not An Age"},
+      {"a second family's age in letters", withValue(340, "\"abc\""),
+       "Age 1 Of The Children From The Claimant's Additional Relationships Holds \"abc\", Which Is Not An Age"},
+      {"a negative second family's age", withValue(349, "\"-5\""),
+       "Age 5 Of The Children From The Other Party's Additional Relationships Holds \"-5\", Which Is Not An Age"},
       {"old record with a word for income", [&] {
          std::vector<V> r = old;
          r[23] = V::Text(QStringLiteral("about 3000"));
          return FileOf(r, 278);
-       }()},
+       }(),
+       "The \"Claimant's Total Gross Income/Mo\" Box Of The Express Screen Holds \"about 3000\", Which Is Not An "
+       "Amount"},
   };
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.what);
@@ -585,7 +639,9 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
     EXPECT_FALSE(Open(b.bytes));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Warning");
-    EXPECT_TRUE(messages[0].text.contains("Is Damaged Or Is Not A Case File")) << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(Path(QStringLiteral("in.ZPK"))) +
+                                    QStringLiteral(" Was Not Opened: ") + b.reason +
+                                    QStringLiteral(". The Case On The Screen Has Not Been Changed."));
     EXPECT_TRUE(Ctl(Forms::Get<Form13>(), "Monthly").Checked());
     EXPECT_EQ(WSPrintFont.name, fontBefore);
     EXPECT_EQ(Saved(), before);
@@ -595,13 +651,26 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
   messages.clear();
   EXPECT_TRUE(Open(withValue(1, "\"Nan Inf\"")));
   EXPECT_TRUE(messages.empty());
-  // An age the entry check only warns about, and no age at all, open as typed.
-  for (const char* age : {"\"25\"", "\" \"", "\"\""}) {
-    SCOPED_TRACE(age);
-    messages.clear();
-    EXPECT_TRUE(Open(withValue(110, age)));
-    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].text.toStdString());
-    EXPECT_EQ(Ctl(*express, "Child", 3).Text(), QString::fromLatin1(age).remove(QLatin1Char('"')));
+  // An age the entry checks only warn about, and no age at all, open as
+  // typed, in every box that holds an age (the income window empties a
+  // blank one as it reads its second family's ages).
+  struct AgeBox {
+    int position;
+    Form* window;
+    const char* box;
+    bool blankKept;
+  };
+  for (const AgeBox& a : {AgeBox{110, express, "Child", true}, AgeBox{53, &Forms::Get<Form9>(), "Age", true},
+                          AgeBox{343, &Forms::Get<Form13>(), "ClaimOtherChildAge", false}}) {
+    for (const char* age : {"\"25\"", "\" \"", "\"\""}) {
+      SCOPED_TRACE(std::to_string(a.position) + age);
+      messages.clear();
+      EXPECT_TRUE(Open(withValue(a.position, age)));
+      EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].text.toStdString());
+      QString expected = QString::fromLatin1(age).remove(QLatin1Char('"'));
+      if (!a.blankKept) expected = expected.trimmed();
+      EXPECT_EQ(Ctl(*a.window, a.box, 3).Text(), expected);
+    }
   }
   ASSERT_TRUE(Open(FileOf(CaseFixture())));
   Forms::Get<Form13>().Monthly_Click();
@@ -626,6 +695,52 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
   EXPECT_EQ(Saved(), before);
 }
 
+// A box holding what the reader refuses would make a file that never opens
+// again: the save names it and writes nothing, and once it is corrected the
+// case saves and opens.
+TEST_F(CaseFileWindowTest, ASaveNeverWritesAFileItsOwnReaderRefuses) {
+  ASSERT_TRUE(Open(FileOf(CaseFixture())));
+  const QString target = Path(QStringLiteral("slip.ZPK"));
+  auto type = [](Control& box, const char* text) {
+    QTest::keyClick(box.widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box.widget(), QString::fromLatin1(text));
+  };
+  struct Slip {
+    Form* window;
+    const char* box;
+    int index;
+    const char* typed;
+    const char* reason;
+  };
+  const Slip slips[] = {
+      {&Forms::Get<Form9>(), "Age", 0, "1o", "Child 1's Age On The Worksheet Holds \"1o\", Which Is Not An Age"},
+      {express, "Child", 1, "ab",
+       "Age 2 Of The Remaining Minor Children On The Express Screen Holds \"ab\", Which Is Not An Age"},
+      {&Forms::Get<Form13>(), "ClaimOtherChildAge", 0, "-5",
+       "Age 1 Of The Children From The Claimant's Additional Relationships Holds \"-5\", Which Is Not An Age"},
+  };
+  for (const Slip& slip : slips) {
+    SCOPED_TRACE(slip.box);
+    Control& box = Ctl(*slip.window, slip.box, slip.index);
+    const QString was = box.Text();
+    type(box, slip.typed);
+    messages.clear();
+    EXPECT_FALSE(express->SaveData(target));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The Case Was Not Saved: ") + QLatin1String(slip.reason) +
+                                    QStringLiteral(". Please Correct It And Save Again. Any Earlier File Of That "
+                                                   "Name Is Unchanged."));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(box.Text(), QLatin1String(slip.typed));
+    type(box, was.toLatin1().constData());
+  }
+  messages.clear();
+  ASSERT_TRUE(express->SaveData(target));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(express->OpenData(target));
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(CaseFileWindowTest, OddButReadableFilesOpenAsTheRecordSays) {
   const QByteArray whole = FileOf(CaseFixture());
   // Values after the 601st are not read.
@@ -639,7 +754,8 @@ TEST_F(CaseFileWindowTest, OddButReadableFilesOpenAsTheRecordSays) {
   messages.clear();
   EXPECT_FALSE(Open(whole.chopped(2)));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].text.contains("Is Damaged")) << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.contains("Was Not Opened: It Ends Early: It Stops After 600 Of The 601 Values"))
+      << messages[0].text.toStdString();
   EXPECT_EQ(Saved(), whole);
   // Texts that spell a number or a truth value at option and check box
   // positions, as other writers may put them.
@@ -1521,11 +1637,19 @@ TEST_F(CaseFileWindowTest, LettersTheFileCannotKeepAreNamedBeforeSaving) {
   EXPECT_EQ(Ctl(*express, "ClaimantName").Text(), kept);
   EXPECT_EQ(Ctl(ws, "County").Text(), QStringLiteral("Œuvre € Ÿ"));
 
-  // Lost: the question names the boxes, their words and the letters.
+  // Lost: the question names the boxes by the words beside them ("Case
+  // Name" on the express window), their words and the letters. Typed key by
+  // key over what each box held.
   const QByteArray before = Read(target);
-  Ctl(*express, "ClaimantName").SetText(QStringLiteral("Łukasz Dvořák"));
-  Ctl(ws, "ChildText", 1).SetText(QStringLiteral("Kamiński"));
-  Ctl(ws, "County").SetText(QStringLiteral("Nguyễn"));
+  auto type = [](Control& box, const QString& text) {
+    QWidget* w = box.widget();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_A, QString(c), Qt::NoModifier);
+  };
+  type(Ctl(*express, "ClaimantName"), QStringLiteral("Łukasz Dvořák"));
+  type(Ctl(ws, "ChildText", 1), QStringLiteral("Kamiński"));
+  type(Ctl(ws, "County"), QStringLiteral("Nguyễn"));
+  ASSERT_EQ(Ctl(*express, "ClaimantName").Text(), QStringLiteral("Łukasz Dvořák"));
   messages.clear();
   answers = {false};
   EXPECT_FALSE(express->SaveData(target));
@@ -1535,7 +1659,7 @@ TEST_F(CaseFileWindowTest, LettersTheFileCannotKeepAreNamedBeforeSaving) {
   EXPECT_EQ(messages[0].text,
             QStringLiteral("The Case File Keeps Its Text In The Western European Code Page, Which Has No Place For "
                            "These Letters: Saved, Each Would Read \"?\" When The Case Is Opened Again.\n"
-                           "\nThe Claimant's Name (\"Łukasz Dvořák\"): Ł ř"
+                           "\nThe Case Name (\"Łukasz Dvořák\"): Ł ř"
                            "\nChild 2's Name On The Worksheet (\"Kamiński\"): ń"
                            "\nThe County On The Worksheet (\"Nguyễn\"): ễ"
                            "\n\nDo You Want To Save The Case Anyway? Choose No To Go Back And Change Them."));

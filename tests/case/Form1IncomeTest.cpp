@@ -86,8 +86,8 @@ class Form1IncomeTest : public WindowTest {
           "OtherPossession18", "ClaimHealthCare", "PayerDays", "ClaimDays", "PayerPerCent", "CurrentMaintTransfer"})
       text(f1, QLatin1String(n), "");
     for (int i = 0; i <= 4; ++i) text(f1, "Child", "", i);
-    text(f1, "ClaimStateTax", ".0");
-    text(f1, "PayerStateTax", ".0");
+    text(f1, "ClaimStateTax", ".00");
+    text(f1, "PayerStateTax", ".00");
     text(f1, "ClaimStateTaxCombo", "As Rate");
     text(f1, "PayerStateTaxCombo", "As Rate");
     for (auto [w, prefix] : {std::pair<Form*, const char*>{f13, "Claim"}, {f14, "Payer"}}) {
@@ -197,6 +197,10 @@ std::string Where(const Entry& e) {
 // --- Clear All Data -----------------------------------------------------------------
 
 TEST_F(Form1IncomeTest, ClearLeavesTheFixedValuesOnEveryWindow) {
+  // The state tax boxes as a new copy shows them.
+  const QString claimRate = c("ClaimStateTax").Text(), payerRate = c("PayerStateTax").Text();
+  EXPECT_EQ(claimRate, ".00");
+  EXPECT_EQ(payerRate, ".00");
   EnterCase();
   for (int pass = 1; pass <= 2; ++pass) {  // clearing twice gives what clearing once gives
     SCOPED_TRACE(pass);
@@ -208,6 +212,8 @@ TEST_F(Form1IncomeTest, ClearLeavesTheFixedValuesOnEveryWindow) {
     EXPECT_EQ(messages[0].buttons, 4);
 
     for (const Entry& e : ClearedTexts()) EXPECT_EQ(e.window->C(e.name, e.index).Text(), e.text) << Where(e);
+    EXPECT_EQ(c("ClaimStateTax").Text(), claimRate);
+    EXPECT_EQ(c("PayerStateTax").Text(), payerRate);
     for (const Entry& e : ClearedValues()) EXPECT_EQ(e.window->C(e.name, e.index).Value(), e.value) << Where(e);
 
     // Imputation: both parties not imputed, no sentence of the earlier case left.

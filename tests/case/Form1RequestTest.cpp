@@ -1,6 +1,9 @@
 // The express window's child support request: from a typed case to the
 // drawn results window, and the steps that stop it.
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
@@ -14,6 +17,8 @@
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
 #include "case/CaseState.h"
+#include "income/BusinessItems.h"
+#include "income/BusinessWindows.h"
 #include "income/IncomeWindows.h"
 #include "tax/Form10.h"
 #include "worksheet/Form9.h"
@@ -154,6 +159,101 @@ TEST_F(Form1RequestTest, ATypedCaseGivesTheTransferWorkedByHand) {
   EXPECT_EQ(LineOf("Picture1", " Claimant's Basic Obligation"), " Claimant's Basic Obligation  |$963");
   EXPECT_EQ(LineOf("Picture4", " Other's Net Obligation"), " Other's Net Obligation  |$655");
   EXPECT_EQ(CSResults.ChildSupportAmount, 655.0f);
+}
+
+// Within one case, every showing of an income or business window starts on
+// its first box, whichever box the user left it in, so that what is typed
+// at once goes where the window's first box says.
+//
+// The typed case of the test above with the claimant's wages first $3,500
+// a month, then retyped as $3,800 by the keys a user presses: the window
+// opened with the express window's button, Tab, Exit by its access key;
+// opened again, Ctrl+A, 3800, Tab, Exit. Worked by hand for $3,800 a month:
+//  claimant, head of household: 45600 - 18650 = 26950 taxable,
+//    1410 + 12% of 12850 = 2952 income tax; the child tax credit of 4000
+//    takes 2952 against the tax and 1048 refundable, rounded down to 1000
+//    (under 15% of 45600 - 2500 and 1400 a child): credits 3952; payroll
+//    tax 7.65% of 45600 = 3488.40; (45600 - 2952 + 3952 - 3488.40) / 12 =
+//    3592.63 a month;
+//  other party, as above: 2550.96 a month;
+//  combined 6143.59 reads the 6100 row: 800 for each of two children, 1600;
+//  the other party's share 2550.96 / 6143.59 of it is 664.36, so $664.
+// Typed into the box the user left (the wages subject only to payroll tax),
+// the $3,800 would leave the wages at $3,500 and give another transfer.
+TEST_F(Form1RequestTest, AnIncomeWindowShownAgainStartsOnItsFirstBox) {
+  EnterCase("3500", "3000");
+  Form13& income = Forms::Get<Form13>();
+  Form26& business = Forms::Get<Form26>();
+  // The access key of a window's Exit item, as the menu bar underlines it.
+  auto exitKey = [](Form& f) {
+    Control& exit = f.C(QStringLiteral("ExitOut"));
+    const QString text = exit.action() ? exit.action()->text() : exit.menu()->title();
+    const qsizetype amp = text.indexOf(QLatin1Char('&'));
+    return Qt::Key(text.at(amp + 1).toUpper().unicode());
+  };
+  auto focusIs = [](Form& f, const char* box, int index = -1) {
+    return f.focusWidget() == f.C(QLatin1String(box), index).widget();
+  };
+  // Opens a modal window with `open` and lets `user` work in it once it is up.
+  auto whileUp = [](const std::function<void()>& open, const std::function<void()>& user) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      QApplication::processEvents();
+      ran = true;
+      user();
+    });
+    open();
+    EXPECT_TRUE(ran);
+  };
+  auto openIncome = [this] { express->EnterClaimIncome_Click(); };
+  auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+  };
+
+  whileUp(openIncome, [&] {
+    EXPECT_TRUE(focusIs(income, "ClaimEarned"));
+    key(Qt::Key_Tab);
+    EXPECT_FALSE(focusIs(income, "ClaimEarned"));
+    key(exitKey(income), Qt::AltModifier);
+  });
+  EXPECT_FALSE(income.isVisible());
+  whileUp(openIncome, [&] {
+    EXPECT_TRUE(focusIs(income, "ClaimEarned"));
+    key(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3800"));
+    key(Qt::Key_Tab);
+    key(exitKey(income), Qt::AltModifier);
+  });
+  EXPECT_FALSE(income.isVisible());
+  EXPECT_EQ(PartyIncome.ClaimGrossIncome, 45600.0f);
+  EXPECT_EQ(AmountValue(income.Box("EarnedExempt").Text()).value_or(-1), 0.0);
+
+  messages.clear();
+  Request();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  EXPECT_EQ(C("ChildSupport").Text(), "$664");
+  EXPECT_EQ(CSResults.ChildSupportAmount, 664.0f);
+
+  // The business window, opened from the income window: Tab, Exit; opened
+  // again, $1,000 a month typed at once is business A's income, $12,000 a
+  // year once the window is closed.
+  whileUp(openIncome, [&] {
+    whileUp([&] { income.Business_Click(); }, [&] {
+      EXPECT_TRUE(focusIs(business, "AWages", 0));
+      key(Qt::Key_Tab);
+      key(exitKey(business), Qt::AltModifier);
+    });
+    whileUp([&] { income.Business_Click(); }, [&] {
+      EXPECT_TRUE(focusIs(business, "AWages", 0));
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1000"));
+      key(Qt::Key_Tab);
+      key(exitKey(business), Qt::AltModifier);
+    });
+    EXPECT_FALSE(business.isVisible());
+    key(exitKey(income), Qt::AltModifier);
+  });
+  EXPECT_FLOAT_EQ(ClaimBus.AWages, 12000);
+  EXPECT_FLOAT_EQ(PartyIncome.ClaimSelfIncome, 12000);
 }
 
 TEST_F(Form1RequestTest, ANetIncomeBelowZeroIsRefusedNamingTheParty) {

@@ -274,27 +274,52 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
   const auto before = Sheet();
   QByteArray nul = whole;
   nul[30] = '\0';
-  const QByteArray hostile[] = {
-      QByteArray(),
-      QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-      QByteArray(5 * 1024 * 1024, 'A'),
-      whole.left(400) + "\"unbalanced",
-      nul,
-      whole.left(whole.indexOf(",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",") + 6),  // ends inside a segment
-      QByteArray(whole).replace(",\"Verdana\",", ",\"\","),                    // no font face
-      QByteArray(whole).replace(",9,\"Verdana\",", ",96,\"Verdana\","),        // an impossible font size
-      QByteArray(whole).replace(a31p, "\"$ 1e39\""),                           // no amount can be that
-      QByteArray(whole).replace(a31p, "NaN"),
+  // Each refusal says what is wrong, in the program's words: which box and
+  // what it holds, that the file ends early, or that it is no such file.
+  const QString wage = QStringLiteral("The \"Monthly wage / salary\" Box (You) Of The Financial Declaration");
+  const QString notOne = QStringLiteral("It Is Not A Financial Declaration File: ");
+  struct Hostile {
+    QByteArray bytes;
+    QString reason;
+  };
+  const Hostile hostile[] = {
+      {QByteArray(), "It Is Empty"},
+      {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+       notOne + "It Holds Characters That No Financial Declaration File Holds"},
+      {QByteArray(5 * 1024 * 1024, 'A'), notOne + "It Is Larger Than Any Financial Declaration File Can Be"},
+      {QByteArray(4096, '\0'), notOne + "It Holds Characters That No Financial Declaration File Holds"},
+      {QByteArray("Dear Ann, see you Monday.\r\n"),
+       notOne + "It Holds Only 2 Values, Where A Financial Declaration File Holds 239"},
+      {whole.left(400) + "\"unbalanced",
+       "It Ends Early: It Stops Inside The Text Of The \"Income from business\" Box (You) Of The Financial "
+       "Declaration"},
+      {nul, notOne + "It Holds Characters That No Financial Declaration File Holds"},
+      {whole.left(whole.indexOf(",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",") + 6),  // ends inside a segment
+       "It Ends Early: It Stops After 199 Of The 239 Values Of A Financial Declaration File, So Part Of The "
+       "Declaration Is Missing"},
+      {QByteArray(whole).replace(",\"Verdana\",", ",\"\","),
+       "The Declaration's Font Is Empty, Where The File Keeps The Name Of A Font"},
+      {QByteArray(whole).replace(",9,\"Verdana\",", ",96,\"Verdana\","),
+       "The Declaration's Font Size Holds \"96\", Which Is No Font Size Of The Declaration (9 To 10 Points)"},
+      {QByteArray(whole).replace(a31p, "\"$ 1e39\""),
+       wage + " Holds \"$ 1e39\", Which Is Beyond Any Amount The Program Can Carry"},
+      {QByteArray(whole).replace(a31p, "NaN"), wage + " Holds \"NaN\", Which Is Not A Number"},
+      {QByteArray(whole).replace(a31p, "\"abc\""), wage + " Holds \"abc\", Which Is Not An Amount"},
+      {QByteArray(whole).replace(a31p, "#NULL#"), wage + " Holds \"#NULL#\", Which No Box Can Hold"},
+      {QByteArray(whole).replace(a31p, "\"12\"x"), wage + " Holds \"\"12\"x\", Which Has More After The End Of Its Text"},
   };
   int k = 0;
-  for (const QByteArray& bytes : hostile) {
+  for (const Hostile& h : hostile) {
     SCOPED_TRACE(k);
     const QString path = Path("bad.FIN");
-    Write(path, bytes);
+    Write(path, h.bytes);
     messages.clear();
     EXPECT_FALSE(fd->OpenFinDec(path));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains("Is Damaged Or Is Not A Financial Declaration File")) << k;
+    EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(path) +
+                                    QStringLiteral(" Was Not Opened: ") + h.reason +
+                                    QStringLiteral(". The Financial Declaration On The Screen Has Not Been Changed."))
+        << messages[0].text.toStdString();
     EXPECT_EQ(Sheet(), before);
     EXPECT_EQ(FDPrintFont.name, "Verdana");
     EXPECT_DOUBLE_EQ(FDPrintFontSize, 9);
@@ -316,6 +341,32 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
   EXPECT_FALSE(fd->OpenFinDec(Path("missing.FIN")));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].text.contains("Could Not Be Opened"));
+}
+
+// Words typed in an amount box would make a file that never opens again:
+// the save names the box and writes nothing; corrected, the declaration
+// saves and opens.
+TEST_F(FinDecCommandsTest, ASaveNeverWritesAFileItsOwnReaderRefuses) {
+  const QString path = Path("words.FIN");
+  QWidget* box = fd->C("a31p").widget();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, QStringLiteral("abc"));
+  ASSERT_EQ(T("a31p"), "abc");
+  messages.clear();
+  EXPECT_FALSE(fd->SaveFinDec(path));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("The Financial Declaration Was Not Saved: The \"Monthly wage / salary\" "
+                                             "Box (You) Of The Financial Declaration Holds \"abc\", Which Is Not An "
+                                             "Amount. Please Correct It And Save Again. Any Earlier File Of That Name "
+                                             "Is Unchanged."));
+  EXPECT_FALSE(QFile::exists(path));
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, QStringLiteral("1200"));
+  messages.clear();
+  ASSERT_TRUE(fd->SaveFinDec(path));
+  EXPECT_TRUE(fd->OpenFinDec(path));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(AmountValue(T("a31p")), 1200.0);
 }
 
 // A named pipe is not waited on: opening one says it could not be opened.

@@ -253,7 +253,7 @@ TEST_F(MainWindowTest, ClosingAsksTheQuitQuestionAndNoKeepsEverythingOpen) {
 // --- Calculate Worksheet -------------------------------------------------------
 
 TEST_F(MainWindowTest, NoChildStopsTheCalculation) {
-  Children({{"Ann", ""}, {"Bob", "x"}});
+  Children({{"Ann", ""}, {"Bob", " "}});
   Nets("3000", "2000");
   Put("a3f", "$ 77");
   main->CalculateWSCommand_Click();
@@ -492,6 +492,79 @@ TEST_F(MainWindowTest, ANegativeAgeIsRefusedInItsBox) {
   EXPECT_EQ(T("NewNumKids"), "3");
   for (int k = 0; k < 3; ++k)
     EXPECT_EQ(T("CSupport", k), Format(CSResults.PerChildSupport(k + 1), QStringLiteral("  $ ###,##0")));
+}
+
+// An age that is not a number, typed on the worksheet, stops the
+// calculation with a message naming the child's row; what was typed stays
+// in its box (no sort empties it) and nothing is computed. Two children,
+// Ann 4 and Bob 13, both parents' nets $3,000 a month, worked by hand:
+// combined net 6,000 reads the economic table's 6,000 row, $795 for each of
+// two children (the current table has no age groups), so line 5 is $1,590;
+// each share is .500, so line 7 is $795 in each column; $3,000 less $795
+// stays above the $1,329 reserve and $795 is below 45% of $3,000 ($1,350),
+// and there are no expenses or credits, so line 17 is $795 in each column.
+// Had the slip counted as no child, the row's one child would have given
+// $1,048 and $524 a parent without a word.
+TEST_F(MainWindowTest, AnAgeThatIsNotANumberStopsTheCalculationNamingItsRow) {
+  main->Show();
+  ws->Show();
+  auto type = [&](const char* box, int index, const char* text) {
+    QWidget* w = W(box, index).widget();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w, QString::fromLatin1(text));
+  };
+  auto calculate = [&] { QTest::mouseClick(M("CalculateWSCommand").widget(), Qt::LeftButton); };
+  type("ChildText", 0, "Ann");
+  type("ChildText", 1, "Bob");
+  type("a1f", 0, "3000");
+  type("a1m", 0, "3000");
+  struct Slip {
+    const char* ann;
+    const char* bob;
+    int row;
+    const char* message;
+  };
+  const Slip slips[] = {
+      {"1o", "13", 0, "The Age Entered For Child #1 (Ann), \"1o\", Is Not A Number. Please ReEnter The Age."},
+      {"4", "ab", 1, "The Age Entered For Child #2 (Bob), \"ab\", Is Not A Number. Please ReEnter The Age."},
+      {"4", "1e", 1, "The Age Entered For Child #2 (Bob), \"1e\", Is Not A Number. Please ReEnter The Age."},
+      {"o4", "13", 0, "The Age Entered For Child #1 (Ann), \"o4\", Is Not A Number. Please ReEnter The Age."},
+      // The first row refused is named, whichever way it is wrong.
+      {"-1", "1o", 0, "A Child's Age Can Not Be Negative. Please ReEnter The Age."},
+      {"1o", "-1", 0, "The Age Entered For Child #1 (Ann), \"1o\", Is Not A Number. Please ReEnter The Age."},
+  };
+  for (const Slip& slip : slips) {
+    SCOPED_TRACE(std::string(slip.ann) + " " + slip.bob);
+    type("Age", 0, slip.ann);
+    type("Age", 1, slip.bob);
+    messages.clear();
+    calculate();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, kEntryError);
+    EXPECT_EQ(messages[0].text, QString::fromLatin1(slip.message));
+    EXPECT_EQ(main->CalcFlag, 1);
+    EXPECT_EQ(ws->focusWidget(), W("Age", slip.row).widget());
+    EXPECT_EQ(T("ChildText", 0), "Ann");
+    EXPECT_EQ(T("Age", 0), QLatin1String(slip.ann));
+    EXPECT_EQ(T("Age", 1), QLatin1String(slip.bob));
+    EXPECT_EQ(T("a5"), "$");
+  }
+
+  // Retyped, both children count.
+  type("Age", 0, "4");
+  type("Age", 1, "13");
+  messages.clear();
+  calculate();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(main->CalcFlag, 0);
+  EXPECT_EQ(T("NewNumKids"), "2");
+  EXPECT_EQ(T("a5"), "$ 1,590");
+  EXPECT_EQ(T("a7f"), "$ 795");
+  EXPECT_EQ(T("a7m"), "$ 795");
+  EXPECT_EQ(T("a17NEWf"), "$ 795");
+  EXPECT_EQ(T("a17NEWm"), "$ 795");
+  EXPECT_EQ(T("Age", 0), "4");
+  EXPECT_EQ(T("Age", 1), "13");
 }
 
 // Lines 8b to 9 compare each net with the reserve in the worksheet's box: a
