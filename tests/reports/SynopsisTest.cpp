@@ -569,6 +569,46 @@ TEST_F(Synopsis, FiveLongNamedChildrenKeepTheSynopsisOnItsPage) {
   }
 }
 
+// The heading's values its cells cannot hold go whole to the attachment,
+// their cells keeping only whole words before the pointer: a parent of many
+// words shows the words that fit, a parent whose name is one long word, and
+// a case number of one, show the pointer alone. Numbered in the order the
+// cells are drawn: Parent 1, Parent 2, the case number. Read back from the
+// PDF.
+TEST_F(Synopsis, AHeadingValueSentToTheAttachmentKeepsOnlyWholeWordsBeforeItsPointer) {
+  const QString parent1 = LongName(300, QStringLiteral("Johnathan"));
+  const QString parent2 = QStringLiteral("Maryjones") + QString(120, QLatin1Char('q'));
+  const QString number = QStringLiteral("20-3-") + QString(100, QLatin1Char('7'));
+  Put("NameFather", parent1);
+  Put("NameMother", parent2);
+  Put("CaseNumber", number);
+  main->AssignWSVars();
+  main->CalculateWS();
+  Run(&Form9::PreviewCustodial_Click);
+  ASSERT_TRUE(messages.empty());
+  const QStringList paper = pdfpages::Read(Doc());
+  ASSERT_EQ(paper.size(), Doc().PageCount());
+  ASSERT_GE(paper.size(), 2);
+  const QString page1 = pdfpages::Flat(paper[0]);
+  const QString ellipsis(QChar(0x2026));
+  const qsizetype at1 = page1.indexOf(QStringLiteral("Parent 1 Johnathan"));
+  const qsizetype pointer1 = page1.indexOf(ellipsis + QStringLiteral(" see attachment 1 Parent 2 see attachment 2"));
+  ASSERT_GE(at1, 0) << page1.left(300).toStdString();
+  ASSERT_GT(pointer1, at1) << page1.left(300).toStdString();
+  // The words before the pointer: Parent 1's first words, each whole.
+  const QString shown = page1.mid(at1 + 9, pointer1 - at1 - 9);
+  EXPECT_TRUE(!shown.isEmpty() && parent1.startsWith(shown + QLatin1Char(' '))) << shown.toStdString();
+  EXPECT_TRUE(page1.contains(QStringLiteral("County King Superior Court Case Number see attachment 3")))
+      << page1.left(400).toStdString();
+  EXPECT_FALSE(page1.contains(QStringLiteral("Maryjones")));
+  // Whole on the attachment, a word wider than its line broken over lines.
+  QString attachment;
+  for (qsizetype p = 1; p < paper.size(); ++p) attachment += paper[p];
+  attachment.remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+  for (const QString& whole : {parent1, parent2, number})
+    EXPECT_TRUE(attachment.contains(QString(whole).remove(QLatin1Char(' ')))) << whole.left(20).toStdString();
+}
+
 // Every synopsis as it reads on paper (the PDF read back): each label of
 // the design once, and each worksheet line's figures, as the worksheet
 // window shows them, on the row under (or beside) its label, Parent 1's
@@ -741,6 +781,14 @@ TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
       if (!attached) {
         EXPECT_EQ(n, 1);
       }
+      // A name pointing to the attachment keeps before its pointer only
+      // words of it, whole, or nothing: no letters cut from a word.
+      for (const QString& word : page1.split(QLatin1Char(' ')))
+        if (word.endsWith(QChar(0x2026))) {
+          bool whole = false;
+          for (const QString& name : names) whole = whole || name.split(QLatin1Char(' ')).contains(word.chopped(1));
+          EXPECT_TRUE(whole) << word.toStdString();
+        }
       QString all;
       for (int p = 1; p <= n; ++p) {
         const QString page = pdfpages::Flat(paper[p - 1]);
@@ -771,7 +819,7 @@ TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
       std::vector<Line> lines;
       for (const pdfpages::Word& w : words[0]) {
         if (w.text != QLatin1String("Children") && !w.text.startsWith(QLatin1String("Kid")) &&
-            !w.text.startsWith(QStringLiteral("K\u2026")))
+            w.text != QLatin1String("attachment"))
           continue;
         auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return std::fabs(l.base - w.yMax) < 1.5; });
         if (same == lines.end()) lines.push_back({w.yMax, w.yMax - w.yMin});
