@@ -938,6 +938,17 @@ void PrintWSSynopsis(VSPrinter& vs, QString& kind) { Synopsis(vs, kind).Draw(); 
 
 void PrintWSSynopsis(QString& kind) { PrintWSSynopsis(VS(), kind); }
 
+QString SynopsisDocumentName(const QString& kind) {
+  // A file name holds no "/": the custodial and non-custodial one is named
+  // by its first word.
+  return kind == QLatin1String("Arvey")            ? QStringLiteral("Split Custody Synopsis (Arvey Formula)")
+         : kind == QLatin1String("SharedSum")      ? QStringLiteral("Shared Custody Synopsis (Sum of Days)")
+         : kind == QLatin1String("SharedColorado") ? QStringLiteral("Shared Custody Synopsis (Sum of Days Using 1.5 Times Basic)")
+         : kind == QLatin1String("SharedSquared")  ? QStringLiteral("Shared Custody Synopsis (Sum of Days Squared)")
+         : kind == QLatin1String("Custodial")      ? QStringLiteral("Custodial Synopsis")
+                                                   : QStringLiteral("Synopsis");
+}
+
 bool RecalcForSynopsis() {
   SilentRecalc = 1;
   Forms::Get<MDIForm1>().TransferDataTo();
@@ -1041,7 +1052,7 @@ void PreviewSynopsis(const QString& kind) {
 
   QString synKind = ws.SynFlag;
   PreviewDocument(QStringLiteral("Syn"), [&synKind](VSPrinter& vs) { PrintWSSynopsis(vs, synKind); },
-                  PreviewMargins{kLeftEdge, 720, 12240 - kRightEdge, 720});
+                  PreviewMargins{kLeftEdge, 720, 12240 - kRightEdge, 720}, SynopsisDocumentName(kind));
   // A synopsis refused on the way leaves no page: nothing stays to preview.
   if (VS().Doc().PageCount() == 0) ClosePreview();
 }

@@ -9,12 +9,16 @@
 #include "DocLines.h"
 #include "PageCheck.h"
 #include "PdfPages.h"
+#include "PrintToFile.h"
 #include "../worksheet/WorksheetFixture.h"
 #include "income/IncomeWindows.h"
+#include "printing/FormVS.h"
 #include "printing/Preview.h"
 #include "case/CaseState.h"
 #include "reports/CSReport.h"
 #include "reports/Synopsis.h"
+#include "shell/SettingNames.h"
+#include "shell/Startup.h"
 #include "support/ChildSupport.h"
 
 namespace {
@@ -566,6 +570,62 @@ TEST_F(Synopsis, FiveLongNamedChildrenKeepTheSynopsisOnItsPage) {
         EXPECT_EQ(pagecheck::ColumnFaults(doc, 2, doc.PageCount(), 1440, 10800, 14400, 1440 + 360), QStringList());
       }
     }
+  }
+}
+
+// Each synopsis is named by its method in the file Save As PDF proposes and
+// in the one the preview's Print proposes for "print to file", as the
+// worksheet's menu names it, after the case: "Smith v. Jones - Shared
+// Custody Synopsis (Sum of Days).pdf" in the data folder. Printed there,
+// the file holds the synopsis previewed. Read back from the PDF.
+TEST_F(Synopsis, EachSynopsisProposesAFileNamedByItsMethod) {
+  QTemporaryDir folder;
+  InstallPrintFileProposal();
+  struct Uninstall {
+    ~Uninstall() { SetPrintFileProposal(nullptr); }
+  } uninstall;
+  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), folder.path());
+  X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+  X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
+  X("ClaimDays").SetText(QStringLiteral("146"));
+  ThreeChildrenSplit();
+  X("ClaimChild", 0).SetValue(1);
+  X("OtherChild", 1).SetValue(1);
+  X("OtherChild", 2).SetValue(1);
+  struct Row {
+    void (Form9::*command)();
+    const char* file;
+    const char* heading;  // what the synopsis says of its method
+  };
+  const Row rows[] = {
+      {&Form9::PreviewCustodial_Click, "Smith v. Jones - Custodial Synopsis.pdf", "WSCSS Economic Table Limitations"},
+      {&Form9::PreviewSplit_Click, "Smith v. Jones - Split Custody Synopsis (Arvey Formula).pdf",
+       "Split Custody Adjustment Using The Arvey Formula"},
+      {&Form9::PreviewSharedSum_Click, "Smith v. Jones - Shared Custody Synopsis (Sum of Days).pdf",
+       "Shared Custody Adjustment: Sum Of Days Formula"},
+      {&Form9::PreviewSharedColorado_Click,
+       "Smith v. Jones - Shared Custody Synopsis (Sum of Days Using 1.5 Times Basic).pdf",
+       "Sum Of Days Using 1.5 Times Basic Obligation"},
+      {&Form9::PreviewSharedSquared_Click, "Smith v. Jones - Shared Custody Synopsis (Sum of Days Squared).pdf",
+       "Shared Custody Adjustment: Sum Of Days Squared Formula"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    messages.clear();
+    Run(row.command);
+    ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+    ASSERT_EQ(Doc().PageCount(), 1);
+    FormVS& preview = Forms::Get<FormVS>();
+    const QString file = QDir(folder.path()).filePath(QLatin1String(row.file));
+    const FileDialogOptions saveAs = preview.SaveAsPdfOptions();
+    EXPECT_EQ(QDir(saveAs.initialFolder).filePath(saveAs.fileName), file);
+    EXPECT_EQ(PrintToTheProposedFile([&] { preview.PrintDocument_Click(); }), file);
+    const QStringList paper = pdfpages::ReadFile(file);
+    ASSERT_EQ(paper.size(), 1);
+    const QString page = pdfpages::Flat(paper[0]);
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Washington State Child Support Schedule WorkSheet Synopsis Parent 1 John Smith")))
+        << page.left(100).toStdString();
+    EXPECT_EQ(page.count(QLatin1String(row.heading)), 1);
+    preview.Exit_Click();
   }
 }
 
