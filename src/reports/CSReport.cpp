@@ -82,15 +82,14 @@ class Report {
   }
 
   // A heading and the block under it are drawn where the flow stands as
-  // one: a block the rest of the page cannot hold but a fresh page can
-  // starts a page; a block longer than a page starts where it stands, or on
-  // the next page when the rest of this one cannot hold `head` (the heading
-  // with the first of its lines). The heights come from trial drawings of
-  // the same procedures, so the room measured is the room drawn; each block
-  // takes a room of its own, whatever came before it, so more text above
+  // one: a block the rest of the page cannot hold starts a page, where a
+  // block a page holds stands whole and a longer one goes on over further
+  // pages. The heights come from trial drawings of the same procedures, so
+  // the room measured is the room drawn; each block takes a room of its
+  // own, whatever came before it, so more text, above a block or in it,
   // never gives fewer pages.
   using Part = void (Report::*)();
-  void Block(std::initializer_list<Part> parts, std::initializer_list<Part> head = {});
+  void Block(std::initializer_list<Part> parts);
   // The height the parts take from a line's start, drawn on a scratch
   // control whose page has no end.
   double Height(std::initializer_list<Part> parts) const;
@@ -224,9 +223,7 @@ void Report::DrawPages() {
   Heading();
   Block({&Report::CaseData});
   Block({&Report::StandardCalculation});
-  // The transfer's heading stands with its sentence and payer; the notes
-  // under it go on where they must.
-  Block({&Report::Transfer, &Report::Notes}, {&Report::Transfer});
+  Block({&Report::Transfer, &Report::Notes});
   // The tiered table and the closing notes under it: no page holds a few
   // notes parted from what they speak of.
   Block({&Report::Tiers, &Report::Closing});
@@ -256,15 +253,13 @@ double Report::Height(std::initializer_list<Part> parts) const {
   return lowest - top;
 }
 
-void Report::Block(std::initializer_list<Part> parts, std::initializer_list<Part> head) {
+void Report::Block(std::initializer_list<Part> parts) {
   const double freshTop = vs_.MarginTop + RunningHeadDepth(vs_);
-  const double fresh = PageBottom() - freshTop, room = PageBottom() - vs_.CurrentY;
   const double whole = Height(parts);
-  const bool move = whole <= fresh + 0.5 ? whole > room + 0.5 : head.size() > 0 && Height(head) > room + 0.5;
   // A page that holds nothing yet is as fresh as the next.
-  if (move && vs_.CurrentY > freshTop + 0.5) vs_.NewPage();
+  if (whole > PageBottom() - vs_.CurrentY + 0.5 && vs_.CurrentY > freshTop + 0.5) vs_.NewPage();
   vs_.CurrentX = vs_.MarginLeft;
-  if (whole > fresh + 0.5) {
+  if (whole > PageBottom() - freshTop + 0.5) {
     for (Part part : parts) (this->*part)();
     return;
   }

@@ -362,15 +362,36 @@ TEST_F(CSReport, FooterStandsBelowTheBodyOnItsLastPage) {
   }
 }
 
+// Limitation notes of every length under the transfer: the pages never
+// fall as the notes grow, also where the transfer and its notes outgrow a
+// page, and no line of them goes below the bottom margin.
+TEST_F(CSReport, LongerNotesNeverGiveFewerPages) {
+  CSResults.ResultLimited = 1;
+  int before = 0;
+  for (int repeats = 0; repeats <= 240; repeats += 4) {
+    std::string note;
+    for (int i = 0; i < repeats; ++i) note += "Other Parent's Net Income Is Below The Self-Support Reserve. ";
+    CSResults.OtherLimitNote = note;
+    const print::Document& doc = Draw();
+    EXPECT_GE(doc.PageCount(), before) << repeats << " notes";
+    before = doc.PageCount();
+    for (int p = 1; p <= doc.PageCount(); ++p)
+      for (const print::TextRun* r : doc.Texts(p))
+        EXPECT_LE(r->y + r->height, 15840 - 720 + 0.5) << repeats << " notes, page " << p << ": " << r->text.left(40).toStdString();
+  }
+  EXPECT_GE(before, 3);
+}
+
 // Every page of the report says which of how many it is, once: a report
 // of one page in its footer, as ever; of more pages, page 1 at the top
 // right and every other page in its running head (whose report, which
-// page), the last page's footer then without a number. Reports of one, two
-// and three pages, their limitation notes longer each time. Read back from
+// page, in the closing notes' plain 8 points), the last page's footer then
+// without a number. Reports of one to four pages, their limitation notes
+// longer each time, the longest running on over two pages. Read back from
 // the PDF.
 TEST_F(CSReport, EveryPageSaysOnceWhichOfHowManyItIs) {
   Forms::Get<Form5>().C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Smith v. Jones"));
-  const std::pair<int, int> rows[] = {{0, 1}, {60, 2}, {200, 3}};
+  const std::pair<int, int> rows[] = {{0, 1}, {60, 2}, {120, 3}, {200, 4}};
   for (const auto& [repeats, pages] : rows) {
     SCOPED_TRACE(pages);
     CSResults.ResultLimited = repeats > 0 ? 1 : 0;
@@ -379,7 +400,7 @@ TEST_F(CSReport, EveryPageSaysOnceWhichOfHowManyItIs) {
     CSResults.OtherLimitNote = note;
     const print::Document& doc = Draw();
     ASSERT_EQ(doc.PageCount(), pages);
-    const QStringList paper = pdfpages::Read(doc);
+    const QStringList paper = pdfpages::Read(doc, true);
     ASSERT_EQ(paper.size(), pages);
     for (int p = 1; p <= pages; ++p) {
       const QString page = pdfpages::Flat(paper[p - 1]);
@@ -394,6 +415,10 @@ TEST_F(CSReport, EveryPageSaysOnceWhichOfHowManyItIs) {
       } else {
         EXPECT_TRUE(page.startsWith(QStringLiteral("Child Support Report For: Smith v. Jones ") + number))
             << "page " << p << ": " << page.left(120).toStdString();
+        const print::TextRun* head = doc.Texts(p).front();
+        EXPECT_TRUE(head->text.startsWith(QStringLiteral("Child Support Report For:")));
+        EXPECT_EQ(head->font.size, 8);
+        EXPECT_FALSE(head->font.bold || head->font.italic || head->font.underline) << "page " << p;
       }
       if (p == pages) {
         EXPECT_TRUE(page.contains(QStringLiteral("Paxwold 2020")));
