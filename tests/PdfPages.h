@@ -13,12 +13,9 @@
 
 namespace pdfpages {
 
-// The text of each page of the written PDF; empty when it could not be
-// written or read. `layout` keeps the page's columns on their lines.
-inline QStringList Read(const print::Document& doc, bool layout = false) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("doc.pdf"));
-  if (!dir.isValid() || !print::WritePdf(doc, path)) return {};
+// The text of each page of a PDF file; empty when it could not be read.
+// `layout` keeps the page's columns on their lines.
+inline QStringList ReadFile(const QString& path, bool layout = false) {
   // PAX_KEEP_PDF_DIR keeps every PDF read, numbered, to be looked at.
   if (qEnvironmentVariableIsSet("PAX_KEEP_PDF_DIR")) {
     static int kept = 0;
@@ -33,6 +30,15 @@ inline QStringList Read(const print::Document& doc, bool layout = false) {
   QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
   return pages;
+}
+
+// The text of each page of the written PDF; empty when it could not be
+// written or read.
+inline QStringList Read(const print::Document& doc, bool layout = false) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("doc.pdf"));
+  if (!dir.isValid() || !print::WritePdf(doc, path)) return {};
+  return ReadFile(path, layout);
 }
 
 // A word as the written PDF places it, in points from the sheet's top-left

@@ -23,6 +23,13 @@ constexpr double kSmallestAmountSize = 6;
 // twips.
 constexpr double kCellPad = 72;
 
+// What a cell that points to its form's attachment shows of its text before
+// the pointer ("… see attachment 1"): the longest head that fits
+// (`Letters`), or only the words that fit whole (`Words`), and then the
+// pointer alone when not even the first word fits: a name cut inside its
+// first word names no one, and the attachment prints it whole.
+enum class HeadBeforePointer { Letters, Words };
+
 struct TextFit {
   double size = 0;  // points
   QString shown;    // what prints: the whole text, or a head and an ellipsis

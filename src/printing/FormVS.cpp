@@ -308,14 +308,16 @@ void FormVS::PrintDocument_Click() {
   if (!ok) ShowMsgBox(QStringLiteral("The document was not printed. ") + why, 0, QStringLiteral("Warning"));
 }
 
-QString FormVS::DocumentName() {
-  return PreviewKind == QLatin1String("WS")      ? QStringLiteral("Worksheet")
-         : PreviewKind == QLatin1String("FD")    ? QStringLiteral("Financial Declaration")
-         : PreviewKind == QLatin1String("SR")    ? QStringLiteral("Summary Report")
-         : PreviewKind == QLatin1String("Syn")   ? QStringLiteral("Synopsis")
-         : PreviewKind == QLatin1String("Form3") ? QStringLiteral("Maintenance")
-         : PreviewKind == QLatin1String("Form5") ? QStringLiteral("Child Support Report")
-                                                 : QStringLiteral("Printout");
+QString FormVS::DocumentName() const { return documentName_.isEmpty() ? DocumentNameOf(PreviewKind) : documentName_; }
+
+QString FormVS::DocumentNameOf(const QString& kind) {
+  return kind == QLatin1String("WS")      ? QStringLiteral("Worksheet")
+         : kind == QLatin1String("FD")    ? QStringLiteral("Financial Declaration")
+         : kind == QLatin1String("SR")    ? QStringLiteral("Summary Report")
+         : kind == QLatin1String("Syn")   ? QStringLiteral("Synopsis")
+         : kind == QLatin1String("Form3") ? QStringLiteral("Maintenance")
+         : kind == QLatin1String("Form5") ? QStringLiteral("Child Support Report")
+                                          : QStringLiteral("Printout");
 }
 
 FileDialogOptions FormVS::SaveAsPdfOptions() {

@@ -27,9 +27,13 @@ class FormVS : public Form {
   void Findtxt_Click();
 
   // What the previewed document is called in the file name that "print to
-  // file" and Save As PDF propose ("Worksheet"): by the screen that asked
-  // for the preview.
-  static QString DocumentName();
+  // file" and Save As PDF propose ("Worksheet"): the name its preview gave
+  // it (a synopsis names its kind), else the name of its kind of preview.
+  QString DocumentName() const;
+  void NameDocument(const QString& name) { documentName_ = name; }
+  // The name of the documents of a kind of preview (a PreviewKind value),
+  // for their printouts that go straight to the printer too.
+  static QString DocumentNameOf(const QString& previewKind);
   // Save As PDF's dialog: it proposes "<case> - <document>.pdf" in the data
   // folder, as the printer dialog's "print to file" does.
   FileDialogOptions SaveAsPdfOptions();
@@ -62,6 +66,7 @@ class FormVS : public Form {
   QComboBox* zoomBox_ = nullptr;
   bool busy_ = false;
   bool shown_ = false;
+  QString documentName_;
 };
 
 // The notice shown while Save As PDF writes the file.

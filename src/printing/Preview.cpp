@@ -166,12 +166,13 @@ void closeOpenPreview() {
 }  // namespace
 
 void PreviewDocument(const QString& kind, const std::function<void(VSPrinter&)>& draw,
-                     std::optional<PreviewMargins> margins) {
+                     std::optional<PreviewMargins> margins, const QString& document) {
   // A preview still open is left first, as its close box would: the screen
   // it came from comes back before the new one is hidden behind this one.
   closeOpenPreview();
   PreviewKind = kind;
   FormVS& f = Forms::Get<FormVS>();
+  f.NameDocument(document);
   ScaleForm(f);
   f.Show();
   VSPrinter& vs = VS();

@@ -32,8 +32,10 @@ void ReturnFromPreviewOnExit();
 // Previews a document: PreviewKind := kind, the preview window fitted and
 // shown, a new document in preview mode, the margins when given, `draw`, and
 // EndDoc. The caller hides its own windows first, as its protocol says.
+// `document` names it in the file names Print and Save As PDF propose,
+// where the kind alone does not tell it (FormVS::DocumentName).
 void PreviewDocument(const QString& kind, const std::function<void(VSPrinter&)>& draw,
-                     std::optional<PreviewMargins> margins = std::nullopt);
+                     std::optional<PreviewMargins> margins = std::nullopt, const QString& document = QString());
 
 // Step 2 of the preview protocol for the documents of the main window: its
 // three toolbars hidden, and with `windowsToo` the worksheet, the financial

@@ -152,9 +152,11 @@ void VSPrinter::ParagraphText(const QString& text) {
 }
 
 namespace {
-// The longest head of `text` that fits `room` in `f` followed by `mark`;
-// empty when not even the mark fits after one character.
-QString HeadWithMark(const CanvasFont& f, const QString& text, const QString& mark, double room) {
+// The longest head of `text` that fits `room` in `f` followed by `mark`,
+// whole words only by `Words`; empty when not even the mark fits after one
+// character (after the first word).
+QString HeadWithMark(const CanvasFont& f, const QString& text, const QString& mark, double room,
+                     HeadBeforePointer rule) {
   int lo = 0, hi = static_cast<int>(text.size()), fit = 0;
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;
@@ -165,11 +167,18 @@ QString HeadWithMark(const CanvasFont& f, const QString& text, const QString& ma
       hi = mid - 1;
     }
   }
+  if (rule == HeadBeforePointer::Words) {
+    // A head that ends inside a word gives the word back.
+    if (fit < text.size() && !text[fit].isSpace()) {
+      while (fit > 0 && !text[fit - 1].isSpace()) --fit;
+    }
+    if (text.left(fit).trimmed().isEmpty()) return QString();
+  }
   return fit > 0 ? text.left(fit).trimmed() + mark : QString();
 }
 }  // namespace
 
-bool VSPrinter::PrintTextFitted(const QString& text, double right, double minSize) {
+bool VSPrinter::PrintTextFitted(const QString& text, double right, double minSize, HeadBeforePointer head) {
   QString t = text;
   t.remove(QLatin1Char('\r'));
   t.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -188,7 +197,7 @@ bool VSPrinter::PrintTextFitted(const QString& text, double right, double minSiz
     // pointer alone, stepped down as far as an amount may be if it must.
     Attached.push_back(AttachedText{CurrentPage(), t});
     const QString pointer = QStringLiteral("see attachment %1").arg(Attached.size());
-    QString shown = HeadWithMark(f, t, QString(QChar(0x2026)) + QLatin1Char(' ') + pointer, room);
+    QString shown = HeadWithMark(f, t, QString(QChar(0x2026)) + QLatin1Char(' ') + pointer, room, head);
     if (shown.isEmpty()) {
       shown = pointer;
       f.size = print::FittingSize(f, pointer, room, std::min(print::kSmallestAmountSize, f.size));

@@ -78,10 +78,11 @@ class VSPrinter {
   // (print::FitsWhole tells beforehand whether it will be). While an
   // attachment is kept (`KeepAttachment`), a text that would be cut is kept
   // whole in `Attached` instead and its cell points to it: the head that
-  // fits, then "… see attachment N", N being its number there. The smaller
-  // text keeps the base line of the font in force, which stays set; CurrentX
-  // moves to the text's end. True when the text printed whole.
-  bool PrintTextFitted(const QString& text, double right, double minSize = print::kSmallestTextSize);
+  // fits (by `head`), then "… see attachment N", N being its number there.
+  // The smaller text keeps the base line of the font in force, which stays
+  // set; CurrentX moves to the text's end. True when the text printed whole.
+  bool PrintTextFitted(const QString& text, double right, double minSize = print::kSmallestTextSize,
+                       print::HeadBeforePointer head = print::HeadBeforePointer::Letters);
   // Draws the text at `size` points on the base line of the font in force,
   // which stays set: a piece a fitting layout sized (print::ShareLines).
   // CurrentX moves to the text's end.

@@ -59,10 +59,18 @@ class Report {
  private:
   void DrawBody();
   void DrawPages();
-  void T(const QString& s) { vs_.PrintText(s); }
+  // A line of text begins where the flow stands: a line the page's rest
+  // cannot hold starts the next page, as a paragraph's line does.
+  void T(const QString& s) {
+    if (vs_.CurrentX == vs_.MarginLeft && vs_.CurrentY > vs_.MarginTop &&
+        vs_.CurrentY + print::LineHeightTwips(vs_.CurrentFont()) > PageBottom() + 0.5)
+      vs_.NewPage();
+    vs_.PrintText(s);
+  }
   void P(const QString& s = QString()) { vs_.ParagraphText(s); }
   void Size(double pt) { vs_.FontSize = pt; }
   void Bold(bool b) { vs_.FontBold = b; }
+  double PageBottom() const { return print::kPageHeight - vs_.MarginBottom; }
   // The text printed so that it ends at `edge`.
   // An amount ending at `edge`; a wide one steps down rather than run into
   // its label.
@@ -73,26 +81,34 @@ class Report {
     if (paragraph) P();
   }
 
+  // A heading and the block under it are drawn where the flow stands as
+  // one: a block the rest of the page cannot hold starts a page, where a
+  // block a page holds stands whole and a longer one goes on over further
+  // pages. The heights come from trial drawings of the same procedures, so
+  // the room measured is the room drawn; each block takes a room of its
+  // own, whatever came before it, so more text, above a block or in it,
+  // never gives fewer pages.
+  using Part = void (Report::*)();
+  void Block(std::initializer_list<Part> parts);
+  // The height the parts take from a line's start, drawn on a scratch
+  // control whose page has no end.
+  double Height(std::initializer_list<Part> parts) const;
+
   void Heading();
   void CaseData();
   void PartyColumn(bool claimant);
   void CaseColumn();
   void StandardCalculation();
+  void PerChildColumn();
   void Transfer();
   void Notes();
   void Tiers();
   void Closing();
+  void Footer();
 
   VSPrinter& vs_;
   const ChildSupportRecord& run_;
-  double caseDataTopY_ = 0, blockTopY_ = 0, notesBottomY_ = 0;
-  // The tiered table and the closing notes under it are one group: a group
-  // the page cannot hold whole, but a page can, starts a page, so that no
-  // page holds a few notes parted from what they speak of. Where the group
-  // stood on a trial drawing tells.
-  bool groupOnNewPage_ = false;
-  int groupFirstPage_ = 0, groupLastPage_ = 0;
-  double groupTopY_ = 0, groupBottomY_ = 0;
+  double caseDataTopY_ = 0, blockTopY_ = 0;
   QString deviationText_, deviationShortText_, deviationNotApplyText_;
   // "Page 2 of 3", once on every page of a report of more pages: at the top
   // right of the first, in the running head of the others. A report of one
@@ -119,22 +135,34 @@ void NumberAtTop(VSPrinter& vs, PageNumbers& numbers, int page, double top) {
   vs.CurrentY = y;
 }
 
+// The running head's font: the closing notes' size, plain.
+CanvasFont HeadFont(const VSPrinter& vs) {
+  CanvasFont f = vs.CurrentFont();
+  f.size = 8;
+  f.bold = f.italic = f.underline = false;
+  return f;
+}
+
+// How far below the top margin a page after the first starts its text.
+double RunningHeadDepth(const VSPrinter& vs) { return 1.5 * print::LineHeightTwips(HeadFont(vs)); }
+
 // The running head of a report page after the first: whose report it is
-// and which page, in the closing notes' size, above the page's text.
-void RunningHead(VSPrinter& vs, const QString& name, PageNumbers& numbers, int page) {
+// and which page, in the closing notes' size, above the page's text, from
+// the page's left margin `left` (a page a column started keeps the page's).
+void RunningHead(VSPrinter& vs, const QString& name, PageNumbers& numbers, int page, double left) {
   const CanvasFont keep = vs.CurrentFont();
   const double top = vs.CurrentY;
   const double right = print::kPageWidth - vs.MarginRight;
-  vs.FontSize = 8;
-  vs.FontBold = vs.FontItalic = vs.FontUnderline = false;
+  const double depth = RunningHeadDepth(vs);
+  vs.SetCurrentFont(HeadFont(vs));
   const QString number = numbers.Text(99, 99);
   const double numberX = right - vs.TextWidth(number);
-  vs.CurrentX = vs.MarginLeft;
+  vs.CurrentX = left;
   vs.PrintTextFitted(QStringLiteral("Child Support Report") +
                          (name.trimmed().isEmpty() ? QString() : QStringLiteral(" For:  ") + name),
                      numberX - 2 * print::kCellPad);
   NumberAtTop(vs, numbers, page, top);
-  vs.CurrentY = top + 1.5 * vs.TextHeight(QStringLiteral("N"));
+  vs.CurrentY = top + depth;
   vs.CurrentX = vs.MarginLeft;
   vs.SetCurrentFont(keep);
 }
@@ -144,8 +172,8 @@ class HeadOnEveryPage {
  public:
   HeadOnEveryPage(VSPrinter& vs, const QString& name, PageNumbers& numbers, int firstPage)
       : vs_(vs), kept_(vs.OnNewPage) {
-    vs_.OnNewPage = [name, &numbers, firstPage](VSPrinter& v) {
-      RunningHead(v, name, numbers, v.CurrentPage() - firstPage + 1);
+    vs_.OnNewPage = [name, &numbers, firstPage, left = vs.MarginLeft](VSPrinter& v) {
+      RunningHead(v, name, numbers, v.CurrentPage() - firstPage + 1, left);
     };
   }
   ~HeadOnEveryPage() { vs_.OnNewPage = kept_; }
@@ -160,21 +188,13 @@ class HeadOnEveryPage {
 void Report::Draw() {
   {
     // The trial draws the same report on a control of its own, with the
-    // document's margins; it leaves nothing in the document.
+    // document's margins; it leaves nothing in the document. A report of
+    // one page has its number in its footer.
     VSPrinter trial;
     trial.TakeMarginsOf(vs_);
     trial.StartDoc();
     Report t(trial, run_);
     t.DrawBody();
-    const double pageBottom = print::kPageHeight - vs_.MarginBottom;
-    const double height =
-        t.groupLastPage_ == t.groupFirstPage_
-            ? 0
-            : (pageBottom - t.groupTopY_) + (t.groupLastPage_ - t.groupFirstPage_ - 1) * (pageBottom - vs_.MarginTop) +
-                  (t.groupBottomY_ - vs_.MarginTop);
-    groupOnNewPage_ = t.groupLastPage_ == t.groupFirstPage_ + 1 && height <= pageBottom - vs_.MarginTop;
-    // Moving the group to a page of its own only adds a page: a trial of
-    // one page is the report's one page.
     morePages_ = trial.Doc().PageCount() > 1;
   }
   DrawBody();
@@ -201,15 +221,58 @@ void Report::DrawPages() {
   if (morePages_) NumberAtTop(vs_, numbers_, 1, vs_.MarginTop);
   P();
   Heading();
-  CaseData();
-  StandardCalculation();
-  Transfer();
-  Notes();
-  Tiers();
-  Closing();
+  Block({&Report::CaseData});
+  Block({&Report::StandardCalculation});
+  Block({&Report::Transfer, &Report::Notes});
+  // The tiered table and the closing notes under it: no page holds a few
+  // notes parted from what they speak of.
+  Block({&Report::Tiers, &Report::Closing});
+  Footer();
 }
 
-// Title, preparer lines and the custody heading row, left open for "Case Data".
+double Report::Height(std::initializer_list<Part> parts) const {
+  VSPrinter trial;
+  trial.TakeMarginsOf(vs_);
+  // A page with no end: nothing breaks.
+  trial.MarginBottom = -1e9;
+  trial.StartDoc();
+  trial.SetCurrentFont(vs_.CurrentFont());
+  trial.TextColor = vs_.TextColor;
+  const double top = trial.MarginTop;
+  trial.CurrentX = trial.MarginLeft;
+  trial.CurrentY = top;
+  Report t(trial, run_);
+  for (Part part : parts) (t.*part)();
+  // What the parts drew, not the blank lines they leave after it.
+  double lowest = top;
+  for (const print::Item& item : trial.Doc().pages[0].items) {
+    if (const auto* r = std::get_if<print::TextRun>(&item)) lowest = std::max(lowest, r->y + r->height);
+    else if (const auto* l = std::get_if<print::LineItem>(&item)) lowest = std::max(lowest, std::max(l->y1, l->y2));
+    else if (const auto* b = std::get_if<print::RectItem>(&item)) lowest = std::max(lowest, std::max(b->y1, b->y2));
+  }
+  return lowest - top;
+}
+
+void Report::Block(std::initializer_list<Part> parts) {
+  const double freshTop = vs_.MarginTop + RunningHeadDepth(vs_);
+  const double whole = Height(parts);
+  // A page that holds nothing yet is as fresh as the next.
+  if (whole > PageBottom() - vs_.CurrentY + 0.5 && vs_.CurrentY > freshTop + 0.5) vs_.NewPage();
+  vs_.CurrentX = vs_.MarginLeft;
+  if (whole > PageBottom() - freshTop + 0.5) {
+    for (Part part : parts) (this->*part)();
+    return;
+  }
+  // A block the page holds is drawn as it was measured: the blank lines
+  // after its last line start no page (the next line that prints does),
+  // and its columns stand on one page.
+  const double bottom = vs_.MarginBottom;
+  vs_.MarginBottom = -1e9;
+  for (Part part : parts) (this->*part)();
+  vs_.MarginBottom = bottom;
+}
+
+// Title and preparer lines, which go on where they must.
 void Report::Heading() {
   const QString& name = run_.claimantName;
   if (name != QLatin1String(" ") && !name.isEmpty()) {
@@ -232,7 +295,10 @@ void Report::Heading() {
     P(ShortDateToday());
   }
   P();
+}
 
+// The custody heading row, "Case Data" and the three columns under them.
+void Report::CaseData() {
   Size(14);
   Bold(true);
   QString claimWord, otherWord;
@@ -262,9 +328,6 @@ void Report::Heading() {
   }
   Bold(true);
   vs_.CurrentX = kThirdColumnX;
-}
-
-void Report::CaseData() {
   P(QStringLiteral("Case Data"));
   Bold(false);
   Size(10);
@@ -467,8 +530,59 @@ void Report::StandardCalculation() {
     }
   }
   P();
+  const double pairsEnd = vs_.CurrentY;
+  PerChildColumn();
+  vs_.CurrentY = std::max(pairsEnd, vs_.CurrentY);
   Size(14);
   Bold(true);
+}
+
+// Basic support per child beside the standard calculation, from its first
+// line down, and under it the economic table's limit where it applied.
+void Report::PerChildColumn() {
+  const ChildSupportResults& r = run_.results;
+  const bool shared = run_.custodyType == "Shared", split = run_.custodyType == "Split";
+  vs_.CurrentY = blockTopY_;
+  ColumnMargin column(vs_, kThirdColumnX);
+  auto child = [&](int n, double amount) {
+    vs_.CurrentX = kThirdColumnX;
+    T(QStringLiteral(" Child #"));
+    T(QString::number(n));
+    T(QStringLiteral(": ") + Format(amount, kMoney) + QStringLiteral(" /Month"));
+    P();
+  };
+  auto perChild = [](const PerChildAmounts& a, int n) { return n >= 1 && n <= PerChildAmounts::Size ? a(n) : 0.0; };
+  if (run_.custodyType == "Cust" || run_.custodyType == "NonCust" || shared || (split && run_.arvey)) {
+    int n = 1;
+    do {
+      child(n, perChild(r.PerChildSupport, n));
+      ++n;
+    } while (n < run_.numMinors + 1 && n <= PerChildAmounts::Size);
+  } else if (split && run_.dualWS) {
+    vs_.CurrentX = kThirdColumnX;
+    P(QStringLiteral("     -Claimant's Family-"));
+    int n = 1;
+    do {
+      child(n, perChild(r.PerChildSupport, n));
+      ++n;
+    } while (n <= run_.claimSplitCount && n <= PerChildAmounts::Size);
+    P();
+    vs_.CurrentX = kThirdColumnX;
+    P(QStringLiteral("     -Other Parent's Family-"));
+    n = 1;
+    do {
+      child(n, perChild(r.PerChildSupportFam2, n));
+      ++n;
+    } while (n <= run_.otherSplitCount && n <= PerChildAmounts::Size);
+  }
+  if (run_.results.CombinedNetIncome < 1000) {
+    vs_.CurrentX = kThirdColumnX;
+    P();
+    vs_.CurrentX = kThirdColumnX;
+    P(QStringLiteral("Economic Table Limit For"));
+    vs_.CurrentX = kThirdColumnX;
+    P(QStringLiteral("Combined Income = $1,000"));
+  }
 }
 
 void Report::Transfer() {
@@ -610,60 +724,10 @@ void Report::Notes() {
     if (!r.ClaimLimitNote.empty()) P(QString::fromStdString(r.ClaimLimitNote));
     P(QString::fromStdString(r.OtherLimitNote));
   }
-  notesBottomY_ = vs_.CurrentY;
-
-  // Step 6: basic support per child, beside the standard calculation.
-  vs_.CurrentY = blockTopY_;
-  ColumnMargin column(vs_, kThirdColumnX);
-  auto child = [&](int n, double amount) {
-    vs_.CurrentX = kThirdColumnX;
-    T(QStringLiteral(" Child #"));
-    T(QString::number(n));
-    T(QStringLiteral(": ") + Format(amount, kMoney) + QStringLiteral(" /Month"));
-    P();
-  };
-  auto perChild = [](const PerChildAmounts& a, int n) { return n >= 1 && n <= PerChildAmounts::Size ? a(n) : 0.0; };
-  if (run_.custodyType == "Cust" || run_.custodyType == "NonCust" || shared || (split && run_.arvey)) {
-    int n = 1;
-    do {
-      child(n, perChild(r.PerChildSupport, n));
-      ++n;
-    } while (n < run_.numMinors + 1 && n <= PerChildAmounts::Size);
-  } else if (split && run_.dualWS) {
-    vs_.CurrentX = kThirdColumnX;
-    P(QStringLiteral("     -Claimant's Family-"));
-    int n = 1;
-    do {
-      child(n, perChild(r.PerChildSupport, n));
-      ++n;
-    } while (n <= run_.claimSplitCount && n <= PerChildAmounts::Size);
-    P();
-    vs_.CurrentX = kThirdColumnX;
-    P(QStringLiteral("     -Other Parent's Family-"));
-    n = 1;
-    do {
-      child(n, perChild(r.PerChildSupportFam2, n));
-      ++n;
-    } while (n <= run_.otherSplitCount && n <= PerChildAmounts::Size);
-  }
 }
 
 void Report::Tiers() {
   const ChildSupportResults& r = run_.results;
-  if (r.CombinedNetIncome < 1000) {
-    ColumnMargin column(vs_, kThirdColumnX);
-    vs_.CurrentX = kThirdColumnX;
-    P();
-    vs_.CurrentX = kThirdColumnX;
-    P(QStringLiteral("Economic Table Limit For"));
-    vs_.CurrentX = kThirdColumnX;
-    P(QStringLiteral("Combined Income = $1,000"));
-  }
-  vs_.CurrentY = notesBottomY_;
-  if (groupOnNewPage_) vs_.NewPage();
-  groupFirstPage_ = vs_.CurrentPage();
-  groupTopY_ = vs_.CurrentY;
-
   constexpr double kHeadingX = 12240.0 / 2 + 1000;  // 7120
   constexpr double kFirstValueX = kHeadingX + 1000;  // 8120
   double secondHeadingX = kHeadingX;
@@ -730,14 +794,16 @@ void Report::Closing() {
   P();
   if (run_.income.ClaimImputed == "Imputed") P(QString::fromStdString(run_.income.ImputeNotes[0]));
   if (run_.income.OtherImputed == "Imputed") P(QString::fromStdString(run_.income.ImputeNotes[1]));
-  groupLastPage_ = vs_.CurrentPage();
-  groupBottomY_ = vs_.CurrentY;
+}
+
+void Report::Footer() {
   // The footer stands below the body of the last page: a body that reaches
   // its height continues the report on a page of its own.
   if (vs_.CurrentY > kFooterY) vs_.NewPage();
   vs_.CurrentY = kFooterY;
   vs_.CurrentX = vs_.MarginLeft;
-  T(QStringLiteral("Paxwold 2020"));
+  // Below the flow's bottom margin, where no line of the body goes.
+  vs_.PrintText(QStringLiteral("Paxwold 2020"));
   if (!morePages_) {
     // Placed for the widest count, so the number rewritten with it ends
     // within the margin.

@@ -291,15 +291,18 @@ void Synopsis::Heading() {
   P();
 
   // Case header: the left name box is Parent 1, the worksheet's first column.
+  // A value its cell cannot hold shows the words that fit before its
+  // pointer, or the pointer alone.
+  constexpr auto kWords = print::HeadBeforePointer::Words;
   auto pair = [&](const QString& label1, const QString& value1, const QString& label2, const QString& value2) {
     At(kLabelX);
     T(label1);
     const double u1 = vs_.CurrentX;
-    vs_.PrintTextFitted(value1, kUnderlineEnd);
+    vs_.PrintTextFitted(value1, kUnderlineEnd, print::kSmallestTextSize, kWords);
     At(kHeader2X);
     T(label2);
     const double u2 = vs_.CurrentX;
-    vs_.PrintTextFitted(value2, kRightEdge - print::kCellPad);
+    vs_.PrintTextFitted(value2, kRightEdge - print::kCellPad, print::kSmallestTextSize, kWords);
     P();
     vs_.DrawLine(u1, vs_.CurrentY, kUnderlineEnd, vs_.CurrentY);
     vs_.DrawLine(u2, vs_.CurrentY, kRightEdge, vs_.CurrentY);
@@ -345,7 +348,8 @@ void Synopsis::Heading() {
 // keeps a name in its designed cell, the longest first, and the others are
 // stepped down again from the box's size until they fit: a name that cell
 // cannot hold whole points to the synopsis's attachment, which prints it
-// under the case's caption. Each line is as high as the largest text on it
+// under the case's caption, after the words of it the cell holds, or alone
+// when the cell holds not even its first word. Each line is as high as the largest text on it
 // (the first stands on the label's line, in its font), an age in its
 // name's size, so the height measured is the height drawn.
 void Synopsis::Children() {
@@ -427,7 +431,9 @@ void Synopsis::Children() {
     for (const print::SharedPiece& piece : lines.pieces) {
       if (piece.line != line) continue;
       At(piece.x);
-      if (piece.width >= 0) vs_.PrintTextFitted(piece.text, piece.x + piece.width);
+      if (piece.width >= 0)
+        vs_.PrintTextFitted(piece.text, piece.x + piece.width, print::kSmallestTextSize,
+                            print::HeadBeforePointer::Words);
       else vs_.PrintTextSized(piece.text, piece.size);
       if (piece.last) vs_.PrintTextSized(kids[static_cast<size_t>(piece.item)].tail, pieceSize(piece, font));
     }
@@ -955,6 +961,17 @@ void PrintWSSynopsis(VSPrinter& vs, QString& kind) { Synopsis(vs, kind).Draw(); 
 
 void PrintWSSynopsis(QString& kind) { PrintWSSynopsis(VS(), kind); }
 
+QString SynopsisDocumentName(const QString& kind) {
+  // A file name holds no "/": the custodial and non-custodial one is named
+  // by its first word.
+  return kind == QLatin1String("Arvey")            ? QStringLiteral("Split Custody Synopsis (Arvey Formula)")
+         : kind == QLatin1String("SharedSum")      ? QStringLiteral("Shared Custody Synopsis (Sum of Days)")
+         : kind == QLatin1String("SharedColorado") ? QStringLiteral("Shared Custody Synopsis (Sum of Days Using 1.5 Times Basic)")
+         : kind == QLatin1String("SharedSquared")  ? QStringLiteral("Shared Custody Synopsis (Sum of Days Squared)")
+         : kind == QLatin1String("Custodial")      ? QStringLiteral("Custodial Synopsis")
+                                                   : QStringLiteral("Synopsis");
+}
+
 bool RecalcForSynopsis() {
   SilentRecalc = 1;
   Forms::Get<MDIForm1>().TransferDataTo();
@@ -1058,7 +1075,7 @@ void PreviewSynopsis(const QString& kind) {
 
   QString synKind = ws.SynFlag;
   PreviewDocument(QStringLiteral("Syn"), [&synKind](VSPrinter& vs) { PrintWSSynopsis(vs, synKind); },
-                  PreviewMargins{kLeftEdge, 720, 12240 - kRightEdge, 720});
+                  PreviewMargins{kLeftEdge, 720, 12240 - kRightEdge, 720}, SynopsisDocumentName(kind));
   // A synopsis refused on the way leaves no page: nothing stays to preview.
   if (VS().Doc().PageCount() == 0) ClosePreview();
 }

@@ -16,6 +16,11 @@ class VSPrinter;
 void PrintWSSynopsis(VSPrinter& vs, QString& kind);
 void PrintWSSynopsis(QString& kind);
 
+// What the synopsis of `kind` is called in the file names its Print and
+// Save As PDF propose: by its method, as the worksheet's menu names it
+// ("Shared Custody Synopsis (Sum of Days)").
+QString SynopsisDocumentName(const QString& kind);
+
 // The express road recomputed from the worksheet, on the worksheet's taxes,
 // with the case's current maintenance. False, after the refusal's message,
 // when the express window's entry check or the child support computation

@@ -9,6 +9,7 @@
 #include "courtforms/WSPrint.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Dialogs.h"
+#include "printing/FormVS.h"
 #include "printing/Preview.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
@@ -88,6 +89,8 @@ void Form9::PrintWS_Click() {
   Forms::Get<MDIForm1>().AssignWSVars();
   const int pages = WSCSSWorksheetsPageCount();
   PrinterDialogOptions options;
+  // "Print to file" proposes the name the worksheet's preview does.
+  options.documentName = FormVS::DocumentNameOf(QStringLiteral("WS"));
   options.fromPage = 1;
   options.toPage = pages;
   options.minPage = 1;

@@ -1,5 +1,6 @@
 // The worksheet window's court form commands: the preview with and without
 // the residential split attachment, the refusals, and the printout.
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -7,8 +8,12 @@
 #include "case/CaseFileCodec.h"
 #include "case/CaseState.h"
 
+#include "PdfPages.h"
+#include "PrintToFile.h"
 #include "courtforms/WSPrint.h"
 #include "printing/Preview.h"
+#include "shell/SettingNames.h"
+#include "shell/Startup.h"
 #include "worksheet/WorksheetFixture.h"
 
 namespace {
@@ -241,6 +246,28 @@ TEST_F(WSPreviewTest, PrintCommandDrawsTheChosenPagesForThePrinter) {
   dialogAnswer.reset();  // Cancel
   ws->PrintWS_Click();
   EXPECT_EQ(VS().Doc().PageCount(), 0);
+}
+
+// The Print command's printer dialog proposes, for "print to file", the
+// file the worksheet's preview proposes: "<case> - Worksheet.pdf" in the
+// data folder. Printed there, the file holds the form's five pages.
+TEST_F(WSPreviewTest, PrintCommandProposesTheWorksheetsFile) {
+  Children({{"Ann", "3"}});
+  main->CalculateWS();
+  QTemporaryDir folder;
+  InstallPrintFileProposal();
+  struct Uninstall {
+    ~Uninstall() { SetPrintFileProposal(nullptr); }
+  } uninstall;
+  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), folder.path());
+  E("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+  const QString file = QDir(folder.path()).filePath(QStringLiteral("Smith v. Jones - Worksheet.pdf"));
+  EXPECT_EQ(PrintToTheProposedFile([&] { ws->PrintWS_Click(); }).toStdString(), file.toStdString());
+  const QStringList paper = pdfpages::ReadFile(file);
+  ASSERT_EQ(paper.size(), 5);
+  for (int p = 1; p <= 5; ++p)
+    EXPECT_TRUE(pdfpages::Flat(paper[p - 1]).contains(QStringLiteral("Page %1 of 5").arg(p))) << p;
+  EXPECT_TRUE(pdfpages::Flat(paper[0]).startsWith(QStringLiteral("Washington State Child Support Schedule Worksheets"))) << paper[0].left(300).toStdString();
 }
 
 // The Print command prints a size of 10 at 9.75 and changes nothing of the

@@ -489,7 +489,7 @@ TEST_F(PreviewWindowTest, SaveAsPdfProposesTheCaseAndTheDocumentInTheDataFolder)
     EXPECT_EQ(QDir(o.initialFolder), QDir(scratch.path()));
     EXPECT_EQ(o.fileName, QString::fromLatin1(name));
     PrinterDialogOptions printed;
-    printed.documentName = FormVS::DocumentName();
+    printed.documentName = f.DocumentName();
     EXPECT_EQ(PrintFileProposal(&f, printed), QDir(o.initialFolder).filePath(o.fileName));
     f.Exit_Click();
   }

@@ -199,6 +199,19 @@ TEST_F(CSReport, StandardCalculationByCustodyMethod) {
   EXPECT_TRUE(HasLine(doc, 1, "     -Other Parent's Family-"));
   EXPECT_TRUE(HasLine(doc, 1, " Child #1: $950 /Month"));
   EXPECT_TRUE(HasLine(doc, 1, " Uses Dual Worksheets For Split Custody."));
+
+  // Three children with the claimant and two with the other parent: the
+  // per-child column runs past the obligations, and the transfer follows
+  // its last line rather than print beside it.
+  ClaimSplitCount = 3;
+  OtherSplitCount = 2;
+  const print::Document& five = Draw();
+  const QStringList lines = PageLines(five, 1);
+  const qsizetype family2 = lines.indexOf(QStringLiteral("     -Other Parent's Family-"));
+  ASSERT_GE(family2, 0);
+  EXPECT_TRUE(lines[family2 - 2].endsWith(QStringLiteral(" Child #3: $0 /Month"))) << lines[family2 - 2].toStdString();
+  EXPECT_EQ(lines[family2 + 2], " Child #2: $0 /Month");
+  EXPECT_EQ(lines[family2 + 3], "Presumptive Transfer And Limitation Adjustments");
 }
 
 TEST_F(CSReport, LimitationNoteOnlyWhereTheLimitationChangedTheObligation) {
@@ -349,15 +362,36 @@ TEST_F(CSReport, FooterStandsBelowTheBodyOnItsLastPage) {
   }
 }
 
+// Limitation notes of every length under the transfer: the pages never
+// fall as the notes grow, also where the transfer and its notes outgrow a
+// page, and no line of them goes below the bottom margin.
+TEST_F(CSReport, LongerNotesNeverGiveFewerPages) {
+  CSResults.ResultLimited = 1;
+  int before = 0;
+  for (int repeats = 0; repeats <= 240; repeats += 4) {
+    std::string note;
+    for (int i = 0; i < repeats; ++i) note += "Other Parent's Net Income Is Below The Self-Support Reserve. ";
+    CSResults.OtherLimitNote = note;
+    const print::Document& doc = Draw();
+    EXPECT_GE(doc.PageCount(), before) << repeats << " notes";
+    before = doc.PageCount();
+    for (int p = 1; p <= doc.PageCount(); ++p)
+      for (const print::TextRun* r : doc.Texts(p))
+        EXPECT_LE(r->y + r->height, 15840 - 720 + 0.5) << repeats << " notes, page " << p << ": " << r->text.left(40).toStdString();
+  }
+  EXPECT_GE(before, 3);
+}
+
 // Every page of the report says which of how many it is, once: a report
 // of one page in its footer, as ever; of more pages, page 1 at the top
 // right and every other page in its running head (whose report, which
-// page), the last page's footer then without a number. Reports of one, two
-// and three pages, their limitation notes longer each time. Read back from
+// page, in the closing notes' plain 8 points), the last page's footer then
+// without a number. Reports of one to four pages, their limitation notes
+// longer each time, the longest running on over two pages. Read back from
 // the PDF.
 TEST_F(CSReport, EveryPageSaysOnceWhichOfHowManyItIs) {
   Forms::Get<Form5>().C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Smith v. Jones"));
-  const std::pair<int, int> rows[] = {{0, 1}, {60, 2}, {200, 3}};
+  const std::pair<int, int> rows[] = {{0, 1}, {60, 2}, {120, 3}, {200, 4}};
   for (const auto& [repeats, pages] : rows) {
     SCOPED_TRACE(pages);
     CSResults.ResultLimited = repeats > 0 ? 1 : 0;
@@ -366,7 +400,7 @@ TEST_F(CSReport, EveryPageSaysOnceWhichOfHowManyItIs) {
     CSResults.OtherLimitNote = note;
     const print::Document& doc = Draw();
     ASSERT_EQ(doc.PageCount(), pages);
-    const QStringList paper = pdfpages::Read(doc);
+    const QStringList paper = pdfpages::Read(doc, true);
     ASSERT_EQ(paper.size(), pages);
     for (int p = 1; p <= pages; ++p) {
       const QString page = pdfpages::Flat(paper[p - 1]);
@@ -381,6 +415,10 @@ TEST_F(CSReport, EveryPageSaysOnceWhichOfHowManyItIs) {
       } else {
         EXPECT_TRUE(page.startsWith(QStringLiteral("Child Support Report For: Smith v. Jones ") + number))
             << "page " << p << ": " << page.left(120).toStdString();
+        const print::TextRun* head = doc.Texts(p).front();
+        EXPECT_TRUE(head->text.startsWith(QStringLiteral("Child Support Report For:")));
+        EXPECT_EQ(head->font.size, 8);
+        EXPECT_FALSE(head->font.bold || head->font.italic || head->font.underline) << "page " << p;
       }
       if (p == pages) {
         EXPECT_TRUE(page.contains(QStringLiteral("Paxwold 2020")));
@@ -427,6 +465,102 @@ TEST_F(CSReport, ClosingNotesStayWithTheTieredTableWhateverTheHeading) {
     }
   }
   EXPECT_GT(moved, 0) << "no heading long enough to move the group";
+}
+
+// Preparer and office texts of every length, as the preferences keep them:
+// each heading stands on one page with the whole block under it (a block a
+// fresh page holds starts one rather than part from its heading), the
+// three case data columns read across their rows, the per-child support
+// stands beside the basic obligations under its own heading, no line goes
+// below the bottom margin, every page says once which of how many it is,
+// and more text never gives fewer pages. The last row's preparer text ends
+// on page 1's last line, so the office label that follows it starts page 2.
+// The figures, by hand from the fixture: a year of net before adjustments
+// 3,486 x 12 = 41,832 and 2,529 x 12 = 30,348; income after support
+// 3,486 + 742 = 4,228 and 2,529 - 742 = 1,787; 45 percent of the net
+// 1,568.70 and 1,138.05; basic support 1,766 a child each half, 883.
+// Read back from the PDF.
+TEST_F(CSReport, EveryBlockStandsWithItsHeadingWhateverThePreparersTexts) {
+  CSResults.PerChildSupport(1) = CSResults.PerChildSupport(2) = 883;
+  QStringList blocks[] = {
+      {"Claimant (custodial) Other Parent (non-custodial) Case Data",
+       "Gross Income $48,000 Gross Income $36,000 Number Of Children = 2",
+       "Income Deductions -$0 Income Deductions -$0 Number Of Minors = 2", "FICA/SE -$3,672 FICA/SE -$2,754",
+       "Federal Tax -$2,500 Federal Tax -$2,900 Claimant = 0", "Pre Adj Income $41,832 Pre Adj Income $30,348",
+       "Pre Adj Net/Month $3,486 Pre Adj Net/Month $2,529 Other's File Status: S",
+       "Child Support/Month $742 Child Support/Month -$742", "Income/Month $4,228 Income/Month $1,787",
+       "Pays Share Of Expenses At 58.0% Pays Share Of Expenses At 42.0%",
+       "45 Percent Of Net Income = $1,569 45 Percent Of Net Income = $1,138"},
+      {"Standard Support Calculation Basic Obligation",
+       "Claimant's Basic Obligation $1,024 Other's Basic Obligation $742 Child #1: $883 /Month",
+       "Claimant's Expenses Obligation $0 Other's Expenses Obligation $0 Child #2: $883 /Month",
+       "Claimant's Net Obligation $1,024 Other's Net Obligation $742"},
+      {"Presumptive Transfer And Limitation Adjustments", "Child Support Is $742 Per Month.",
+       "Payable By Other Parent. Combined Net Income Is < = $12,000. Support Is Presumptive."},
+      {"Tiered Child Support", "Without Net Expense Obligation Of $0", "2 Children: Basic Ob./Mo. Is $742 (Ages: 4, 9)",
+       "1 Child: Basic Ob./Mo. Is $512 (Age: 14)",
+       "Negative Numbers In Support Amounts Indicate Transfers From Claimant To Other Parent.",
+       "You May Need To Run The Program With Redefined Exemptions and Expenses For Accurate Tiered Support Numbers."}};
+  const std::pair<int, int> rows[] = {{0, 0},       {200, 200},   {400, 400},   {800, 800},
+                                      {1200, 1200}, {1600, 1600}, {3200, 3200}, {3700, 0}};
+  for (QStringList& block : blocks)
+    for (QString& line : block) line.remove(QLatin1Char(' '));
+  struct {
+    int preparer, office, pages;
+  } before = {0, 0, 0};
+  for (const auto& [preparerLetters, officeLetters] : rows) {
+    SCOPED_TRACE(QStringLiteral("%1 and %2 letters").arg(preparerLetters).arg(officeLetters).toStdString());
+    auto text = [](int letters) {
+      QString t;
+      for (int k = 0; t.size() < letters; ++k) t += QStringLiteral("word%1 ").arg(k);
+      return t.left(letters);
+    };
+    SaveSetting(kWaApp, kPrefs, QStringLiteral("PreparerName"), text(preparerLetters));
+    SaveSetting(kWaApp, kPrefs, QStringLiteral("PreparerOffice"), text(officeLetters));
+    const print::Document& doc = Draw();
+    const int n = doc.PageCount();
+    if (preparerLetters == 0) {
+      EXPECT_EQ(n, 1);
+    }
+    if (preparerLetters >= before.preparer && officeLetters >= before.office) {
+      EXPECT_GE(n, before.pages) << "more text, fewer pages";
+    }
+    before = {preparerLetters, officeLetters, n};
+    const QStringList paper = pdfpages::Read(doc, true);
+    ASSERT_EQ(paper.size(), n);
+    // Each page's lines without their blanks: a reader of the PDF may not
+    // see a narrow one ("=2").
+    std::vector<QStringList> lines;
+    for (int p = 1; p <= n; ++p) {
+      const QString page = pdfpages::Flat(paper[p - 1]);
+      EXPECT_EQ(page.count(QStringLiteral("Page ")), 1) << "page " << p;
+      EXPECT_EQ(page.count(QStringLiteral("Page %1 of %2").arg(p).arg(n)), 1) << "page " << p;
+      QStringList l;
+      for (const QString& line : paper[p - 1].split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty()) l << QString(line).remove(QLatin1Char(' '));
+      lines.push_back(l);
+    }
+    // A block's lines one after another on its heading's page.
+    for (const QStringList& block : blocks) {
+      int page = -1;
+      qsizetype at = -1;
+      for (int p = 0; p < n && page < 0; ++p)
+        if ((at = lines[static_cast<size_t>(p)].indexOf(block[0])) >= 0) page = p;
+      ASSERT_GE(page, 0) << block[0].toStdString();
+      const QStringList& on = lines[static_cast<size_t>(page)];
+      for (const QString& line : block.mid(1)) {
+        const qsizetype next = on.indexOf(line, at + 1);
+        EXPECT_GT(next, at) << "page " << page + 1 << " lacks after its heading: " << line.toStdString() << "\n"
+                            << on.join(QLatin1Char('\n')).right(1500).toStdString();
+        at = std::max(at, next);
+      }
+    }
+    const std::vector<std::vector<pdfpages::Word>> words = pdfpages::Words(doc);
+    ASSERT_EQ(static_cast<int>(words.size()), n);
+    for (int p = 1; p <= n; ++p)
+      for (const pdfpages::Word& w : words[static_cast<size_t>(p - 1)])
+        EXPECT_LE(w.yMax, 756.05) << "page " << p << ": " << w.text.toStdString();
+  }
 }
 
 TEST_F(CSReport, PreviewWritesAPdfWithTheReportsTexts) {

@@ -9,12 +9,16 @@
 #include "DocLines.h"
 #include "PageCheck.h"
 #include "PdfPages.h"
+#include "PrintToFile.h"
 #include "../worksheet/WorksheetFixture.h"
 #include "income/IncomeWindows.h"
+#include "printing/FormVS.h"
 #include "printing/Preview.h"
 #include "case/CaseState.h"
 #include "reports/CSReport.h"
 #include "reports/Synopsis.h"
+#include "shell/SettingNames.h"
+#include "shell/Startup.h"
 #include "support/ChildSupport.h"
 
 namespace {
@@ -569,6 +573,102 @@ TEST_F(Synopsis, FiveLongNamedChildrenKeepTheSynopsisOnItsPage) {
   }
 }
 
+// Each synopsis is named by its method in the file Save As PDF proposes and
+// in the one the preview's Print proposes for "print to file", as the
+// worksheet's menu names it, after the case: "Smith v. Jones - Shared
+// Custody Synopsis (Sum of Days).pdf" in the data folder. Printed there,
+// the file holds the synopsis previewed. Read back from the PDF.
+TEST_F(Synopsis, EachSynopsisProposesAFileNamedByItsMethod) {
+  QTemporaryDir folder;
+  InstallPrintFileProposal();
+  struct Uninstall {
+    ~Uninstall() { SetPrintFileProposal(nullptr); }
+  } uninstall;
+  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), folder.path());
+  X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+  X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
+  X("ClaimDays").SetText(QStringLiteral("146"));
+  ThreeChildrenSplit();
+  X("ClaimChild", 0).SetValue(1);
+  X("OtherChild", 1).SetValue(1);
+  X("OtherChild", 2).SetValue(1);
+  struct Row {
+    void (Form9::*command)();
+    const char* file;
+    const char* heading;  // what the synopsis says of its method
+  };
+  const Row rows[] = {
+      {&Form9::PreviewCustodial_Click, "Smith v. Jones - Custodial Synopsis.pdf", "WSCSS Economic Table Limitations"},
+      {&Form9::PreviewSplit_Click, "Smith v. Jones - Split Custody Synopsis (Arvey Formula).pdf",
+       "Split Custody Adjustment Using The Arvey Formula"},
+      {&Form9::PreviewSharedSum_Click, "Smith v. Jones - Shared Custody Synopsis (Sum of Days).pdf",
+       "Shared Custody Adjustment: Sum Of Days Formula"},
+      {&Form9::PreviewSharedColorado_Click,
+       "Smith v. Jones - Shared Custody Synopsis (Sum of Days Using 1.5 Times Basic).pdf",
+       "Sum Of Days Using 1.5 Times Basic Obligation"},
+      {&Form9::PreviewSharedSquared_Click, "Smith v. Jones - Shared Custody Synopsis (Sum of Days Squared).pdf",
+       "Shared Custody Adjustment: Sum Of Days Squared Formula"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    messages.clear();
+    Run(row.command);
+    ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+    ASSERT_EQ(Doc().PageCount(), 1);
+    FormVS& preview = Forms::Get<FormVS>();
+    const QString file = QDir(folder.path()).filePath(QLatin1String(row.file));
+    const FileDialogOptions saveAs = preview.SaveAsPdfOptions();
+    EXPECT_EQ(QDir(saveAs.initialFolder).filePath(saveAs.fileName), file);
+    EXPECT_EQ(PrintToTheProposedFile([&] { preview.PrintDocument_Click(); }), file);
+    const QStringList paper = pdfpages::ReadFile(file);
+    ASSERT_EQ(paper.size(), 1);
+    const QString page = pdfpages::Flat(paper[0]);
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Washington State Child Support Schedule WorkSheet Synopsis Parent 1 John Smith")))
+        << page.left(100).toStdString();
+    EXPECT_EQ(page.count(QLatin1String(row.heading)), 1);
+    preview.Exit_Click();
+  }
+}
+
+// The heading's values its cells cannot hold go whole to the attachment,
+// their cells keeping only whole words before the pointer: a parent of many
+// words shows the words that fit, a parent whose name is one long word, and
+// a case number of one, show the pointer alone. Numbered in the order the
+// cells are drawn: Parent 1, Parent 2, the case number. Read back from the
+// PDF.
+TEST_F(Synopsis, AHeadingValueSentToTheAttachmentKeepsOnlyWholeWordsBeforeItsPointer) {
+  const QString parent1 = LongName(300, QStringLiteral("Johnathan"));
+  const QString parent2 = QStringLiteral("Maryjones") + QString(120, QLatin1Char('q'));
+  const QString number = QStringLiteral("20-3-") + QString(100, QLatin1Char('7'));
+  Put("NameFather", parent1);
+  Put("NameMother", parent2);
+  Put("CaseNumber", number);
+  main->AssignWSVars();
+  main->CalculateWS();
+  Run(&Form9::PreviewCustodial_Click);
+  ASSERT_TRUE(messages.empty());
+  const QStringList paper = pdfpages::Read(Doc());
+  ASSERT_EQ(paper.size(), Doc().PageCount());
+  ASSERT_GE(paper.size(), 2);
+  const QString page1 = pdfpages::Flat(paper[0]);
+  const QString ellipsis(QChar(0x2026));
+  const qsizetype at1 = page1.indexOf(QStringLiteral("Parent 1 Johnathan"));
+  const qsizetype pointer1 = page1.indexOf(ellipsis + QStringLiteral(" see attachment 1 Parent 2 see attachment 2"));
+  ASSERT_GE(at1, 0) << page1.left(300).toStdString();
+  ASSERT_GT(pointer1, at1) << page1.left(300).toStdString();
+  // The words before the pointer: Parent 1's first words, each whole.
+  const QString shown = page1.mid(at1 + 9, pointer1 - at1 - 9);
+  EXPECT_TRUE(!shown.isEmpty() && parent1.startsWith(shown + QLatin1Char(' '))) << shown.toStdString();
+  EXPECT_TRUE(page1.contains(QStringLiteral("County King Superior Court Case Number see attachment 3")))
+      << page1.left(400).toStdString();
+  EXPECT_FALSE(page1.contains(QStringLiteral("Maryjones")));
+  // Whole on the attachment, a word wider than its line broken over lines.
+  QString attachment;
+  for (qsizetype p = 1; p < paper.size(); ++p) attachment += paper[p];
+  attachment.remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+  for (const QString& whole : {parent1, parent2, number})
+    EXPECT_TRUE(attachment.contains(QString(whole).remove(QLatin1Char(' ')))) << whole.left(20).toStdString();
+}
+
 // Every synopsis as it reads on paper (the PDF read back): each label of
 // the design once, and each worksheet line's figures, as the worksheet
 // window shows them, on the row under (or beside) its label, Parent 1's
@@ -741,6 +841,14 @@ TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
       if (!attached) {
         EXPECT_EQ(n, 1);
       }
+      // A name pointing to the attachment keeps before its pointer only
+      // words of it, whole, or nothing: no letters cut from a word.
+      for (const QString& word : page1.split(QLatin1Char(' ')))
+        if (word.endsWith(QChar(0x2026))) {
+          bool whole = false;
+          for (const QString& name : names) whole = whole || name.split(QLatin1Char(' ')).contains(word.chopped(1));
+          EXPECT_TRUE(whole) << word.toStdString();
+        }
       QString all;
       for (int p = 1; p <= n; ++p) {
         const QString page = pdfpages::Flat(paper[p - 1]);
@@ -771,7 +879,7 @@ TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
       std::vector<Line> lines;
       for (const pdfpages::Word& w : words[0]) {
         if (w.text != QLatin1String("Children") && !w.text.startsWith(QLatin1String("Kid")) &&
-            !w.text.startsWith(QStringLiteral("K\u2026")))
+            w.text != QLatin1String("attachment"))
           continue;
         auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return std::fabs(l.base - w.yMax) < 1.5; });
         if (same == lines.end()) lines.push_back({w.yMax, w.yMax - w.yMin});
