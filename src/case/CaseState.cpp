@@ -125,6 +125,7 @@ constexpr CaseState::NotCaseState kNotCaseState[] = {
      "the rows page 5 holds in each font, measured once"},
     {"src/income/BusinessWindows.cpp: ClaimantDesign()::builder", "the claimant's business window's design"},
     {"src/income/BusinessWindows.cpp: OtherDesign()::builder", "the other party's business window's design"},
+    {"src/platform/Clock.cpp: g_override", "the moment a test fixes the clock at"},
     {"src/platform/Controls.cpp: Control::ApplyColours()::made", "the palette of each pair of colours, shared"},
     {"src/platform/Controls.cpp: SharedPaletteLike()::shared", "the palettes scroll bars and lists share"},
     {"src/platform/Controls.cpp: classicIndicatorStyle()::style", "the style of options and check boxes"},

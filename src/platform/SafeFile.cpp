@@ -1,5 +1,6 @@
 #include "platform/SafeFile.h"
 
+#include "platform/Clock.h"
 #include "platform/SafeFileSeams.h"
 
 #include <QDateTime>
@@ -597,7 +598,7 @@ private:
         if (fd < 0)
             return;
         const QByteArray text = "machine " + MachineName().toUtf8() + "\nsince " +
-                                QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n';
+                                QByteArray::number(ClockNow().toSecsSinceEpoch()) + '\n';
         struct stat st {};
         const bool written = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size()) &&
                              ::fchmod(fd, 0644) == 0 && ::fstat(fd, &st) == 0 && TryLock(fd) == 0;
