@@ -595,8 +595,9 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
   messages.clear();
   EXPECT_TRUE(Open(withValue(1, "\"Nan Inf\"")));
   EXPECT_TRUE(messages.empty());
-  // An age the entry check only warns about, and no age at all, open as typed.
-  for (const char* age : {"\"25\"", "\" \"", "\"\""}) {
+  // An age the entry check only warns about, a child under one year (age
+  // 0, as typed or as a bare number), and no age at all, open as typed.
+  for (const char* age : {"\"25\"", "\"0\"", "0", "\" \"", "\"\""}) {
     SCOPED_TRACE(age);
     messages.clear();
     EXPECT_TRUE(Open(withValue(110, age)));
