@@ -1274,20 +1274,11 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     });
     if (alone && !prefixes.contains(CopyPrefix(NameKey(stored))))
         prefixes << CopyPrefix(NameKey(stored));
-    // The copies already named: their visible names beside the file.
-    QSet<QString> keptNames;
-    for (int n = 1; n < 100; ++n)
-        keptNames.insert(KeptName(file, n));
-    std::vector<std::pair<dev_t, ino_t>> named;
-    for (const QString& e : entries) {
-        struct stat st {};
-        if (keptNames.contains(e) && ::lstat(QFile::encodeName(folder + QLatin1Char('/') + e).constData(), &st) == 0 &&
-            S_ISREG(st.st_mode))
-            named.emplace_back(st.st_dev, st.st_ino);
-    }
     struct Left {
         QString shown;
         qint64 seconds, nanoseconds;
+        dev_t device;
+        ino_t node;
     };
     std::vector<Left> left;
     static const QRegularExpression letters(QStringLiteral("^[a-z0-9]{6}$"));
@@ -1308,14 +1299,30 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
         ::close(fd);
         if (!regular || saving)
             continue;
-        // Named at an earlier open, its hidden name one this user could not
-        // remove: not named again (its hidden name goes if it may now).
-        if (std::find(named.begin(), named.end(), std::make_pair(st.st_dev, st.st_ino)) != named.end()) {
-            ::unlink(QFile::encodeName(copy).constData());
-            continue;
-        }
-        left.push_back({copy, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)});
+        left.push_back({copy, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), st.st_dev, st.st_ino});
     }
+    // (Most opens find no copy: the names below are made only for one.)
+    if (left.empty())
+        return QString();
+    // A copy named at an earlier open whose hidden name this user could not
+    // remove has its visible name beside the file too: it is not named again
+    // (its hidden name goes if it may now).
+    QSet<QString> keptNames;
+    for (int n = 1; n < 100; ++n)
+        keptNames.insert(KeptName(file, n));
+    std::vector<std::pair<dev_t, ino_t>> named;
+    for (const QString& e : entries) {
+        struct stat st {};
+        if (keptNames.contains(e) && ::lstat(QFile::encodeName(folder + QLatin1Char('/') + e).constData(), &st) == 0 &&
+            S_ISREG(st.st_mode))
+            named.emplace_back(st.st_dev, st.st_ino);
+    }
+    std::erase_if(left, [&](const Left& l) {
+        if (std::find(named.begin(), named.end(), std::make_pair(l.device, l.node)) == named.end())
+            return false;
+        ::unlink(QFile::encodeName(l.shown).constData());
+        return true;
+    });
     if (left.empty())
         return QString();
     std::sort(left.begin(), left.end(), [](const Left& a, const Left& b) {
