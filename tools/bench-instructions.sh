@@ -26,6 +26,9 @@ if [[ ${4:-} == --each ]]; then each=${5:?--each needs a function}; fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# The toolkit's hash tables seeded alike in every run, so that a lookup
+# takes the same steps from run to run.
+export QT_HASH_SEED=0
 # callgrind dumps after a function only when given its whole name.
 function=${each:-${name%%/*}}
 symbol=$(nm -C "$program" | grep -v '\[clone ' |

@@ -35,7 +35,7 @@ row() {
 # Instructions an iteration: "lo to hi" of the pairs after the warm-up.
 counts() {
   awk '/instructions an? (iteration|call)/ { n = $2; if (lo == "" || n < lo) lo = n; if (n > hi) hi = n }
-    END { if (lo == "") print "no figure"; else if (lo == hi) printf "%d\n", lo; else printf "%d to %d\n", lo, hi }'
+    END { if (lo == "") print "no figure"; else if (lo == hi) printf "%.0f\n", lo; else printf "%.0f to %.0f\n", lo, hi }'
 }
 count() {  # program benchmark [min_time]: the row's `bench_x BM_y [min_time]`
   echo "$1 $2: $(bash "$here/bench-instructions.sh" "$B/$1" "$2" "${3:-0.5}" 2>&1 | counts) instructions"
@@ -193,7 +193,7 @@ row "pension present value / 72(t) projection" && {
   count bench_valuation BM_Ira72tProjectionToTableEnd
 }
 row "memory kept by a window opened and left" && {
-  "$B/bench_calculator_memory" --benchmark_filter=CalculatorOpenAndLeave 2>&1 | quiet | grep '^BM_'
+  "$B/bench_calculator_memory" --benchmark_filter='^OpenAndLeave/' 2>&1 | quiet | grep '^OpenAndLeave'
 }
 row "memory kept by opening case files" && {
   "$B/bench_calculator_memory" --benchmark_filter=OpenLeavingWindows 2>&1 | quiet | grep '^OpenLeaving'
