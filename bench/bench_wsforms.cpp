@@ -12,7 +12,9 @@
 
 namespace {
 
-void Draw(VSPrinter& vs, WSFormCase& c) {
+// The whole form drawn: tools/bench-readme.sh counts its instructions call
+// by call, so it is never inlined.
+[[gnu::noinline]] void Draw(VSPrinter& vs, WSFormCase& c) {
   WSFormRun run(c.src, c.vars, QStringLiteral("Tahoma"), 9.75);
   vs.StartDoc();
   PrintWSCSSWorksheets(vs, run, 1, 6);

@@ -10,11 +10,16 @@
 #include <deque>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
 #include "shell/MsgBox.h"
+
+// The moment the program's clock reads in every window test (installed by
+// their main()): the reports and printouts print its date.
+inline const QDateTime kWindowTestClock(QDate(2021, 3, 15), QTime(10, 0));
 
 // Puts the globals a case leaves back as the program began, so a test does
 // not see the case of the test before it (the whole program's window tests;

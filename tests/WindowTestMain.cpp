@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "WindowTest.h"
+
 // What the program installs at its start before any window is built (the
 // tests of the whole program install its rules; the platform's own tests
 // have none to install).
@@ -15,6 +17,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
+  // No test depends on the clock: every window test, and a copy of the
+  // program a test starts to compare with, reads this one moment.
+  SetClockOverride(kWindowTestClock);
   InstallWindowTestHooks();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

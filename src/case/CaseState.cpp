@@ -60,10 +60,12 @@
   X(CSResults) X(MaintResults) X(MaintTaxTreatment) X(WSPrintFont) X(WSPrintFontSize) X(FDPrintFont)         \
   X(FDPrintFontSize) X(FinDecVars)
 
-// The shared globals that are no part of a case: what the program, the
-// screen or a view keeps, and the working of a printout or a calculator that
-// sets it before it reads it. A global declared in a header is in one of the
-// two lists (a test holds it so).
+// The globals that are no part of a case: what the program, the screen or a
+// view keeps, and the working of a printout or a calculator that sets it
+// before it reads it; then each file's own. Every object that lives for the
+// whole run and can change (a variable at namespace scope in a header or a
+// .cpp file, a class's static, a function's static) is in one of the two
+// lists: a test reads the sources for every shape and holds it so.
 constexpr CaseState::NotCaseState kNotCaseState[] = {
     {"TwipsPerPixelX", "the screen"},
     {"TwipsPerPixelY", "the screen"},
@@ -105,13 +107,60 @@ constexpr CaseState::NotCaseState kNotCaseState[] = {
     {"LastDirectPrintOk", "whether the last direct printout was printed, read right after it"},
     {"FindPage", "the preview's search, carried from one Find to the next"},
     {"FindPosition", "the preview's search, carried from one Find to the next"},
-    {"LongParagraphChars", "how the rich-text reader cuts a long paragraph"},
+    {"print::LongParagraphChars", "how the rich-text reader cuts a long paragraph"},
     {"WheelHooks", "the windows the mouse wheel scrolls"},
     {"WheelHookCount", "the windows the mouse wheel scrolls"},
     {"MsgBoxAnswer", "the message box's answer, read right after it"},
     {"MsgBoxLines", "the message box's line factor"},
     {"StartupPaintPauseMs", "the splash's pause at start-up"},
     {"PensionInputs", "the defined benefit calculator's entries, read from its boxes before each computation"},
+    // A file's own globals, named by file (and function): the platform's
+    // and the windows' machinery, what is measured once, and what tests
+    // install. A piece of the case never lives here: the list above can
+    // only reach a global that a header shares.
+    {"src/case/CaseState.cpp: Fresh()::record", "the fresh start itself, which the reset puts back"},
+    {"src/case/CaseState.cpp: ProgramStart()::start", "the case globals as the program began"},
+    {"src/courtforms/WSCourtForm.cpp: OFPage4Capacity()::known", "the rows page 4 holds in each font, measured once"},
+    {"src/courtforms/WSSignaturePage.cpp: OFPage5Capacity()::known",
+     "the rows page 5 holds in each font, measured once"},
+    {"src/income/BusinessWindows.cpp: ClaimantDesign()::builder", "the claimant's business window's design"},
+    {"src/income/BusinessWindows.cpp: OtherDesign()::builder", "the other party's business window's design"},
+    {"src/platform/Clock.cpp: g_override", "the moment a test fixes the clock at"},
+    {"src/platform/Controls.cpp: Control::ApplyColours()::made", "the palette of each pair of colours, shared"},
+    {"src/platform/Controls.cpp: SharedPaletteLike()::shared", "the palettes scroll bars and lists share"},
+    {"src/platform/Controls.cpp: classicIndicatorStyle()::style", "the style of options and check boxes"},
+    {"src/platform/Dialogs.cpp: PrintFileProposer()::propose", "how \"print to file\" names a PDF, set at start-up"},
+    {"src/platform/Dialogs.cpp: g_answers", "the dialog answers a test gives"},
+    {"src/platform/Dialogs.cpp: lastSaveOptions()::o", "the last file dialog's options, read right after it"},
+    {"src/platform/Form.cpp: activeForm()::f", "the window the program counts as active"},
+    {"src/platform/Form.cpp: amountBoxRule()::rule", "the amount entry rule, installed at start-up"},
+    {"src/platform/Form.cpp: exitHook()::h", "what ends the program, which tests replace"},
+    {"src/platform/Form.cpp: registry()::r", "the windows loaded"},
+    {"src/platform/Printer.cpp: Printer()::p", "the system printer and the last printer dialog's choices"},
+    {"src/platform/SafeFile.cpp: KnownFiles()::known", "the files as last read or written, which a save compares"},
+    {"src/platform/SafeFile.cpp: StepHook()::hook", "a test's stop inside a save"},
+    {"src/platform/SafeFile.cpp: SyncCall()::call", "the system's sync call, which tests wrap"},
+    {"src/platform/SafeFile.cpp: g_alwaysInPlace", "a test's forcing of the write in place"},
+    {"src/platform/SafeFile.cpp: g_knownMutex", "guards the files known"},
+    {"src/platform/Screen.cpp: g_override", "the screen a test gives"},
+    {"src/platform/Settings.cpp: SaveProblemHook()::hook", "what tells that a setting could not be saved"},
+    {"src/platform/TextFit.cpp: ScreenTextBox()::boxes", "text boxes measured once per process"},
+    {"src/platform/TextFit.cpp: ScreenTextWidth()::widths", "caption widths measured once per process"},
+    {"src/printing/DirectPrinter.cpp: SysPrinter()::p", "the system printer's drawing surface, set by each printout"},
+    {"src/printing/DirectPrinter.cpp: defaultSlot()::s", "where direct printouts go, set at start-up"},
+    {"src/printing/DirectPrinter.cpp: sinkSlot()::s", "where a test takes direct printouts"},
+    {"src/printing/Preview.cpp: VS()::vs", "the preview's printing control, set by each document it draws"},
+    {"src/printing/Preview.cpp: hiddenForPreview()::hidden", "the main window's screens a preview put away"},
+    {"src/printing/Preview.cpp: returns()::r", "the screen each kind of preview returns to"},
+    {"src/printing/PreviewClose.cpp: closer()::c", "what closes the preview, set at start-up"},
+    {"src/printing/PrintDocument.cpp: print::boldStandIn()::cache", "fonts looked up once per process"},
+    {"src/printing/PrintDocument.cpp: print::cachedFont()::cache", "fonts made once per process"},
+    {"src/printing/PrintDocument.cpp: print::verticalMetrics()::cache", "font heights measured once per process"},
+    {"src/printing/ScreenImage.cpp: rows()::r", "the window each screen image restores"},
+    {"src/shell/Helpers.cpp: amountFocusWatch()::w", "the watch over the amount boxes' focus"},
+    {"src/shell/MouseScroll.cpp: wheelFilter()::f", "the mouse wheel's filter"},
+    {"src/shell/MsgBox.cpp: g_autoAnswer", "the message box answers a test gives"},
+    {"src/shell/SaveFile.cpp: SeenFiles()::seen", "the files as the user was last shown them"},
 };
 
 namespace {

@@ -7,9 +7,11 @@
 // (CaseState.cpp), so the whole case can be captured, put back, compared and
 // brought back to what the program held when it was ready for a first case.
 //
-// Every shared global is either in that list or named in the list of
-// globals that are no part of a case (GlobalsNotCaseState, each with why);
-// a test holds every global declared in a header to one of the two.
+// Every global is either in that list or named in the list of globals that
+// are no part of a case (GlobalsNotCaseState, each with why): every object
+// that lives for the whole run and can change, at namespace scope in a
+// header or a .cpp file, a class's static or a function's static. A test
+// reads the sources and holds each to one of the two.
 //
 // What the reset to the fresh start keeps (the user's way of working, kept
 // from case to case): the calculation switches and their menus, the
@@ -50,8 +52,8 @@ class CaseState {
   // recorded.
   static void ResetToFreshStart();
 
-  // The names of the globals in the list (the case's), and the shared
-  // globals that are no part of a case, each with why.
+  // The names of the globals in the list (the case's), and the globals that
+  // are no part of a case, each with why (a file's own as "file: name").
   static QStringList GlobalNames();
   struct NotCaseState {
     const char* name;

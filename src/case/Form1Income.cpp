@@ -113,12 +113,16 @@ void Form1::PayerStateTaxCombo_Click() {
 // ---------------------------------------------------------------------------
 // Clear All Data
 //
-// A plain run of assignments; the windows' own reactions to them (the
-// custody layout, the income windows' option and check handlers) do the
-// rest. The worksheet, the financial declaration, the order summary and the
-// results windows keep the earlier case until they are recalculated or
-// cleared with their own commands; the calculation switches, the worksheet
-// column choice and the settings are not part of the case.
+// After the user's Yes (and the declaration's, when it holds entries no
+// file keeps), the whole case goes back to the fresh start: the results and
+// maintenance windows go, and the worksheet, the financial declaration and
+// the order summary hold nothing of the earlier case. The user's way of
+// working (the calculation switches and their menus, the claimant's column,
+// the maintenance tax treatment, the declarant choice, the self-support
+// reserve: CaseState.h) and the settings stay. A run of assignments then gives
+// the entries the values a cleared case has; the windows' own reactions to
+// them (the custody layout, the income windows' option and check handlers)
+// do the rest.
 
 void Form1::Clear_Click() {
   if (ShowMsgBox(QStringLiteral("Have You Saved Your Case Data? -  Are You Sure That You Want To Clear All Entries?"),

@@ -1,5 +1,6 @@
 #include "platform/SafeFile.h"
 
+#include "platform/Clock.h"
 #include "platform/SafeFileSeams.h"
 
 #include <QDateTime>
@@ -696,7 +697,7 @@ private:
         if (fd < 0)
             return;
         const QByteArray text = "machine " + MachineName().toUtf8() + "\nsince " +
-                                QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n';
+                                QByteArray::number(ClockNow().toSecsSinceEpoch()) + '\n';
         struct stat st {};
         const bool written = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size()) &&
                              ::fchmod(fd, 0644) == 0 && ::fstat(fd, &st) == 0 && TryLock(fd) == 0;
@@ -1446,6 +1447,8 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     struct Left {
         QString shown;
         qint64 seconds, nanoseconds;
+        dev_t device;
+        ino_t node;
     };
     std::vector<Left> left;
     static const QRegularExpression letters(QStringLiteral("^[a-z0-9]{6}$"));

@@ -1,10 +1,10 @@
 #include "printing/DirectFrame.h"
 
-#include <QDate>
 #include <QLocale>
 #include <cmath>
 
 #include "case/Form1.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Printer.h"
@@ -72,7 +72,7 @@ void RestoreDirectBodyFont() {
   setPositions();
 }
 
-QString ShortDateToday() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString ShortDateToday() { return QLocale::system().toString(ClockToday(), QLocale::ShortFormat); }
 
 namespace {
 CanvasFont printerFont(const DirectPrinter& p) {

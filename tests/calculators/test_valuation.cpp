@@ -28,14 +28,43 @@ PensionInputRecord Pension(float ay, float am, float py, float pm, float ey, flo
   return p;
 }
 
-TEST(PensionValue, WorkedExamplePaidUntilDeath) {
-  PensionInputRecord p = Pension(50, 0, 65, 0, 0, 0, 1000, 0.05f, 0.25f);
-  const PensionValueResult r = CalculatePensionValue(p);
-  EXPECT_NEAR(r.deathProbability, 1 - 79.838 / 92.105, 1e-12);
-  EXPECT_NEAR(r.periodYears, 18.0, 1e-9);
-  EXPECT_NEAR(r.payments, 216, 1e-9);
-  EXPECT_EQ(std::floor(r.presentValue), 58299);
-  EXPECT_EQ(std::floor(r.afterTaxValue), 43724);
+// Paid until death, $1,000 a month, discount rate .05, tax rate .25, all
+// races male, worked by hand from the 2017 tables: S(50) 92.105, S(51)
+// 91.646, S(65) 79.838, S(66) 78.565, E(65) 18.0, E(66) 17.3; v = 1 - .05 / 12
+// as a 4-byte float. The months of either age choose where between two rows
+// of the table the survivors and the expectancy are read.
+TEST(PensionValue, PaidUntilDeathWorkedByHand) {
+  struct Row {
+    float ay, am, py, pm;
+    double survivorsNow, survivorsAtPayment, lifeExpectancy, payments;
+    double presentValue, afterTax;  // whole dollars, rounded down
+  };
+  const Row rows[] = {
+      // The worked example: 50 years, payable at 65; 216 payments deferred
+      // 180 months: $142,606.63 x (1 - .13318) x v^180 (.47163).
+      {50, 0, 65, 0, 92.105, 79.838, 18.0, 216, 58299, 43724},
+      // Six months older: the survivors now halfway from S(50) to S(51),
+      // 91.8755, so DP = 1 - 79.838 / 91.8755 = .13102; deferred 174 months:
+      // $142,606.63 x .86898 x .48359 = $59,927.84. (Read at S(50) alone,
+      // the value would be some $150 less.)
+      {50, 6, 65, 0, 91.8755, 79.838, 18.0, 216, 59927, 44945},
+      // Payable at 65 years 3 months: survivors then (79.838 x 9 + 78.565 x
+      // 3) / 12 = 79.51975, DP .13448; life expectancy 18.0 x .75 + 17.3 x
+      // 3 / 12 = 17.825 years, 213.9 payments of which 213 are paid;
+      // deferred 177 months: $141,378.99 x .86552 x .47757 = $58,438.51.
+      {50, 6, 65, 3, 91.8755, 79.51975, 17.825, 213.9, 58438, 43828},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.ay << " years " << row.am << " months, payable at " << row.py
+                                    << " years " << row.pm << " months");
+    PensionInputRecord p = Pension(row.ay, row.am, row.py, row.pm, 0, 0, 1000, 0.05f, 0.25f);
+    const PensionValueResult r = CalculatePensionValue(p);
+    EXPECT_NEAR(r.deathProbability, 1 - row.survivorsAtPayment / row.survivorsNow, 1e-12);
+    EXPECT_NEAR(r.periodYears, row.lifeExpectancy, 1e-9);
+    EXPECT_NEAR(r.payments, row.payments, 1e-9);
+    EXPECT_EQ(std::floor(r.presentValue), row.presentValue);
+    EXPECT_EQ(std::floor(r.afterTaxValue), row.afterTax);
+  }
 }
 
 TEST(PensionValue, TerminationAgeCountsWholeMonthsExactly) {

@@ -325,7 +325,8 @@ class OneCaseAtATime : public WindowTest {
   }
 
   // What a new copy of the program shows and prints for the case: this
-  // program run again for that case alone.
+  // program run again for that case alone. Both copies read the clock the
+  // window tests fix, so their reports carry one date whenever they run.
   QStringList FreshCopy(const QString& casePath, int typed = -1, bool retyped = false) {
     const QString out = folder.filePath(QStringLiteral("fresh-%1.txt").arg(++freshRuns));
     QProcess p;

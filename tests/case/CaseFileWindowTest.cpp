@@ -651,7 +651,8 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
   messages.clear();
   EXPECT_TRUE(Open(withValue(1, "\"Nan Inf\"")));
   EXPECT_TRUE(messages.empty());
-  // An age the entry checks only warn about, and no age at all, open as
+  // An age the entry checks only warn about, a child under one year (age
+  // 0, as typed or as a bare number), and no age at all, open as
   // typed, in every box that holds an age (the income window empties a
   // blank one as it reads its second family's ages).
   struct AgeBox {
@@ -662,7 +663,7 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
   };
   for (const AgeBox& a : {AgeBox{110, express, "Child", true}, AgeBox{53, &Forms::Get<Form9>(), "Age", true},
                           AgeBox{343, &Forms::Get<Form13>(), "ClaimOtherChildAge", false}}) {
-    for (const char* age : {"\"25\"", "\" \"", "\"\""}) {
+    for (const char* age : {"\"25\"", "\"0\"", "0", "\" \"", "\"\""}) {
       SCOPED_TRACE(std::to_string(a.position) + age);
       messages.clear();
       EXPECT_TRUE(Open(withValue(a.position, age)));

@@ -5,6 +5,7 @@
 #include <QtTest/QTest>
 
 #include "WindowTest.h"
+#include "case/CaseState.h"
 #include "case/Form1.h"
 #include "income/BusinessWindows.h"
 #include "income/IncomeWindows.h"
@@ -310,6 +311,37 @@ TEST_F(ActivationTest, TheCloseOfTheBusinessWindowActivatesTheIncomeWindowAndAno
   ShowMsgBox(QStringLiteral("Note"), 0, QStringLiteral("Note"));
   EXPECT_EQ(Form::ActiveForm(), &income);
   EXPECT_EQ(income.CheckedPeriod(), IncomePeriod::Weekly);
+}
+
+// A hidden income window holds yearly amounts, which every computation and
+// the case file read. An activation the desktop delivers after the window
+// was hidden (the user left it at once) switches none of its boxes to
+// monthly amounts and changes nothing of the case.
+TEST_F(ActivationTest, ADesktopActivationOfAHiddenIncomeWindowChangesNothing) {
+  Form1& express = Forms::Get<Form1>();
+  express.Show();
+  for (bool claimant : {true, false}) {
+    IncomeWindow& income = claimant ? static_cast<IncomeWindow&>(Forms::Get<Form13>())
+                                    : static_cast<IncomeWindow&>(Forms::Get<Form14>());
+    income.Show();
+    income.Box("Earned").SetText(QString());
+    QTest::keyClicks(income.Box("Earned").widget(), "2500");
+    income.ExitOut_Click();
+    ASSERT_FALSE(income.isVisible());
+    ASSERT_EQ(income.CheckedPeriod(), IncomePeriod::Yearly);
+    ASSERT_EQ(Form::ActiveForm(), &express);
+    const QString yearly = income.Box("Earned").Text();
+    const CaseState found = CaseState::Capture();
+
+    QApplication::setActiveWindow(&income);
+    QEvent change(QEvent::ActivationChange);
+    QApplication::sendEvent(&income, &change);
+    EXPECT_EQ(income.CheckedPeriod(), IncomePeriod::Yearly) << claimant;
+    EXPECT_EQ(income.Box("Earned").Text().toStdString(), yearly.toStdString()) << claimant;
+    EXPECT_EQ(CaseState::Differences(found, CaseState::Capture()).join(QStringLiteral(", ")).toStdString(), "")
+        << claimant;
+    QApplication::setActiveWindow(&express);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "calculators/Form16.h"
 #include "case/SwitchGlobals.h"
 #include "income/IncomeWindows.h"
 #include "maintenance/Form3.h"
@@ -54,6 +55,22 @@ class MaintenanceWindowTest : public ResultsFixture {
   static QString LineOf(const char* picture, const QString& label) { return PicLineOf(M(picture), label); }
 
   static QString Money(float v) { return Format(v, QStringLiteral("$##,###,##0")); }
+
+  // A document written as a PDF and read back, each line's runs of spaces
+  // made one.
+  static QStringList Printed(const print::Document& doc) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("maint.pdf"));
+    EXPECT_TRUE(print::WritePdf(doc, pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(20000));
+    if (qEnvironmentVariableIsSet("PAX_KEEP_REPORT")) QFile::copy(pdf, qEnvironmentVariable("PAX_KEEP_REPORT"));
+    QStringList lines;
+    for (const QString& l : QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n')))
+      lines << l.simplified();
+    return lines;
+  }
 };
 
 TEST_F(MaintenanceWindowTest, ARequestEndsOnTheMaintenanceWindowAndItsReport) {
@@ -115,13 +132,7 @@ TEST_F(MaintenanceWindowTest, ARequestEndsOnTheMaintenanceWindowAndItsReport) {
   const print::TextRun* under17 = doc.FindRun(QStringLiteral(" Children Claimed Under Age 17"));
   ASSERT_NE(under17, nullptr);
   EXPECT_LE(under17->x + under17->width, 12240 - 720 + 0.5);
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("maint.pdf"));
-  ASSERT_TRUE(print::WritePdf(doc, pdf));
-  QProcess text;
-  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(text.waitForFinished(20000));
-  const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  const QString printed = Printed(doc).join(QLatin1Char('\n'));
   for (const QString& expected :
        {QStringLiteral("Spousal Maintenance Report For:"), QStringLiteral("Case Score Summary"),
         QStringLiteral("Spousal Maintenance Term Recommendations"), QStringLiteral("Case Data"),
@@ -130,7 +141,6 @@ TEST_F(MaintenanceWindowTest, ARequestEndsOnTheMaintenanceWindowAndItsReport) {
         QStringLiteral("Calculation Shown Has Maintenance Taxed To Payee"), QStringLiteral("Paxwold 2020"),
         Money(m.ClaimNetAfterMaint), QStringLiteral("-") + Money(m.MaintAward)})
     EXPECT_TRUE(printed.contains(expected)) << expected.toStdString();
-  if (qEnvironmentVariableIsSet("PAX_KEEP_REPORT")) QFile::copy(pdf, qEnvironmentVariable("PAX_KEEP_REPORT"));
 
   // Leaving the preview brings the window back; Return hands the monthly
   // award to the express window.
@@ -142,6 +152,33 @@ TEST_F(MaintenanceWindowTest, ARequestEndsOnTheMaintenanceWindowAndItsReport) {
   EXPECT_FALSE(Forms::Loaded<Form3>());
   EXPECT_TRUE(express->isVisible());
   EXPECT_EQ(C("CurrentMaintTransfer").Text(), Format(yearly / 12, QStringLiteral("$###,##0")));
+}
+
+// A shared case: the window's case data and the printed report give each
+// party's nights as typed, the claimant 200 a year and the other party the
+// 165 left, each under its own name.
+TEST_F(MaintenanceWindowTest, ASharedCaseShowsAndPrintsEachPartysNights) {
+  MaintenanceCase();
+  Pick("SharedOption");
+  Pick("CharOption1");  // shared custody asks for the caregiver again
+  Enter("PercentOfTimeValue", ".548");
+  Enter("ClaimDays", "200.0");
+  Form16& time = Forms::Get<Form16>();
+  for (int i : {0, 1, 6}) time.C(QStringLiteral("ClaimDays"), i).SetText(QStringLiteral("200"));
+  messages.clear();
+  Ask();
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(LineOf("Picture7", " Claimant's Nights"), " Claimant's Nights | = 200.0");
+  EXPECT_EQ(LineOf("Picture7", " Other's Nights"), " Other's Nights | = 165.0");
+
+  Maint().PreviewMaint_Click();
+  const QStringList printed = Printed(VS().Doc());
+  for (const char* expected : {"Claimant (shared custody)", "Other Parent (shared custody)", "- Shared Custody -",
+                               "Claimant's Nights = 200.0", "Other's Nights = 165.0"})
+    EXPECT_TRUE(std::any_of(printed.begin(), printed.end(),
+                            [&](const QString& l) { return l.contains(QLatin1String(expected)); }))
+        << expected << " not printed in:\n"
+        << printed.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MaintenanceWindowTest, ARefusedRequestKeepsTheTypedMaintenance) {

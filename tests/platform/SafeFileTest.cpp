@@ -1,6 +1,7 @@
 // The one writer of the program's files: whole or not at all, what the file
 // was kept (owner, group, permissions) for whoever may write it, no save lost
 // to another copy of the program, any name the system takes.
+#include "platform/Clock.h"
 #include "platform/SafeFile.h"
 
 #include <gtest/gtest.h>
@@ -811,22 +812,20 @@ TEST(SafeFile, ASaveWaitsOnlyForAnotherCopyThatIsSavingNow) {
   const QString path = Make(dir, QStringLiteral("Smith.ZPK"), "earlier");
   const QString second = dir.filePath(QStringLiteral("Smith, second name.ZPK"));
   ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
-  const qint64 before = QDateTime::currentSecsSinceEpoch();
+  // The holder records the moment its clock reads (fixed here, so that the
+  // message is known whatever the hour the test runs).
+  const QDateTime since(QDate(2021, 3, 15), QTime(10, 0, 5));
+  SetClockOverride(since);
   {
     PausedCopy holder(path, "theirs", Step::LockHeld);
+    SetClockOverride(std::nullopt);
     ASSERT_TRUE(holder.Stopped());
-    const QRegularExpression said(
-        QStringLiteral("^Another Copy Of The Program Is Saving This File Right Now \\(On The Computer \"") +
-        QRegularExpression::escape(QSysInfo::machineHostName()) +
-        QStringLiteral("\", Since (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)\\)\\. Please Try Again In A Moment$"));
     const FileWriteResult r = WriteFileAt(path, "ours", IfChangedOnDisk::Replace);
     EXPECT_EQ(r.status, FileWriteStatus::Busy);
-    const QRegularExpressionMatch m = said.match(r.problem);
-    ASSERT_TRUE(m.hasMatch()) << r.problem.toStdString();
-    const qint64 since =
-        QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss")).toSecsSinceEpoch();
-    EXPECT_GE(since, before);
-    EXPECT_LE(since, QDateTime::currentSecsSinceEpoch());
+    EXPECT_EQ(r.problem.toStdString(),
+              ("Another Copy Of The Program Is Saving This File Right Now (On The Computer \"" +
+               QSysInfo::machineHostName() + "\", Since 2021-03-15 10:00:05). Please Try Again In A Moment")
+                  .toStdString());
     // The file's other name shares its lock.
     const FileWriteResult through = WriteFileAt(second, "ours", IfChangedOnDisk::Replace);
     EXPECT_EQ(through.status, FileWriteStatus::Busy);

@@ -93,7 +93,8 @@ TEST_F(CSReport, HeadingNamesTheCaseThePreparerAndTheCustody) {
   // No preparer settings saved: the three lines print, name and office empty.
   EXPECT_EQ(lines[1], "    Prepared By:  ");
   EXPECT_EQ(lines[2], "    Office:  ");
-  EXPECT_TRUE(lines[3].startsWith("    Date:  "));
+  // The date is the program's clock's (which the tests fix), not the day the test runs.
+  EXPECT_EQ(lines[3], "    Date:  " + QLocale::system().toString(kWindowTestClock.date(), QLocale::ShortFormat));
   EXPECT_EQ(lines[4], "Claimant (custodial)|Other Parent (non-custodial)|Case Data");
   const print::TextRun* caseData = doc.FindRun(QStringLiteral("Case Data"));
   ASSERT_NE(caseData, nullptr);
