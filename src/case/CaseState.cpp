@@ -141,6 +141,7 @@ constexpr CaseState::NotCaseState kNotCaseState[] = {
     {"src/platform/SafeFile.cpp: StepHook()::hook", "a test's stop inside a save"},
     {"src/platform/SafeFile.cpp: SyncCall()::call", "the system's sync call, which tests wrap"},
     {"src/platform/SafeFile.cpp: g_alwaysInPlace", "a test's forcing of the write in place"},
+    {"src/platform/SafeFile.cpp: g_noUnnamedFiles", "a test's forcing of files made under a name from the start"},
     {"src/platform/SafeFile.cpp: g_knownMutex", "guards the files known"},
     {"src/platform/Screen.cpp: g_override", "the screen a test gives"},
     {"src/platform/Settings.cpp: SaveProblemHook()::hook", "what tells that a setting could not be saved"},

@@ -599,9 +599,9 @@ class CommandTableTest : public WindowTest, public ::testing::WithParamInterface
 
   // Unloads the windows loaded since `atStart`, but the window under test
   // and those named in `keep`; one that will not unload is hidden.
-  static void CloseOpened(const std::set<Form*>& atStart, const char* under, const QStringList& keep) {
+  static void CloseOpened(const std::set<QString>& atStart, const char* under, const QStringList& keep) {
     for (Form* f : Forms::All()) {
-      if (atStart.count(f) || f->Name() == QLatin1String(under) || keep.contains(f->Name())) continue;
+      if (atStart.count(f->Name()) || f->Name() == QLatin1String(under) || keep.contains(f->Name())) continue;
       QPointer<Form> gone(f);
       Forms::UnloadForm(f);
       if (gone) gone->Hide();
@@ -618,8 +618,10 @@ TEST_P(CommandTableTest, EveryCommandLeavesTheCaseAsItFoundIt) {
   SCOPED_TRACE(row.name);
   // The case before the window was opened, and the windows loaded then.
   const CaseState found = CaseState::Capture();
-  std::set<Form*> loadedBefore;
-  for (Form* f : Forms::All()) loadedBefore.insert(f);
+  // By name, one window to a name: a window unloaded and deleted meanwhile
+  // may leave its address to another window loaded later.
+  std::set<QString> loadedBefore;
+  for (Form* f : Forms::All()) loadedBefore.insert(f->Name());
   Form* window = &row.open();
   window->Show();
   // The commands as the window's own table lists them, by name and index.
@@ -627,9 +629,9 @@ TEST_P(CommandTableTest, EveryCommandLeavesTheCaseAsItFoundIt) {
   ASSERT_FALSE(commands.empty()) << row.name << " has no command";
 
   const CaseState start = row.anewEachCommand ? found : CaseState::Capture();
-  std::set<Form*> loadedAtStart;
+  std::set<QString> loadedAtStart;
   for (Form* f : Forms::All())
-    if (!row.anewEachCommand || loadedBefore.count(f)) loadedAtStart.insert(f);
+    if (!row.anewEachCommand || loadedBefore.count(f->Name())) loadedAtStart.insert(f->Name());
   bool first = true;
   for (const Command& command : commands) {
     if (row.anewEachCommand && !first) {
@@ -671,7 +673,7 @@ TEST_P(CommandTableTest, EveryCommandLeavesTheCaseAsItFoundIt) {
     // are left as the user leaves them before the case is compared: their
     // way out puts back what they changed for the time they were up.
     for (Form* f : Forms::All()) {
-      if (loadedAtStart.count(f)) continue;
+      if (loadedAtStart.count(f->Name())) continue;
       EXPECT_TRUE(KnownWindow(f->Name())) << key.toStdString() << " opened a window no table lists: "
                                           << f->Name().toStdString();
     }
