@@ -432,15 +432,51 @@ TEST_F(CSReport, EveryPageSaysOnceWhichOfHowManyItIs) {
 
 // Headings of every length, up to names that take many lines: the tiered
 // table and the closing notes under it stand on one page together, so no
-// page holds a few notes parted from what they speak of; the report loses
-// no line and its footer stays on its last page. Read back from the PDF.
+// page holds a few notes parted from what they speak of; a block that
+// starts a page could not have stood, after its blank line, under the last
+// line of the page before; the report loses no line and its footer stays on its last page.
+// Read back from the PDF.
 TEST_F(CSReport, ClosingNotesStayWithTheTieredTableWhateverTheHeading) {
+  // The first text of each block, in order.
+  const QStringList blocks = {"Claimant ", "Standard Support Calculation",
+                              "Presumptive Transfer And Limitation Adjustments", "Tiered Child Support "};
+  const double bottom = 15840 - 720;
+  // The widest blank a block keeps from the text above it: a line of the
+  // title's 12 points.
+  CanvasFont title;
+  title.name = QStringLiteral("Tahoma");
+  title.size = 12;
+  const double gap = print::LineHeightTwips(title);
   int moved = 0;
   for (int chars = 0; chars <= 2400; chars += 80) {
     QString name = QStringLiteral("Smith v. Jones");
     for (int k = 0; name.size() < chars; ++k) name += QStringLiteral(" party%1").arg(k);
     Forms::Get<Form5>().C(QStringLiteral("ClaimantName")).SetText(name);
     const print::Document& doc = Draw();
+    // The lowest line of a page's body from `from` down to `to`: the page
+    // numbers, the running head and the footer aside.
+    auto lowest = [&](int page, double from, double to) {
+      double low = 0;
+      for (const print::TextRun* r : doc.Texts(page))
+        if (r->y >= from && r->y < to && !r->text.startsWith(QStringLiteral("Page ")) &&
+            !r->text.startsWith(QStringLiteral("Child Support Report For:")) && r->text != QStringLiteral("Paxwold 2020"))
+          low = std::max(low, r->y + r->height);
+      return low;
+    };
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+      int page = 0;
+      const print::TextRun* heading = doc.FindRun(blocks[b], &page);
+      ASSERT_NE(heading, nullptr) << blocks[b].toStdString();
+      if (page < 2 || lowest(page, 0, heading->y) > 0) continue;
+      // It starts page `page`, under the running head.
+      const print::TextRun* head = doc.Texts(page).front();
+      int nextPage = 0;
+      const print::TextRun* next = b + 1 < blocks.size() ? doc.FindRun(blocks[b + 1], &nextPage) : nullptr;
+      const double end = next && nextPage == page ? next->y : 1e9;
+      const double height = lowest(page, heading->y, end) - (head->y + 1.5 * head->height);
+      EXPECT_GT(lowest(page - 1, 0, 1e9) + gap + height, bottom + 0.5)
+          << chars << " characters: " << blocks[b].toStdString() << " could have stood on page " << page - 1;
+    }
     int tiers = 0, firstNote = 0, lastNote = 0;
     ASSERT_TRUE(doc.FindRun(QStringLiteral("Tiered Child Support"), &tiers)) << chars;
     ASSERT_TRUE(doc.FindRun(QStringLiteral("Negative Numbers In Support Amounts"), &firstNote)) << chars;
