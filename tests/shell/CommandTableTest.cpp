@@ -577,23 +577,26 @@ class CommandTableTest : public WindowTest, public ::testing::WithParamInterface
   // message box, which the fixture answers) so that the command goes on.
   void Run(Form& window, Control* c, Use use, QStringList& modalShown) {
     auto pressing = std::make_shared<bool>(true);
-    Watch(pressing, &modalShown);
+    Watch(pressing, &modalShown, &window);
     if (use == Use::Close) window.close();
     else Operate(*c, use);
     *pressing = false;
   }
-  void Watch(const std::shared_ptr<bool>& pressing, QStringList* shown) {
-    QTimer::singleShot(0, [this, pressing, shown] {
+  // The window under test is not the command's to close: a modal window
+  // whose own command waits (the preview saving a PDF) would otherwise be
+  // deleted under its running handler.
+  void Watch(const std::shared_ptr<bool>& pressing, QStringList* shown, QPointer<Form> under) {
+    QTimer::singleShot(0, [this, pressing, shown, under] {
       if (!*pressing) return;
       auto* f = qobject_cast<Form*>(QApplication::activeModalWidget());
-      if (f && f->IsShownModal() && f->Name() != QLatin1String("Box")) {
+      if (f && f != under && f->IsShownModal() && f->Name() != QLatin1String("Box")) {
         // Closed as the user closes it; one that will not close is hidden.
         shown->push_back(f->Name());
         QPointer<Form> w(f);
         Forms::UnloadForm(f);
         if (w && w->IsShownModal()) w->Hide();
       }
-      Watch(pressing, shown);
+      Watch(pressing, shown, under);
     });
   }
 
@@ -606,6 +609,9 @@ class CommandTableTest : public WindowTest, public ::testing::WithParamInterface
       Forms::UnloadForm(f);
       if (gone) gone->Hide();
     }
+    // The windows unloaded go now, as the event loop after a user's command
+    // deletes them, before a command opens one of their kind again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   Form1* express = nullptr;
