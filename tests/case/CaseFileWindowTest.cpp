@@ -563,6 +563,11 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
        "It Ends Early: It Stops Inside The Text Of A Box (Column 1) Of The Worksheet"},
       {"600 values", FileOf(fixture).chopped(4),
        "It Ends Early: It Stops After 600 Of The 601 Values Of A Case File, So Part Of The Case Is Missing"},
+      // Fewer than the express window's first fourteen values are no case.
+      {"13 values", FileOf(fixture, 13),
+       "It Is Not A Case File: It Holds Only 13 Values, Where A Case File Holds 601"},
+      {"14 values", FileOf(fixture, 14),
+       "It Ends Early: It Stops After 14 Of The 601 Values Of A Case File, So Part Of The Case Is Missing"},
       {"300 values", FileOf(fixture, 300),
        "It Ends Early: It Stops After 300 Of The 601 Values Of A Case File, So Part Of The Case Is Missing"},
       {"text after a quote", withValue(5, "\"12\"x"),

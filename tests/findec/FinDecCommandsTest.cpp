@@ -270,6 +270,8 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
   const QByteArray whole = Bytes(Path("good.FIN"));
   const QByteArray a31p = '"' + T("a31p").toLatin1() + '"';
   ASSERT_TRUE(whole.contains(a31p));
+  const QByteArray a51 = '"' + T("a51").toLatin1() + '"';
+  ASSERT_EQ(whole.count(a51), 1);
   Put("County", "On the screen");
   const auto before = Sheet();
   QByteArray nul = whole;
@@ -307,6 +309,11 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
       {QByteArray(whole).replace(a31p, "\"abc\""), wage + " Holds \"abc\", Which Is Not An Amount"},
       {QByteArray(whole).replace(a31p, "#NULL#"), wage + " Holds \"#NULL#\", Which No Box Can Hold"},
       {QByteArray(whole).replace(a31p, "\"12\"x"), wage + " Holds \"\"12\"x\", Which Has More After The End Of Its Text"},
+      // Beyond the largest amount in a box only the user fills, though
+      // within what a total or a box Get Data fills may hold.
+      {QByteArray(whole).replace(a51, "\"$ 10,000,000\""),
+       "The \"Rent / Mortgage Payment\" Box Of The Financial Declaration Holds \"$ 10,000,000\", Which Is Beyond "
+       "Any Amount The Program Can Carry"},
   };
   int k = 0;
   for (const Hostile& h : hostile) {

@@ -1,8 +1,9 @@
-// The small shared helpers: the loaded-window test, the font test and the
-// folder choice.
+// The small shared helpers: the loaded-window test, the font test, the
+// folder choice and the names messages give boxes.
 #include <QFontDatabase>
 
 #include "WindowTest.h"
+#include "platform/Form.h"
 #include "shell/HelpWindows.h"
 #include "shell/Helpers.h"
 
@@ -38,6 +39,38 @@ TEST_F(HelpersTest, AChosenFolderLosesItsTrailingSeparatorAndCancelGivesNothing)
             "/home/user/Cases");
   dialogAnswer = QStringLiteral("/");
   EXPECT_EQ(BrowseForFolder(nullptr, "t"), "/");
+}
+
+// A message names a box by the words its window shows: the label on its
+// left, the heading over its column (a label no wider than two such boxes),
+// a wide label above a box without a row; elements of an array that share
+// their words by their order; options and check boxes by their captions.
+TEST_F(HelpersTest, ABoxIsNamedByTheWordsItsWindowShows) {
+  const CtlSpec design[] = {
+      {.kind = CtlKind::Label, .name = "Head", .left = 3000, .top = 100, .width = 1000, .height = 255,
+       .caption = "You"},
+      {.kind = CtlKind::Label, .name = "Row", .left = 100, .top = 500, .width = 2700, .height = 255,
+       .caption = "Monthly wage / salary ......"},
+      {.kind = CtlKind::TextBox, .name = "Wage", .left = 3000, .top = 480, .width = 1000, .height = 285},
+      // Over boxes 400 wide, a label 1100 wide: the boxes' own words, not a column.
+      {.kind = CtlKind::Label, .name = "AgesLabel", .left = 3000, .top = 1000, .width = 1100, .height = 255,
+       .caption = "Ages of\nChildren:"},
+      {.kind = CtlKind::TextBox, .name = "Age", .index = 0, .left = 3000, .top = 1300, .width = 400, .height = 285},
+      {.kind = CtlKind::TextBox, .name = "Age", .index = 1, .left = 3500, .top = 1300, .width = 400, .height = 285},
+      {.kind = CtlKind::Option, .name = "Shared", .left = 100, .top = 1800, .width = 2700, .height = 255,
+       .caption = "Children are in Shared Possession"},
+      {.kind = CtlKind::Check, .name = "Age65", .left = 100, .top = 2200, .width = 2700, .height = 255,
+       .caption = "Age 65 or Older"},
+      {.kind = CtlKind::TextBox, .name = "Lone", .left = 6000, .top = 2600, .width = 1000, .height = 285},
+  };
+  Form f("NamesForm", "Names", 8000, 3200, design);
+  const QString window = QStringLiteral("The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Wage"), window), "The \"Monthly wage / salary\" Box (You) Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Age", 0), window), "The \"Ages of Children\" Box 1 Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Age", 1), window), "The \"Ages of Children\" Box 2 Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Shared"), window), "The \"Children are in Shared Possession\" Choice Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Age65"), window), "The \"Age 65 or Older\" Check Box Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Lone"), window), "A Box Of The Test Window");
 }
 
 }  // namespace
