@@ -12,12 +12,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 inline bool MakeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }
 
@@ -75,4 +79,84 @@ class PipeRelease {
   bool stop_ = false;
   std::atomic<bool> released_{false};
   std::thread watcher_;
+};
+
+// Names in `folder` that no reader can read, each with the cause the open
+// commands give, as the end of "The File ... Could Not Be Opened: ": none
+// such, a folder named like a file, a named pipe, a socket, a device, a link
+// to itself, two links that lead to each other, a link to a file that is
+// not there, and a file its user may not read (AsAnotherUser).
+class UnreadableNames {
+ public:
+  struct Name {
+    const char* what;
+    QString path;
+    QString cause;
+  };
+
+  UnreadableNames(const QString& folder, const QString& extension) {
+    auto at = [&](const char* name) { return folder + QLatin1Char('/') + QLatin1String(name) + extension; };
+    names_.push_back({"no such file", at("missing"), QStringLiteral("There Is No File Of That Name")});
+    if (::mkdir(QFile::encodeName(at("folder")).constData(), 0755) == 0)
+      names_.push_back({"a folder", at("folder"), QStringLiteral("It Is A Folder, Not A File")});
+    if (MakeFifo(at("pipe"))) names_.push_back({"a named pipe", at("pipe"), QStringLiteral("It Is A Named Pipe, Not A File")});
+    socket_ = MakeBoundSocket(at("socket"));
+    if (socket_ >= 0) names_.push_back({"a socket", at("socket"), QStringLiteral("It Is A Socket, Not A File")});
+    names_.push_back({"a device", QStringLiteral("/dev/null"), QStringLiteral("It Is A Device, Not A File")});
+    const QString loop = QStringLiteral("It Is A Link That Leads Back To Itself Or Round A Loop Of Links, Never To A File");
+    if (::symlink(QFile::encodeName(at("self")).constData(), QFile::encodeName(at("self")).constData()) == 0)
+      names_.push_back({"a link to itself", at("self"), loop});
+    if (::symlink(QFile::encodeName(at("ping")).constData(), QFile::encodeName(at("pong")).constData()) == 0 &&
+        ::symlink(QFile::encodeName(at("pong")).constData(), QFile::encodeName(at("ping")).constData()) == 0)
+      names_.push_back({"links that lead to each other", at("ping"), loop});
+    if (::symlink(QFile::encodeName(at("gone")).constData(), QFile::encodeName(at("dangling")).constData()) == 0)
+      names_.push_back({"a link that leads nowhere", at("dangling"),
+                        QStringLiteral("It Is A Link To ") + QDir::toNativeSeparators(at("gone")) +
+                            QStringLiteral(", Which Is Not There")});
+  }
+  ~UnreadableNames() {
+    if (socket_ >= 0) ::close(socket_);
+  }
+  UnreadableNames(const UnreadableNames&) = delete;
+  UnreadableNames& operator=(const UnreadableNames&) = delete;
+
+  const std::vector<Name>& names() const { return names_; }
+  // Whether every name could be made.
+  bool whole() const { return names_.size() == 8; }
+
+ private:
+  std::vector<Name> names_;
+  int socket_ = -1;
+};
+
+// While it lives, the process reads files as a user other than their owner:
+// the superuser takes another user's rights (the folder is opened to
+// others for the while, so that only the file itself keeps them out);
+// anyone else is that other user already to a file whose owner has taken
+// away every right.
+class AsAnotherUser {
+ public:
+  explicit AsAnotherUser(const QString& folder) : folder_(QFile::encodeName(folder)) {
+    if (::geteuid() != 0) return;
+    struct stat st {};
+    if (::stat(folder_.constData(), &st) != 0) return;
+    mode_ = st.st_mode & 07777;
+    ::chmod(folder_.constData(), mode_ | 0711);
+    switched_ = ::seteuid(kNobody) == 0;
+  }
+  ~AsAnotherUser() {
+    if (switched_ && ::seteuid(0) != 0) std::abort();
+    if (mode_) ::chmod(folder_.constData(), mode_);
+  }
+  AsAnotherUser(const AsAnotherUser&) = delete;
+  AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+
+  // Whether the rights are those of another user.
+  bool active() const { return ::geteuid() != 0 || switched_; }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  QByteArray folder_;
+  mode_t mode_ = 0;
+  bool switched_ = false;
 };

@@ -183,7 +183,37 @@ namespace {
 // and custody choices) are not a case that ends early but no case at all.
 constexpr int kValuesOfACase = 14;
 
+// A file that ends after `count` values whose values are no case's record
+// (NoRecordAtAll over the express window's first fourteen): the failure
+// that says so; nullopt for a case file cut short.
+std::optional<CaseFileReadResult> NoCase(const CaseFileInput& in, const std::vector<CaseFileValue>& values, int count)
+{
+    if (count < kValuesOfACase)
+        return std::nullopt;  // told by how few values it holds
+    int misfit = 0;
+    const auto fits = [&](int p) { return CaseFileValueFits(CaseFileRecord::Field(p).kind, values[size_t(p - 1)]); };
+    if (!NoRecordAtAll(in, count, kValuesOfACase, fits, misfit))
+        return std::nullopt;
+    CaseFileReadResult r = Failure(CaseFileError::NotARecord, misfit, -1, count,
+                                   misfit > 0 ? values[size_t(misfit - 1)].toText() : QString());
+    r.lines = in.lines();
+    return r;
+}
+
 }  // namespace
+
+bool NoRecordAtAll(const CaseFileInput& in, int count, int head, const std::function<bool(int position)>& fits,
+                   int& misfit)
+{
+    misfit = 0;
+    for (int p = 1; p <= std::min(count, head); ++p) {
+        if (!fits(p)) {
+            misfit = p;
+            break;
+        }
+    }
+    return misfit > 0 || in.lines() > 1;
+}
 
 // ---- CaseFileValue
 
@@ -412,6 +442,18 @@ bool StoredFigureUnfit(const CaseFileValue& value, double limit)
     return NumberOutOfRange(value.toText(), limit);
 }
 
+QString NoRecordReason(int lines, int count, int recordValues, int misfit, const QString& held,
+                       const QString& expected, const QString& file)
+{
+    if (lines > 1 || misfit <= 0)
+        return QStringLiteral("It Holds %1 Values On %2 Lines, Where %3 Holds Its %4 Values On One Line")
+            .arg(count)
+            .arg(lines)
+            .arg(file)
+            .arg(recordValues);
+    return QStringLiteral("Its Value %1 Is %2, Where %3 Holds %4").arg(misfit).arg(ShownValue(held), file, expected);
+}
+
 // ---- Writing
 
 std::optional<QByteArray> WriteCaseFileLine(std::span<const CaseFileValue> values)
@@ -483,6 +525,9 @@ CaseFileError CaseFileInput::read(CaseFileValue& out)
     whole_ = false;
     if (pos_ >= n)
         return CaseFileError::EndInsideBlock;
+    // A value after a line end starts a line; a blank line holds none.
+    const bool newLine = afterLineEnd_;
+    afterLineEnd_ = false;
     while (pos_ < n && IsBlank(data_[pos_]))
         ++pos_;
 
@@ -497,12 +542,16 @@ CaseFileError CaseFileInput::read(CaseFileValue& out)
             ++pos_;
             if (pos_ < n && data_[pos_] == '\n')
                 ++pos_;
+            afterLineEnd_ = true;
         } else if (data_[pos_] == '\n') {
             ++pos_;
+            afterLineEnd_ = true;
         }
     };
 
     if (pos_ < n && data_[pos_] == '"') {
+        if (newLine)
+            ++lines_;
         const qsizetype start = pos_ + 1;
         qsizetype close = start;
         while (close < n && data_[close] != '"') {
@@ -540,6 +589,8 @@ CaseFileError CaseFileInput::read(CaseFileValue& out)
     takeSeparator();
 
     const QByteArrayView raw = data_.sliced(start, end - start);
+    if (newLine && !raw.isEmpty())
+        ++lines_;
     double number = 0;
     if (raw.isEmpty()) {
         out = CaseFileValue();
@@ -579,6 +630,9 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
             if (e == CaseFileError::EndInsideBlock && bytes.trimmed().isEmpty())
                 return Failure(e, 1, in.offset());  // blanks and line ends only: an empty file
             if (e != CaseFileError::None) {
+                if (e == CaseFileError::EndInsideBlock || e == CaseFileError::UnterminatedQuote)
+                    if (const std::optional<CaseFileReadResult> none = NoCase(in, values, count))
+                        return *none;
                 const bool shown = e == CaseFileError::ValueDoesNotFit || e == CaseFileError::TextAfterQuote;
                 return Failure(e, count + 1, in.offset(), count, shown ? WrittenValueAt(bytes, at) : QString());
             }
@@ -588,8 +642,11 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
 
     // The record's last value must be whole: a cut that leaves a number's
     // first digits at a block's end is a damaged file, not an older edition.
-    if (!in.lastValueWhole())
+    if (!in.lastValueWhole()) {
+        if (const std::optional<CaseFileReadResult> none = NoCase(in, values, count - 1))
+            return *none;
         return Failure(CaseFileError::EndInsideBlock, count, in.offset(), count - 1);
+    }
 
     // Check every value before handing any out, so that a load either takes
     // the whole record or leaves everything as it was.
@@ -635,6 +692,19 @@ QString CaseFileReadProblem(const CaseFileReadResult& read, const std::function<
     case CaseFileError::TextAfterQuote:
         return box(read.position) + QStringLiteral(" Holds ") + ShownValue(read.held) +
                QStringLiteral(", Which Has More After The End Of Its Text");
+    case CaseFileError::NotARecord: {
+        QString expected = QStringLiteral("A Value Of Another Kind");
+        if (read.position > 0) {
+            switch (CaseFileRecord::Field(read.position).kind) {
+            case CaseFieldKind::Option: expected = QStringLiteral("A Choice"); break;
+            case CaseFieldKind::Check: expected = QStringLiteral("A Check Mark"); break;
+            case CaseFieldKind::Number: expected = QStringLiteral("A Number"); break;
+            default: break;
+            }
+        }
+        return notACase + NoRecordReason(read.lines, n, CaseFileRecord::FieldCount, read.position, read.held, expected,
+                                         QStringLiteral("A Case File"));
+    }
     case CaseFileError::ValueDoesNotFit: {
         QString why = QStringLiteral("Which No Box Can Hold");
         switch (CaseFileRecord::Field(read.position).kind) {
@@ -652,13 +722,13 @@ QString CaseFileReadProblem(const CaseFileReadResult& read, const std::function<
 CaseFileReadResult ReadCaseFileAt(const QString& path)
 {
     QByteArray bytes;
-    switch (ReadRegularFileAt(path, MaxCaseFileBytes, bytes)) {
-    case DiskFileRead::Ok:
+    int systemError = 0;
+    const DiskFileRead disk = ReadRegularFileAt(path, MaxCaseFileBytes, bytes, &systemError);
+    if (disk == DiskFileRead::Ok)
         return ReadCaseFile(bytes);
-    case DiskFileRead::TooLarge:
+    if (disk == DiskFileRead::TooLarge)
         return Failure(CaseFileError::TooLarge, 0, -1);
-    case DiskFileRead::CannotOpen:
-        break;
-    }
-    return Failure(CaseFileError::CannotOpen, 0, -1);
+    CaseFileReadResult r = Failure(CaseFileError::CannotOpen, 0, -1);
+    r.unreadable = UnreadableFileProblem(path, disk, systemError);
+    return r;
 }

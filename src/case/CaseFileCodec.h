@@ -143,6 +143,13 @@ QString WrittenValueAt(QByteArrayView bytes, qsizetype at);
 // Amount" (words, a #...# text).
 QString WhyNoAmount(const CaseFileValue& value, double limit);
 
+// Why a file that ends early holds no record at all (NoRecordAtAll), as
+// the end of "It Is Not A ... File: ": its values on `lines` lines where
+// `file` ("A Case File") holds its `recordValues` on one, or else its value
+// `misfit` holding `held` where `file` holds `expected` ("A Choice").
+QString NoRecordReason(int lines, int count, int recordValues, int misfit, const QString& held,
+                       const QString& expected, const QString& file);
+
 // ---- Writing
 
 // One `Write #` line of any values: each value in its form, commas between,
@@ -173,6 +180,7 @@ enum class CaseFileError : uint8_t {
     TextAfterQuote,     // something other than a separator after a closing quote
     EndInsideBlock,     // the file ends inside a block (or before the first ends)
     ValueDoesNotFit,    // a value its position cannot take
+    NotARecord,         // it ends early, and what it holds is not the start of a case's record
 };
 
 // Case files hold a few kilobytes; anything near this is not one.
@@ -188,9 +196,15 @@ struct CaseFileReadResult {
     // What the failing position holds as the file wrote it (a value that
     // does not fit, a text with more after its closing quote); else empty.
     QString held;
+    // For NotARecord: the lines its values stand on, and the first of the
+    // values that cannot stand where it does (0 when they all can).
+    int lines = 1;
     // When ok, 601 values, one per position: those the file held, then empty
     // values for the blocks it did not hold. Empty when not ok.
     std::vector<CaseFileValue> values;
+    // For CannotOpen: why, as the clause that ends "The File ... Could Not
+    // Be Opened: " (UnreadableFileProblem).
+    QString unreadable;
     bool ok() const { return error == CaseFileError::None; }
 };
 
@@ -211,6 +225,10 @@ public:
     // that stops right after a bare value may have been cut inside it (a
     // "10" cut to "1").
     bool lastValueWhole() const { return whole_; }
+    // The lines the values read so far stand on: one, and one more for each
+    // line end after which a value stands (a blank line holds none). A
+    // record stands on one line.
+    int lines() const { return lines_; }
 
 private:
     QString decode(QByteArrayView bytes) const;
@@ -219,11 +237,22 @@ private:
     qsizetype pos_ = 0;
     bool utf8_ = false;
     bool whole_ = false;
+    bool afterLineEnd_ = false;
+    int lines_ = 1;
 };
+
+// Whether a file that ends early is no record at all rather than one cut
+// short: the writer puts a whole record on one line, so values on more than
+// one line are not one; and the first `head` values of a record are of the
+// kinds of its first positions (`fits`). The first of them that does not
+// fit, or 0, goes to `misfit`.
+bool NoRecordAtAll(const CaseFileInput& in, int count, int head, const std::function<bool(int position)>& fits,
+                   int& misfit);
 
 // Why the reader refused a file (any error but CannotOpen), in the program's
 // words, as a clause that ends the sentence "The File ... Was Not Opened: ":
-// "It Is Empty", "It Is Not A Case File: ...", "It Ends Early: ..." or the
+// "It Is Empty", "It Is Not A Case File: ..." (also for a file that ends
+// early and holds no record at all: NoRecordAtAll), "It Ends Early: ..." or the
 // position's box (`box`, named by the caller, who knows the windows) and
 // what it holds.
 QString CaseFileReadProblem(const CaseFileReadResult& read, const std::function<QString(int position)>& box);

@@ -218,7 +218,7 @@ bool IsNumberPosition(const CaseField& f) {
       // The worksheet's lines are named by a letter and the line's number;
       // the support per child is worked out with them.
       return (f.control[0] >= 'a' && f.control[0] <= 'k' && f.control[1] >= '0' && f.control[1] <= '9') ||
-             Named(f, "CSupport");
+             Named(f, "CSupport") || Named(f, "Age");
     case CaseFieldWindow::None:
     case CaseFieldWindow::ProgramState:
       break;
@@ -238,8 +238,8 @@ bool IsNumberPosition(const CaseField& f) {
 // maintenance take what the program works out too: the child support
 // request's transfer, the maintenance request's award (Return To Data) and
 // the worksheet's line for it (Transfer To Express Form). Counts and ages are
-// words to the entry rule and are checked when the case is calculated; no
-// figure is larger than the largest.
+// words to the entry rule and are checked when the case is calculated, as
+// typed; no figure is larger than the largest.
 double StoredValueLimit(const CaseFileWindows& w, const CaseField& f) {
   const Control* c = w.ControlOf(f);
   if (f.window == CaseFieldWindow::Form13 || f.window == CaseFieldWindow::Form14) {
@@ -272,19 +272,6 @@ bool IsAgeBox(const CaseField& f) {
          (f.window == CaseFieldWindow::Form9 && Named(f, "Age")) ||
          ((f.window == CaseFieldWindow::Form13 || f.window == CaseFieldWindow::Form14) &&
           QLatin1String(f.control).endsWith(QLatin1String("OtherChildAge")));
-}
-
-// A child's age that is no age (letters, a negative number, NaN, a number
-// no double holds): in a file, damage. Each of those boxes would take it
-// for no child: the express window's check empties it, the worksheet's
-// calculation refuses it, a party's second family counts such a child as a
-// newborn or not at all. No age (an empty or blank box) opens, and so does
-// an age the checks only warn about (over 18), as it would be typed.
-bool ChildAgeUnfit(const CaseFileValue& value) {
-  QString text = value.toText();
-  if (text.trimmed().isEmpty()) return false;
-  ::RemoveCurrencyChars(text);
-  return !IsNumeric(text) || !(Val(text) >= 0);
 }
 
 // The window a position's box lies on, as a message names it.
@@ -343,12 +330,15 @@ struct PlannedLoad {
 
 // The plan for a record, or what is wrong when a value cannot go where the
 // record puts it: a font size that is no font size, an old record's income
-// that is not an amount, a child's age that is no age, or a value that no
-// amount can be (StoredAmountUnfit: NaN, an infinity, one beyond the largest
-// amount, a #NULL#), which would otherwise open as an empty box counted as
-// 0 or as the largest amount and silently change the case. The save asks
-// the same of the record it is about to write, so that a file the program
-// wrote always opens again.
+// that is not an amount, or a value that no amount or figure can be
+// (StoredAmountUnfit, StoredFigureUnfit: NaN, an infinity, one beyond its
+// bound, a #NULL#), which would otherwise open as an empty box counted as 0
+// or as the largest amount and silently change the case. A box holding
+// words its window would refuse as typed ("1o" for an age, "-5" for a
+// party's age) opens as it was saved: the window names it when the case is
+// calculated, as it does when it is typed. The save asks the same of the
+// record it is about to write, so that a file the program wrote always
+// opens again.
 PlannedLoad PlanLoad(const CaseFileWindows& w, const std::vector<CaseFileValue>& v, int count) {
   PlannedLoad out;
   auto damaged = [&](const CaseField& f, const QString& why) {
@@ -358,7 +348,6 @@ PlannedLoad PlanLoad(const CaseFileWindows& w, const std::vector<CaseFileValue>&
   };
   for (const CaseField& f : CaseFileRecord::Fields()) {
     const CaseFileValue& value = v[size_t(f.position - 1)];
-    if (IsAgeBox(f) && ChildAgeUnfit(value)) return damaged(f, QStringLiteral("Which Is Not An Age"));
     if (IsNumberPosition(f) && StoredValueUnfit(w, f, value))
       return damaged(f, WhyNoAmount(value, StoredValueLimit(w, f)));
   }
@@ -495,9 +484,9 @@ void Form1::Open_Click() {
 bool Form1::SaveData(const QString& path) {
   const CaseFileWindows windows(*this);
   const std::vector<CaseFileValue> record = GatherCaseRecord(windows);
-  // A box holding what the file's reader refuses (letters for an age, a
-  // #...# text for a count) would make a file that never opens again: it is
-  // named, and nothing is written.
+  // A box holding what the file's reader refuses (a #...# text for a
+  // count, an amount beyond any amount) would make a file that never opens
+  // again: it is named, and nothing is written.
   if (const PlannedLoad check = PlanLoad(windows, record, CaseFileRecord::FieldCount); !check.plan) {
     TellFailure(QStringLiteral("The Case Was Not Saved: ") + check.damage +
                 QStringLiteral(". Please Correct It And Save Again. Any Earlier File Of That Name Is Unchanged."));
@@ -541,8 +530,8 @@ bool Form1::OpenData(const QString& path, bool declarationMayGo) {
   const QString afterward = keptCopy.isEmpty() ? QString() : QLatin1Char(' ') + keptCopy;
   const CaseFileReadResult read = ReadCaseFileAt(path);
   if (read.error == CaseFileError::CannotOpen) {
-    TellFailure(QStringLiteral("The File ") + Shown(path) +
-                QStringLiteral(" Could Not Be Opened. The Case On The Screen Has Not Been Changed.") + afterward);
+    TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Could Not Be Opened: ") + read.unreadable +
+                QStringLiteral(". The Case On The Screen Has Not Been Changed.") + afterward);
     return false;
   }
   const CaseFileWindows w(*this);
@@ -685,6 +674,15 @@ bool Form1::OpenData(const QString& path, bool declarationMayGo) {
   f14.AssignDeductVars();
   business(f26, true);
   business(f27, true);
+  // Reading a second family's ages empties a box that holds no age, words
+  // included; the case opens as it was saved, and the window names such a
+  // box when the case is calculated.
+  for (const CaseField& f : CaseFileRecord::Fields()) {
+    if (!IsAgeBox(f)) continue;
+    const QString saved = (*plan->values)[size_t(f.position - 1)].toText();
+    Control* box = w.ControlOf(f);
+    if (box && box->Text().isEmpty() && !saved.trimmed().isEmpty()) box->SetText(saved);
+  }
 
   // The worksheet at full size in the case's print font.
   if (WorksheetSheetSize == QLatin1String("Small")) {

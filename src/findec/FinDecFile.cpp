@@ -165,13 +165,54 @@ QByteArray WriteFinDecFile(const FinDecFileData& data) {
 
 namespace {
 
-// An amount or total box holds a number or nothing (empty, a bare "$"):
-// words ("abc") would open as an amount the declaration counts as $0.
-bool HoldsWords(const CaseFileValue& v) {
-  const QString text = v.toText();
-  QString cleaned = text;
-  RemoveCurrencyChars(cleaned);
-  return !TextBeforeNul(cleaned).trimmed().isEmpty() && !AmountValue(text);
+// Why item `i` cannot hold `v`, or None.
+FinDecFileError ItemProblem(int i, const CaseFileValue& v) {
+  const FinDecItem& it = FinDecFileRecord::Item(i);
+  switch (it.kind) {
+    case K::Amount:
+    case K::Total:
+      // A total adds amounts within the largest amount and may pass it, as
+      // may a figure the program puts in an amount box. Words ("abc") open
+      // as saved, as they were typed: the file carries them whole.
+      if (it.kind == K::Amount && !FilledByTheProgram(it.box) ? StoredAmountUnfit(v) : StoredFigureUnfit(v))
+        return FinDecFileError::BadAmount;
+      break;
+    case K::Check: {
+      const std::optional<double> n = v.toNumber();
+      if (!n || (*n != 0 && *n != 1)) return FinDecFileError::BadCheck;
+      break;
+    }
+    case K::FontSize:
+    case K::PrintSize:
+      if (!FontSize(v)) return FinDecFileError::BadFontSize;
+      break;
+    case K::FontName:
+      if (WithoutQuotes(v.toText()).trimmed().isEmpty()) return FinDecFileError::BadFontName;
+      break;
+    case K::Text:
+    case K::Reserved:
+      break;
+  }
+  return FinDecFileError::None;
+}
+
+// The items that open every declaration, through its two check boxes: a
+// file that ends early is a declaration cut short only when those it holds
+// can stand there (NoRecordAtAll).
+constexpr int kHeadOfADeclaration = 20;
+
+// A file that ends after `count` items that are no declaration's record:
+// the failure that says so; nullopt for a declaration cut short.
+std::optional<FinDecReadResult> NoDeclaration(const CaseFileInput& in, const std::vector<CaseFileValue>& values,
+                                              int count) {
+  if (count < kItemsOfADeclaration) return std::nullopt;  // told by how few items it holds
+  int misfit = 0;
+  const auto fits = [&](int i) { return ItemProblem(i, values[size_t(i - 1)]) == FinDecFileError::None; };
+  if (!NoRecordAtAll(in, count, kHeadOfADeclaration, fits, misfit)) return std::nullopt;
+  FinDecReadResult r =
+      Failure(FinDecFileError::NotARecord, misfit, count, misfit > 0 ? values[size_t(misfit - 1)].toText() : QString());
+  r.lines = in.lines();
+  return r;
 }
 
 }  // namespace
@@ -191,8 +232,11 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
       if (e == CaseFileError::EndInsideBlock) {
         // Blanks and line ends only: an empty file.
         if (bytes.trimmed().isEmpty()) return Failure(FinDecFileError::EndInsideSegment, 1);
+        if (const std::optional<FinDecReadResult> none = NoDeclaration(in, values, count)) return *none;
         return Failure(FinDecFileError::EndInsideSegment, count + 1, count);
       }
+      if (e == CaseFileError::UnterminatedQuote)
+        if (const std::optional<FinDecReadResult> none = NoDeclaration(in, values, count)) return *none;
       if (e != CaseFileError::None) {
         const bool shown = e == CaseFileError::TextAfterQuote || e == CaseFileError::ValueDoesNotFit;
         FinDecReadResult r =
@@ -205,9 +249,15 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
 
   // The last item must be whole: a cut inside a number at a segment's end
   // is a damaged file, not an older edition.
-  if (!in.lastValueWhole()) return Failure(FinDecFileError::EndInsideSegment, count, count - 1);
+  if (!in.lastValueWhole()) {
+    if (const std::optional<FinDecReadResult> none = NoDeclaration(in, values, count - 1)) return *none;
+    return Failure(FinDecFileError::EndInsideSegment, count, count - 1);
+  }
 
   // Every item is checked before any is handed out.
+  for (int i = 1; i <= count; ++i)
+    if (const FinDecFileError e = ItemProblem(i, values[size_t(i - 1)]); e != FinDecFileError::None)
+      return Failure(e, i, count, values[size_t(i - 1)].toText());
   FinDecReadResult r;
   FinDecFileData& d = r.data;
   d.itemCount = count;
@@ -217,38 +267,21 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
     switch (it.kind) {
       case K::Amount:
       case K::Total:
-        // A total adds amounts within the largest amount and may pass it, as
-        // may a figure the program puts in an amount box.
-        if ((it.kind == K::Amount && !FilledByTheProgram(it.box) ? StoredAmountUnfit(v) : StoredFigureUnfit(v)) ||
-            HoldsWords(v))
-          return Failure(FinDecFileError::BadAmount, i, count, v.toText());
-        d.texts[size_t(i - 1)] = WithoutQuotes(v.toText());
-        break;
       case K::Text:
         d.texts[size_t(i - 1)] = WithoutQuotes(v.toText());
         break;
-      case K::Check: {
-        const std::optional<double> n = v.toNumber();
-        if (!n || (*n != 0 && *n != 1)) return Failure(FinDecFileError::BadCheck, i, count, v.toText());
-        (i == 19 ? d.x23a : d.x23b) = static_cast<int>(*n);
+      case K::Check:
+        (i == 19 ? d.x23a : d.x23b) = static_cast<int>(*v.toNumber());
         break;
-      }
-      case K::FontSize: {
-        const std::optional<double> size = FontSize(v);
-        if (!size) return Failure(FinDecFileError::BadFontSize, i, count, v.toText());
-        d.fontSize = *size;
+      case K::FontSize:
+        d.fontSize = *FontSize(v);
         break;
-      }
       case K::FontName:
         d.fontName = WithoutQuotes(v.toText()).trimmed();
-        if (d.fontName.isEmpty()) return Failure(FinDecFileError::BadFontName, i, count, v.toText());
         break;
-      case K::PrintSize: {
-        const std::optional<double> size = FontSize(v);
-        if (!size) return Failure(FinDecFileError::BadFontSize, i, count, v.toText());
-        d.printSize = *size;
+      case K::PrintSize:
+        d.printSize = *FontSize(v);
         break;
-      }
       case K::Reserved:
         break;
     }
@@ -296,6 +329,22 @@ QString FinDecReadProblem(const FinDecReadResult& read, const std::function<QStr
     }
     case FinDecFileError::BadCheck:
       return holds(QStringLiteral("Which Is Not A Check Mark"));
+    case FinDecFileError::NotARecord: {
+      QString expected = QStringLiteral("A Value Of Another Kind");
+      if (read.item > 0) {
+        switch (FinDecFileRecord::Item(read.item).kind) {
+          case K::Amount:
+          case K::Total: expected = QStringLiteral("An Amount"); break;
+          case K::Check: expected = QStringLiteral("A Check Mark"); break;
+          case K::FontSize:
+          case K::PrintSize: expected = QStringLiteral("A Font Size"); break;
+          case K::FontName: expected = QStringLiteral("The Name Of A Font"); break;
+          default: break;
+        }
+      }
+      return notADeclaration + NoRecordReason(read.lines, n, FinDecFileRecord::ItemCount, read.item, read.held,
+                                              expected, QStringLiteral("A Financial Declaration File"));
+    }
     case FinDecFileError::BadFontSize:
       return holds(QStringLiteral("Which Is No Font Size Of The Declaration (9 To 10 Points)"));
     case FinDecFileError::BadFontName:
@@ -306,11 +355,11 @@ QString FinDecReadProblem(const FinDecReadResult& read, const std::function<QStr
 
 FinDecReadResult ReadFinDecFileAt(const QString& path) {
   QByteArray bytes;
-  switch (ReadRegularFileAt(path, MaxFinDecFileBytes, bytes)) {
-    case DiskFileRead::Ok: return ReadFinDecFile(bytes);
-    case DiskFileRead::TooLarge: return Failure(FinDecFileError::TooLarge, 0);
-    case DiskFileRead::CannotOpen: break;
-  }
-  return Failure(FinDecFileError::CannotOpen, 0);
+  int systemError = 0;
+  const DiskFileRead disk = ReadRegularFileAt(path, MaxFinDecFileBytes, bytes, &systemError);
+  if (disk == DiskFileRead::Ok) return ReadFinDecFile(bytes);
+  if (disk == DiskFileRead::TooLarge) return Failure(FinDecFileError::TooLarge, 0);
+  FinDecReadResult r = Failure(FinDecFileError::CannotOpen, 0);
+  r.unreadable = UnreadableFileProblem(path, disk, systemError);
+  return r;
 }
-

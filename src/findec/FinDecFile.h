@@ -12,9 +12,10 @@
 // valid lengths are 197, 211, 212, 213, 215, 234, 235 and 239 (items after
 // the 239th are not read). A damaged file is refused as a whole: the reader
 // gives either every item of a valid record, each fit for its place, or an
-// error. An amount or total item fits when it holds nothing ("", "$") or a
-// number within the largest amount (StoredAmountUnfit, the rule of the case
-// file's amounts); words ("abc") do not fit.
+// error. An amount or total item fits unless it holds what no amount can be
+// (StoredAmountUnfit, the rule of the case file's amounts: NaN, an infinity,
+// a number beyond the largest amount, a #NULL#); words ("abc") open as
+// saved, as in the case file's amount boxes.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -88,6 +89,7 @@ enum class FinDecFileError : uint8_t {
   BadCheck,           // a check box item other than 0 or 1
   BadFontSize,        // a font size that is not a number from 9 to 10
   BadFontName,        // no font face
+  NotARecord,         // it ends early, and what it holds is not the start of a declaration's record
 };
 
 // Declaration files hold a few kilobytes; anything near this is not one.
@@ -101,7 +103,12 @@ struct FinDecReadResult {
   // For Damaged and EndInsideSegment: what the line's reader found (a text
   // whose quote never closes, text after a closing quote, a #NULL#).
   CaseFileError lineError = CaseFileError::None;
+  // For NotARecord: the lines its items stand on (NoRecordAtAll).
+  int lines = 1;
   FinDecFileData data;  // meaningful only when ok
+  // For CannotOpen: why, as the clause that ends "The File ... Could Not Be
+  // Opened: " (UnreadableFileProblem).
+  QString unreadable;
   bool ok() const { return error == FinDecFileError::None; }
 };
 

@@ -416,7 +416,7 @@ bool Form12::SaveFinDec(const QString& path) {
   d.fontSize = FDPrintFont.size;
   d.fontName = FDPrintFont.name;
   d.printSize = FDPrintFontSize;
-  // A box holding what the file's reader refuses (words in an amount) would
+  // A box holding what the file's reader refuses (an amount beyond any amount) would
   // make a file that never opens again: it is named, and nothing is written.
   const QByteArray bytes = WriteFinDecFile(d);
   if (const FinDecReadResult check = ReadFinDecFile(bytes); !check.ok()) {
@@ -461,9 +461,8 @@ bool Form12::OpenFinDec(const QString& path) {
   const QString afterward = keptCopy.isEmpty() ? QString() : QLatin1Char(' ') + keptCopy;
   const FinDecReadResult read = ReadFinDecFileAt(path);
   if (read.error == FinDecFileError::CannotOpen) {
-    TellFailure(QStringLiteral("The File ") + Shown(path) +
-                QStringLiteral(" Could Not Be Opened. The Financial Declaration On The Screen Has Not Been Changed.") +
-                afterward);
+    TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Could Not Be Opened: ") + read.unreadable +
+                QStringLiteral(". The Financial Declaration On The Screen Has Not Been Changed.") + afterward);
     return false;
   }
   if (!read.ok() && kept.count > 0) {

@@ -1069,25 +1069,85 @@ void SetNoUnnamedFiles(bool none)
 }
 }  // namespace safe_file_seams
 
-DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArray& bytes)
+#ifdef Q_OS_UNIX
+namespace {
+
+// What a file that is no regular file is, by its type.
+DiskFileRead NotAFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return DiskFileRead::Folder;
+    if (S_ISFIFO(mode))
+        return DiskFileRead::NamedPipe;
+    if (S_ISSOCK(mode))
+        return DiskFileRead::Socket;
+    return DiskFileRead::Device;
+}
+
+// Why a file could not be opened for reading, from the system's answer.
+DiskFileRead CannotOpenFor(const QByteArray& name, int error)
+{
+    struct stat st {};
+    switch (error) {
+    case ENOENT:
+        // The name is there but leads nowhere: a link whose file is gone.
+        if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            return DiskFileRead::DanglingLink;
+        return DiskFileRead::NoSuchFile;
+    case ENOTDIR:
+        return DiskFileRead::NoSuchFile;
+    case ELOOP:
+        return DiskFileRead::LinkLoop;
+    case EACCES:
+    case EPERM:
+        return DiskFileRead::NotAllowed;
+    case EISDIR:
+        return DiskFileRead::Folder;
+    case ENXIO:
+    case ENODEV:
+    case EOPNOTSUPP:
+        // A socket, or a device without its driver, refuses to be opened.
+        if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            return NotAFile(st.st_mode);
+        break;
+    default:
+        break;
+    }
+    return DiskFileRead::Failed;
+}
+
+}  // namespace
+#endif
+
+DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArray& bytes, int* systemError)
 {
     bytes.clear();
+    int ignored = 0;
+    int& error = systemError ? *systemError : ignored;
+    error = 0;
 #ifdef Q_OS_UNIX
     // Opened without waiting, then asked what it is: the answer is about the
     // file actually opened, so nothing can swap it in between.
+    const QByteArray name = QFile::encodeName(path);
     int fd = -1;
     do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return DiskFileRead::CannotOpen;
+    if (fd < 0) {
+        error = errno;
+        return CannotOpenFor(name, error);
+    }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return DiskFileRead::CannotOpen;
+    if (::fstat(fd, &st) != 0) {
+        error = errno;
+        return DiskFileRead::Failed;
+    }
+    if (!S_ISREG(st.st_mode))
+        return NotAFile(st.st_mode);
     if (st.st_size > maxBytes)
         return DiskFileRead::TooLarge;
     // A regular file never waits anyway; reads go on as usual without the flag.
@@ -1108,8 +1168,9 @@ DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArr
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
+            error = errno;
             bytes.clear();
-            return DiskFileRead::CannotOpen;
+            return DiskFileRead::Failed;
         }
         if (n == 0)
             break;
@@ -1125,17 +1186,22 @@ DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArr
         Remember(path, st, bytes);
     return DiskFileRead::Ok;
 #else
-    if (!QFileInfo(path).isFile())
-        return DiskFileRead::CannotOpen;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return info.isSymLink() ? DiskFileRead::DanglingLink : DiskFileRead::NoSuchFile;
+    if (info.isDir())
+        return DiskFileRead::Folder;
+    if (!info.isFile())
+        return DiskFileRead::Device;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return DiskFileRead::CannotOpen;
+        return file.error() == QFileDevice::PermissionsError ? DiskFileRead::NotAllowed : DiskFileRead::Failed;
     if (file.size() > maxBytes)
         return DiskFileRead::TooLarge;
     bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         bytes.clear();
-        return DiskFileRead::CannotOpen;
+        return DiskFileRead::Failed;
     }
     if (bytes.size() > maxBytes) {
         bytes.clear();
@@ -1143,6 +1209,45 @@ DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArr
     }
     return DiskFileRead::Ok;
 #endif
+}
+
+QString UnreadableFileProblem(const QString& path, DiskFileRead why, int systemError)
+{
+    switch (why) {
+    case DiskFileRead::Ok:
+    case DiskFileRead::TooLarge:
+        break;
+    case DiskFileRead::NoSuchFile:
+        return QStringLiteral("There Is No File Of That Name");
+    case DiskFileRead::DanglingLink: {
+#ifdef Q_OS_UNIX
+        QString to;
+        if (FollowLinks(path, to) && to != path)
+            return QStringLiteral("It Is A Link To ") + QDir::toNativeSeparators(to) +
+                   QStringLiteral(", Which Is Not There");
+#endif
+        return QStringLiteral("It Is A Link To A File That Is Not There");
+    }
+    case DiskFileRead::LinkLoop:
+        return QStringLiteral("It Is A Link That Leads Back To Itself Or Round A Loop Of Links, Never To A File");
+    case DiskFileRead::NotAllowed:
+        return QStringLiteral("You Are Not Allowed To Read It");
+    case DiskFileRead::Folder:
+        return QStringLiteral("It Is A Folder, Not A File");
+    case DiskFileRead::NamedPipe:
+        return QStringLiteral("It Is A Named Pipe, Not A File");
+    case DiskFileRead::Socket:
+        return QStringLiteral("It Is A Socket, Not A File");
+    case DiskFileRead::Device:
+        return QStringLiteral("It Is A Device, Not A File");
+    case DiskFileRead::Failed:
+#ifdef Q_OS_UNIX
+        if (systemError != 0)
+            return QStringLiteral("It Could Not Be Read: ") + ErrorText(systemError);
+#endif
+        return QStringLiteral("It Could Not Be Read");
+    }
+    return QString();
 }
 
 ShownFile FileAsShown(const QString& path)

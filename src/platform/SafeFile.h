@@ -17,8 +17,16 @@
 
 enum class DiskFileRead : uint8_t {
     Ok,
-    CannotOpen,  // missing, unreadable, or not a regular file
-    TooLarge,    // more than the bytes asked for
+    TooLarge,      // more than the bytes asked for
+    NoSuchFile,    // nothing has that name (or a folder on its way is missing)
+    DanglingLink,  // a link that leads to nothing
+    LinkLoop,      // a link that leads back to itself, or round a loop of links
+    NotAllowed,    // the user may not read it, or may not look in its folder
+    Folder,        // a folder, not a file
+    NamedPipe,     // a named pipe, not a file
+    Socket,        // a socket, not a file
+    Device,        // a device, not a file
+    Failed,        // opened but not read, or refused for another reason (`systemError`)
 };
 
 // Reads the whole of a small file on disk into `bytes`. Only a regular file
@@ -26,8 +34,17 @@ enum class DiskFileRead : uint8_t {
 // cannot be opened, and opening never waits for one (a pipe without a writer
 // would otherwise hold the program for ever). A file larger than maxBytes is
 // refused before it is read; one that grows past it while being read, too.
+// Anything else that keeps the file from being read is told by its cause;
+// `systemError`, when given, receives the system's error number for Failed.
 // The file read is remembered as the one the program knows (see WriteFileAt).
-DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArray& bytes);
+DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArray& bytes, int* systemError = nullptr);
+
+// Why ReadRegularFileAt could not read the file at `path` (any answer but Ok
+// and TooLarge), in the program's words, as the clause that ends the
+// sentence "The File ... Could Not Be Opened: ": "There Is No File Of That
+// Name", "You Are Not Allowed To Read It", "It Is A Folder, Not A File", a
+// link by where it leads, and so on.
+QString UnreadableFileProblem(const QString& path, DiskFileRead why, int systemError = 0);
 
 enum class FileWriteStatus : uint8_t {
     Written,

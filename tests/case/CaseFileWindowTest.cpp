@@ -23,6 +23,7 @@
 #endif
 
 #include "CaseFileFixture.h"
+#include "NonRegularFiles.h"
 #include "StoppedSave.h"
 #include "WindowTest.h"
 #include "calculators/Form16.h"
@@ -570,6 +571,23 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
        "It Ends Early: It Stops After 14 Of The 601 Values Of A Case File, So Part Of The Case Is Missing"},
       {"300 values", FileOf(fixture, 300),
        "It Ends Early: It Stops After 300 Of The 601 Values Of A Case File, So Part Of The Case Is Missing"},
+      // Cut short inside a text of several lines: still one record's line.
+      {"300 values with lines in a text", [&] {
+         std::vector<V> r = fixture;
+         r[218] = V::Text(QStringLiteral("first factor\r\nsecond factor"));
+         return FileOf(r, 300);
+       }(),
+       "It Ends Early: It Stops After 300 Of The 601 Values Of A Case File, So Part Of The Case Is Missing"},
+      // Lines of words are no case cut short, nor a line of values of
+      // other kinds where the express window's choices stand.
+      {"lines of words", QByteArray("Hello, this is not a case file\r\n").repeated(20),
+       "It Is Not A Case File: It Holds 40 Values On 20 Lines, Where A Case File Holds Its 601 Values On One Line"},
+      {"the record's values on two lines", FileOf(fixture, 100) + FileOf(std::vector<V>(fixture.begin() + 100, fixture.end()), 200),
+       "It Is Not A Case File: It Holds 300 Values On 2 Lines, Where A Case File Holds Its 601 Values On One Line"},
+      {"a line of words", QByteArray("a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t\r\n"),
+       "It Is Not A Case File: Its Value 7 Is \"g\", Where A Case File Holds A Choice"},
+      {"words cut inside a text", QByteArray("a,b,c,d,e,f,g,h,i,j,k,l,m,n,\"o"),
+       "It Is Not A Case File: Its Value 7 Is \"g\", Where A Case File Holds A Choice"},
       {"text after a quote", withValue(5, "\"12\"x"),
        "The \"Years of Marriage\" Box Of The Express Screen Holds \"\"12\"x\", Which Has More After The End Of "
        "Its Text"},
@@ -601,35 +619,22 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
        "The \"Claimant's Monthly Day Care\" Box Of The Express Screen Holds \"$ 5e38\", " + beyond},
       {"business wages beyond a 4-byte float", withValue(512, "\"4E+38\""),
        "The \"Business A\" Box (For Deduction) Of The Claimant's Business Income Holds \"4E+38\", " + beyond},
-      // A child's age that is no age: the express window's entry check would
-      // empty it, the worksheet's calculation refuses it, a second family
-      // would count that child as a newborn or not at all.
-      {"a child's age in letters", withValue(107, "\"abc\""),
-       "Age 1 Of The Remaining Minor Children On The Express Screen Holds \"abc\", Which Is Not An Age"},
+      // An age that no number can be is no age the file can carry: a
+      // figure beyond every bound, as in any box that holds a number.
       {"a child's age that is no number", withValue(107, "\"nan\""),
-       "Age 1 Of The Remaining Minor Children On The Express Screen Holds \"nan\", Which Is Not An Age"},
+       "Age 1 Of The Remaining Minor Children On The Express Screen Holds \"nan\", Which Is Not A Number"},
       {"a child's age beyond a double", withValue(108, "\"1e309\""),
-       "Age 2 Of The Remaining Minor Children On The Express Screen Holds \"1e309\", Which Is Not An Age"},
-      {"a negative child's age", withValue(111, "\"-5\""),
-       "Age 5 Of The Remaining Minor Children On The Express Screen Holds \"-5\", Which Is Not An Age"},
-      {"a bare negative child's age", withValue(109, "-5"),
-       "Age 3 Of The Remaining Minor Children On The Express Screen Holds \"-5\", Which Is Not An Age"},
-      {"a worksheet age with a letter o for a zero", withValue(50, "\"1o\""),
-       "Child 1's Age On The Worksheet Holds \"1o\", Which Is Not An Age"},
-      {"a worksheet age in letters", withValue(51, "\"abc\""),
-       "Child 2's Age On The Worksheet Holds \"abc\", Which Is Not An Age"},
+       "Age 2 Of The Remaining Minor Children On The Express Screen Holds \"1e309\", " + beyond},
       {"a worksheet age that is no number", withValue(52, "\"nan\""),
-       "Child 3's Age On The Worksheet Holds \"nan\", Which Is Not An Age"},
+       "Child 3's Age On The Worksheet Holds \"nan\", Which Is Not A Number"},
       {"a worksheet age beyond a double", withValue(53, "\"1e309\""),
-       "Child 4's Age On The Worksheet Holds \"1e309\", Which Is Not An Age"},
+       "Child 4's Age On The Worksheet Holds \"1e309\", " + beyond},
       {"an infinite worksheet age", withValue(54, "\"inf\""),
-       "Child 5's Age On The Worksheet Holds \"inf\", Which Is Not An Age"},
-      {"a worksheet age in hexadecimal", withValue(50, "\"0x4\""),
-       "Child 1's Age On The Worksheet Holds \"0x4\", Which Is Not An Age"},
-      {"a second family's age in letters", withValue(340, "\"abc\""),
-       "Age 1 Of The Children From The Claimant's Additional Relationships Holds \"abc\", Which Is Not An Age"},
-      {"a negative second family's age", withValue(349, "\"-5\""),
-       "Age 5 Of The Children From The Other Party's Additional Relationships Holds \"-5\", Which Is Not An Age"},
+       "Child 5's Age On The Worksheet Holds \"inf\", " + beyond},
+      {"a null worksheet age", withValue(50, "\"#NULL#\""),
+       "Child 1's Age On The Worksheet Holds \"#NULL#\", Which Is Not An Amount"},
+      {"a second family's age that is no number", withValue(341, "\"NaN\""),
+       "Age 2 Of The Children From The Claimant's Additional Relationships Holds \"NaN\", Which Is Not A Number"},
       {"old record with a word for income", [&] {
          std::vector<V> r = old;
          r[23] = V::Text(QStringLiteral("about 3000"));
@@ -657,25 +662,31 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
   EXPECT_TRUE(Open(withValue(1, "\"Nan Inf\"")));
   EXPECT_TRUE(messages.empty());
   // An age the entry checks only warn about, a child under one year (age
-  // 0, as typed or as a bare number), and no age at all, open as
-  // typed, in every box that holds an age (the income window empties a
-  // blank one as it reads its second family's ages).
+  // 0, as typed or as a bare number), no age at all, and words its window
+  // would refuse as typed (a letter o for a zero, letters, a negative age,
+  // hexadecimal) open as saved, in every box that holds an age, the
+  // parties' own ages too: the window names them when the case is
+  // calculated, as when they are typed (the income window empties a blank
+  // one as it reads its second family's ages).
   struct AgeBox {
     int position;
     Form* window;
     const char* box;
+    int index;
     bool blankKept;
   };
-  for (const AgeBox& a : {AgeBox{110, express, "Child", true}, AgeBox{53, &Forms::Get<Form9>(), "Age", true},
-                          AgeBox{343, &Forms::Get<Form13>(), "ClaimOtherChildAge", false}}) {
-    for (const char* age : {"\"25\"", "\"0\"", "0", "\" \"", "\"\""}) {
+  for (const AgeBox& a : {AgeBox{110, express, "Child", 3, true}, AgeBox{53, &Forms::Get<Form9>(), "Age", 3, true},
+                          AgeBox{343, &Forms::Get<Form13>(), "ClaimOtherChildAge", 3, false},
+                          AgeBox{349, &Forms::Get<Form14>(), "PayerOtherChildAge", 4, true},
+                          AgeBox{4, express, "ClaimAge", -1, true}}) {
+    for (const char* age : {"\"25\"", "\"0\"", "0", "\" \"", "\"\"", "\"1o\"", "\"abc\"", "\"-5\"", "-5", "\"0x4\""}) {
       SCOPED_TRACE(std::to_string(a.position) + age);
       messages.clear();
       EXPECT_TRUE(Open(withValue(a.position, age)));
       EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].text.toStdString());
       QString expected = QString::fromLatin1(age).remove(QLatin1Char('"'));
       if (!a.blankKept) expected = expected.trimmed();
-      EXPECT_EQ(Ctl(*a.window, a.box, 3).Text(), expected);
+      EXPECT_EQ(Ctl(*a.window, a.box, a.index).Text(), expected);
     }
   }
   ASSERT_TRUE(Open(FileOf(CaseFixture())));
@@ -701,9 +712,45 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
   EXPECT_EQ(Saved(), before);
 }
 
+// A name the program cannot read is told by its cause, and opening it
+// changes neither the case on the screen nor anything in its folder.
+TEST_F(CaseFileWindowTest, ANameThatCannotBeReadIsToldByItsCause) {
+  ASSERT_TRUE(Open(FileOf(CaseFixture())));
+  const QByteArray before = Saved();
+  const QString folder = QFileInfo(Path(QStringLiteral("x"))).absolutePath();
+  const UnreadableNames unreadable(folder, QStringLiteral(".ZPK"));
+  ASSERT_TRUE(unreadable.whole());
+  std::vector<UnreadableNames::Name> names = unreadable.names();
+  const QString locked = Write(QStringLiteral("locked.ZPK"), FileOf(CaseFixture()));
+  ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+  names.push_back({"a file its user may not read", locked, QStringLiteral("You Are Not Allowed To Read It")});
+  const QStringList listed = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+  for (const UnreadableNames::Name& n : names) {
+    SCOPED_TRACE(n.what);
+    messages.clear();
+    bool opened = true;
+    {
+      const AsAnotherUser other(folder);
+      ASSERT_TRUE(other.active());
+      const PipeRelease release(Path(QStringLiteral("pipe.ZPK")), std::chrono::seconds(3));
+      opened = express->OpenData(n.path);
+    }
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(n.path) +
+                                    QStringLiteral(" Could Not Be Opened: ") + n.cause +
+                                    QStringLiteral(". The Case On The Screen Has Not Been Changed."));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), listed);
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0644), 0);
+  EXPECT_EQ(Read(locked), FileOf(CaseFixture()));
+  EXPECT_EQ(Saved(), before);
+}
+
 // A box holding what the reader refuses would make a file that never opens
 // again: the save names it and writes nothing, and once it is corrected the
-// case saves and opens.
+// case saves and opens. Words a window would refuse as typed (ages that are
+// no ages) are no such thing: they are saved, and open again as typed.
 TEST_F(CaseFileWindowTest, ASaveNeverWritesAFileItsOwnReaderRefuses) {
   ASSERT_TRUE(Open(FileOf(CaseFixture())));
   const QString target = Path(QStringLiteral("slip.ZPK"));
@@ -716,30 +763,39 @@ TEST_F(CaseFileWindowTest, ASaveNeverWritesAFileItsOwnReaderRefuses) {
     const char* box;
     int index;
     const char* typed;
-    const char* reason;
   };
-  const Slip slips[] = {
-      {&Forms::Get<Form9>(), "Age", 0, "1o", "Child 1's Age On The Worksheet Holds \"1o\", Which Is Not An Age"},
-      {express, "Child", 1, "ab",
-       "Age 2 Of The Remaining Minor Children On The Express Screen Holds \"ab\", Which Is Not An Age"},
-      {&Forms::Get<Form13>(), "ClaimOtherChildAge", 0, "-5",
-       "Age 1 Of The Children From The Claimant's Additional Relationships Holds \"-5\", Which Is Not An Age"},
+  const Slip kept[] = {
+      {&Forms::Get<Form9>(), "Age", 0, "1o"},
+      {express, "Child", 1, "ab"},
+      {&Forms::Get<Form13>(), "ClaimOtherChildAge", 0, "-5"},
+      {express, "ClaimAge", -1, "abc"},
   };
-  for (const Slip& slip : slips) {
+  for (const Slip& slip : kept) type(Ctl(*slip.window, slip.box, slip.index), slip.typed);
+  messages.clear();
+  ASSERT_TRUE(express->SaveData(target));
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].text.toStdString());
+  for (const Slip& slip : kept) type(Ctl(*slip.window, slip.box, slip.index), "7");
+  ASSERT_TRUE(express->OpenData(target));
+  EXPECT_TRUE(messages.empty());
+  for (const Slip& slip : kept) {
     SCOPED_TRACE(slip.box);
-    Control& box = Ctl(*slip.window, slip.box, slip.index);
-    const QString was = box.Text();
-    type(box, slip.typed);
-    messages.clear();
-    EXPECT_FALSE(express->SaveData(target));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("The Case Was Not Saved: ") + QLatin1String(slip.reason) +
-                                    QStringLiteral(". Please Correct It And Save Again. Any Earlier File Of That "
-                                                   "Name Is Unchanged."));
-    EXPECT_FALSE(QFile::exists(target));
-    EXPECT_EQ(box.Text(), QLatin1String(slip.typed));
-    type(box, was.toLatin1().constData());
+    EXPECT_EQ(Ctl(*slip.window, slip.box, slip.index).Text(), QLatin1String(slip.typed));
   }
+  ASSERT_TRUE(QFile::remove(target));
+
+  // An age no number can be, put in its box by no typing the box allows.
+  Control& age = Ctl(*express, "Child", 2);
+  const QString was = age.Text();
+  age.SetText(QStringLiteral("nan"));
+  messages.clear();
+  EXPECT_FALSE(express->SaveData(target));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("The Case Was Not Saved: Age 3 Of The Remaining Minor Children On The "
+                                             "Express Screen Holds \"nan\", Which Is Not A Number. Please Correct It "
+                                             "And Save Again. Any Earlier File Of That Name Is Unchanged."));
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_EQ(age.Text(), "nan");
+  age.SetText(was);
   messages.clear();
   ASSERT_TRUE(express->SaveData(target));
   EXPECT_TRUE(messages.empty());

@@ -306,7 +306,13 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
       {QByteArray(whole).replace(a31p, "\"$ 1e39\""),
        wage + " Holds \"$ 1e39\", Which Is Beyond Any Amount The Program Can Carry"},
       {QByteArray(whole).replace(a31p, "NaN"), wage + " Holds \"NaN\", Which Is Not A Number"},
-      {QByteArray(whole).replace(a31p, "\"abc\""), wage + " Holds \"abc\", Which Is Not An Amount"},
+      // Lines of words are no declaration cut short, nor values of other
+      // kinds where a declaration's heading stands.
+      {QByteArray("Hello, this is not a case file\r\n").repeated(20),
+       notOne + "It Holds 40 Values On 20 Lines, Where A Financial Declaration File Holds Its 239 Values On One "
+                "Line"},
+      {QByteArray("a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w\r\n"),
+       notOne + "Its Value 19 Is \"s\", Where A Financial Declaration File Holds A Check Mark"},
       {QByteArray(whole).replace(a31p, "#NULL#"), wage + " Holds \"#NULL#\", Which No Box Can Hold"},
       {QByteArray(whole).replace(a31p, "\"12\"x"), wage + " Holds \"\"12\"x\", Which Has More After The End Of Its Text"},
       // Beyond the largest amount in a box only the user fills, though
@@ -350,9 +356,9 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
   EXPECT_TRUE(messages[0].text.contains("Could Not Be Opened"));
 }
 
-// Words typed in an amount box would make a file that never opens again:
-// the save names the box and writes nothing; corrected, the declaration
-// saves and opens.
+// An amount no amount can be would make a file that never opens again: the
+// save names the box and writes nothing; corrected, the declaration saves
+// and opens. Words typed in an amount box are saved and open as typed.
 TEST_F(FinDecCommandsTest, ASaveNeverWritesAFileItsOwnReaderRefuses) {
   const QString path = Path("words.FIN");
   QWidget* box = fd->C("a31p").widget();
@@ -360,12 +366,21 @@ TEST_F(FinDecCommandsTest, ASaveNeverWritesAFileItsOwnReaderRefuses) {
   QTest::keyClicks(box, QStringLiteral("abc"));
   ASSERT_EQ(T("a31p"), "abc");
   messages.clear();
+  ASSERT_TRUE(fd->SaveFinDec(path));
+  EXPECT_TRUE(messages.empty());
+  Put("a31p", "5");
+  EXPECT_TRUE(fd->OpenFinDec(path));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(T("a31p"), "abc");
+  ASSERT_TRUE(QFile::remove(path));
+
+  fd->C("a31p").SetText(QStringLiteral("$ 1e39"));
   EXPECT_FALSE(fd->SaveFinDec(path));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, QStringLiteral("The Financial Declaration Was Not Saved: The \"Monthly wage / salary\" "
-                                             "Box (You) Of The Financial Declaration Holds \"abc\", Which Is Not An "
-                                             "Amount. Please Correct It And Save Again. Any Earlier File Of That Name "
-                                             "Is Unchanged."));
+                                             "Box (You) Of The Financial Declaration Holds \"$ 1e39\", Which Is Beyond "
+                                             "Any Amount The Program Can Carry. Please Correct It And Save Again. Any "
+                                             "Earlier File Of That Name Is Unchanged."));
   EXPECT_FALSE(QFile::exists(path));
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(box, QStringLiteral("1200"));
@@ -392,6 +407,41 @@ TEST_F(FinDecCommandsTest, ANamedPipeCannotBeOpenedAndIsNotWaitedOn) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].text.contains("Could Not Be Opened")) << messages[0].text.toStdString();
   EXPECT_EQ(Sheet(), before);
+}
+
+// A name the program cannot read is told by its cause, and opening it
+// changes neither the declaration on the screen nor anything in its folder.
+TEST_F(FinDecCommandsTest, ANameThatCannotBeReadIsToldByItsCause) {
+  Put("County", "King");
+  const auto before = Sheet();
+  const UnreadableNames unreadable(dir.path(), QStringLiteral(".FIN"));
+  ASSERT_TRUE(unreadable.whole());
+  std::vector<UnreadableNames::Name> names = unreadable.names();
+  const QString locked = Path("locked.FIN");
+  Write(locked, QByteArray("\"King\"\r\n"));
+  ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+  names.push_back({"a file its user may not read", locked, QStringLiteral("You Are Not Allowed To Read It")});
+  const QStringList listed = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+  for (const UnreadableNames::Name& n : names) {
+    SCOPED_TRACE(n.what);
+    messages.clear();
+    bool opened = true;
+    {
+      const AsAnotherUser other(dir.path());
+      ASSERT_TRUE(other.active());
+      const PipeRelease release(Path("pipe.FIN"), std::chrono::seconds(3));
+      opened = fd->OpenFinDec(n.path);
+    }
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(n.path) +
+                                    QStringLiteral(" Could Not Be Opened: ") + n.cause +
+                                    QStringLiteral(". The Financial Declaration On The Screen Has Not Been Changed."));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), listed);
+    EXPECT_EQ(Sheet(), before);
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0644), 0);
+  EXPECT_EQ(Bytes(locked), QByteArray("\"King\"\r\n"));
 }
 
 TEST_F(FinDecCommandsTest, AFailedSaveSaysSoAndKeepsTheEarlierFile) {

@@ -239,10 +239,6 @@ TEST(FinDecFileTest, DamagedFilesAreRefused) {
       {"a bare 1e12", withItem(26, "1e12"), FinDecFileError::BadAmount},
       // A total adds amounts and may pass the largest amount, not a float.
       {"a total beyond any figure", withItem(10, "\"-$ 3.5E+38\""), FinDecFileError::BadAmount},
-      // Words in an amount box or a total.
-      {"words in an amount", withItem(29, "\"abc\""), FinDecFileError::BadAmount},
-      {"words in a total", withItem(10, "\"$ twelve\""), FinDecFileError::BadAmount},
-      {"an amount with a quote turned apostrophe", withItem(29, "\"$ 5'\""), FinDecFileError::BadAmount},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -265,6 +261,10 @@ TEST(FinDecFileTest, DamagedFilesAreRefused) {
   EXPECT_TRUE(ReadFinDecFile(withItem(29, "\" \"")).ok());
   EXPECT_TRUE(ReadFinDecFile(withItem(29, "\"\"")).ok());
   EXPECT_EQ(ReadFinDecFile(withItem(1, "\"#NULL#\"")).data.texts[0], "#NULL#");
+  // Words in an amount box or a total open as saved, as they were typed.
+  EXPECT_EQ(ReadFinDecFile(withItem(29, "\"abc\"")).data.texts[28], "abc");
+  EXPECT_EQ(ReadFinDecFile(withItem(10, "\"$ twelve\"")).data.texts[9], "$ twelve");
+  EXPECT_EQ(ReadFinDecFile(withItem(29, "\"$ 5'\"")).data.texts[28], "$ 5'");
 }
 
 // A UTF-8 byte-order mark is not part of the county, and the texts after it
