@@ -678,7 +678,7 @@ bool Form1::OpenData(const QString& path, bool declarationMayGo) {
   // included; the case opens as it was saved, and the window names such a
   // box when the case is calculated.
   for (const CaseField& f : CaseFileRecord::Fields()) {
-    if (!IsAgeBox(f)) continue;
+    if (!IsAgeBox(f) || (f.window != CaseFieldWindow::Form13 && f.window != CaseFieldWindow::Form14)) continue;
     const QString saved = (*plan->values)[size_t(f.position - 1)].toText();
     Control* box = w.ControlOf(f);
     if (box && box->Text().isEmpty() && !saved.trimmed().isEmpty()) box->SetText(saved);
