@@ -1404,7 +1404,9 @@ TEST(SafeFile, ALockFileThatIsNoFileHoldsNoSaveBack) {
 // user's open names it once, under one visible name, and the next opens say
 // nothing, however it ends: the colleague's open clears its hidden name, and
 // once the visible copy is removed (by the colleague, whose it is, or by an
-// administrator) no open names the hidden one again.
+// administrator) no open names the hidden one again. Once the file was
+// written after the copy was named, the copy is older than it at every open,
+// whoever opens it.
 TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
   if (::geteuid() != 0) GTEST_SKIP() << "a colleague needs the superuser";
   QTemporaryDir dir;
@@ -1418,7 +1420,9 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
     int out[2];
     EXPECT_EQ(::pipe(out), 0);
     RunAs(who, group, {group, kOffice}, [&] {
-      const QByteArray said = UnfinishedSaveNotice(path).toUtf8();
+      KeptCopies kept;
+      QByteArray said = UnfinishedSaveNotice(path, &kept).toUtf8();
+      if (kept.count > 0 && !kept.newer) said += "(older)";
       (void)!::write(out[1], said.constData(), size_t(said.size()));
       return 0;
     });
@@ -1436,13 +1440,28 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
     const char* what;
     std::function<void(const QString& kept)> end;
     bool keptStays;
+    QString said;     // at each open after the ending
+    bool hiddenGone;  // the copy's hidden names once the colleague opened it
   };
   const Ending endings[] = {
-      {"the colleague opens it", [&](const QString&) {}, true},
+      {"the colleague opens it", [&](const QString&) {}, true, QString(), true},
       {"the colleague removes the visible copy",
-       [&](const QString& kept) { EXPECT_EQ(removedAs(kColleague, kept), 0); }, false},
+       [&](const QString& kept) { EXPECT_EQ(removedAs(kColleague, kept), 0); }, false, QString(), true},
       {"an administrator removes the visible copy", [&](const QString& kept) { EXPECT_TRUE(QFile::remove(kept)); },
-       false},
+       false, QString(), true},
+      // A minute later, past any coarse clock of the disk. The hidden name
+      // stays: removing it would make the copy pass for newer.
+      {"the file is written again",
+       [&](const QString& kept) {
+         const QString file = kept.left(kept.indexOf(QLatin1Char(' '))) + QStringLiteral(".ZPK");
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("saved again");
+         f.close();
+         const timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 60, 0}};
+         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), later, 0), 0);
+       },
+       true, QStringLiteral("(older)"), false},
   };
   int n = 0;
   for (const Ending& e : endings) {
@@ -1471,17 +1490,17 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
     EXPECT_EQ(Contents(kept), QByteArray("the colleague's case"));
     e.end(kept);
     for (int again = 0; again < 2; ++again) {
-      EXPECT_EQ(opened(path, kUser, kOwnGroup), QString());
-      EXPECT_EQ(opened(path, kColleague, kOffice), QString());
+      EXPECT_EQ(opened(path, kUser, kOwnGroup), e.said);
+      EXPECT_EQ(opened(path, kColleague, kOffice), e.said);
     }
     EXPECT_EQ(visible(), e.keptStays ? QStringList({name + QStringLiteral(" (Kept From A Stopped Save).ZPK"),
                                                     name + ".ZPK"})
                                      : QStringList({name + ".ZPK"}));
     if (e.keptStays) {
-      EXPECT_EQ(Info(kept).st_nlink, 1u);
+      EXPECT_EQ(Info(kept).st_nlink, e.hiddenGone ? 1u : 3u);
     }
     // The colleague's opens cleared every hidden name of the copy.
-    EXPECT_TRUE(hidden().isEmpty()) << hidden().join(u' ').toStdString();
+    EXPECT_EQ(hidden().isEmpty(), e.hiddenGone) << hidden().join(u' ').toStdString();
   }
 }
 
