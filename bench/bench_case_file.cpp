@@ -114,23 +114,40 @@ void BM_SaveAndOpenCase(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAndOpenCase)->Unit(benchmark::kMillisecond);
 
-// Every open replaces a different case, in a folder that holds as many other
-// files as the argument says (cases of other clients, none of them kept
-// copies): what the open costs beyond the case itself is its look at the
-// folder for copies a stopped save kept.
-void BM_OpenCaseInFolder(benchmark::State& state) {
-  Setup s;
+// Fills the folder with as many other files as the argument says (cases of
+// other clients, none of them kept copies); false, the benchmark skipped,
+// when they could not be made.
+bool FillFolder(Setup& s, benchmark::State& state) {
   const int others = int(state.range(0));
   for (int i = 0; i < others; ++i) {
     QFile f(s.dir.filePath(QStringLiteral("Client %1 v. Other.ZPK").arg(i, 5, 10, QLatin1Char('0'))));
     if (!f.open(QIODevice::WriteOnly)) {
       state.SkipWithError("the folder's files could not be made");
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+// Every open replaces a different case, in a folder that holds many other
+// files: what the open costs beyond the case itself is its look at the
+// folder for copies a stopped save kept.
+void BM_OpenCaseInFolder(benchmark::State& state) {
+  Setup s;
+  if (!FillFolder(s, state)) return;
   bool flip = false;
   for (auto _ : state) benchmark::DoNotOptimize(s.express->OpenData((flip = !flip) ? s.other : s.path));
 }
 BENCHMARK(BM_OpenCaseInFolder)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Every save replaces the case it saved before, in a folder that holds many
+// other files: what the save costs beyond the case itself is its look at the
+// folder for temporaries killed saves left.
+void BM_SaveCaseInFolder(benchmark::State& state) {
+  Setup s;
+  if (!FillFolder(s, state)) return;
+  for (auto _ : state) benchmark::DoNotOptimize(s.express->SaveData(s.saved));
+}
+BENCHMARK(BM_SaveCaseInFolder)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -538,19 +538,15 @@ bool Form1::OpenData(const QString& path, bool declarationMayGo) {
   const PlannedLoad planned = read.ok() ? PlanLoad(w, read.values, read.valueCount) : PlannedLoad{};
   const std::optional<LoadPlan>& plan = planned.plan;
   if (!plan) {
-    // A file a stopped save tore, beside the whole copy it kept: which one
-    // is whole is said.
-    if (kept.count > 0) {
-      TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Is Damaged, So It Was Not Opened.") +
-                  TornFileNotice(kept, keptCopy) + QStringLiteral(" The Case On The Screen Has Not Been Changed."));
-      return false;
-    }
+    // What the reader found is said first; a copy a stopped save kept is
+    // named as the remedy or as older (RefusedOpenNotice).
     const QString damage = read.ok() ? planned.damage
                                      : CaseFileReadProblem(read, [&](int p) {
                                          return BoxCalled(w, CaseFileRecord::Field(p));
                                        });
     TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Was Not Opened: ") + damage +
-                QStringLiteral(". The Case On The Screen Has Not Been Changed.") + afterward);
+                QLatin1Char('.') +
+                RefusedOpenNotice(kept, keptCopy, QStringLiteral(" The Case On The Screen Has Not Been Changed.")));
     return false;
   }
   if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);

@@ -465,17 +465,13 @@ bool Form12::OpenFinDec(const QString& path) {
                 QStringLiteral(". The Financial Declaration On The Screen Has Not Been Changed.") + afterward);
     return false;
   }
-  if (!read.ok() && kept.count > 0) {
-    // A file a stopped save tore, beside the whole copy it kept.
-    TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Is Damaged, So It Was Not Opened.") +
-                TornFileNotice(kept, keptCopy) +
-                QStringLiteral(" The Financial Declaration On The Screen Has Not Been Changed."));
-    return false;
-  }
   if (!read.ok()) {
+    // What the reader found is said first; a copy a stopped save kept is
+    // named as the remedy or as older (RefusedOpenNotice).
     TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Was Not Opened: ") +
-                FinDecReadProblem(read, [this](int item) { return BoxCalled(*this, item); }) +
-                QStringLiteral(". The Financial Declaration On The Screen Has Not Been Changed.") + afterward);
+                FinDecReadProblem(read, [this](int item) { return BoxCalled(*this, item); }) + QLatin1Char('.') +
+                RefusedOpenNotice(kept, keptCopy,
+                                  QStringLiteral(" The Financial Declaration On The Screen Has Not Been Changed.")));
     return false;
   }
   if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);

@@ -772,26 +772,32 @@ private:
 // is written in place (".paxwold-copy-...") is never removed here: when it is
 // left, it may be the only whole copy of that file, and the next open of the
 // file names it.
-void RemoveLeftoverTemporaries(const QString& folder)
+void RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names)
 {
-    const QStringList names = QDir(folder).entryList({QStringLiteral(".paxwold-save-*")},
-                                                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : names) {
+    // The save's one read of the folder: a folder of thousands of files is
+    // gone through once, and only the names that begin as ours are looked at
+    // further.
+    static const QByteArray start = QByteArrayLiteral(".paxwold-save-");
+    names.Any([&](QByteArrayView entry) {
+        if (!entry.startsWith(start))
+            return false;
+        const QString name = QFile::decodeName(entry.toByteArray());
         const QRegularExpressionMatch m = TemporaryName().match(name);
         if (!m.hasMatch() || TemporaryCheck(m.captured(1).toLatin1()) != m.captured(2).toLatin1())
-            continue;
+            return false;
         const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
         struct stat st {};
         if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
             st.st_nlink != 1)
-            continue;
+            return false;
         const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
-            continue;
+            return false;
         if (TryLock(fd) == 0 && NamesOpenFile(path, fd))
             ::unlink(path.constData());
         ::close(fd);
-    }
+        return false;
+    });
 }
 
 // Every write is checked, short ones included: a full disk must not pass for
@@ -888,6 +894,35 @@ int KeptNumber(const QFileInfo& file, const QString& name)
     return ok && n >= 2 && KeptName(file, n) == name ? n : 0;
 }
 
+const QByteArray kCopyStart = QByteArrayLiteral(".paxwold-copy-");
+const QByteArray kNamedStart = QByteArrayLiteral(".paxwold-named-");
+
+// The name that marks the hidden copy `hidden` (".paxwold-copy-<sum>-<letters>",
+// or the start of such names) as named to the user:
+// ".paxwold-named-<sum>-<letters>".
+QByteArray NamedMarkOf(QByteArrayView hidden)
+{
+    return kNamedStart + hidden.sliced(kCopyStart.size()).toByteArray();
+}
+
+// Marks the hidden copy at `copy` as named. A copy whose hidden name this
+// user may not remove (another user's, in a shared folder where only a
+// file's owner removes one) keeps it beside its visible name; should the
+// visible name go later (its owner or an administrator removing the copy
+// the user was told of), the hidden name alone would look like the copy of
+// a stopped save never named, and be named and told again. A second hidden
+// name of the same file says it was named: a name of the very file, so that
+// no later copy can be taken for it, that needs no room of its own and that
+// whoever may remove the hidden name may remove too (the same file, the
+// same owner). Nothing is judged by a clock or by who is asking.
+void MarkNamed(const QString& copy)
+{
+    const QFileInfo hidden(copy);
+    const QByteArray mark =
+        QFile::encodeName(hidden.path() + QLatin1Char('/')) + NamedMarkOf(QFile::encodeName(hidden.fileName()));
+    ::link(QFile::encodeName(copy).constData(), mark.constData());
+}
+
 // A safety copy a stopped save left, about to be named to the user: it is
 // given a name beside the file that the user sees and the program's own
 // dialogs list ("Smith (Kept From A Stopped Save).ZPK"), so it goes from the
@@ -895,8 +930,8 @@ int KeptNumber(const QFileInfo& file, const QString& name)
 // replaced: a name that is taken (the numbers in `taken`, or found taken on
 // the way) is passed over, however many are. Where the folder lets the
 // user remove no hidden name (another user's copy in a shared folder), the
-// copy keeps it beside the visible one, which marks it as named; where the
-// folder lets the user make no name, the copy keeps its own. Its name, as
+// copy keeps it beside the visible one, and a mark of its being named
+// (MarkNamed); where the folder lets the user make no name, the copy keeps its own. Its name, as
 // shown.
 QString KeepInSight(const QString& folder, const QFileInfo& file, const QString& copy, std::set<int>& taken)
 {
@@ -912,7 +947,8 @@ QString KeepInSight(const QString& folder, const QFileInfo& file, const QString&
         // Each number is tried once: it is the copy's now, or another file's.
         taken.insert(n);
         if (::link(from.constData(), to.constData()) == 0) {
-            ::unlink(from.constData());
+            if (::unlink(from.constData()) != 0 && errno != ENOENT)
+                MarkNamed(copy);
             return QDir::toNativeSeparators(kept);
         }
         if (errno == EEXIST)
@@ -930,8 +966,8 @@ QString KeepInSight(const QString& folder, const QFileInfo& file, const QString&
 // written over in place, which keeps the file itself. A copy of what it held
 // is on the disk first under a name that tells whose copy it is; the earlier
 // bytes go back should the write fail.
-FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, QByteArrayView bytes,
-                               SaveLock& lock)
+FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, const FolderNames& names,
+                               QByteArrayView bytes, SaveLock& lock)
 {
     using safe_file_seams::Step;
     FileWriteResult r;
@@ -988,7 +1024,7 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
     if (problem.isEmpty()) {
         const QString prefix =
             folder + QLatin1Char('/') +
-            CopyPrefix(KeyOf(StoredName(folder, QFileInfo(finalPath).fileName(), FolderNames(folder))));
+            CopyPrefix(KeyOf(StoredName(folder, QFileInfo(finalPath).fileName(), names)));
         for (int attempt = 0; attempt < 100 && copyPath.isEmpty(); ++attempt) {
             const QString name = prefix + QString::fromLatin1(RandomLetters(6));
             const QByteArray encoded = QFile::encodeName(name);
@@ -1372,10 +1408,12 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
             return r;
         }
     }
-    RemoveLeftoverTemporaries(folder);
+    // The folder is read once for the whole save, after the lock is held.
+    const FolderNames names(folder);
+    RemoveLeftoverTemporaries(folder, names);
     // A file of more than one name keeps them all only when written in place.
     if (replacing && S_ISREG(existing.st_mode) && (existing.st_nlink > 1 || g_alwaysInPlace))
-        return ReplaceInPlace(finalPath, folder, bytes, lock);
+        return ReplaceInPlace(finalPath, folder, names, bytes, lock);
 
     QString tempPath;
     const int fd = CreateOwnFile(folder, tempPath);
@@ -1424,7 +1462,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
             temp.fd = -1;
             ::unlink(tempName.constData());
             temp.keep = true;
-            return ReplaceInPlace(finalPath, folder, bytes, lock);
+            return ReplaceInPlace(finalPath, folder, names, bytes, lock);
         }
     } else {
         const mode_t mask = ::umask(0);
@@ -1504,22 +1542,38 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     const FolderNames names(folder);
     const QString stored = StoredName(folder, QFileInfo(finalPath).fileName(), names);
     const QFileInfo file(folder + QLatin1Char('/') + stored);
-    const QByteArray copyStart = QByteArrayLiteral(".paxwold-copy-");
     const QByteArray ownPrefix = CopyPrefix(KeyOf(stored)).toLatin1();
     const QByteArray earlierPrefix = CopyPrefix(NameKey(stored)).toLatin1();
+    const QByteArray ownMarks = NamedMarkOf(ownPrefix), earlierMarks = NamedMarkOf(earlierPrefix);
     const QByteArray keptStart = QFile::encodeName(KeptNameStart(file));
     QStringList hidden;
     struct Shown {
         QString path;
         qint64 seconds, nanoseconds;
+        struct timespec changed;  // when the copy's own entry last changed: its naming, at the latest
     };
     std::vector<Shown> named;  // the copies already under a visible name
-    std::vector<std::pair<dev_t, ino_t>> namedFiles;
+    using FileId = std::pair<dev_t, ino_t>;
+    std::vector<FileId> namedFiles;
+    std::vector<FileId> markedFiles;  // hidden copies marked as named (MarkNamed)
     std::set<int> taken;
     names.Any([&](QByteArrayView e) {
-        if (e.startsWith(copyStart)) {
+        if (e.startsWith(kCopyStart)) {
             if (e.startsWith(ownPrefix) || e.startsWith(earlierPrefix))
                 hidden << QFile::decodeName(e.toByteArray());
+        } else if (e.startsWith(kNamedStart)) {
+            if (!e.startsWith(ownMarks) && !e.startsWith(earlierMarks))
+                return false;
+            const QByteArray mark = QFile::encodeName(folder + QLatin1Char('/')) + e.toByteArray();
+            // A mark whose hidden copy is gone (removed by its owner or an
+            // administrator) marks nothing: it goes, if this user may.
+            if (!names.Has(kCopyStart + e.sliced(kNamedStart.size()).toByteArray())) {
+                ::unlink(mark.constData());
+                return false;
+            }
+            struct stat st {};
+            if (::lstat(mark.constData(), &st) == 0 && S_ISREG(st.st_mode))
+                markedFiles.emplace_back(st.st_dev, st.st_ino);
         } else if (e.startsWith(keptStart)) {
             const QString name = QFile::decodeName(e.toByteArray());
             const int number = KeptNumber(file, name);
@@ -1529,7 +1583,8 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
             const QString shown = folder + QLatin1Char('/') + name;
             struct stat st {};
             if (::lstat(QFile::encodeName(shown).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-                named.push_back({QDir::toNativeSeparators(shown), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)});
+                named.push_back(
+                    {QDir::toNativeSeparators(shown), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), st.st_ctim});
                 namedFiles.emplace_back(st.st_dev, st.st_ino);
             }
         }
@@ -1549,11 +1604,16 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
         if (!alone)
             hidden.removeIf([&](const QString& h) { return h.startsWith(QLatin1String(earlierPrefix)); });
     }
+    // Whether the file was written after `changed`, a time the disk stamped.
+    struct stat fileNow {};
+    const bool fileThere = ::stat(QFile::encodeName(file.filePath()).constData(), &fileNow) == 0;
+    auto WrittenSince = [&](const struct timespec& changed) {
+        return fileThere &&
+               std::tie(fileNow.st_mtim.tv_sec, fileNow.st_mtim.tv_nsec) > std::tie(changed.tv_sec, changed.tv_nsec);
+    };
     struct Left {
         QString shown;
         qint64 seconds, nanoseconds;
-        dev_t device;
-        ino_t node;
     };
     std::vector<Left> left;
     static const QRegularExpression letters(QStringLiteral("^[a-z0-9]{6}$"));
@@ -1572,10 +1632,29 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
         ::close(fd);
         if (!regular || saving)
             continue;
-        // Named at an earlier open, its hidden name one this user could not
-        // remove: not named again (its hidden name goes if it may now).
-        if (std::find(namedFiles.begin(), namedFiles.end(), std::make_pair(st.st_dev, st.st_ino)) != namedFiles.end()) {
-            ::unlink(QFile::encodeName(copy).constData());
+        // Named at an earlier open, its hidden name one that user could not
+        // remove: not named again, whether its visible name is still there
+        // or was removed since (removing the copy the user was told of ends
+        // it). Its hidden name goes if this user may remove it, and its mark
+        // with it; a copy under its visible name that this user may not
+        // remove is marked now (one an earlier edition named had no mark).
+        // Either changes the copy's entry, which tells whether the file was
+        // written since the copy was named (below): neither is done to a
+        // copy under its visible name that the file was written after, which
+        // would then pass for newer than it.
+        const FileId id(st.st_dev, st.st_ino);
+        const bool marked = std::find(markedFiles.begin(), markedFiles.end(), id) != markedFiles.end();
+        const bool shown = std::find(namedFiles.begin(), namedFiles.end(), id) != namedFiles.end();
+        if (marked || shown) {
+            if (shown && WrittenSince(st.st_ctim))
+                continue;
+            if (::unlink(QFile::encodeName(copy).constData()) == 0) {
+                if (marked)
+                    ::unlink((QFile::encodeName(folder + QLatin1Char('/')) + NamedMarkOf(QFile::encodeName(name)))
+                                 .constData());
+            } else if (!marked) {
+                MarkNamed(copy);
+            }
             continue;
         }
         left.push_back({copy, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)});
@@ -1588,7 +1667,18 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
             const auto newest = std::max_element(named.begin(), named.end(), [](const Shown& a, const Shown& b) {
                 return std::tie(a.seconds, a.nanoseconds, a.path) < std::tie(b.seconds, b.nanoseconds, b.path);
             });
-            *kept = KeptCopies{int(named.size()), newest->path};
+            // The copy is the file as it was before the stopped save wrote
+            // it; it is newer than the file's last whole save only while the
+            // file is still what that save left, written no more since the
+            // copy was named (the open that named it came after the stopped
+            // write, and a save or any other write since is later than the
+            // naming). The system stamps both times, the copy's last change
+            // of entry and the file's last write, by one clock, the disk's
+            // (the file server's on a shared disk), not by the clocks of the
+            // machines that wrote: only their order is compared, no length
+            // of time judged. An open changes a copy's entry only while the
+            // file was not written since (above).
+            *kept = KeptCopies{int(named.size()), newest->path, !WrittenSince(newest->changed)};
         }
         return QString();
     }
@@ -1599,7 +1689,7 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     for (Left& l : left)
         l.shown = KeepInSight(folder, file, l.shown, taken);
     if (kept)
-        *kept = KeptCopies{int(left.size()), left.front().shown};
+        *kept = KeptCopies{int(left.size()), left.front().shown, true};
     if (left.size() == 1)
         return QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
                               "Kept As ") +

@@ -145,17 +145,24 @@ inline constexpr int MaxFileNameBytes = 255;
 // many), the newest copy first, where the folder allows it, and is no longer
 // one of the program's hidden files; a copy is named once: one that has its
 // visible name already (its hidden name another user's to remove) is not
-// named again. Copies are matched by the file's name as the folder spells
+// named again, nor, once that visible name is removed, is the hidden name
+// left (a hidden mark, ".paxwold-named-...", a second name of the copy,
+// tells that it was named). Copies are matched by the file's name as the folder spells
 // it. Several are named by their count and folder. The copy of a save still
 // under way is left alone. The folder is read once, and its names compared
 // without regard to case only where the file's own name is not among them.
 // The windows' open commands add the sentence to what they say; `kept`,
 // when given, tells of the copies named now or, when none is, of those an
 // earlier open (by this user or another) named that are still beside the
-// file: a file the reader finds damaged beside them was torn by a stopped
-// save, at every open while its kept copy is there.
+// file. A file the reader finds damaged beside them while the newest is
+// `newer` was torn by that stopped save, at every open while its kept copy
+// is there; one written since the copy was named (saved again, or changed
+// otherwise) is damaged by what the reader finds, and the copy is older.
 struct KeptCopies {
     int count = 0;   // how many
-    QString newest;  // the newest of them: the last whole save of the file
+    QString newest;  // the newest of them
+    // The newest is newer than the file's last whole save: the file was not
+    // written since the copy was named (always so for copies named now).
+    bool newer = true;
 };
 QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept = nullptr);

@@ -222,14 +222,18 @@ QString LettersLostQuestion(const QString& what, const std::vector<LettersLost>&
          QStringLiteral(" Anyway? Choose No To Go Back And Change Them.");
 }
 
-QString TornFileNotice(const KeptCopies& kept, const QString& notice) {
-  if (kept.count == 0) return QString();
+QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const QString& onScreen) {
+  const QString afterward = notice.isEmpty() ? QString() : QLatin1Char(' ') + notice;
+  if (kept.count == 0) return onScreen + afterward;
+  if (!kept.newer)
+    return onScreen + afterward + QStringLiteral(" A Stopped Save Kept A Copy Of It As ") + kept.newest +
+           QStringLiteral(", But The File Was Written Again Since, So That Copy Is Older.");
   QString text = QStringLiteral(" A Save Of It Was Stopped While It Wrote The File. The Last Whole Save Of It Is "
                                 "Kept As ") +
                  kept.newest + QStringLiteral(": Open That File Instead.");
   // The copies this open named, when they are more than that one.
-  if (kept.count > 1 && !notice.isEmpty()) text += QLatin1Char(' ') + notice;
-  return text;
+  if (kept.count > 1) text += afterward;
+  return text + onScreen;
 }
 
 bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost) {

@@ -68,9 +68,12 @@ QString LettersLostQuestion(const QString& what, const std::vector<LettersLost>&
 // none would be), false to go back and change them.
 bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost);
 
-// The open of a file the reader finds damaged, beside a copy that a stopped
-// save kept whole (`kept` from UnfinishedSaveNotice, at this open or an
-// earlier one): the sentence that says the stopped save damaged the file and
-// names the whole copy; empty when no copy is kept. `notice` is
-// UnfinishedSaveNotice's sentence, added when it names more copies.
-QString TornFileNotice(const KeptCopies& kept, const QString& notice);
+// What the open of a file the reader refused says after the reader's reason
+// ("The File ... Was Not Opened: <reason>."), `kept` and `notice` from
+// UnfinishedSaveNotice at this open, `onScreen` the sentence that the window
+// is unchanged. Beside a copy a stopped save kept that is newer than the
+// file's last whole save, the file was torn by that save: that is said and
+// the copy named as the last whole save, first (with `notice` when it names
+// more copies). Beside only an older one (the file written since), the copy
+// is named as older after `onScreen`; otherwise `notice` follows it.
+QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const QString& onScreen);

@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <fcntl.h>
 #endif
 
 #include "CaseFileFixture.h"
@@ -1145,15 +1146,20 @@ TEST_F(CaseFileWindowTest, ACaseAnotherCopyIsSavingRightNowIsNotSavedOver) {
 // A save written in place (a group member's over a colleague's case) that
 // was stopped between its copy of the file and its write: the file is cut
 // where the machine went down, the copy is on the disk, and the next open
-// says where it is, under a name beside the case that the user sees. Every
-// later open of the cut file, through either window's Open command, names
-// that copy again as the whole one.
+// says what is wrong with the file and where the copy is, under a name
+// beside the case that the user sees. Every later open of the cut file,
+// through either window's Open command, names that copy again as the whole
+// one; once the case was saved whole again, a later damage of any kind is
+// told by what it is, and the copy named as older.
 TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   const QByteArray earlier = FileOf(CaseFixture());
   const QString shared = Write(QStringLiteral("shared.ZPK"), earlier);
   KillASaveBetweenItsCopyAndItsWrite(shared, QByteArray("a record never written"));
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(QFile::resize(shared, earlier.size() / 2));
+  // Cut inside its last value.
+  ASSERT_TRUE(QFile::resize(shared, earlier.size() - 2));
+  const QString cut = QStringLiteral(
+      "It Ends Early: It Stops After 600 Of The 601 Values Of A Case File, So Part Of The Case Is Missing");
   const QStringList copies =
       QDir(QFileInfo(shared).path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
   ASSERT_EQ(copies.size(), 1);
@@ -1163,11 +1169,12 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   EXPECT_FALSE(express->OpenData(shared));
   ASSERT_EQ(messages.size(), 1u);
   const QString copy = Path(QStringLiteral("shared (Kept From A Stopped Save).ZPK"));
-  // The file is damaged by that stopped save, and the copy is the whole one.
+  // What is wrong with the file, that a stopped save damaged it, and that
+  // the copy is the whole one.
   EXPECT_EQ(messages[0].text,
-            QStringLiteral("The File ") + QDir::toNativeSeparators(shared) +
-                QStringLiteral(" Is Damaged, So It Was Not Opened. A Save Of It Was Stopped While It Wrote The File. "
-                               "The Last Whole Save Of It Is Kept As ") +
+            QStringLiteral("The File ") + QDir::toNativeSeparators(shared) + QStringLiteral(" Was Not Opened: ") + cut +
+                QStringLiteral(". A Save Of It Was Stopped While It Wrote The File. The Last Whole Save Of It Is Kept "
+                               "As ") +
                 QDir::toNativeSeparators(copy) +
                 QStringLiteral(": Open That File Instead. The Case On The Screen Has Not Been Changed."));
   const QString said = messages[0].text;
@@ -1191,6 +1198,38 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   EXPECT_TRUE(express->OpenData(shared));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Read(shared), earlier);
+
+  // Damaged after that whole save (a minute later, past any coarse clock of
+  // the disk): the open says what is wrong, and that the copy is older.
+  auto with = [](int position, const char* text) {
+    std::vector<V> r = CaseFixture();
+    r[size_t(position - 1)] = V::Text(QString::fromLatin1(text));
+    return FileOf(r);
+  };
+  const std::pair<QByteArray, QString> damaged[] = {
+      {with(50, "1o"), "Child 1's Age On The Worksheet Holds \"1o\", Which Is Not An Age"},
+      {with(107, "abc"), "Age 1 Of The Remaining Minor Children On The Express Screen Holds \"abc\", Which Is Not An Age"},
+      {earlier.chopped(2), cut},
+  };
+  for (const auto& [bytes, reason] : damaged) {
+    SCOPED_TRACE(reason.toStdString());
+    Write(QStringLiteral("shared.ZPK"), bytes);
+    const timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(shared).constData(), later, 0), 0);
+    for (const auto& [where, open] : commands) {
+      SCOPED_TRACE(where);
+      messages.clear();
+      open();
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(shared) +
+                                      QStringLiteral(" Was Not Opened: ") + reason +
+                                      QStringLiteral(". The Case On The Screen Has Not Been Changed. A Stopped Save "
+                                                     "Kept A Copy Of It As ") +
+                                      QDir::toNativeSeparators(copy) +
+                                      QStringLiteral(", But The File Was Written Again Since, So That Copy Is Older."));
+    }
+  }
+  EXPECT_EQ(Read(copy), earlier);
 }
 
 // A colleague's save of the owner's case in an office folder (setgid,
@@ -1213,9 +1252,12 @@ TEST_F(CaseFileWindowTest, EveryOpenOfATornCaseByEitherUserNamesTheKeptCopy) {
     ASSERT_TRUE(office.OwnersFile(path, earlier));
     ASSERT_TRUE(office.ColleaguesSaveTore(path, "a record never written"));
     const QString kept = office.path + QLatin1Char('/') + name + QStringLiteral(" (Kept From A Stopped Save).ZPK");
-    const QString said = QStringLiteral("The File ") + QDir::toNativeSeparators(path) +
-                         QStringLiteral(" Is Damaged, So It Was Not Opened. A Save Of It Was Stopped While It Wrote "
-                                        "The File. The Last Whole Save Of It Is Kept As ") +
+    // What the reader found (the file cut in two), then the kept copy as
+    // the remedy.
+    const QString head = QStringLiteral("The File ") + QDir::toNativeSeparators(path) +
+                         QStringLiteral(" Was Not Opened: It Ends Early: It Stops ");
+    const QString tail = QStringLiteral(". A Save Of It Was Stopped While It Wrote The File. The Last Whole Save Of It "
+                                        "Is Kept As ") +
                          QDir::toNativeSeparators(kept) +
                          QStringLiteral(": Open That File Instead. The Case On The Screen Has Not Been Changed.");
     for (const bool owner : {!colleagueFirst, colleagueFirst})
@@ -1230,7 +1272,9 @@ TEST_F(CaseFileWindowTest, EveryOpenOfATornCaseByEitherUserNamesTheKeptCopy) {
           for (const ShownMessage& m : messages) texts << m.text;
           return texts.join(QStringLiteral("\n--\n")).toUtf8();
         });
-        EXPECT_EQ(QString::fromUtf8(told), said);
+        const QString said = QString::fromUtf8(told);
+        EXPECT_TRUE(said.startsWith(head) && said.endsWith(tail) && !said.contains(QLatin1Char('\n')))
+            << said.toStdString();
       }
     EXPECT_EQ(Read(kept), earlier);
   }

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <map>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -601,15 +602,21 @@ TEST_F(FinDecCommandsTest, TheOpenOfADeclarationWhoseSaveWasStoppedNamesTheCopyK
 // it, every open by either of them, whichever opened it first.
 TEST_F(FinDecCommandsTest, EveryOpenOfATornDeclarationNamesTheKeptCopy) {
   Put("County", "Kept");
-  auto said = [](const QString& path, const QString& kept) {
-    return QStringLiteral("The File ") + QDir::toNativeSeparators(path) +
-           QStringLiteral(" Is Damaged, So It Was Not Opened. A Save Of It Was Stopped While It Wrote The File. The "
-                          "Last Whole Save Of It Is Kept As ") +
-           QDir::toNativeSeparators(kept) +
-           QStringLiteral(": Open That File Instead. The Financial Declaration On The Screen Has Not Been Changed.");
+  Put("a31p", "$ 1,234.56");
+  // What the reader found (the file cut in two), then the kept copy as the
+  // remedy.
+  auto said = [](const QString& path, const QString& kept, const QString& told) {
+    const QString head = QStringLiteral("The File ") + QDir::toNativeSeparators(path) +
+                         QStringLiteral(" Was Not Opened: It Ends Early: It Stops ");
+    const QString tail =
+        QStringLiteral(". A Save Of It Was Stopped While It Wrote The File. The Last Whole Save Of It Is Kept As ") +
+        QDir::toNativeSeparators(kept) +
+        QStringLiteral(": Open That File Instead. The Financial Declaration On The Screen Has Not Been Changed.");
+    return told.startsWith(head) && told.endsWith(tail) && !told.contains(QLatin1Char('\n'));
   };
   {
     const QString path = Path("Torn.FIN");
+    const QString kept = Path("Torn (Kept From A Stopped Save).FIN");
     ASSERT_TRUE(fd->SaveFinDec(path));
     const QByteArray earlier = Bytes(path);
     KillASaveBetweenItsCopyAndItsWrite(path, QByteArray("never written"));
@@ -622,10 +629,41 @@ TEST_F(FinDecCommandsTest, EveryOpenOfATornDeclarationNamesTheKeptCopy) {
       messages.clear();
       fd->OpenFinDec_Click();
       ASSERT_EQ(messages.size(), 1u);
-      EXPECT_EQ(messages[0].text, said(path, Path("Torn (Kept From A Stopped Save).FIN")));
+      EXPECT_TRUE(said(path, kept, messages[0].text)) << messages[0].text.toStdString();
       EXPECT_EQ(W("County").Text(), "On the screen");
     }
-    EXPECT_EQ(Bytes(Path("Torn (Kept From A Stopped Save).FIN")), earlier);
+    EXPECT_EQ(Bytes(kept), earlier);
+
+    // Saved whole again, then damaged (a minute later, past any coarse clock
+    // of the disk): the open says what is wrong, and that the copy is older.
+    ASSERT_TRUE(WriteFileAt(path, earlier, IfChangedOnDisk::Replace).ok());
+    const QByteArray amount = "\"$ 1,234.56\"";
+    ASSERT_EQ(earlier.count(amount), 1);
+    const QString wage = QStringLiteral("The \"Monthly wage / salary\" Box (You) Of The Financial Declaration");
+    const std::pair<QByteArray, QString> damaged[] = {
+        {QByteArray(earlier).replace(amount, "NaN"), wage + " Holds \"NaN\", Which Is Not A Number"},
+        {QByteArray(earlier).replace(amount, "\"nan\""), wage + " Holds \"nan\", Which Is Not A Number"},
+        {QByteArray(earlier).replace(amount, "\"$ 1e39\""),
+         wage + " Holds \"$ 1e39\", Which Is Beyond Any Amount The Program Can Carry"},
+    };
+    for (const auto& [bytes, reason] : damaged) {
+      SCOPED_TRACE(reason.toStdString());
+      Write(path, bytes);
+      const timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 60, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+      messages.clear();
+      fd->OpenFinDec_Click();
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].text,
+                QStringLiteral("The File ") + QDir::toNativeSeparators(path) + QStringLiteral(" Was Not Opened: ") +
+                    reason +
+                    QStringLiteral(". The Financial Declaration On The Screen Has Not Been Changed. A Stopped Save "
+                                   "Kept A Copy Of It As ") +
+                    QDir::toNativeSeparators(kept) +
+                    QStringLiteral(", But The File Was Written Again Since, So That Copy Is Older."));
+      EXPECT_EQ(W("County").Text(), "On the screen");
+    }
+    EXPECT_EQ(Bytes(kept), earlier);
   }
 
   if (::geteuid() != 0) GTEST_SKIP() << "a colleague needs the superuser";
@@ -649,7 +687,7 @@ TEST_F(FinDecCommandsTest, EveryOpenOfATornDeclarationNamesTheKeptCopy) {
         for (const ShownMessage& m : messages) texts << m.text;
         return texts.join(QStringLiteral("\n--\n")).toUtf8();
       });
-      EXPECT_EQ(QString::fromUtf8(told), said(path, kept));
+      EXPECT_TRUE(said(path, kept, QString::fromUtf8(told))) << told.toStdString();
     }
     EXPECT_EQ(Bytes(kept), earlier);
   }

@@ -1402,7 +1402,11 @@ TEST(SafeFile, ALockFileThatIsNoFileHoldsNoSaveBack) {
 // A save killed between its safety copy and its write, in an office folder
 // (setgid, sticky) where the user may not remove the colleague's copy: the
 // user's open names it once, under one visible name, and the next opens say
-// nothing; the colleague's open then clears its hidden name.
+// nothing, however it ends: the colleague's open clears its hidden name, and
+// once the visible copy is removed (by the colleague, whose it is, or by an
+// administrator) no open names the hidden one again. Once the file was
+// written after the copy was named, the copy is older than it at every open,
+// whoever opens it.
 TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
   if (::geteuid() != 0) GTEST_SKIP() << "a colleague needs the superuser";
   QTemporaryDir dir;
@@ -1412,21 +1416,13 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
   ASSERT_TRUE(QDir().mkdir(office));
   ASSERT_EQ(::chown(QFile::encodeName(office).constData(), kColleague, kOffice), 0);
   ASSERT_EQ(::chmod(QFile::encodeName(office).constData(), 03775), 0);
-  const QString path = office + QStringLiteral("/Smith.ZPK");
-  const QString kept = office + QStringLiteral("/Smith (Kept From A Stopped Save).ZPK");
-  ASSERT_EQ(RunAs(kColleague, kOffice, {kOffice}, [&] {
-              ::umask(002);
-              if (!WriteFileAt(path, "the colleague's case").ok()) return 1;
-              SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
-              return 0;
-            }),
-            0);
-  auto visible = [&] { return QDir(office).entryList(QDir::Files); };
-  auto opened = [&](uid_t who, gid_t group) {
+  auto opened = [&](const QString& path, uid_t who, gid_t group) {
     int out[2];
     EXPECT_EQ(::pipe(out), 0);
     RunAs(who, group, {group, kOffice}, [&] {
-      const QByteArray said = UnfinishedSaveNotice(path).toUtf8();
+      KeptCopies kept;
+      QByteArray said = UnfinishedSaveNotice(path, &kept).toUtf8();
+      if (kept.count > 0 && !kept.newer) said += "(older)";
       (void)!::write(out[1], said.constData(), size_t(said.size()));
       return 0;
     });
@@ -1437,17 +1433,75 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
     said.resize(std::max<ssize_t>(got, 0));
     return QString::fromUtf8(said);
   };
-  EXPECT_EQ(opened(kUser, kOwnGroup),
-            QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
-                           "Kept As ") +
-                kept + QLatin1Char('.'));
-  EXPECT_EQ(opened(kUser, kOwnGroup), QString());
-  EXPECT_EQ(opened(kUser, kOwnGroup), QString());
-  EXPECT_EQ(visible(), QStringList({QStringLiteral("Smith (Kept From A Stopped Save).ZPK"), QStringLiteral("Smith.ZPK")}));
-  EXPECT_EQ(Contents(kept), QByteArray("the colleague's case"));
-  EXPECT_EQ(opened(kColleague, kOffice), QString());
-  EXPECT_EQ(Info(kept).st_nlink, 1u);
-  EXPECT_TRUE(QDir(office).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden).isEmpty());
+  auto removedAs = [&](uid_t who, const QString& file) {
+    return RunAs(who, kOffice, {kOffice}, [&] { return QFile::remove(file) ? 0 : 1; });
+  };
+  struct Ending {
+    const char* what;
+    std::function<void(const QString& kept)> end;
+    bool keptStays;
+    QString said;     // at each open after the ending
+    bool hiddenGone;  // the copy's hidden names once the colleague opened it
+  };
+  const Ending endings[] = {
+      {"the colleague opens it", [&](const QString&) {}, true, QString(), true},
+      {"the colleague removes the visible copy",
+       [&](const QString& kept) { EXPECT_EQ(removedAs(kColleague, kept), 0); }, false, QString(), true},
+      {"an administrator removes the visible copy", [&](const QString& kept) { EXPECT_TRUE(QFile::remove(kept)); },
+       false, QString(), true},
+      // A minute later, past any coarse clock of the disk. The hidden name
+      // stays: removing it would make the copy pass for newer.
+      {"the file is written again",
+       [&](const QString& kept) {
+         const QString file = kept.left(kept.indexOf(QLatin1Char(' '))) + QStringLiteral(".ZPK");
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("saved again");
+         f.close();
+         const timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 60, 0}};
+         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), later, 0), 0);
+       },
+       true, QStringLiteral("(older)"), false},
+  };
+  int n = 0;
+  for (const Ending& e : endings) {
+    SCOPED_TRACE(e.what);
+    const QString name = QStringLiteral("Smith%1").arg(++n);
+    const QString path = office + QLatin1Char('/') + name + QStringLiteral(".ZPK");
+    const QString kept = office + QLatin1Char('/') + name + QStringLiteral(" (Kept From A Stopped Save).ZPK");
+    ASSERT_EQ(RunAs(kColleague, kOffice, {kOffice}, [&] {
+                ::umask(002);
+                if (!WriteFileAt(path, "the colleague's case").ok()) return 1;
+                SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+                return 0;
+              }),
+              0);
+    auto visible = [&] { return QDir(office).entryList({name + QLatin1Char('*')}, QDir::Files); };
+    auto hidden = [&] {
+      return QDir(office).entryList({QStringLiteral(".paxwold-copy-*"), QStringLiteral(".paxwold-named-*")},
+                                    QDir::Files | QDir::Hidden);
+    };
+    EXPECT_EQ(opened(path, kUser, kOwnGroup),
+              QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
+                             "Kept As ") +
+                  kept + QLatin1Char('.'));
+    EXPECT_EQ(opened(path, kUser, kOwnGroup), QString());
+    EXPECT_EQ(visible(), QStringList({name + QStringLiteral(" (Kept From A Stopped Save).ZPK"), name + ".ZPK"}));
+    EXPECT_EQ(Contents(kept), QByteArray("the colleague's case"));
+    e.end(kept);
+    for (int again = 0; again < 2; ++again) {
+      EXPECT_EQ(opened(path, kUser, kOwnGroup), e.said);
+      EXPECT_EQ(opened(path, kColleague, kOffice), e.said);
+    }
+    EXPECT_EQ(visible(), e.keptStays ? QStringList({name + QStringLiteral(" (Kept From A Stopped Save).ZPK"),
+                                                    name + ".ZPK"})
+                                     : QStringList({name + ".ZPK"}));
+    if (e.keptStays) {
+      EXPECT_EQ(Info(kept).st_nlink, e.hiddenGone ? 1u : 3u);
+    }
+    // The colleague's opens cleared every hidden name of the copy.
+    EXPECT_EQ(hidden().isEmpty(), e.hiddenGone) << hidden().join(u' ').toStdString();
+  }
 }
 
 // On a disk that tells "C.ZPK" from "c.ZPK", each is told of its own kept
