@@ -1089,6 +1089,25 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   EXPECT_EQ(std::fabs(yearly[0]), 12 * std::fabs(papers)) << "the maintenance window's child support a year";
 }
 
+// Who files as head of household, by the case's method: the claimant keeping
+// the children (with `careChildren` in day care), the other party when it
+// keeps them or some of them; in shared custody each files single, and the
+// claimant has the children these `nights` of the year.
+void FilingsOfTheMethod(TransferCase& c, int careChildren, const std::vector<int>& nights) {
+  switch (c.method) {
+    case Method::Custodial: c.claimCareChildren = careChildren; break;
+    case Method::NonCustodial:
+      c.claimantHead = false;
+      c.otherHead = true;
+      break;
+    case Method::SplitArvey: c.otherHead = true; break;
+    default:
+      c.claimantHead = false;  // the nights ask nothing
+      c.nights = nights;
+      break;
+  }
+}
+
 std::vector<TransferCase> TransferCases() {
   std::vector<TransferCase> cases;
   // Three children of 3, 9 and 14 with the claimant, who files as head of
@@ -1184,18 +1203,9 @@ std::vector<TransferCase> TransferCases() {
       c.otherSpecial = r >= 3 ? (cents ? QStringLiteral("$60.50") : QStringLiteral("$61")) : QStringLiteral("$0");
       c.claimSpecial = r == 4 ? QStringLiteral("$25.25") : QStringLiteral("$0");
       c.showLimits = r % 3 != 1;
-      switch (c.method) {
-        case Method::Custodial: c.claimCareChildren = 1; break;
-        case Method::NonCustodial:
-          c.claimantHead = false;
-          c.otherHead = true;
-          break;
-        case Method::SplitArvey: c.otherHead = true; break;
-        default:
-          c.claimantHead = false;  // each files single; the nights ask nothing
-          for (int k = 0; k < children; ++k) c.nights.push_back(nightsList[static_cast<size_t>((k + r) % 5)]);
-          break;
-      }
+      std::vector<int> nights;
+      for (int k = 0; k < children; ++k) nights.push_back(nightsList[static_cast<size_t>((k + r) % 5)]);
+      FilingsOfTheMethod(c, 1, nights);
       c.name = std::string(methodNames[m]) + std::to_string(children) + (children == 1 ? "Child" : "Children") +
                (cents ? "Cents" : "Whole") + (c.showLimits ? "LimitsShown" : "LimitsNotShown") + "Row" +
                std::to_string(r + 1);
@@ -1218,18 +1228,7 @@ std::vector<TransferCase> TransferCases() {
     c.claimDayCare = QStringLiteral("$500.50");
     c.otherHealth = QStringLiteral("$120.50");
     c.otherSpecial = QStringLiteral("$60.50");
-    switch (c.method) {
-      case Method::Custodial: c.claimCareChildren = 2; break;
-      case Method::NonCustodial:
-        c.claimantHead = false;
-        c.otherHead = true;
-        break;
-      case Method::SplitArvey: c.otherHead = true; break;
-      default:
-        c.claimantHead = false;
-        c.nights = {170, 150};
-        break;
-    }
+    FilingsOfTheMethod(c, 2, {170, 150});
     c.name = std::string(methodNames[m]) + "IncomeItemsWithCents";
     cases.push_back(c);
     // The same with another family of the paying party, by either method.
