@@ -35,11 +35,10 @@ bool MDIForm1::EstimateMonthlyTaxes(const QString& notice, MonthlyTaxes& taxes) 
   // counts it in the monthly net income, so that the worksheet's line 3 is
   // that net (support/WholeDollars.h); refundable credits can make the
   // income tax negative.
-  auto monthly = [](float yearly) { return ToSingle(MonthlyWholeDollars(yearly)); };
-  taxes.claimIncomeTax = monthly(t.ClaimFederalTax) - monthly(t.ClaimTaxCredits) + monthly(t.ClaimStateTax);
-  taxes.otherIncomeTax = monthly(t.OtherFederalTax) - monthly(t.OtherTaxCredits) + monthly(t.OtherStateTax);
-  taxes.claimPayroll = monthly(t.ClaimFICA);
-  taxes.otherPayroll = monthly(t.OtherFICA);
+  taxes.claimIncomeTax = ToSingle(MonthlyIncomeTax(t.ClaimFederalTax, t.ClaimTaxCredits, t.ClaimStateTax));
+  taxes.otherIncomeTax = ToSingle(MonthlyIncomeTax(t.OtherFederalTax, t.OtherTaxCredits, t.OtherStateTax));
+  taxes.claimPayroll = ToSingle(MonthlyWholeDollars(t.ClaimFICA));
+  taxes.otherPayroll = ToSingle(MonthlyWholeDollars(t.OtherFICA));
   return true;
 }
 

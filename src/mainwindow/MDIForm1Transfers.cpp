@@ -11,6 +11,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "shell/MsgBox.h"
+#include "support/WholeDollars.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -45,6 +46,14 @@ void setZeroExpense(Control& box) {
 WSField difference(const WSField& a, const WSField& b) {
   if (!a || !b) return std::nullopt;
   return *a - *b;
+}
+
+// The special expenses of a column: line 11e less line 11a as line 11e
+// counts it, in the whole dollars its box shows. The day care goes back as
+// typed, so its cents must not come back a second time as a special expense
+// nobody entered.
+WSField specialExpenses(const WSField& line11e, const WSField& line11a) {
+  return difference(line11e, line11a ? WSField(WholeDollars(*line11a)) : std::nullopt);
 }
 
 // An amount typed or shown in a box; 0 when the box holds no number.
@@ -277,8 +286,8 @@ void MDIForm1::TransferDataTo() {
   Control& otherCare = express.C(QStringLiteral("OtherDayCare"));
   otherCare.SetText(otherBox("a9f", "a9m"));
   setZeroExpense(otherCare);
-  const WSField specialF = difference(WSVars.g9f, WSVars.a9f);
-  const WSField specialM = difference(WSVars.g9m, WSVars.a9m);
+  const WSField specialF = specialExpenses(WSVars.g9f, WSVars.a9f);
+  const WSField specialM = specialExpenses(WSVars.g9m, WSVars.a9m);
   Control& claimSpecial = express.C(QStringLiteral("ClaimSpecial"));
   claimSpecial.SetText(Format(col.claimantInColumn2 ? specialM : specialF, QStringLiteral("$ ###,##0")));
   setZeroExpense(claimSpecial);

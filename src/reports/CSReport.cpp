@@ -13,6 +13,7 @@
 #include "reports/ReportText.h"
 #include "shell/SettingNames.h"
 #include "support/ChildSupportRecord.h"
+#include "support/WholeDollars.h"
 #include "tax/PartyTaxes.h"
 
 namespace {
@@ -413,9 +414,7 @@ void Report::PartyColumn(bool claimant) {
   const float credit = claimant ? r.ClaimExpenseCredit : r.OtherExpenseCredit;
   row(QStringLiteral(" Care & Health Paid"), credit, kWideMinus);
   rule();
-  const double support = RoundWhole(r.ChildSupportAmount);
-  row(QStringLiteral(" Income/Month"),
-      (claimant ? net + support : net - support) - RoundWhole(credit), kWide);
+  row(QStringLiteral(" Income/Month"), IncomeAfterSupport(net, r.ChildSupportAmount, credit, claimant), kWide);
   P();
   row(QStringLiteral(" Pays Share Of Expenses At"), claimant ? r.ClaimIncomeShare : r.OtherIncomeShare,
       QStringLiteral("##.0%"));

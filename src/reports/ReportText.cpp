@@ -2,6 +2,7 @@
 
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
+#include "support/WholeDollars.h"
 
 QString FilingAbbreviation(const std::string& status) {
   if (status == "Single") return QStringLiteral("S");
@@ -22,12 +23,11 @@ QString HandSetWord(int state) {
 }
 
 bool LimitationChanged(float basicSupportTotal, float share, float limitedObligation) {
-  const double product = static_cast<double>(basicSupportTotal) * share;
-  return limitedObligation != static_cast<float>(RoundWhole(product));
+  return limitedObligation != static_cast<float>(ShareOf(basicSupportTotal, share));
 }
 
 double RoundedTransfer(float childSupportAmount) {
-  const double r = RoundWhole(childSupportAmount);
+  const double r = WholeDollars(childSupportAmount);
   return r == 0 ? 0.0 : r;
 }
 

@@ -5,6 +5,7 @@
 // tiered support. No window is touched here; GatherChildSupportInputs has
 // read what the windows hold.
 #include <QStringList>
+#include <array>
 #include <algorithm>
 #include <cmath>
 
@@ -29,8 +30,6 @@ constexpr int16_t kDefaultReserve = 1329;
 constexpr double kLowCombinedIncome = 1000;
 // The presumptive minimum obligation per child.
 constexpr double kMinimumPerChild = 50;
-// Keeps the share divisors off zero.
-constexpr double kShareGuard = kIncomeShareGuard;
 
 const char* const kCombinedNote =
     "Parent's Combined Net Income Is Less Than $1000. Minimum Basic Obligation is $50/Child.";
@@ -127,6 +126,12 @@ class Run {
   void ExpensesAndTransfer(int16_t k);
   void Deviations(int16_t k);
   void WholeFamilyCase(double young, double old, double caseYoung, double caseOld);
+  // A party's whole family deviation: its share, in whole dollars, of what
+  // the family's basic support exceeds the case children's support counted
+  // among all the party's children (WholeFamilyCase).
+  double WholeFamilyDeviation(float familySupport, float share) const {
+    return ShareOf(static_cast<double>(familySupport) - r_.WholeFamilyCaseSupport, share);
+  }
   void SecondFamilyMethod(int16_t k);
   void ApplyDeviations(int16_t k);
   void TierStore(int16_t k);
@@ -519,8 +524,10 @@ void Run::SecondFamilyMethod(int16_t k) {
   const double ac = claimNet - sc / 12 - pc * claimNet;
   const double ao = otherNet - so / 12 - po * otherNet;
   const double adjusted = ac + ao;
-  const double qc = ac / (adjusted + kShareGuard);
-  const double qo = ao / (adjusted + kShareGuard);
+  // The shares of the adjusted income, kept as the income shares are: a
+  // share of exactly half stays half, and its half dollar rounds up.
+  const float qc = IncomeShare(ac, adjusted);
+  const float qo = IncomeShare(ao, adjusted);
 
   PerChildAmounts unused;
   if (!DualWorksheets()) {
@@ -528,14 +535,14 @@ void Run::SecondFamilyMethod(int16_t k) {
     Lookup(NumMinors, TierYoungCount[k], TierOldCount[k], unused, total, adjusted);
     // The obligations of the sum-of-days formula were raised by half; the
     // deviation is measured from them before the raise.
-    r_.ClaimDeviation = ToSingle(claimBasicBeforeRaise_ - qc * total);
-    r_.OtherDeviation = otherBasicBeforeRaise_ - qo * total;
+    r_.ClaimDeviation = ToSingle(claimBasicBeforeRaise_ - ShareOf(total, qc));
+    r_.OtherDeviation = otherBasicBeforeRaise_ - ShareOf(total, qo);
   } else {
     double total1 = 0, total2 = 0;
     Lookup(f1_, ClaimSplitYoungByTier[k], ClaimSplitOldByTier[k], unused, total1, adjusted);
     Lookup(f2_, OtherSplitYoungByTier[k], OtherSplitOldByTier[k], unused, total2, adjusted);
-    r_.ClaimDeviation = ToSingle(r_.ClaimObligationFam2 - qc * total2);
-    r_.OtherDeviation = r_.OtherBasicObligation - qo * total1;
+    r_.ClaimDeviation = ToSingle(r_.ClaimObligationFam2 - ShareOf(total2, qc));
+    r_.OtherDeviation = r_.OtherBasicObligation - ShareOf(total1, qo);
   }
 }
 
@@ -551,29 +558,25 @@ void Run::Deviations(int16_t k) {
       WholeFamilyCase(static_cast<double>(TierYoungCount[k]) + OtherSecFamUnder12ByTier[k],
                       static_cast<double>(TierOldCount[k]) + OtherSecFam12PlusByTier[k], TierYoungCount[k],
                       TierOldCount[k]);
-      r_.OtherDeviation =
-          (static_cast<double>(r_.BasicSupportTotal) - r_.WholeFamilyCaseSupport) * r_.OtherIncomeShare;
+      r_.OtherDeviation = WholeFamilyDeviation(r_.BasicSupportTotal, r_.OtherIncomeShare);
     }
     if (claimSecFam && (CustodyType == "NonCust" || Shared() || ArveyMethod())) {  // W2
       WholeFamilyCase(static_cast<double>(TierYoungCount[k]) + ClaimSecFamUnder12ByTier[k],
                       static_cast<double>(TierOldCount[k]) + ClaimSecFam12PlusByTier[k], TierYoungCount[k],
                       TierOldCount[k]);
-      r_.ClaimDeviation = ToSingle((static_cast<double>(r_.BasicSupportTotal) - r_.WholeFamilyCaseSupport) *
-                                   r_.ClaimIncomeShare);
+      r_.ClaimDeviation = ToSingle(WholeFamilyDeviation(r_.BasicSupportTotal, r_.ClaimIncomeShare));
     }
     if (otherSecFam && dual) {  // W3: family 2 with the other party's other children
       WholeFamilyCase(static_cast<double>(OtherSecFamUnder12ByTier[k]) + OtherSplitYoungByTier[k],
                       static_cast<double>(OtherSecFam12PlusByTier[k]) + OtherSplitOldByTier[k],
                       OtherSplitYoungByTier[k], OtherSplitOldByTier[k]);
-      r_.OtherDeviation =
-          (static_cast<double>(r_.BasicSupportTotalFam2) - r_.WholeFamilyCaseSupport) * r_.OtherIncomeShare;
+      r_.OtherDeviation = WholeFamilyDeviation(r_.BasicSupportTotalFam2, r_.OtherIncomeShare);
     }
     if (claimSecFam && dual) {  // W4: family 1 with the claimant's other children
       WholeFamilyCase(static_cast<double>(ClaimSecFamUnder12ByTier[k]) + ClaimSplitYoungByTier[k],
                       static_cast<double>(ClaimSecFam12PlusByTier[k]) + ClaimSplitOldByTier[k],
                       ClaimSplitYoungByTier[k], ClaimSplitOldByTier[k]);
-      r_.ClaimDeviation = ToSingle((static_cast<double>(r_.BasicSupportTotal) - r_.WholeFamilyCaseSupport) *
-                                   r_.ClaimIncomeShare);
+      r_.ClaimDeviation = ToSingle(WholeFamilyDeviation(r_.BasicSupportTotal, r_.ClaimIncomeShare));
     }
   }
 
@@ -613,19 +616,72 @@ void Run::TierStore(int16_t k) {
 
 }  // namespace
 
+namespace {
+
+// A yearly total a month in whole dollars, counted as the worksheet counts
+// it: each of its yearly items in the whole dollars its line shows, when the
+// items make the total (they do once the income windows are prepared); the
+// total itself otherwise (a total set without its items).
+template <size_t N>
+double MonthlyTotalOfItems(float total, const std::array<float, N>& items) {
+  double sum = 0;
+  for (const float item : items) sum += item;
+  if (ToSingle(sum) != total) return MonthlyWholeDollars(total);
+  double whole = 0;
+  for (const float item : items) whole += MonthlyItemWholeDollars(item);
+  return whole;
+}
+
+// The party's monthly gross income, line 1g's items: the ten gross items of
+// the income window (the earned income is line 1f's instead of line 1a's
+// when imputed).
+double MonthlyGross(const PartyIncomeBlock& p, bool claimant) {
+  if (claimant)
+    return MonthlyTotalOfItems(p.ClaimGrossIncome, std::array{p.ClaimEarnedIncome, p.ClaimEarnedExemptIncome,
+                                                              p.ClaimSelfIncome, p.ClaimSTIncome, p.ClaimSSIncome,
+                                                              p.ClaimPTIncome, p.ClaimLTIncome, p.ClaimPensionIncome,
+                                                              p.ClaimFreeIncome, p.ClaimPriorMaintIncome});
+  return MonthlyTotalOfItems(p.OtherGrossIncome, std::array{p.OtherEarnedIncome, p.OtherEarnedExemptIncome,
+                                                            p.OtherSelfIncome, p.OtherSTIncome, p.OtherSSIncome,
+                                                            p.OtherPTIncome, p.OtherLTIncome, p.OtherPensionIncome,
+                                                            p.OtherFreeIncome, p.OtherPriorMaintIncome});
+}
+
+// The party's monthly worksheet deductions, line 2's items: the industrial
+// insurance, the dues, the pension and retirement payments, and the
+// maintenance paid to prior spouses, which line 2g brings as one amount.
+double MonthlyDeductions(const PartyIncomeBlock& p, bool claimant) {
+  const auto count = [](float total, float dues, float stIndus, float pensionPay, float retire, float paidOld,
+                        float paidNew) {
+    double sum = static_cast<double>(dues) + stIndus + pensionPay + retire + paidOld + paidNew;
+    if (ToSingle(sum) != total) return MonthlyWholeDollars(total);
+    // Line 2g: both kinds of maintenance paid, added as a month each.
+    const float paidMonthly = ToSingle(static_cast<double>(ToSingle(static_cast<double>(paidNew) * kYearToMonth)) +
+                                       ToSingle(static_cast<double>(paidOld) * kYearToMonth));
+    return MonthlyItemWholeDollars(dues) + MonthlyItemWholeDollars(stIndus) + MonthlyItemWholeDollars(pensionPay) +
+           MonthlyItemWholeDollars(retire) + WholeDollarsOfCents(paidMonthly);
+  };
+  if (claimant)
+    return count(p.ClaimWSDeductions, p.ClaimDuesAmt, p.ClaimStIndusAmt, p.ClaimPensionPayAmt, p.ClaimRetireAmt,
+                 p.ClaimMaintPaidOld, p.ClaimMaintPaidNew);
+  return count(p.OtherWSDeductions, p.OtherDuesAmt, p.OtherStIndusAmt, p.OtherPensionPayAmt, p.OtherRetireAmt,
+               p.OtherMaintPaidOld, p.OtherMaintPaidNew);
+}
+
+}  // namespace
+
 MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
   const PartyTaxResults& t = TaxResults;
   const PartyIncomeBlock& p = PartyIncome;
-  const double maintenance = RoundWhole(maintenanceMonthly);
+  // The current maintenance as the worksheet's lines 1d and 2f show it.
+  const double maintenance = WholeDollarsOfCents(maintenanceMonthly);
   // Each term is rounded to whole dollars by itself.
   auto monthly = [](float yearly) { return MonthlyWholeDollars(yearly); };
   MonthlyNetIncomes nets;
-  nets.other = ToSingle(monthly(p.OtherGrossIncome) - monthly(t.OtherFederalTax) + monthly(t.OtherTaxCredits) -
-                        monthly(t.OtherFICA) - monthly(t.OtherStateTax) - monthly(p.OtherWSDeductions) -
-                        maintenance);
-  nets.claim = ToSingle(monthly(p.ClaimGrossIncome) - monthly(t.ClaimFederalTax) + monthly(t.ClaimTaxCredits) -
-                        monthly(t.ClaimFICA) - monthly(t.ClaimStateTax) - monthly(p.ClaimWSDeductions) +
-                        maintenance);
+  nets.other = ToSingle(MonthlyGross(p, false) - MonthlyIncomeTax(t.OtherFederalTax, t.OtherTaxCredits, t.OtherStateTax) -
+                        monthly(t.OtherFICA) - MonthlyDeductions(p, false) - maintenance);
+  nets.claim = ToSingle(MonthlyGross(p, true) - MonthlyIncomeTax(t.ClaimFederalTax, t.ClaimTaxCredits, t.ClaimStateTax) -
+                        monthly(t.ClaimFICA) - MonthlyDeductions(p, true) + maintenance);
   return nets;
 }
 

@@ -30,9 +30,34 @@ inline constexpr double kIncomeShareGuard = 1e-8;
 // halves away from zero, as its box shows it.
 inline double WholeDollars(double amount) { return RoundWhole(amount); }
 
-// A yearly amount a month (an income, a tax, a deduction of the monthly net
-// income), in whole dollars.
+// A yearly amount a month (a tax, a gross income or deduction without its
+// items), in whole dollars.
 inline double MonthlyWholeDollars(double yearly) { return RoundWhole(yearly / 12); }
+
+// A party's income tax a month (worksheet line 2a): the federal tax less
+// the credits plus the state tax, each a month in whole dollars by itself,
+// as the monthly net income counts them. Refundable credits can make it
+// negative.
+inline double MonthlyIncomeTax(float federalTax, float credits, float stateTax) {
+  return MonthlyWholeDollars(federalTax) - MonthlyWholeDollars(credits) + MonthlyWholeDollars(stateTax);
+}
+
+// An amount a box shows to the cent, in the whole dollars the worksheet
+// reads from that box: the cents first, as the box shows them, then the
+// dollars (100.495 shows as 100.50 and counts 101).
+inline double WholeDollarsOfCents(double amount) { return RoundWhole(RoundWhole(amount * 100) / 100); }
+
+// The income windows' factor from a year to a month, a 4-byte float as the
+// windows keep it.
+inline constexpr float kYearToMonth = static_cast<float>(1.0 / 12);
+
+// A yearly income item (a gross income item, a worksheet deduction) a month
+// as the worksheet's line 1 or 2 takes it: the income window's monthly
+// figure (a 4-byte float, shown to the cent), in whole dollars. A party's
+// monthly gross income is the sum of its items so counted, as line 1g is.
+inline double MonthlyItemWholeDollars(float yearly) {
+  return WholeDollarsOfCents(ToSingle(static_cast<double>(yearly) * kYearToMonth));
+}
 
 // A parent's share of the combined monthly net income, kept as a 4-byte
 // float (worksheet line 6).
@@ -71,6 +96,14 @@ inline std::optional<TimeWeights> SharedTimeWeights(double claimNights, double o
 // children living with the other parent, a 4-byte float.
 inline float ResidenceWeight(float childrenWithOtherParent, float children) {
   return childrenWithOtherParent / children;
+}
+
+// A party's monthly income after the transfer and the expenses it paid:
+// the net, plus the transfer received or less the transfer paid, less the
+// expenses, each in whole dollars.
+inline double IncomeAfterSupport(double net, double transfer, double expensesPaid, bool receives) {
+  const double paid = WholeDollars(transfer);
+  return (receives ? net + paid : net - paid) - WholeDollars(expensesPaid);
 }
 
 // The transfer from the other party to the claimant of two weighed

@@ -22,6 +22,7 @@
 #include "shell/Display.h"
 #include "support/ChildSupport.h"
 #include "support/ChildSupportResults.h"
+#include "support/WholeDollars.h"
 #include "tax/PartyTaxes.h"
 #include "worksheet/Form5.h"
 
@@ -154,9 +155,9 @@ void DrawStatement(Area& a, const StatementValues& v) {
   a.Amount(QStringLiteral(" Child Support/Month"), Format(support, kStatement), margin);
   a.Amount(QStringLiteral(" Care & Health Paid"), Format(v.expenseCredit, kStatementMinus), margin);
   a.Rule(margin);
-  const double paid = RoundWhole(r.ChildSupportAmount);
-  const double afterSupport = (v.claimant ? v.netMonthly + paid : v.netMonthly - paid) - RoundWhole(v.expenseCredit);
-  a.Amount(QStringLiteral(" Income/Month"), Format(afterSupport, kStatement), margin);
+  a.Amount(QStringLiteral(" Income/Month"),
+           Format(IncomeAfterSupport(v.netMonthly, r.ChildSupportAmount, v.expenseCredit, v.claimant), kStatement),
+           margin);
   a.Bold(false);
   a.Amount(QStringLiteral(" Pays % Of Expenses At"), Format(v.incomeShare, QStringLiteral("##.0%")), margin);
   a.Amount(QStringLiteral(" 45% Of Net Income"), Format(0.45 * v.netMonthly, kStatement), margin);
@@ -241,14 +242,6 @@ void DrawCaseData(Form5& f) {
   a.Line(QStringLiteral(" Manual Inc Adj = ") + word);
 }
 
-// Whether a limitation changed the party's basic obligation: the obligation
-// after the limitations differs from the party's share of the total basic
-// support in whole dollars.
-bool LimitationChanged(float share, float limited) {
-  const double product = static_cast<double>(CSResults.BasicSupportTotal) * share;
-  return limited != static_cast<float>(RoundWhole(product));
-}
-
 void DrawStandardCalculation(Form5& f) {
   const ChildSupportResults& r = CSResults;
   Form1& f1 = Forms::Get<Form1>();
@@ -291,8 +284,8 @@ void DrawStandardCalculation(Form5& f) {
   if (ApplyLimitsFlag == 1) {
     f.C(QStringLiteral("ApplyLimits")).SetCaption(QStringLiteral("Hide Limits"));
     const QString mark = QStringLiteral(" Basic Support Shown Is The Limitation ");
-    if (LimitationChanged(r.ClaimIncomeShare, r.ClaimLimitedObligation)) claim.Put(mark);
-    if (LimitationChanged(r.OtherIncomeShare, r.OtherLimitedObligation)) other.Put(mark);
+    if (LimitationChanged(r.BasicSupportTotal, r.ClaimIncomeShare, r.ClaimLimitedObligation)) claim.Put(mark);
+    if (LimitationChanged(r.BasicSupportTotal, r.OtherIncomeShare, r.OtherLimitedObligation)) other.Put(mark);
   }
 }
 

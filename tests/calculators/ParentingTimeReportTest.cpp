@@ -2,6 +2,8 @@
 // labels for each number of children, the header, and Cancel.
 #include "CalculatorFixture.h"
 #include "calculators/Form16.h"
+#include "calculators/ParentingTimeGlobals.h"
+#include "case/CaseState.h"
 #include "platform/Convert.h"
 #include "printing/DirectFrame.h"
 
@@ -132,6 +134,24 @@ TEST_F(ParentingTimeReportTest, LabelsForEachNumberOfChildren) {
   EXPECT_TRUE(six.contains("Oldest Child(ren)\n100.0\n265.0\n2nd Oldest Child\n100.0\n265.0\nMiddle Child"));
   EXPECT_TRUE(six.contains("5 or More Children\n100.0"));
   EXPECT_FALSE(six.contains("6 Children"));
+}
+
+// The printout works the averages and tiers out of the typed rows as the
+// window's close would, but it only prints them: the tiers, the averages and
+// every other part of the case are as before, until the window is closed.
+TEST_F(ParentingTimeReportTest, ThePrintoutLeavesTheCaseAsItFoundIt) {
+  NumMinors = 2;
+  TypeEntry(time->C(QStringLiteral("ClaimDays"), 0), QStringLiteral("200"));
+  TypeEntry(time->C(QStringLiteral("ClaimDays"), 1), QStringLiteral("100"));
+  ClaimNightsByTier[2] = OtherNightsByTier[2] = 0;
+  const CaseState before = CaseState::Capture();
+  printed.clear();
+  time->PrintParentingTime_Click();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_TRUE(printed[0].PageText(1).contains("2 Children\n150.0\n215.0"));
+  const QStringList changed = CaseState::Differences(before, CaseState::Capture());
+  EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
+  EXPECT_EQ(ClaimNightsByTier[2], 0);
 }
 
 TEST_F(ParentingTimeReportTest, CancelPrintsNothing) {

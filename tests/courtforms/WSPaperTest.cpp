@@ -518,7 +518,7 @@ struct TransferCase {
   Method method = Method::Custodial;
   std::vector<int> ages;
   bool claimantInColumn2 = false;
-  int claimWages = 0, otherWages = 0, otherBusiness = 0;  // a month
+  double claimWages = 0, otherWages = 0, otherBusiness = 0;  // a month, as typed
   // The filing statuses; the children under 17 are declared by the claimant
   // unless the other party keeps them.
   bool claimantHead = true, otherHead = false;
@@ -530,6 +530,11 @@ struct TransferCase {
   int claimCareChildren = 0;
   std::vector<int> nights;  // the claimant's overnights with each child, shared custody
   bool showLimits = false;
+  // Another child of the paying party (the claimant's when it pays as a
+  // non-custodial parent, the other party's otherwise), aged 5 and at home,
+  // with the deviation worked by the whole family or the second family method.
+  bool secondFamily = false;
+  bool secondFamilyMethod = false;
   // The transfer worked by hand (positive: the other party pays the
   // claimant), when it was.
   std::optional<double> byHand;
@@ -697,15 +702,25 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
 
     // The wages a month in the income windows, the other party's business
     // in its business window; closing the windows keeps them yearly.
-    Type(*claim, "Earned", QByteArray::number(c.claimWages).constData());
+    Type(*claim, "Earned", QByteArray::number(c.claimWages, 'f', 2).constData());
+    const auto otherChild = [](IncomeWindow& w) {
+      w.Box("SecFamCheck").SetValue(1);
+      w.Box("NumOther").SetText(QStringLiteral("1"));
+      w.Box("NumOtherNot").SetText(QStringLiteral("0"));
+      w.C(w.BoxName("OtherChildAge"), 0).SetText(QStringLiteral("5"));
+    };
+    const bool claimantsFamily = c.method == Method::NonCustodial;
+    if (c.secondFamily && claimantsFamily) otherChild(*claim);
     Forms::UnloadForm(claim);
-    Type(*other, "Earned", QByteArray::number(c.otherWages).constData());
+    Type(*other, "Earned", QByteArray::number(c.otherWages, 'f', 2).constData());
+    if (c.secondFamily && !claimantsFamily) otherChild(*other);
+    X(c.secondFamilyMethod ? "IncomeMethod" : "WholeMethod").RunClick();
     if (c.otherBusiness > 0) {
       Form27& business = Forms::Get<Form27>();
       business.Show();
       Control& box = business.C(QStringLiteral("AWages"), 0);
       box.SetText(QString());
-      QTest::keyClicks(box.widget(), QString::number(c.otherBusiness));
+      QTest::keyClicks(box.widget(), QString::number(c.otherBusiness, 'f', 2));
       Forms::UnloadForm(&business);
     }
     Forms::UnloadForm(other);
@@ -916,6 +931,30 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   if (c.byHand) {
     EXPECT_EQ(papers, *c.byHand) << "worked by hand";
   }
+  // With another family, the results window's transfer with the limitations
+  // and the deviation applied, as the synopsis's page of deviations states it.
+  std::optional<double> deviated;
+  if (c.secondFamily) {
+    Control& limits = results.C(QStringLiteral("ApplyLimits"));
+    Control& deviation = results.C(QStringLiteral("ApplyDev"));
+    const bool showLimits = limits.Caption() == QLatin1String("Show Limits");
+    if (showLimits) limits.RunClick();
+    EXPECT_EQ(deviation.Caption(), QStringLiteral("Show Deviation"));
+    deviation.RunClick();
+    // "Child Support Is $X Per Month ($O Minus A ... Deviation Of $D)": X is
+    // O less D as printed, where the payer's deviation applies.
+    const std::vector<QString> lines = PicLines(results.C(QStringLiteral("Picture3")));
+    ASSERT_FALSE(lines.empty());
+    const std::vector<double> stated = Amounts(lines[0]);
+    ASSERT_FALSE(stated.empty()) << lines[0].toStdString();
+    deviated = stated[0];
+    if (stated.size() == 3) {
+      EXPECT_EQ(std::fabs(stated[0]), stated[1] - stated[2]) << lines[0].toStdString();
+    }
+    deviation.RunClick();
+    if (showLimits) limits.RunClick();
+    EXPECT_EQ(ResultsFigure(), window);
+  }
 
   // The worksheet court form: Get Data into a cleared sheet, the taxes
   // estimated, the form written and read back.
@@ -1012,6 +1051,31 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     EXPECT_EQ(synopsisFigure, papers) << "the synopsis's transfer";
   }
 
+  if (c.secondFamily) {
+    // The page of deviations: its transfer is the results window's with the
+    // deviation, and a payer's deviation is taken from the obligation it
+    // prints.
+    QString deviations;
+    for (const QString& p : synopsisPages)
+      if (p.contains(QStringLiteral("Suggested Deviations For Children From Other Relationships")))
+        deviations = pdfpages::Flat(p);
+    ASSERT_FALSE(deviations.isEmpty());
+    static const QRegularExpression transfer(QStringLiteral(
+        "Child Support Is \\$([0-9,]+) Per Month\\. +(Payable By Parent ([12])\\.|There Is No Transfer\\.)"));
+    const QRegularExpressionMatch t = transfer.match(deviations);
+    ASSERT_TRUE(t.hasMatch()) << deviations.toStdString();
+    const double amount = QString(t.captured(1)).remove(QLatin1Char(',')).toDouble();
+    const double signed_ = t.captured(3).isEmpty() ? 0 : (claimantPays(t.captured(3).toInt()) ? -amount : amount);
+    EXPECT_EQ(signed_, *deviated) << "the page of deviations";
+    static const QRegularExpression less(
+        QStringLiteral("\\(\\$([0-9]+) Minus A (Whole|Second) Family Deviation Of (-?)\\$([0-9]+)\\)"));
+    const QRegularExpressionMatch d = less.match(deviations);
+    if (d.hasMatch()) {
+      const double dev = (d.captured(3).isEmpty() ? 1 : -1) * d.captured(4).toDouble();
+      EXPECT_EQ(amount, d.captured(1).toDouble() - dev) << d.captured(0).toStdString();
+    }
+  }
+
   // The maintenance window's child support, a year.
   answerYes = false;
   messages.clear();
@@ -1023,6 +1087,25 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   const std::vector<double> yearly = Amounts(maintenance);
   ASSERT_EQ(yearly.size(), 1u) << maintenance.toStdString();
   EXPECT_EQ(std::fabs(yearly[0]), 12 * std::fabs(papers)) << "the maintenance window's child support a year";
+}
+
+// Who files as head of household, by the case's method: the claimant keeping
+// the children (with `careChildren` in day care), the other party when it
+// keeps them or some of them; in shared custody each files single, and the
+// claimant has the children these `nights` of the year.
+void FilingsOfTheMethod(TransferCase& c, int careChildren, const std::vector<int>& nights) {
+  switch (c.method) {
+    case Method::Custodial: c.claimCareChildren = careChildren; break;
+    case Method::NonCustodial:
+      c.claimantHead = false;
+      c.otherHead = true;
+      break;
+    case Method::SplitArvey: c.otherHead = true; break;
+    default:
+      c.claimantHead = false;  // the nights ask nothing
+      c.nights = nights;
+      break;
+  }
 }
 
 std::vector<TransferCase> TransferCases() {
@@ -1120,21 +1203,39 @@ std::vector<TransferCase> TransferCases() {
       c.otherSpecial = r >= 3 ? (cents ? QStringLiteral("$60.50") : QStringLiteral("$61")) : QStringLiteral("$0");
       c.claimSpecial = r == 4 ? QStringLiteral("$25.25") : QStringLiteral("$0");
       c.showLimits = r % 3 != 1;
-      switch (c.method) {
-        case Method::Custodial: c.claimCareChildren = 1; break;
-        case Method::NonCustodial:
-          c.claimantHead = false;
-          c.otherHead = true;
-          break;
-        case Method::SplitArvey: c.otherHead = true; break;
-        default:
-          c.claimantHead = false;  // each files single; the nights ask nothing
-          for (int k = 0; k < children; ++k) c.nights.push_back(nightsList[static_cast<size_t>((k + r) % 5)]);
-          break;
-      }
+      std::vector<int> nights;
+      for (int k = 0; k < children; ++k) nights.push_back(nightsList[static_cast<size_t>((k + r) % 5)]);
+      FilingsOfTheMethod(c, 1, nights);
       c.name = std::string(methodNames[m]) + std::to_string(children) + (children == 1 ? "Child" : "Children") +
                (cents ? "Cents" : "Whole") + (c.showLimits ? "LimitsShown" : "LimitsNotShown") + "Row" +
                std::to_string(r + 1);
+      cases.push_back(c);
+    }
+  }
+  // Income items with cents: each worksheet line 1 item prints in whole
+  // dollars, and the computation counts the same whole-dollar items. Two
+  // children of 4 and 7 with the claimant, who earns 3,700.48 a month; the
+  // other party earns 2,410.48 and 950.48 of business income; expenses
+  // ending in 50 cents. Every method, the claimant in either column.
+  for (size_t m = 0; m < std::size(methods); ++m) {
+    TransferCase c;
+    c.method = methods[m];
+    c.ages = c.method == Method::SplitArvey ? std::vector<int>{4, 7, 12} : std::vector<int>{4, 7};
+    c.claimantInColumn2 = m % 2 == 0;
+    c.claimWages = 3700.48;
+    c.otherWages = 2410.48 + 100 * static_cast<double>(m);
+    c.otherBusiness = 950.48;
+    c.claimDayCare = QStringLiteral("$500.50");
+    c.otherHealth = QStringLiteral("$120.50");
+    c.otherSpecial = QStringLiteral("$60.50");
+    FilingsOfTheMethod(c, 2, {170, 150});
+    c.name = std::string(methodNames[m]) + "IncomeItemsWithCents";
+    cases.push_back(c);
+    // The same with another family of the paying party, by either method.
+    for (const bool secondFamilyMethod : {false, true}) {
+      c.secondFamily = true;
+      c.secondFamilyMethod = secondFamilyMethod;
+      c.name = std::string(methodNames[m]) + (secondFamilyMethod ? "SecondFamilyMethod" : "WholeFamilyMethod");
       cases.push_back(c);
     }
   }

@@ -387,6 +387,39 @@ TEST_F(Synopsis, SharedSynopsisStatesTheTransferTheComputationStates) {
   }
 }
 
+// The overnights weigh as the parenting-time window works them out, not as
+// the express window's box shows them. Parent 1 pays 626 of health
+// insurance: line 14 is 626 x 4841 / 7461 = 406.17, $406, and 626 x 2620 /
+// 7461 = 219.83, $220; line 17 1440 + 406 - 626 = $1,220 and 780 + 220 =
+// $1,000. The claimant has 467 / 3 = 155.667 nights, the box shows 155.7:
+// Parent 2's $1,000 weighs 155.667 / 365 = .42648, 426.48, $426 (by 155.7,
+// 426.58, $427); Parent 1's $1,220 weighs .57352, 699.69, $700. Parent 1
+// transfers $274.
+TEST_F(Synopsis, SharedSynopsisWeighsTheNightsAsComputedNotAsTheBoxShowsThem) {
+  Put("a8f", "$ 626");
+  main->AssignWSVars();
+  main->CalculateWS();
+  ASSERT_EQ(WSVars.a17NEWf, 1220.0);
+  ASSERT_EQ(WSVars.a17NEWm, 1000.0);
+  for (size_t k = 1; k < ClaimNightsByTier.size(); ++k) {
+    ClaimNightsByTier[k] = 467.0f / 3;
+    OtherNightsByTier[k] = 365 - ClaimNightsByTier[k];
+  }
+  X("ClaimDays").SetText(QStringLiteral("155.7"));
+  X("PercentOfTimeValue").SetText(QStringLiteral(".427"));
+  messages.clear();
+  Run(&Form9::PreviewSharedSum_Click);
+  ASSERT_TRUE(messages.empty());
+  EXPECT_EQ(LineWith(Doc(), 1, " Is Parent 2's Net Support Obligation"),
+            QLatin1String(".426 Of $1000 Is Parent 2's Net Support Obligation|$426"));
+  EXPECT_EQ(LineWith(Doc(), 1, " Is Parent 1's Net Support Obligation"),
+            QLatin1String(".574 Of $1220 Is Parent 1's Net Support Obligation|$700"));
+  const QStringList paper = pdfpages::Read(Doc());
+  ASSERT_FALSE(paper.isEmpty());
+  EXPECT_TRUE(pdfpages::Flat(paper[0]).contains(
+      QStringLiteral("Parent 1 Transfers The Difference: $274 Per Month To Parent 2")));
+}
+
 TEST_F(Synopsis, SecondFamilyPageIsComputedAndTheCaseComesBack) {
   // An earlier request left results, a maintenance and the express boxes.
   MaintenanceMonthly = 900;

@@ -13,8 +13,10 @@
 #include "case/CheckFlags.h"
 #include "case/SwitchGlobals.h"
 #include "income/PartyIncomeBlock.h"
+#include "platform/Numeric.h"
 #include "support/ChildSupport.h"
 #include "support/ChildSupportResults.h"
+#include "support/WholeDollars.h"
 #include "tax/PartyTaxes.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -140,6 +142,45 @@ TEST_F(ChildSupportCompute, EveryTermOfTheNetIsRoundedByItself) {
   EXPECT_EQ(TaxResults.ClaimFederalTax, 2400);
   EXPECT_EQ(TaxResults.OtherFICA, 606);
   EXPECT_EQ(r.ClaimNetMonthly, 2501 - 200 - 10 - 101);
+}
+
+TEST_F(ChildSupportCompute, AnIncomeWithItsItemsCountsEachItemAsTheWorksheetLineShowsIt) {
+  // The worksheet's taxes, all 0. The claimant's items a year, as the income
+  // windows keep them once prepared: wages 3,700.48 and business income
+  // 950.48 a month; dues 100.50 a month; maintenance paid to prior spouses
+  // 50.25 a month under an order before 2019 and 50.25 under a later one.
+  SilentRecalc = 1;
+  PartyIncomeBlock& p = PartyIncome;
+  p.ClaimEarnedIncome = 44405.76f;
+  p.ClaimSelfIncome = 11405.76f;
+  p.ClaimTotalIncome = p.ClaimGrossIncome = ToSingle(static_cast<double>(p.ClaimEarnedIncome) + p.ClaimSelfIncome);
+  p.ClaimDuesAmt = 1206;
+  p.ClaimMaintPaidOld = p.ClaimMaintPaidNew = 603;
+  p.ClaimWSDeductions = 2412;
+  p.OtherGrossIncome = 24000;
+  Run();
+  // Line 1g 3,700 + 950 = 4,650 (not 4,650.96, $4,651); line 2 the dues $101
+  // and line 2g's 100.50 of maintenance, $101 (not 201 in all): 4,448.
+  EXPECT_EQ(r.ClaimNetMonthly, 4650 - 101 - 101);
+  // A gross without its items (as a what-if case sets it) counts as a whole.
+  EXPECT_EQ(r.OtherNetMonthly, 2000);
+}
+
+// Line 2a as Estimate Taxes writes it and the monthly net counts it: each
+// of the federal tax, the credits and the state tax a month in whole
+// dollars by itself.
+TEST(MonthlyIncomeTaxTest, EachTaxAndCreditIsAMonthInWholeDollarsByItself) {
+  const struct {
+    float federal, credits, state;
+    double monthly;
+  } rows[] = {
+      // 250.25, $250, less 166.67, $167: $83 (the difference once, 83.58, $84).
+      {3003, 2000, 0, 83},
+      // 100.50, $101, less 250, plus 50.50, $51: -$98 (once, -99).
+      {1206, 3000, 606, -98},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(MonthlyIncomeTax(row.federal, row.credits, row.state), row.monthly) << row.federal;
 }
 
 TEST_F(ChildSupportCompute, TheSequencesTaxesAndCreditsEnterTheNet) {
@@ -874,6 +915,26 @@ TEST_F(ChildSupportCompute, EachLimitationFallsOnItsOwnPartyBetweenTheSidesOfIts
   }
 }
 
+TEST_F(ChildSupportCompute, TheBasicObligationRaisedByHalfIsWholeDollarsBeforeItIsWeighed) {
+  // Two children at 6000: 795 each, 1590. The claimant's share 3590 / 6000
+  // of it is 951.35, $951, the other party's 638.65, $639; raised by half
+  // 1,426.50 and 958.50, $1,427 and $959. The claimant's 146 nights of 365
+  // weigh the other party's $959 by .4, 383.60, $384; the other party's 219
+  // weigh the claimant's $1,427 by .6, 856.20, $856: the claimant pays $472
+  // (the raised obligations left at their half dollars give $473).
+  CustodyType = "Shared";
+  in.sumDays = false;
+  in.sumDaysColorado = true;
+  Children(2, 0);
+  ClaimNightsByTier[1] = ClaimNightsByTier[2] = 146;
+  OtherNightsByTier[1] = OtherNightsByTier[2] = 219;
+  Nets(3590, 2410);
+  Run();
+  EXPECT_EQ(r.ClaimBasicObligation, 1427);
+  EXPECT_EQ(r.OtherBasicObligation, 959);
+  EXPECT_EQ(r.ChildSupportAmount, -472);
+}
+
 // --- Deviations for children of other relationships ------------------------------
 
 TEST_F(ChildSupportCompute, WholeFamilyDeviationOfTheOtherParty) {
@@ -895,6 +956,17 @@ TEST_F(ChildSupportCompute, WholeFamilyDeviationOfTheOtherParty) {
   Run();
   EXPECT_NEAR(r.ChildSupportAmount, 506 - 120, 1e-3);
   EXPECT_NEAR(r.TierSupport[1], 386, 1e-3);
+
+  // A deviation of half a dollar is a whole-dollar share like the others:
+  // the other party's share 2250 / 4000 = .5625 of the 200 is 112.50, $113,
+  // from its obligation of .5625 x 843 = 474.19, $474: $361, the difference
+  // the results window's line states.
+  Nets(1750, 2250);
+  Run();
+  EXPECT_EQ(r.OtherDeviation, 113);
+  EXPECT_EQ(r.OtherNetObligation, 474);
+  EXPECT_EQ(r.ChildSupportAmount, 361);
+  Nets(1600, 2400);
 
   // The claimant's box alone gives no deviation to a custodial claimant.
   in.payerSecFamCheck = 0;
@@ -965,7 +1037,8 @@ TEST_F(ChildSupportCompute, WholeFamilyDeviationsInSplitCustody) {
   // child aged under 12: 473 and 584, the case child last.
   EXPECT_EQ(r.BasicSupportTotalFam2, 753);
   EXPECT_EQ(r.WholeFamilyCaseSupport, 584);
-  EXPECT_NEAR(r.OtherDeviation, (753 - 584) * 0.5, 1e-3);
+  // Half of 169 is 84.50: $85.
+  EXPECT_EQ(r.OtherDeviation, 85);
   // And with the dual worksheets' formula once applied.
   ApplyDevFlag = 1;
   Run();
@@ -1012,8 +1085,9 @@ TEST_F(ChildSupportCompute, SecondFamilyMethodPercentages) {
     const double ac = 2000 * (1 - c.p);
     SCOPED_TRACE(c.inHome);
     EXPECT_TRUE(r.DeviationFound);
-    EXPECT_NEAR(r.ClaimDeviation, 422 - ac / (ac + 2000) * c.table, 1e-3);
-    EXPECT_NEAR(r.OtherDeviation, 422 - 2000 / (ac + 2000) * c.table, 1e-3);
+    // Each party's share of the table's support in whole dollars.
+    EXPECT_EQ(r.ClaimDeviation, 422 - RoundWhole(ac / (ac + 2000) * c.table));
+    EXPECT_EQ(r.OtherDeviation, 422 - RoundWhole(2000 / (ac + 2000) * c.table));
   }
 }
 
@@ -1033,8 +1107,9 @@ TEST_F(ChildSupportCompute, SecondFamilyMethodSupportPaidElsewhere) {
   Run();
   const double ac = 2000, ao = 2000 - 500;
   const double a = ac + ao;  // 3500: one child 762
-  EXPECT_NEAR(r.OtherDeviation, 422 - ao / a * 762, 1e-3);
-  EXPECT_NEAR(r.ClaimDeviation, 422 - ac / a * 762, 1e-3);
+  // 1500 / 3500 of 762 is 326.57, $327; 2000 / 3500 of it 435.43, $435.
+  EXPECT_EQ(r.OtherDeviation, 422 - 327);
+  EXPECT_EQ(r.ClaimDeviation, 422 - 435);
 
   // The deviation is applied to the custodial claimant's transfer.
   ApplyDevFlag = 1;
@@ -1066,10 +1141,11 @@ TEST_F(ChildSupportCompute, SecondFamilyMethodIgnoresTheArraysOfAPartyWhoseBoxIs
     const double otherDeviation = r.OtherDeviation;
     // The ticked party's net is reduced by 10%: 1800 against 2000, one
     // child at 3800 is 816.
-    const double ticked = 422 - 1800 / 3800.0 * 816;
-    const double unticked = 422 - 2000 / 3800.0 * 816;
-    EXPECT_NEAR(claimantTicked ? claimDeviation : otherDeviation, ticked, 1e-3);
-    EXPECT_NEAR(claimantTicked ? otherDeviation : claimDeviation, unticked, 1e-3);
+    // 1800 / 3800 of 816 is 386.53, $387; 2000 / 3800 of it 429.47, $429.
+    const double ticked = 422 - 387;
+    const double unticked = 422 - 429;
+    EXPECT_EQ(claimantTicked ? claimDeviation : otherDeviation, ticked);
+    EXPECT_EQ(claimantTicked ? otherDeviation : claimDeviation, unticked);
 
     staleInHome[1] = 5;  // would take 25% of the net
     staleYoung[1] = 4;
@@ -1113,10 +1189,10 @@ TEST_F(ChildSupportCompute, SecondFamilyMethodInDualWorksheets) {
   Nets(2000, 2000);
   Run();
   // Adjusted 1800 + 2000 = 3800: one child 816 per family.
-  const double qc = 1800 / 3800.0, qo = 2000 / 3800.0;
+  // 1800 / 3800 of 816 is 386.53, $387; 2000 / 3800 of it 429.47, $429.
   EXPECT_EQ(r.ClaimObligationFam2, 422);
-  EXPECT_NEAR(r.ClaimDeviation, 422 - qc * 816, 1e-3);
-  EXPECT_NEAR(r.OtherDeviation, 422 - qo * 816, 1e-3);
+  EXPECT_EQ(r.ClaimDeviation, 422 - 387);
+  EXPECT_EQ(r.OtherDeviation, 422 - 429);
 }
 
 TEST_F(ChildSupportCompute, DeviationsInTheArveyMethod) {

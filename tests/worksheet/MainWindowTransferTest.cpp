@@ -261,6 +261,20 @@ TEST_F(MainWindowTransferTest, TheWorksheetGoesBackIntoTheExpressAndIncomeWindow
   // A business loss after expenses stays negative.
   EXPECT_FLOAT_EQ(PartyIncome.OtherSelfIncome, -2400);
 
+  // A day care with cents goes back as typed, and its half dollar does not
+  // come back as a special expense: line 11e counts $501, and $302 with the
+  // 100.50 of transportation ($101), less line 11a's $501 and $201.
+  Put("a9m", "$ 500.50");
+  Put("b9m", "$");
+  Put("a9f", "$ 200.50");
+  Put("c9f", "$ 100.50");
+  main->CalculateWS();
+  main->TransferDataTo();
+  EXPECT_EQ(X("ClaimDayCare").Text(), "$ 500.50");
+  EXPECT_EQ(X("ClaimSpecial").Text(), "$ 0");
+  EXPECT_EQ(X("OtherDayCare").Text(), "$ 200.50");
+  EXPECT_EQ(X("OtherSpecial").Text(), "$ 101");
+
   // Fewer children on the express window are raised to the worksheet's.
   X("NumChild").SetText(QStringLiteral("2"));
   main->TransferDataTo();
@@ -292,8 +306,10 @@ TEST_F(MainWindowTransferTest, EstimateTaxesWritesLines2aAnd2bAndRecalculates) {
             "this Worksheet.");
   ASSERT_EQ(messages.size(), 1u) << messages.back().text.toStdString();
   const PartyTaxResults& t = TaxResults;
-  const float claimTax = (t.ClaimFederalTax - t.ClaimTaxCredits) / 12.0f + t.ClaimStateTax / 12.0f;
-  const float otherTax = (t.OtherFederalTax - t.OtherTaxCredits) / 12.0f + t.OtherStateTax / 12.0f;
+  // Each tax and credit a month in whole dollars by itself.
+  auto month = [](float yearly) { return RoundWhole(yearly / 12.0); };
+  const double claimTax = month(t.ClaimFederalTax) - month(t.ClaimTaxCredits) + month(t.ClaimStateTax);
+  const double otherTax = month(t.OtherFederalTax) - month(t.OtherTaxCredits) + month(t.OtherStateTax);
   // The claimant is in column 1: wages of 60,000 carry 4,590 of payroll tax.
   EXPECT_EQ(t.ClaimFICA, 4590.0f);
   EXPECT_EQ(T("b2f"), "$ 383");

@@ -319,6 +319,42 @@ TEST(WorksheetLinesTest, IncomeDeductionsExpensesCreditsAndTheStandardCalculatio
   EXPECT_EQ(v.a18NEWf, 1800.0);
 }
 
+// The two entered amounts that meet the whole-dollar lines late: line 16c's
+// other credits, and the reserve that line 8c subtracts, each with cents.
+TEST(WorksheetLinesTest, TheOtherCreditsAndTheRoomAboveTheReserveCountInWholeDollars) {
+  // One child at 4000, 843: line 7 $632 and $211. The mother's net 1000 is
+  // under the reserve: her line 9 is the $50 minimum. Each column's 16c is
+  // $ 100.50, $101: line 16d 101, line 17 632 - 101 = 531 and 50 - 101 = -51.
+  Lines credits;
+  credits.v.a1f[0] = 3000.0;
+  credits.v.a1m[0] = 1000.0;
+  credits.v.c14f = 100.5;
+  credits.v.c14m = 100.5;
+  WorksheetLineInputs in;
+  in.numChildren = 1;
+  in.kids0To11 = 1;
+  ASSERT_EQ(ComputeWorksheetLines(credits.v, in, credits.perChild, credits.total), WorksheetRefusal::None);
+  EXPECT_EQ(credits.v.d14f, 101.0);
+  EXPECT_EQ(credits.v.d14m, 101.0);
+  EXPECT_EQ(credits.v.a17NEWf, 531.0);
+  EXPECT_EQ(credits.v.a17NEWm, -51.0);
+
+  // Two children at 4000, 1286: line 7 $514 and $772. A reserve of
+  // $1,329.50 leaves the father's 1600 a room of 270.50, $271 (lines 8c and
+  // 9); the mother's room 1,070.50 lies above her line 7.
+  Lines room;
+  room.v.a1f[0] = 1600.0;
+  room.v.a1m[0] = 2400.0;
+  in.numChildren = 2;
+  in.kids0To11 = 2;
+  in.reserve = 1329.5;
+  ASSERT_EQ(ComputeWorksheetLines(room.v, in, room.perChild, room.total), WorksheetRefusal::None);
+  EXPECT_EQ(room.v.c8NEWf, 271.0);
+  EXPECT_EQ(room.v.a9NEWf, 271.0);
+  EXPECT_EQ(room.v.c8NEWm, std::nullopt);
+  EXPECT_EQ(room.v.a9NEWm, 772.0);
+}
+
 // A line 3 below zero is refused by the calculation itself, naming the
 // parent (the father first), before any line changes; a net of exactly 0 is
 // computed. Father: 1000 income (line 1a) less 1000 or 1001 of taxes (2a);
