@@ -34,10 +34,8 @@ class MessageWatch {
   MessageWatch(const MessageWatch&) = delete;
   MessageWatch& operator=(const MessageWatch&) = delete;
 
-  // Forgets what the set-up showed.
-  void Clear() { first_.clear(); }
-  // Whether no message box was shown since the last Clear; when one was,
-  // the benchmark stops with the message.
+  // Whether no message box was shown; when one was, the benchmark stops
+  // with the message.
   bool Quiet(benchmark::State& state) {
     if (first_.isEmpty()) return true;
     if (!state.error_occurred()) {
@@ -46,6 +44,9 @@ class MessageWatch {
     }
     return false;
   }
+  // Whether the command was done without a message; when not, the
+  // benchmark stops with the message, or else with `what`.
+  bool Done(benchmark::State& state, bool done, const char* what) { return Quiet(state) && ::Done(state, done, what); }
 
  private:
   QString first_;

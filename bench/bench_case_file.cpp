@@ -75,13 +75,13 @@ struct Setup {
     // fresh start back before reading the file, as it does there.
     StartupPaintPauseMs = 0;
     SetExitHook([](int) {});
-    Main();
+    const bool started = Main();
     Forms::Get<frmSplash>().Command3_Click();
     express = &Forms::Get<Form1>();
     path = dir.filePath(QStringLiteral("case.ZPK"));
     other = dir.filePath(QStringLiteral("other.ZPK"));
     saved = dir.filePath(QStringLiteral("saved.ZPK"));
-    bool written = true;
+    bool written = started;
     for (int variant : {0, 1}) {
       QFile f(variant ? other : path);
       const QByteArray bytes = WholeCase(variant);
@@ -96,15 +96,7 @@ struct Setup {
   }
   // Whether the set-up was done; when not, the benchmark stops.
   bool Ready(benchmark::State& state) {
-    return messages.Quiet(state) && Done(state, ready, "the cases were not written and opened");
-  }
-  // Whether the command timed was done without a message; when not, the
-  // benchmark stops.
-  bool Opened(benchmark::State& state, bool opened) {
-    return Done(state, opened, "the case was not opened") && messages.Quiet(state);
-  }
-  bool Saved(benchmark::State& state, bool saved) {
-    return Done(state, saved, "the case was not saved") && messages.Quiet(state);
+    return messages.Done(state, ready, "the cases were not written and opened");
   }
   // Opens the two cases by turns, so that every open replaces a different
   // case.
@@ -118,7 +110,7 @@ void BM_SaveCase(benchmark::State& state) {
   Setup s;
   if (!s.Ready(state)) return;
   for (auto _ : state)
-    if (!s.Saved(state, s.express->SaveData(s.saved))) break;
+    if (!s.messages.Done(state, s.express->SaveData(s.saved), "the case was not saved")) break;
 }
 BENCHMARK(BM_SaveCase)->Unit(benchmark::kMillisecond);
 
@@ -127,7 +119,7 @@ void BM_OpenCase(benchmark::State& state) {
   Setup s;
   if (!s.Ready(state)) return;
   for (auto _ : state)
-    if (!s.Opened(state, s.OpenNext())) break;
+    if (!s.messages.Done(state, s.OpenNext(), "the case was not opened")) break;
 }
 BENCHMARK(BM_OpenCase)->Unit(benchmark::kMillisecond);
 
@@ -136,7 +128,9 @@ void BM_SaveAndOpenCase(benchmark::State& state) {
   Setup s;
   if (!s.Ready(state)) return;
   for (auto _ : state)
-    if (!s.Saved(state, s.express->SaveData(s.saved)) || !s.Opened(state, s.OpenNext())) break;
+    if (!s.messages.Done(state, s.express->SaveData(s.saved), "the case was not saved") ||
+        !s.messages.Done(state, s.OpenNext(), "the case was not opened"))
+      break;
 }
 BENCHMARK(BM_SaveAndOpenCase)->Unit(benchmark::kMillisecond);
 
@@ -156,7 +150,7 @@ void BM_OpenCaseInFolder(benchmark::State& state) {
     }
   }
   for (auto _ : state)
-    if (!s.Opened(state, s.OpenNext())) break;
+    if (!s.messages.Done(state, s.OpenNext(), "the case was not opened")) break;
 }
 BENCHMARK(BM_OpenCaseInFolder)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

@@ -51,15 +51,7 @@ struct Setup {
   }
   ~Setup() { Forms::Reset(); }
   bool Ready(benchmark::State& state) {
-    return messages.Quiet(state) && Done(state, ready, "the declarations were not saved");
-  }
-  // Whether the command timed was done without a message; when not, the
-  // benchmark stops.
-  bool Opened(benchmark::State& state, bool opened) {
-    return Done(state, opened, "the declaration was not opened") && messages.Quiet(state);
-  }
-  bool Saved(benchmark::State& state, bool saved) {
-    return Done(state, saved, "the declaration was not saved") && messages.Quiet(state);
+    return messages.Done(state, ready, "the declarations were not saved");
   }
   // Opens the two declarations by turns, so that every open replaces a
   // different one.
@@ -108,7 +100,7 @@ void BM_SaveFinDec(benchmark::State& state) {
   Setup s;
   if (!s.Ready(state)) return;
   for (auto _ : state)
-    if (!s.Saved(state, s.fd->SaveFinDec(s.saved))) break;
+    if (!s.messages.Done(state, s.fd->SaveFinDec(s.saved), "the declaration was not saved")) break;
 }
 BENCHMARK(BM_SaveFinDec)->Unit(benchmark::kMicrosecond);
 
@@ -117,7 +109,7 @@ void BM_OpenFinDec(benchmark::State& state) {
   Setup s;
   if (!s.Ready(state)) return;
   for (auto _ : state)
-    if (!s.Opened(state, s.OpenNext())) break;
+    if (!s.messages.Done(state, s.OpenNext(), "the declaration was not opened")) break;
 }
 BENCHMARK(BM_OpenFinDec)->Unit(benchmark::kMicrosecond);
 
@@ -126,7 +118,9 @@ void BM_SaveAndOpenFinDec(benchmark::State& state) {
   Setup s;
   if (!s.Ready(state)) return;
   for (auto _ : state)
-    if (!s.Saved(state, s.fd->SaveFinDec(s.saved)) || !s.Opened(state, s.OpenNext())) break;
+    if (!s.messages.Done(state, s.fd->SaveFinDec(s.saved), "the declaration was not saved") ||
+        !s.messages.Done(state, s.OpenNext(), "the declaration was not opened"))
+      break;
 }
 BENCHMARK(BM_SaveAndOpenFinDec)->Unit(benchmark::kMicrosecond);
 
