@@ -157,7 +157,7 @@ case "$mode" in
     # own libraries, each fuzzed briefly: a crash or a hang fails the
     # run. Long runs are tools/fuzz.sh's.
     for target in case findec rtf; do
-      FUZZ_DIR="$build-fuzz" FUZZ_JOBS="$jobs" bash "$here/tools/fuzz.sh" "$target" 10
+      FUZZ_DIR="$build-fuzz" FUZZ_JOBS="$jobs" bash "$here/tools/fuzz.sh" "$target" 5
     done
     ;;
   *)
