@@ -7,13 +7,19 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <unistd.h>
+
 #include "shell/Helpers.h"
 
 namespace {
 
 // The console's report, remembering whether any run stopped with an error.
+// Coloured on a terminal only, as the library's own report is, so that the
+// scripts that read the lines through a pipe see plain names.
 class ErrorNotingReporter : public benchmark::ConsoleReporter {
  public:
+  ErrorNotingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
   bool failed = false;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) failed = failed || r.error_occurred;

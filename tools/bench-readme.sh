@@ -24,9 +24,6 @@ B=$build/bench
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-# Plain names whatever the terminal: the library colours its lines whenever
-# TERM names a colour terminal, even into a pipe, and the rows read the names.
-export BENCHMARK_COLOR=false
 quiet() { grep -v -e 'does not support' -e 'XDG_RUNTIME_DIR' -e '^QStandardPaths' ; }
 
 # A row's heading; its commands run when the heading matches the pattern.
