@@ -1,6 +1,8 @@
 // Reading and writing one full case record (601 values).
 #include "case/CaseFileCodec.h"
 
+#include "BenchRefusal.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -40,6 +42,7 @@ void BM_WriteCaseFile(benchmark::State& state)
     const std::vector<CaseFileValue> record = SampleRecord();
     for (auto _ : state) {
         CaseFileWriteResult w = WriteCaseFile(record);
+        if (!Done(state, w.ok(), "the record was not written")) break;
         benchmark::DoNotOptimize(w.bytes.data());
     }
 }
@@ -50,6 +53,7 @@ void BM_ReadCaseFile(benchmark::State& state)
     const QByteArray bytes = WriteCaseFile(SampleRecord()).bytes;
     for (auto _ : state) {
         CaseFileReadResult r = ReadCaseFile(bytes);
+        if (!Done(state, r.ok(), "the record was not read")) break;
         benchmark::DoNotOptimize(r.values.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
@@ -62,6 +66,7 @@ void BM_ReadAndWriteCaseFile(benchmark::State& state)
     for (auto _ : state) {
         CaseFileReadResult r = ReadCaseFile(bytes);
         CaseFileWriteResult w = WriteCaseFile(r.values);
+        if (!Done(state, r.ok() && w.ok(), "the record was not read and written again")) break;
         benchmark::DoNotOptimize(w.bytes.data());
     }
 }

@@ -13,16 +13,16 @@
 #include "case/CaseFileCodec.h"
 #include "case/CaseFileRecord.h"
 #include "case/Form1.h"
+#include "BenchRefusal.h"
 #include "platform/Form.h"
-#include "shell/MsgBox.h"
 #include "shell/Startup.h"
 
 namespace {
 
 // A whole case with a value of its kind at every position: amounts in the
-// amount boxes, a split case of three minors. Two variants differ in every
-// text and in the worksheet font, so that opening one after the other changes
-// every box.
+// amount boxes, a split case of three minors with their ages on the
+// worksheet. Two variants differ in every text and in the worksheet font, so
+// that opening one after the other changes every box.
 QByteArray WholeCase(int variant) {
   std::vector<CaseFileValue> r(static_cast<size_t>(CaseFileRecord::FieldCount));
   for (const CaseField& f : CaseFileRecord::Fields()) {
@@ -34,6 +34,8 @@ QByteArray WholeCase(int variant) {
         else if (f.position == 277)
           v = CaseFileValue::Text(variant ? QStringLiteral("Verdana") : QStringLiteral("Tahoma"));
         else if (f.position == 219) v = CaseFileValue::Text(QStringLiteral("Other factors, line one\nline two"));
+        else if (f.window == CaseFieldWindow::Form9 && name == QLatin1String("Age"))
+          v = CaseFileValue::Text(QString::number(3 + 4 * f.index + variant));
         else if (f.window == CaseFieldWindow::Form9 && f.position < 200)
           v = CaseFileValue::Text(name + QString::number(variant));
         else v = CaseFileValue::Text(QStringLiteral("$ %1").arg(1000 * (variant + 1) + f.position));
@@ -59,65 +61,84 @@ QByteArray WholeCase(int variant) {
   return WriteCaseFile(r).bytes;
 }
 
+// The program started, both cases written and the first one opened; `ready`
+// says whether all of it was done without a message.
 struct Setup {
   QTemporaryDir dir;
   QString path, other, saved;
   Form1* express = nullptr;
+  MessageWatch messages;
+  bool ready = false;
   Setup() {
     Forms::Reset();
-    SetMsgBoxAutoAnswer([](Box& box) { box.Command1_Click(); });
     // Started as the user starts the program, so that every open puts the
     // fresh start back before reading the file, as it does there.
     StartupPaintPauseMs = 0;
     SetExitHook([](int) {});
-    Main();
+    const bool started = Main();
     Forms::Get<frmSplash>().Command3_Click();
     express = &Forms::Get<Form1>();
     path = dir.filePath(QStringLiteral("case.ZPK"));
     other = dir.filePath(QStringLiteral("other.ZPK"));
     saved = dir.filePath(QStringLiteral("saved.ZPK"));
+    bool written = started;
     for (int variant : {0, 1}) {
       QFile f(variant ? other : path);
-      if (f.open(QIODevice::WriteOnly)) f.write(WholeCase(variant));
+      const QByteArray bytes = WholeCase(variant);
+      written = written && f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     }
-    express->OpenData(path);  // loads every window of the case once
+    // Loads every window of the case once.
+    ready = written && express->OpenData(path);
   }
   ~Setup() {
-    SetMsgBoxAutoAnswer(nullptr);
     SetExitHook(nullptr);
     Forms::Reset();
   }
+  // Whether the set-up was done; when not, the benchmark stops.
+  bool Ready(benchmark::State& state) {
+    return messages.Done(state, ready, "the cases were not written and opened");
+  }
+  // Opens the two cases by turns, so that every open replaces a different
+  // case.
+  bool OpenNext() { return express->OpenData((flip = !flip) ? other : path); }
+
+ private:
+  bool flip = false;
 };
 
 void BM_SaveCase(benchmark::State& state) {
   Setup s;
-  for (auto _ : state) benchmark::DoNotOptimize(s.express->SaveData(s.saved));
+  if (!s.Ready(state)) return;
+  for (auto _ : state)
+    if (!s.messages.Done(state, s.express->SaveData(s.saved), "the case was not saved")) break;
 }
 BENCHMARK(BM_SaveCase)->Unit(benchmark::kMillisecond);
 
 // Every open replaces a different case.
 void BM_OpenCase(benchmark::State& state) {
   Setup s;
-  bool flip = false;
-  for (auto _ : state) benchmark::DoNotOptimize(s.express->OpenData((flip = !flip) ? s.other : s.path));
+  if (!s.Ready(state)) return;
+  for (auto _ : state)
+    if (!s.messages.Done(state, s.OpenNext(), "the case was not opened")) break;
 }
 BENCHMARK(BM_OpenCase)->Unit(benchmark::kMillisecond);
 
 // Saving the case on the screen, then opening the other one.
 void BM_SaveAndOpenCase(benchmark::State& state) {
   Setup s;
-  bool flip = false;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(s.express->SaveData(s.saved));
-    benchmark::DoNotOptimize(s.express->OpenData((flip = !flip) ? s.other : s.path));
-  }
+  if (!s.Ready(state)) return;
+  for (auto _ : state)
+    if (!s.messages.Done(state, s.express->SaveData(s.saved), "the case was not saved") ||
+        !s.messages.Done(state, s.OpenNext(), "the case was not opened"))
+      break;
 }
 BENCHMARK(BM_SaveAndOpenCase)->Unit(benchmark::kMillisecond);
 
 // Fills the folder with as many other files as the argument says (cases of
-// other clients, none of them kept copies); false, the benchmark skipped,
-// when they could not be made.
+// other clients, none of them kept copies); false, the benchmark stopped,
+// when the cases could not be written and opened or the files made.
 bool FillFolder(Setup& s, benchmark::State& state) {
+  if (!s.Ready(state)) return false;
   const int others = int(state.range(0));
   for (int i = 0; i < others; ++i) {
     QFile f(s.dir.filePath(QStringLiteral("Client %1 v. Other.ZPK").arg(i, 5, 10, QLatin1Char('0'))));
@@ -135,8 +156,8 @@ bool FillFolder(Setup& s, benchmark::State& state) {
 void BM_OpenCaseInFolder(benchmark::State& state) {
   Setup s;
   if (!FillFolder(s, state)) return;
-  bool flip = false;
-  for (auto _ : state) benchmark::DoNotOptimize(s.express->OpenData((flip = !flip) ? s.other : s.path));
+  for (auto _ : state)
+    if (!s.messages.Done(state, s.OpenNext(), "the case was not opened")) break;
 }
 BENCHMARK(BM_OpenCaseInFolder)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
@@ -146,7 +167,8 @@ BENCHMARK(BM_OpenCaseInFolder)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::k
 void BM_SaveCaseInFolder(benchmark::State& state) {
   Setup s;
   if (!FillFolder(s, state)) return;
-  for (auto _ : state) benchmark::DoNotOptimize(s.express->SaveData(s.saved));
+  for (auto _ : state)
+    if (!s.messages.Done(state, s.express->SaveData(s.saved), "the case was not saved")) break;
 }
 BENCHMARK(BM_SaveCaseInFolder)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

@@ -10,8 +10,8 @@
 #include "findec/FinDecGlobals.h"
 #include "findec/Form12.h"
 #include "mainwindow/MDIForm1.h"
+#include "BenchRefusal.h"
 #include "platform/Form.h"
-#include "shell/MsgBox.h"
 #include "shell/Startup.h"
 
 namespace {
@@ -28,14 +28,16 @@ void FillDeclaration(Form12& fd, int variant) {
   fd.C(QStringLiteral("X23a")).SetValue(variant);
 }
 
+// Two declarations saved; `ready` says whether both were, without a message.
 struct Setup {
   QTemporaryDir dir;
   Form12* fd = nullptr;
   MDIForm1* main = nullptr;
   QString path, other, saved;
+  MessageWatch messages;
+  bool ready = false;
   Setup() {
     Forms::Reset();
-    SetMsgBoxAutoAnswer([](Box& box) { box.Command1_Click(); });
     LayoutFinDecForm();
     fd = &Forms::Get<Form12>();
     main = &Forms::Get<MDIForm1>();
@@ -43,14 +45,20 @@ struct Setup {
     other = dir.filePath(QStringLiteral("two.FIN"));
     saved = dir.filePath(QStringLiteral("saved.FIN"));
     FillDeclaration(*fd, 1);
-    fd->SaveFinDec(other);
+    ready = fd->SaveFinDec(other);
     FillDeclaration(*fd, 0);
-    fd->SaveFinDec(path);
+    ready = ready && fd->SaveFinDec(path);
   }
-  ~Setup() {
-    SetMsgBoxAutoAnswer(nullptr);
-    Forms::Reset();
+  ~Setup() { Forms::Reset(); }
+  bool Ready(benchmark::State& state) {
+    return messages.Done(state, ready, "the declarations were not saved");
   }
+  // Opens the two declarations by turns, so that every open replaces a
+  // different one.
+  bool OpenNext() { return fd->OpenFinDec((flip = !flip) ? other : path); }
+
+ private:
+  bool flip = false;
 };
 
 void BM_FinDecTotals(benchmark::State& state) {
@@ -67,45 +75,52 @@ BENCHMARK(BM_FinDecTotals);
 // The Calculate button: every amount box read, every total box written.
 void BM_CalculateFinDec(benchmark::State& state) {
   Setup s;
+  if (!s.Ready(state)) return;
   for (auto _ : state) {
     s.main->AssignFDVars();
     s.main->CalculateFinDec();
+    if (!s.messages.Quiet(state)) break;
   }
 }
 BENCHMARK(BM_CalculateFinDec)->Unit(benchmark::kMicrosecond);
 
 void BM_FinDecCodec(benchmark::State& state) {
   Setup s;
+  if (!s.Ready(state)) return;
   const FinDecReadResult r = ReadFinDecFileAt(s.path);
+  if (!Done(state, r.ok(), "the declaration was not read")) return;
   for (auto _ : state) {
     const QByteArray bytes = WriteFinDecFile(r.data);
-    benchmark::DoNotOptimize(ReadFinDecFile(bytes).ok());
+    if (!Done(state, ReadFinDecFile(bytes).ok(), "the declaration written was not read")) break;
   }
 }
 BENCHMARK(BM_FinDecCodec)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveFinDec(benchmark::State& state) {
   Setup s;
-  for (auto _ : state) benchmark::DoNotOptimize(s.fd->SaveFinDec(s.saved));
+  if (!s.Ready(state)) return;
+  for (auto _ : state)
+    if (!s.messages.Done(state, s.fd->SaveFinDec(s.saved), "the declaration was not saved")) break;
 }
 BENCHMARK(BM_SaveFinDec)->Unit(benchmark::kMicrosecond);
 
 // Every open replaces a different declaration.
 void BM_OpenFinDec(benchmark::State& state) {
   Setup s;
-  bool flip = false;
-  for (auto _ : state) benchmark::DoNotOptimize(s.fd->OpenFinDec((flip = !flip) ? s.other : s.path));
+  if (!s.Ready(state)) return;
+  for (auto _ : state)
+    if (!s.messages.Done(state, s.OpenNext(), "the declaration was not opened")) break;
 }
 BENCHMARK(BM_OpenFinDec)->Unit(benchmark::kMicrosecond);
 
 // Saving the declaration on the screen, then opening another one.
 void BM_SaveAndOpenFinDec(benchmark::State& state) {
   Setup s;
-  bool flip = false;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(s.fd->SaveFinDec(s.saved));
-    benchmark::DoNotOptimize(s.fd->OpenFinDec((flip = !flip) ? s.other : s.path));
-  }
+  if (!s.Ready(state)) return;
+  for (auto _ : state)
+    if (!s.messages.Done(state, s.fd->SaveFinDec(s.saved), "the declaration was not saved") ||
+        !s.messages.Done(state, s.OpenNext(), "the declaration was not opened"))
+      break;
 }
 BENCHMARK(BM_SaveAndOpenFinDec)->Unit(benchmark::kMicrosecond);
 

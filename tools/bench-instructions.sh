@@ -20,6 +20,9 @@
 # warm-up), over three repetitions of the given minimum time.
 #   bash tools/bench-instructions.sh build/bench/bench_tax BM_EstimatePartyTaxes [min_time]
 #   bash tools/bench-instructions.sh build/bench/bench_startup Fit/Form14 0.001 --each ScaleTabbedForm
+#
+# A benchmark that stops with an error (SkipWithError: what it times was
+# refused) gives no figure: the error is printed and the script fails.
 set -euo pipefail
 program=$1 name=$2 min_time=${3:-0.5} each=
 if [[ ${4:-} == --each ]]; then each=${5:?--each needs a function}; fi
@@ -42,7 +45,10 @@ run() {  # min_time repetitions: the benchmark under callgrind, one dump after e
   valgrind --tool=callgrind --callgrind-out-file="$out/cg" --collect-atstart=no \
     --toggle-collect="$symbol" --dump-after="$symbol" \
     "$program" --benchmark_filter="$filter" --benchmark_min_time="$1" --benchmark_repetitions="$2" --v=2 \
-    >"$out/log" 2>&1 || { cat "$out/log" >&2; exit 1; }
+    >"$out/log" 2>&1 || { grep -F 'ERROR OCCURRED' "$out/log" >&2 || cat "$out/log" >&2; exit 1; }
+  # A benchmark stopped with an error timed nothing worth a figure (what it
+  # times was refused): say why and fail, whatever the program's exit.
+  if grep -F 'ERROR OCCURRED' "$out/log" >&2; then exit 1; fi
 }
 total() { awk '/^totals:/ {print $2}' "$out/cg.$1"; }
 

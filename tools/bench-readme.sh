@@ -33,15 +33,32 @@ row() {
 }
 
 # Instructions an iteration: "lo to hi" of the pairs after the warm-up.
+# A benchmark stopped with an error (what it times was refused) has no figure
+# and says why.
 counts() {
   awk '/instructions an? (iteration|call)/ { n = $2; if (lo == "" || n < lo) lo = n; if (n > hi) hi = n }
-    END { if (lo == "") print "no figure"; else if (lo == hi) printf "%.0f\n", lo; else printf "%.0f to %.0f\n", lo, hi }'
+    /ERROR OCCURRED/ && err == "" { err = $0; sub(/^.*ERROR OCCURRED: */, "", err) }
+    END { if (err != "") print "no figure, " err; else if (lo == "") print "no figure";
+          else if (lo == hi) printf "%.0f\n", lo; else printf "%.0f to %.0f\n", lo, hi }'
+}
+# A benchmark without a figure makes the whole script fail at the end (the
+# commands run in subshells, so it is noted in a file).
+unmeasured=$(mktemp)
+trap 'rm -f "$unmeasured"' EXIT
+counted() {  # counts, noting a benchmark without a figure
+  local c
+  c=$(counts)
+  [[ $c == "no figure"* ]] && echo "$c" >>"$unmeasured"
+  echo "$c"
+}
+noted() {  # passes its input on, noting a benchmark stopped with an error
+  awk -v unmeasured="$unmeasured" '{ print } /ERROR OCCURRED/ { print >>unmeasured }'
 }
 count() {  # program benchmark [min_time]: the row's `bench_x BM_y [min_time]`
-  echo "$1 $2: $(bash "$here/bench-instructions.sh" "$B/$1" "$2" "${3:-0.5}" 2>&1 | counts) instructions"
+  echo "$1 $2: $(bash "$here/bench-instructions.sh" "$B/$1" "$2" "${3:-0.5}" 2>&1 | counted) instructions"
 }
 count_each() {  # program benchmark function: each call of the function an iteration makes
-  echo "$1 $2: $(bash "$here/bench-instructions.sh" "$B/$1" "$2" 0.001 --each "$3" 2>&1 | counts) instructions a call of $3"
+  echo "$1 $2: $(bash "$here/bench-instructions.sh" "$B/$1" "$2" 0.001 --each "$3" 2>&1 | counted) instructions a call of $3"
 }
 # The middle of "lo to hi" (or the one figure) of a count line on stdin.
 mid() { awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^[0-9]+$/) { if (a == "") a = $i; else b = $i } }
@@ -51,7 +68,8 @@ times_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; e
 # Median CPU time (ms) of each of a benchmark's cases, from repetitions.
 medians() {
   "$B/$1" --benchmark_filter="$2" --benchmark_repetitions="${3:-3}" --benchmark_report_aggregates_only=true 2>&1 |
-    quiet | awk '$1 ~ /_median$/ { sub(/_median$/, "", $1); v = $4; u = $5; if (u == "us") v /= 1000; if (u == "ns") v /= 1e6; if (u == "s") v *= 1000; print $1, v }'
+    quiet | awk -v unmeasured="$unmeasured" '/ERROR OCCURRED/ { print "no figure:", $0; print $0 >>unmeasured }
+      $1 ~ /_median$/ { sub(/_median$/, "", $1); v = $4; u = $5; if (u == "us") v /= 1000; if (u == "ns") v /= 1e6; if (u == "s") v *= 1000; print $1, v }'
 }
 ratio() {  # ratio of the medians of the cases matching $1 and $2 in the lines on stdin
   awk -v a="$1" -v b="$2" '$1 ~ a { x = $2 } $1 ~ b { y = $2 } END { if (y > 0) printf "%.2f\n", x / y; else print "?" }'
@@ -199,8 +217,13 @@ row "pension present value / 72(t) projection" && {
   count bench_valuation BM_Ira72tProjectionToTableEnd
 }
 row "memory kept by a window opened and left" && {
-  "$B/bench_calculator_memory" --benchmark_filter='^OpenAndLeave/' 2>&1 | quiet | grep '^OpenAndLeave'
+  "$B/bench_calculator_memory" --benchmark_filter='^OpenAndLeave/' 2>&1 | quiet | grep '^OpenAndLeave' | noted
 }
 row "memory kept by opening case files" && {
-  "$B/bench_calculator_memory" --benchmark_filter=OpenLeavingWindows 2>&1 | quiet | grep '^OpenLeaving'
+  "$B/bench_calculator_memory" --benchmark_filter=OpenLeavingWindows 2>&1 | quiet | grep '^OpenLeaving' | noted
 }
+if [[ -s $unmeasured ]]; then
+  echo "== $(wc -l <"$unmeasured") benchmark(s) gave no figure:" >&2
+  cat "$unmeasured" >&2
+  exit 1
+fi

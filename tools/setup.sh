@@ -15,9 +15,11 @@ build=${PAXWOLD_BUILD:-$here/build}
 # fonts-dejavu-extra holds DejaVu Sans Condensed Bold, which prints the bold
 # Tahoma text (the wine fonts' Tahoma bold is only its regular letters spaced
 # wider); lld links each of the many test programs in a fraction of the
-# default linker's time.
+# default linker's time; clang and its runtime (libFuzzer and the
+# sanitizers' runtimes) build the fuzz targets the test command runs.
 packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
-          fonts-wine fonts-liberation2 fonts-dejavu-extra fontconfig poppler-utils)
+          fonts-wine fonts-liberation2 fonts-dejavu-extra fontconfig poppler-utils
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -89,7 +91,7 @@ if [[ $EUID -eq 0 ]]; then
   if [[ -n $user ]]; then
     # A build folder an earlier set-up made as root inside the project is
     # handed back, or the user's build could not write to it.
-    for b in "$build" "$build-asan"; do
+    for b in "$build" "$build-asan" "$build-fuzz"; do
       if [[ -d $b && $b == "$here"/* && $(stat -c %u "$b") -eq 0 ]]; then
         chown -R "$user:" "$b"
       fi
@@ -151,6 +153,12 @@ case "$mode" in
       echo "sanitized tests failed" >&2
       exit 1
     fi
+    # The fuzz targets of the file readers, built with clang on the program's
+    # own libraries, each fuzzed briefly: a crash or a hang fails the
+    # run. Long runs are tools/fuzz.sh's.
+    for target in case findec rtf; do
+      FUZZ_DIR="$build-fuzz" FUZZ_JOBS="$jobs" bash "$here/tools/fuzz.sh" "$target" 5
+    done
     ;;
   *)
     echo "usage: $0 run|test" >&2
