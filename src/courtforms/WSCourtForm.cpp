@@ -291,9 +291,9 @@ double Page1(Pen& p) {
   const double namesX = vs.CurrentX;
   p.bold(false);
   vs.FontSize = p.body;
-  p.fit(src.T("NameFather"), 6840 + kCellPad);
+  p.fitName(src.T("NameFather"), 6840 + kCellPad);
   p.at(6984);
-  p.fit(src.T("NameMother"), kRightEdge);
+  p.fitName(src.T("NameMother"), kRightEdge);
   p.row();
   vs.DrawLine(namesX, vs.CurrentY, 6840, vs.CurrentY);
   vs.DrawLine(6984, vs.CurrentY, kRightEdge, vs.CurrentY);

@@ -115,8 +115,8 @@ TEST_F(WSPreviewTest, SplitFamilyGetsTheAttachmentAndTheCaseStaysAsItWas) {
 // The worksheets and the split attachment are one packet: names so long
 // that both forms send them to attachments are numbered once across it, the
 // worksheets' first, so each "see attachment N" names one text, headed by N
-// on the attachment pages of the form that points to it. Read back from
-// the PDF.
+// on the attachment pages of the form that points to it; each name cut
+// short keeps whole words before its pointer. Read back from the PDF.
 TEST_F(WSPreviewTest, TheWorksheetsAndTheSplitAttachmentNumberTheirAttachmentsAsOnePacket) {
   SplitFamily();
   auto longName = [](const QString& first) {
@@ -131,6 +131,16 @@ TEST_F(WSPreviewTest, TheWorksheetsAndTheSplitAttachmentNumberTheirAttachmentsAs
   const QStringList paper = pdfpages::Read(VS().Doc());
   ASSERT_EQ(paper.size(), VS().Doc().PageCount());
   // Each page's form: the worksheets' (1) or the split attachment's (2).
+  // Before every pointer, a name's whole words or nothing: the cells of
+  // both forms and every caption.
+  QStringList words = longName(QStringLiteral("Robert")).split(QLatin1Char(' '));
+  for (int k = 0; k < 4; ++k) words += longName(QStringLiteral("Child%1").arg(k + 1)).split(QLatin1Char(' '));
+  const QRegularExpression cut(QStringLiteral("(\\S+)\u2026 see "));
+  for (const QString& text : paper)
+    for (auto m = cut.globalMatch(pdfpages::Flat(text)); m.hasNext();) {
+      const QString word = m.next().captured(1);
+      EXPECT_TRUE(words.contains(word)) << word.toStdString();
+    }
   std::map<int, int> headingForm;  // attachment number -> form of its heading
   std::vector<std::pair<int, int>> pointers;  // form of the cell, number
   int form = 1;
