@@ -64,6 +64,17 @@ class Synopsis : public WorksheetFixture, protected CaseEntry {
     X("Child", 1).SetText(QStringLiteral("9"));
     X("Child", 2).SetText(QStringLiteral("12"));
   }
+  // What every method's synopsis asks: the claimant's share of the time
+  // (.400, 146 nights), and the three children split, the claimant keeping
+  // the youngest.
+  void EntriesForEveryMethod() {
+    X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
+    X("ClaimDays").SetText(QStringLiteral("146"));
+    ThreeChildrenSplit();
+    X("ClaimChild", 0).SetValue(1);
+    X("OtherChild", 1).SetValue(1);
+    X("OtherChild", 2).SetValue(1);
+  }
   // The claimant's income window: one more child, aged 3, at home.
   static IncomeWindow& ClaimantHasAChildAtHome() {
     IncomeWindow& claimant = Forms::Get<Form13>();
@@ -603,12 +614,7 @@ TEST_F(Synopsis, EachSynopsisProposesAFileNamedByItsMethod) {
   } uninstall;
   SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), folder.path());
   X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
-  X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
-  X("ClaimDays").SetText(QStringLiteral("146"));
-  ThreeChildrenSplit();
-  X("ClaimChild", 0).SetValue(1);
-  X("OtherChild", 1).SetValue(1);
-  X("OtherChild", 2).SetValue(1);
+  EntriesForEveryMethod();
   struct Row {
     void (Form9::*command)();
     const char* file;
@@ -762,6 +768,14 @@ TEST_F(Synopsis, EachKindPrintsItsDesignsLabelsAndTheWindowsFigures) {
   }
 }
 
+// The five synopsis commands, each with what it is called in a trace.
+const std::pair<void (Form9::*)(), const char*> kEveryKind[] = {
+    {&Form9::PreviewCustodial_Click, "custodial"},
+    {&Form9::PreviewSplit_Click, "split"},
+    {&Form9::PreviewSharedSquared_Click, "sum of days squared"},
+    {&Form9::PreviewSharedSum_Click, "sum of days"},
+    {&Form9::PreviewSharedColorado_Click, "1.5 times basic"}};
+
 // Every synopsis, with and without the deviations page and the attachment,
 // read back from the PDF: each sheet says once which of how many it is, and
 // each sheet after the first says whose case it is, the deviations page
@@ -769,25 +783,14 @@ TEST_F(Synopsis, EachKindPrintsItsDesignsLabelsAndTheWindowsFigures) {
 // Parent 1 of 300 letters goes to the attachment; the captions show whole
 // words of it before the pointer.
 TEST_F(Synopsis, EverySheetOfEverySynopsisIsNumberedAndEachAfterTheFirstNamesTheCase) {
-  X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
-  X("ClaimDays").SetText(QStringLiteral("146"));
-  ThreeChildrenSplit();
-  X("ClaimChild", 0).SetValue(1);
-  X("OtherChild", 1).SetValue(1);
-  X("OtherChild", 2).SetValue(1);
+  EntriesForEveryMethod();
   IncomeWindow& claimant = ClaimantHasAChildAtHome();
   const QString longParent = LongName(300, QStringLiteral("Johnathan"));
-  const std::pair<void (Form9::*)(), const char*> kinds[] = {
-      {&Form9::PreviewCustodial_Click, "custodial"},
-      {&Form9::PreviewSplit_Click, "split"},
-      {&Form9::PreviewSharedSquared_Click, "sum of days squared"},
-      {&Form9::PreviewSharedSum_Click, "sum of days"},
-      {&Form9::PreviewSharedColorado_Click, "1.5 times basic"}};
   for (const bool attached : {false, true}) {
     Put("NameFather", attached ? longParent : QStringLiteral("John Smith"));
     for (const bool secondFamily : {false, true}) {
       claimant.Box("SecFamCheck").SetValue(secondFamily ? 1 : 0);
-      for (const auto& [command, what] : kinds) {
+      for (const auto& [command, what] : kEveryKind) {
         SCOPED_TRACE(QStringLiteral("%1%2%3")
                          .arg(QLatin1String(what), secondFamily ? QStringLiteral(", deviations") : QString(),
                               attached ? QStringLiteral(", attachment") : QString())
@@ -861,13 +864,7 @@ TEST_F(Synopsis, FiveLongNamesPrintWholeOnEverySynopsisPage) {
   ASSERT_EQ(X("OtherPossessionSplit").Text(), "3");
   main->AssignWSVars();
   main->CalculateWS();
-  const std::pair<void (Form9::*)(), const char*> kinds[] = {
-      {&Form9::PreviewCustodial_Click, "custodial"},
-      {&Form9::PreviewSplit_Click, "split"},
-      {&Form9::PreviewSharedSquared_Click, "sum of days squared"},
-      {&Form9::PreviewSharedSum_Click, "sum of days"},
-      {&Form9::PreviewSharedColorado_Click, "1.5 times basic"}};
-  for (const auto& [command, what] : kinds) {
+  for (const auto& [command, what] : kEveryKind) {
     SCOPED_TRACE(what);
     messages.clear();
     Run(command);
@@ -901,12 +898,6 @@ TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
   X("MinChild").SetText(QStringLiteral("5"));
   for (int k = 0; k < 5; ++k) X("Child", k).SetText(QString::number(3 + 2 * k));
   for (int k = 0; k < 5; ++k) X(k < 2 ? "ClaimChild" : "OtherChild", k).SetValue(1);
-  const std::pair<void (Form9::*)(), const char*> kinds[] = {
-      {&Form9::PreviewCustodial_Click, "custodial"},
-      {&Form9::PreviewSplit_Click, "split"},
-      {&Form9::PreviewSharedSquared_Click, "sum of days squared"},
-      {&Form9::PreviewSharedSum_Click, "sum of days"},
-      {&Form9::PreviewSharedColorado_Click, "1.5 times basic"}};
   for (const int chars : {120, 200, 400}) {
     QStringList names;
     for (int k = 0; k < 5; ++k) {
@@ -916,7 +907,7 @@ TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
     }
     main->AssignWSVars();
     main->CalculateWS();
-    for (const auto& [command, what] : kinds) {
+    for (const auto& [command, what] : kEveryKind) {
       SCOPED_TRACE(QStringLiteral("%1 letters, %2").arg(chars).arg(QLatin1String(what)).toStdString());
       messages.clear();
       Run(command);
