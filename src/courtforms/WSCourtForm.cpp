@@ -255,7 +255,8 @@ double Page1(Pen& p) {
   // two on the second. Names too long for their cells share the lines by
   // need and continue on a further line, so no name is cut, unless the lines
   // would push the table past the footer: then each name is fitted to its
-  // own cell.
+  // own cell, one it cannot hold showing whole words of it before its
+  // pointer to the attachment and its age named after the pointer.
   std::vector<print::SharedText> kids;
   const double cellStarts[] = {childrenX, kLeftEdge + 4536, kLeftEdge + 6804, childrenX, kLeftEdge + 4536};
   const double cellEnds[] = {kLeftEdge + 4536, kLeftEdge + 6804, kRightEdge, kLeftEdge + 4536, kRightEdge};
@@ -270,8 +271,7 @@ double Page1(Pen& p) {
       for (size_t i = 0; i < kids.size(); ++i) {
         if (kids[i].line != line) continue;
         p.at(kids[i].x);
-        vs.PrintTextFitted(kids[i].text, kids[i].right - vs.TextWidth(kids[i].tail));
-        p.text(kids[i].tail);
+        PrintNameAndAge(vs, kids[i].text, QStringLiteral("  "), src.T("Age", static_cast<int>(i)), kids[i].right);
       }
     }
     for (const print::SharedPiece& piece : kidLines.pieces) {
@@ -291,9 +291,9 @@ double Page1(Pen& p) {
   const double namesX = vs.CurrentX;
   p.bold(false);
   vs.FontSize = p.body;
-  p.fit(src.T("NameFather"), 6840 + kCellPad);
+  p.fitName(src.T("NameFather"), 6840 + kCellPad);
   p.at(6984);
-  p.fit(src.T("NameMother"), kRightEdge);
+  p.fitName(src.T("NameMother"), kRightEdge);
   p.row();
   vs.DrawLine(namesX, vs.CurrentY, 6840, vs.CurrentY);
   vs.DrawLine(6984, vs.CurrentY, kRightEdge, vs.CurrentY);
@@ -900,7 +900,7 @@ void PrintWSCSSWorksheets(VSPrinter& vs, WSFormRun& run, int fromPage, int toPag
     OFLineIndex = lineIndex;
     OFLineBuffer = lineBuffer;
     for (const VSPrinter::AttachedText& t : wholeRun.attached)
-      if (t.page < fromPage) vs.Attached.push_back({t.page - pageOffset, t.text});
+      if (t.page < fromPage) vs.Attached.push_back({t.page - pageOffset, t.text, ++vs.AttachmentNumbersGiven});
   }
 
   run.footers.Clear();

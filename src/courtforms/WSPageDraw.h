@@ -86,6 +86,11 @@ struct Pen {
   }
   // A typed text from the position, ending before the rule at `right`.
   void fit(const QString& t, double right) { vs.PrintTextFitted(t, right - kCellPad); }
+  // A name: one its cell cannot hold keeps only whole words of it before
+  // its pointer to the attachment, or shows the pointer alone.
+  void fitName(const QString& t, double right) {
+    vs.PrintTextFitted(t, right - kCellPad, print::kSmallestTextSize, print::HeadBeforePointer::Words);
+  }
   void italicFit(const QString& t, double right) {
     vs.FontItalic = true;
     fit(t, right);

@@ -52,6 +52,13 @@ double fittingSize(const CanvasFont& font, const QString& text, double room, dou
 
 }  // namespace
 
+qsizetype WholeWordsHead(QStringView text, qsizetype fit) {
+  fit = std::clamp<qsizetype>(fit, 0, text.size());
+  if (fit < text.size() && !text[fit].isSpace())
+    while (fit > 0 && !text[fit - 1].isSpace()) --fit;
+  return fit;
+}
+
 TextFit FitText(const CanvasFont& font, const QString& text, double room, double minSize) {
   TextFit fit;
   fit.size = font.size;

@@ -30,6 +30,11 @@ constexpr double kCellPad = 72;
 // first word names no one, and the attachment prints it whole.
 enum class HeadBeforePointer { Letters, Words };
 
+// The length of the longest head of `text` of at most `fit` characters that
+// ends where a word ends (before a blank, or at the text's end): 0 when the
+// first word is longer than `fit`.
+qsizetype WholeWordsHead(QStringView text, qsizetype fit);
+
 struct TextFit {
   double size = 0;  // points
   QString shown;    // what prints: the whole text, or a head and an ellipsis

@@ -125,14 +125,16 @@ QStringList FitCaption(const std::vector<CaptionLine>& caption, const CanvasFont
       }
       free -= share;
       QString where = elsewhere;
-      for (size_t k = 0; k < attached.size(); ++k)
-        if (attached[k].text == values[i]) {
-          where = QStringLiteral("see attachment %1").arg(k + 1);
+      for (const VSPrinter::AttachedText& a : attached)
+        if (a.text == values[i]) {
+          where = QStringLiteral("see attachment %1").arg(a.number);
           break;
         }
       const QString mark = QString(QChar(0x2026)) + QLatin1Char(' ') + where;
       const double room = share - measure.Width(mark);
-      QString head = room > 0 ? values[i].left(measure.FittingHead(values[i], room)) : QString();
+      // Whole words only: a name cut inside a word names no one.
+      QString head =
+          room > 0 ? values[i].left(print::WholeWordsHead(values[i], measure.FittingHead(values[i], room))) : QString();
       while (head.endsWith(QLatin1Char(' '))) head.chop(1);
       values[i] = head.isEmpty() ? where : head + mark;
     }
@@ -186,10 +188,10 @@ int DrawTextAttachment(VSPrinter& vs, const std::vector<VSPrinter::AttachedText>
     vs.FontBold = vs.FontItalic = vs.FontUnderline = false;
   };
   auto room = [&](int lines) { return vs.CurrentY + lines * lh <= layout.bottom + 0.5; };
-  auto heading = [&](size_t k, const QString& note) {
+  auto heading = [&](int number, const QString& note) {
     vs.CurrentX = layout.left;
     vs.FontBold = true;
-    vs.PrintText(QStringLiteral("%1.").arg(k + 1));
+    vs.PrintText(QStringLiteral("%1.").arg(number));
     vs.FontBold = false;
     vs.CurrentX = layout.left + kIndent;
     vs.FontItalic = true;
@@ -205,11 +207,11 @@ int DrawTextAttachment(VSPrinter& vs, const std::vector<VSPrinter::AttachedText>
     // further page is headed there again, so that page says whose lines
     // it holds.
     if (!room(2)) startPage();
-    heading(k, QStringLiteral("(page %1)").arg(texts[k].page + layout.pageOffset));
+    heading(texts[k].number, QStringLiteral("(page %1)").arg(texts[k].page + layout.pageOffset));
     for (const QString& line : lines) {
       if (!room(1)) {
         startPage();
-        heading(k, QStringLiteral("(continued)"));
+        heading(texts[k].number, QStringLiteral("(continued)"));
       }
       vs.CurrentX = layout.left + kIndent;
       vs.PrintText(line);
@@ -250,7 +252,8 @@ QString AgeAfterName(const CanvasFont& font, const QString& name, const QString&
 bool PrintNameAndAge(VSPrinter& vs, const QString& name, const QString& separator, const QString& age, double right) {
   const QString tail =
       AgeAfterName(vs.CurrentFont(), name, separator, age, right - vs.CurrentX, vs.KeepAttachment);
-  const bool whole = vs.PrintTextFitted(name, right - vs.TextWidth(tail));
+  const bool whole =
+      vs.PrintTextFitted(name, right - vs.TextWidth(tail), print::kSmallestTextSize, print::HeadBeforePointer::Words);
   vs.PrintText(tail);
   return whole;
 }

@@ -84,7 +84,7 @@ class KeptAttachment {
 };
 
 // Draws the texts on new pages after the current one, each headed by its
-// number and the page of its cell (and again by its number and
+// number (the one its cell points to) and the page of its cell (and again by its number and
 // "(continued)" atop each further page it runs onto), broken into lines at
 // the text area's width and continued on further pages, each with the
 // title, caption and footer. The caption keeps a fixed room, so the pages
@@ -96,8 +96,9 @@ int DrawTextAttachment(VSPrinter& vs, const std::vector<VSPrinter::AttachedText>
 // The caption's lines, one each at `width` in `font`: the line's own words,
 // and each value whole while the values fit the rest of the line. A value
 // too long for its share (the room the shorter values leave, shared
-// equally) shows its longest head that fits, "…" and where it prints whole:
-// "see attachment N" when it is the text `attached[N-1]` (what its cell on
+// equally) shows the words of its head that fit whole, "…" and where it
+// prints whole, or only where when not even its first word fits: "see
+// attachment N" when it is an attached text numbered N (what its cell on
 // the form pointed to), else `elsewhere`. Line ends and tabs in a value
 // read as blanks, as its cell prints them.
 QStringList FitCaption(const std::vector<CaptionLine>& caption, const CanvasFont& font, double width,
@@ -117,7 +118,8 @@ QString AgeAfterName(const CanvasFont& font, const QString& name, const QString&
                      double room, bool keepingAttachment);
 
 // A child's name fitted to its cell from the position to `right`, followed
-// by AgeAfterName. True when the name printed whole.
+// by AgeAfterName; one pointing to the attachment keeps only whole words of
+// it before the pointer. True when the name printed whole.
 bool PrintNameAndAge(VSPrinter& vs, const QString& name, const QString& separator, const QString& age, double right);
 
 // The lines of a text at `width` in `font`: a line end ends a line, a line

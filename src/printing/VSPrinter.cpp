@@ -35,6 +35,7 @@ void VSPrinter::StartDoc() {
   CurrentX = MarginLeft;
   CurrentY = MarginTop;
   PreviewPage = 1;
+  AttachmentNumbersGiven = 0;
 }
 
 void VSPrinter::EndDoc() {
@@ -169,9 +170,7 @@ QString HeadWithMark(const CanvasFont& f, const QString& text, const QString& ma
   }
   if (rule == HeadBeforePointer::Words) {
     // A head that ends inside a word gives the word back.
-    if (fit < text.size() && !text[fit].isSpace()) {
-      while (fit > 0 && !text[fit - 1].isSpace()) --fit;
-    }
+    fit = static_cast<int>(WholeWordsHead(text, fit));
     if (text.left(fit).trimmed().isEmpty()) return QString();
   }
   return fit > 0 ? text.left(fit).trimmed() + mark : QString();
@@ -195,8 +194,8 @@ bool VSPrinter::PrintTextFitted(const QString& text, double right, double minSiz
     // The text goes whole to the attachment; the cell shows what fits of it
     // and where the rest is. A cell too narrow for any head shows the
     // pointer alone, stepped down as far as an amount may be if it must.
-    Attached.push_back(AttachedText{CurrentPage(), t});
-    const QString pointer = QStringLiteral("see attachment %1").arg(Attached.size());
+    Attached.push_back(AttachedText{CurrentPage(), t, ++AttachmentNumbersGiven});
+    const QString pointer = QStringLiteral("see attachment %1").arg(AttachmentNumbersGiven);
     QString shown = HeadWithMark(f, t, QString(QChar(0x2026)) + QLatin1Char(' ') + pointer, room, head);
     if (shown.isEmpty()) {
       shown = pointer;

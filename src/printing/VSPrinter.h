@@ -92,16 +92,23 @@ class VSPrinter {
   bool ParagraphTextFitted(const QString& text, double right, double minSize = print::kSmallestTextSize);
 
   // A text that did not fit its cell, kept whole for the attachment pages of
-  // the form drawing it, with the page (1-based) its cell is on.
+  // the form drawing it, with the page (1-based) its cell is on and the
+  // number its cell points to ("see attachment 3").
   struct AttachedText {
     int page;
     QString text;
+    int number;
   };
   // Set by a form that prints the texts its cells cannot hold on attachment
   // pages of its own (`TextAttachment.h`); the form takes `Attached` when it
   // draws them.
   bool KeepAttachment = false;
   std::vector<AttachedText> Attached;
+  // The attachment numbers this document has given (StartDoc begins at
+  // none): forms printed as one document, such as the worksheets with the
+  // residential split attachment, number their attached texts on from one
+  // another, so that "see attachment 2" names one text of the packet.
+  int AttachmentNumbersGiven = 0;
 
   // A text run already drawn, and a new text for it in the same font at the
   // same place: for what is known only when a form ends, such as its page

@@ -224,8 +224,9 @@ void Synopsis::Draw() {
   nameRoom_ = NameRoomThePageHolds();
   KeptAttachment kept(vs_);
   const int firstPage = vs_.CurrentPage();
-  // A synopsis with an attachment numbers its pages and the attachment's
-  // as one document, under the bottom margin of each.
+  // Every sheet says which of how many it is, under its bottom margin: the
+  // synopsis page, the deviations page and the attachment's pages, counted
+  // as one document.
   PageNumbers numbers;
   auto number = [&](VSPrinter& v, int page) {
     const CanvasFont keep = v.CurrentFont();
@@ -243,30 +244,65 @@ void Synopsis::Draw() {
   Heading();
   Lines();
   if (!Adjustments()) return;
-  // Only the heading's cells point to the attachment: whether there is one
-  // is known before the first page ends.
-  const bool attached = !kept.Texts().empty();
-  if (attached) number(vs_, 1);
+  number(vs_, 1);
+  // Whose case it is, on every sheet after the first: the heading's names,
+  // one line each, a name its line cannot hold pointing to where it prints
+  // whole. Only the heading's cells point to the attachment: whether there
+  // is one is known before the first page ends.
+  const std::vector<CaptionLine> caption = {
+      {QStringLiteral("Parent 1: %1     Parent 2: %2"), {W("NameFather").Text(), W("NameMother").Text()}},
+      {QStringLiteral("County: %1     Superior Court Case Number: %2"), {W("County").Text(), W("CaseNumber").Text()}}};
+  constexpr double kCaptionSize = 10;
   if (SecondFamily()) {
+    // The deviations page, and any page its text flows on to, starts with
+    // the caption under a rule, and is numbered.
+    CanvasFont captionFont = vs_.CurrentFont();
+    captionFont.size = kCaptionSize;
+    captionFont.bold = captionFont.italic = captionFont.underline = false;
+    const QStringList lines =
+        FitCaption(caption, captionFont, kRightEdge - kLeftEdge, kept.Texts(), QStringLiteral("see page 1"));
+    struct SheetHead {
+      VSPrinter& vs;
+      std::function<void(VSPrinter&)> kept = vs.OnNewPage;
+      ~SheetHead() { vs.OnNewPage = kept; }
+    } head{vs_};
+    vs_.OnNewPage = [&](VSPrinter& v) {
+      number(v, v.CurrentPage() - firstPage + 1);
+      const CanvasFont keep = v.CurrentFont();
+      const double pen = v.PenWidth;
+      v.SetCurrentFont(captionFont);
+      v.CurrentY = startY_;
+      for (const QString& line : lines) {
+        v.CurrentX = kLeftEdge;
+        v.PrintText(line);
+        v.CurrentY += th_;
+      }
+      v.CurrentY += th_ / 2;
+      v.PenWidth = kThinPen;
+      v.DrawLine(kLeftEdge, v.CurrentY, kRightEdge, v.CurrentY);
+      v.CurrentY += th_;
+      v.PenWidth = pen;
+      v.SetCurrentFont(keep);
+      v.CurrentX = v.MarginLeft;
+    };
     DeviationsPage();
     if (vs_.Doc().PageCount() == 0) return;
-    if (attached) number(vs_, vs_.CurrentPage() - firstPage + 1);
   }
 
   // What a heading cell could not hold, whole, under the case's caption.
-  if (!attached) return;
   const int ownPages = vs_.CurrentPage() - firstPage + 1;
-  TextAttachmentLayout layout;
-  layout.title = QStringLiteral("Attachment to WorkSheet Synopsis");
-  layout.caption = {
-      {QStringLiteral("Parent 1: %1     Parent 2: %2"), {W("NameFather").Text(), W("NameMother").Text()}},
-      {QStringLiteral("County: %1     Superior Court Case Number: %2"), {W("County").Text(), W("CaseNumber").Text()}}};
-  layout.fontSize = 10;
-  layout.left = kLeftEdge;
-  layout.right = kRightEdge;
-  layout.pageOffset = 1 - firstPage;
-  layout.footer = [&](VSPrinter& v, int sheet) { number(v, ownPages + sheet); };
-  const int sheets = DrawTextAttachment(vs_, kept.Texts(), layout);
+  int sheets = 0;
+  if (!kept.Texts().empty()) {
+    TextAttachmentLayout layout;
+    layout.title = QStringLiteral("Attachment to WorkSheet Synopsis");
+    layout.caption = caption;
+    layout.fontSize = kCaptionSize;
+    layout.left = kLeftEdge;
+    layout.right = kRightEdge;
+    layout.pageOffset = 1 - firstPage;
+    layout.footer = [&](VSPrinter& v, int sheet) { number(v, ownPages + sheet); };
+    sheets = DrawTextAttachment(vs_, kept.Texts(), layout);
+  }
   numbers.Count(vs_, ownPages + sheets, 1 - firstPage);
 }
 
@@ -784,9 +820,8 @@ void Synopsis::DeviationsPage() {
     return;
   }
 
+  // The new page starts under its caption (the head Draw installs).
   vs_.NewPage();
-  vs_.CurrentY = startY_;
-  At(kLeftEdge);
   At(kLabelX);
   vs_.FontBold = true;
   vs_.FontItalic = true;

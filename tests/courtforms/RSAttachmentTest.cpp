@@ -171,7 +171,9 @@ TEST(RSAttachment, PageCarriesTheCaptionAndItsNumber) {
 // (a case file can hold 32,767 characters a box) would push it past its
 // footer: each is then fitted to its own line and points to the page's
 // attachment, which prints it whole and is counted by every footer. Parents'
-// names of any length leave the caption its two lines.
+// names of any length leave the caption its two lines. A name cut short
+// shows only whole words of it before its pointer, or the pointer alone
+// when its first word is too long: a name cut inside a word names no one.
 TEST(RSAttachment, NamesThePageCannotHoldPrintWholeOnItsAttachment) {
   auto longName = [](int chars, const QString& first) {
     QString n = first;
@@ -182,8 +184,9 @@ TEST(RSAttachment, NamesThePageCannotHoldPrintWholeOnItsAttachment) {
   for (int k = 0; k < 4; ++k) in.names[static_cast<size_t>(k)] = longName(2000, QStringLiteral("Child%1").arg(k + 1));
   RSAttachment att = ComputeRSAttachment(in);
   const QString father = longName(300, QStringLiteral("Robert"));
+  const QString mother = QStringLiteral("Annabel") + QString(200, QLatin1Char('q'));
   att.caption = {{QStringLiteral("County: %1     Case No.: %2"), {QStringLiteral("King"), QStringLiteral("20-3-01234-5 SEA")}},
-                 {QStringLiteral("Parents: %1 (Column 1) and %2 (Column 2)"), {father, QStringLiteral("Anna Quill")}}};
+                 {QStringLiteral("Parents: %1 (Column 1) and %2 (Column 2)"), {father, mother}}};
   VSPrinter vs;
   vs.StartDoc();
   DrawRSAttachment(vs, att);
@@ -202,8 +205,27 @@ TEST(RSAttachment, NamesThePageCannotHoldPrintWholeOnItsAttachment) {
   EXPECT_FALSE(page1.contains(QRegularExpression(QStringLiteral("see attachment \\d+, \\d"))));
   for (const char* t : {"$ 805", "$ 807", "$ 695", "-$ 220", "WSCSS-Attachment for RSA", "Photocopying of the worksheet is permitted."})
     EXPECT_TRUE(page1.contains(QLatin1String(t))) << t;
-  // The caption keeps its room: the father's name shortened, pointing to the worksheets.
-  EXPECT_TRUE(page1.contains(QStringLiteral("\u2026 see the Worksheets, page 1 (Column 1) and Anna Quill (Column 2)")));
+  // The caption keeps its room: the father's name shortened, the mother's
+  // one word shown by its pointer alone, each pointing to the worksheets.
+  EXPECT_TRUE(page1.contains(
+      QStringLiteral("\u2026 see the Worksheets, page 1 (Column 1) and see the Worksheets, page 1 (Column 2)")))
+      << page1.left(400).toStdString();
+  EXPECT_FALSE(page1.contains(QStringLiteral("Annabel")));
+  // Before every ellipsis, on the child lines and in the caption, a whole
+  // word of its name.
+  QStringList words = father.split(QLatin1Char(' '));
+  for (const QString& name : in.names) words += name.split(QLatin1Char(' '));
+  const QRegularExpression cut(QStringLiteral("(\\S+)\u2026 see "));
+  int shortened = 0;
+  for (int p = 0; p < pages; ++p)
+    for (auto m = cut.globalMatch(pdfpages::Flat(paper[p])); m.hasNext(); ++shortened) {
+      const QString word = m.next().captured(1);
+      EXPECT_TRUE(words.contains(word)) << "page " << p + 1 << ": " << word.toStdString();
+    }
+  EXPECT_GE(shortened, 1);
+  // A child's cell narrower than the first word and the pointer: the
+  // pointer alone.
+  EXPECT_EQ(page1.count(QStringLiteral("(name, age): see attachment")), 4) << page1.left(1500).toStdString();
   QString rest;
   for (int p = 1; p <= pages; ++p) {
     const QString page = pdfpages::Flat(paper[p - 1]);

@@ -498,7 +498,7 @@ TEST(WSCourtForm, ChildrensNamesPrintWholeSharingTheLinesByNeed) {
     QString attached;
     for (int p = 6; p <= whole.doc().PageCount(); ++p) attached += whole.doc().PageText(p) + QLatin1Char('\n');
     attached = attached.simplified();
-    static const QRegularExpression pointer(QStringLiteral("\u2026 see attachment (\\d+)$"));
+    static const QRegularExpression pointer(QStringLiteral("(?:\u2026 )?see attachment (\\d+)$"));
     std::set<QString> numbers;
     for (const QString& n : names) {
       SCOPED_TRACE(n.toStdString());
@@ -508,8 +508,12 @@ TEST(WSCourtForm, ChildrensNamesPrintWholeSharingTheLinesByNeed) {
       for (const print::TextRun* r : d.doc().Texts(1)) {
         if (r->text == n) cell = r;
         const QRegularExpressionMatch m = pointer.match(r->text);
+        if (!m.hasMatch()) continue;
+        // A head of whole words of the name, or the pointer alone.
         const QString head = r->text.left(m.capturedStart());
-        if (m.hasMatch() && !head.isEmpty() && n.startsWith(head)) {
+        if (head.isEmpty() ? attached.contains(QStringLiteral("%1. (page 1) %2").arg(m.captured(1), n))
+                           : n.startsWith(head)) {
+          EXPECT_TRUE(head.isEmpty() || n.startsWith(head + QLatin1Char(' '))) << r->text.toStdString();
           cell = r;
           number = m.captured(1);
         }
@@ -521,6 +525,10 @@ TEST(WSCourtForm, ChildrensNamesPrintWholeSharingTheLinesByNeed) {
       // The same pointer on the whole form's page 1.
       EXPECT_TRUE(whole.run(1, cell->text)) << cell->text.toStdString();
     }
+    // After a pointer the age is named: a bare "17" would read as an
+    // attachment's number.
+    EXPECT_FALSE(numbers.empty());
+    EXPECT_TRUE(d.run(1, QStringLiteral(", age 17")));
   }
 
   // Short names keep their designed cells.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <map>
 
 #include "case/CaseFileCodec.h"
 #include "case/CaseState.h"
@@ -109,6 +110,62 @@ TEST_F(WSPreviewTest, SplitFamilyGetsTheAttachmentAndTheCaseStaysAsItWas) {
   EXPECT_TRUE(page6.contains(QStringLiteral("Child #3 (name, age):   \nCid")));
   EXPECT_EQ(State(*express), expressBefore);
   EXPECT_EQ(State(*ws), worksheetBefore);
+}
+
+// The worksheets and the split attachment are one packet: names so long
+// that both forms send them to attachments are numbered once across it, the
+// worksheets' first, so each "see attachment N" names one text, headed by N
+// on the attachment pages of the form that points to it; each name cut
+// short keeps whole words before its pointer. Read back from the PDF.
+TEST_F(WSPreviewTest, TheWorksheetsAndTheSplitAttachmentNumberTheirAttachmentsAsOnePacket) {
+  SplitFamily();
+  auto longName = [](const QString& first) {
+    QString n = first;
+    for (int k = 0; n.size() < 2000; ++k) n += QStringLiteral(" Worthington%1").arg(k);
+    return n;
+  };
+  Put("NameFather", longName(QStringLiteral("Robert")));
+  for (int k = 0; k < 4; ++k) Put("ChildText", longName(QStringLiteral("Child%1").arg(k + 1)), k);
+  ws->PreviewPrintWS_Click();
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  const QStringList paper = pdfpages::Read(VS().Doc());
+  ASSERT_EQ(paper.size(), VS().Doc().PageCount());
+  // Each page's form: the worksheets' (1) or the split attachment's (2).
+  // Before every pointer, a name's whole words or nothing: the cells of
+  // both forms and every caption.
+  QStringList words = longName(QStringLiteral("Robert")).split(QLatin1Char(' '));
+  for (int k = 0; k < 4; ++k) words += longName(QStringLiteral("Child%1").arg(k + 1)).split(QLatin1Char(' '));
+  const QRegularExpression cut(QStringLiteral("(\\S+)\u2026 see "));
+  for (const QString& text : paper)
+    for (auto m = cut.globalMatch(pdfpages::Flat(text)); m.hasNext();) {
+      const QString word = m.next().captured(1);
+      EXPECT_TRUE(words.contains(word)) << word.toStdString();
+    }
+  std::map<int, int> headingForm;  // attachment number -> form of its heading
+  std::vector<std::pair<int, int>> pointers;  // form of the cell, number
+  int form = 1;
+  const QRegularExpression heading(QStringLiteral("(?:^| )(\\d+)\\. \\(page \\d+\\)"));
+  const QRegularExpression pointer(QStringLiteral("see attachment (\\d+)"));
+  for (const QString& text : paper) {
+    const QString page = pdfpages::Flat(text);
+    if (page.contains(QStringLiteral("Attachment for Residential Split Adjustment"))) form = 2;
+    for (auto m = heading.globalMatch(page); m.hasNext();) {
+      const int n = m.next().captured(1).toInt();
+      EXPECT_FALSE(headingForm.count(n)) << "attachment " << n << " is headed twice";
+      headingForm[n] = form;
+    }
+    for (auto m = pointer.globalMatch(page); m.hasNext();) pointers.push_back({form, m.next().captured(1).toInt()});
+  }
+  ASSERT_EQ(form, 2);
+  int last = 0;
+  for (const auto& [n, f] : headingForm) EXPECT_EQ(n, ++last) << "numbers run 1, 2, ... across the packet";
+  bool eachForm[3] = {false, false, false};
+  for (const auto& [f, n] : pointers) {
+    ASSERT_TRUE(headingForm.count(n)) << "see attachment " << n;
+    EXPECT_EQ(headingForm[n], f) << "see attachment " << n;
+    eachForm[f] = true;
+  }
+  EXPECT_TRUE(eachForm[1] && eachForm[2]);
 }
 
 TEST_F(WSPreviewTest, AChangedWorksheetIsRecalculatedBeforeItsPreview) {

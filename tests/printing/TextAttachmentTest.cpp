@@ -85,7 +85,7 @@ TEST_F(TextAttachmentTest, AttachmentPagesHoldEveryTextWholeUnderTheCaption) {
   QStringList words;
   for (int k = 0; k < 900; ++k) words << QStringLiteral("word%1").arg(k);
   const QString huge = words.join(QLatin1Char(' '));
-  const std::vector<VSPrinter::AttachedText> texts = {{1, kLong}, {1, QStringLiteral("Second text")}, {2, huge}};
+  const std::vector<VSPrinter::AttachedText> texts = {{1, kLong, 1}, {1, QStringLiteral("Second text"), 2}, {2, huge, 3}};
   TextAttachmentLayout layout;
   layout.title = QStringLiteral("Attachment to the Form");
   layout.caption = {{QStringLiteral("Case No. %1"), {QStringLiteral("20-3-01234-5")}},
@@ -143,7 +143,7 @@ TEST_F(TextAttachmentTest, CaptionKeepsOneLineEachAndPointsToWhereANameIsWhole) 
     return n.left(chars);
   };
   const QString n2000 = name(2000);
-  const std::vector<VSPrinter::AttachedText> attached = {{1, QStringLiteral("Other text")}, {1, n2000}};
+  const std::vector<VSPrinter::AttachedText> attached = {{1, QStringLiteral("Other text"), 1}, {1, n2000, 2}};
   struct Row {
     QString father;
     QString mother;
@@ -156,6 +156,9 @@ TEST_F(TextAttachmentTest, CaptionKeepsOneLineEachAndPointsToWhereANameIsWhole) 
       {QStringLiteral("Robert Quill"), n2000, QStringLiteral("Robert Quill"), QStringLiteral("see attachment 2")},
       {name(32767), name(32767), QString(), QStringLiteral("see page 1")},
       {QStringLiteral("%2 of Quill"), QStringLiteral("Anna\nQuill"), QStringLiteral("%2 of Quill"), QString()},
+      // One word too long for its share: the pointer alone, no letters of it.
+      {QStringLiteral("Bartholomew") + QString(300, QLatin1Char('q')), QStringLiteral("Anna Quill"),
+       QStringLiteral("see page 1 (Column 1) and Anna Quill"), QString()},
   };
   for (const Row& r : rows) {
     const QStringList lines =
@@ -173,8 +176,14 @@ TEST_F(TextAttachmentTest, CaptionKeepsOneLineEachAndPointsToWhereANameIsWhole) 
     } else {
       EXPECT_TRUE(line.contains(QStringLiteral("\u2026 ") + r.pointer + QStringLiteral(" (Column 2)")))
           << line.toStdString();
-      // The room shared out is used: a shortened name fills its share.
-      EXPECT_GT(print::TextWidthTwips(f, line), width - 600) << line.toStdString();
+      // The room shared out is used: a shortened name fills its share but
+      // for the word it gives back, each showing whole words only.
+      EXPECT_GT(print::TextWidthTwips(f, line), width - 600 - 2 * print::TextWidthTwips(f, QStringLiteral("Quill999 ")))
+          << line.toStdString();
+      const qsizetype cut = line.indexOf(QChar(0x2026));
+      if (r.fatherShows.isEmpty()) {
+        EXPECT_TRUE(r.father.startsWith(line.mid(9, cut - 9) + QLatin1Char(' '))) << line.toStdString();
+      }
     }
   }
   const QStringList typed = FitCaption({{QStringLiteral("%1 / %2"), {QStringLiteral("%2 of Quill"), QStringLiteral("Anna\nQuill")}}},
@@ -189,7 +198,7 @@ TEST_F(TextAttachmentTest, PagesGrowWithTheTextsAloneAndAContinuedTextIsMarked) 
   QStringList words;
   for (int k = 0; k < 1500; ++k) words << QStringLiteral("word%1").arg(k);
   const QString huge = words.join(QLatin1Char(' '));
-  const std::vector<VSPrinter::AttachedText> texts = {{1, kLong}, {2, huge}, {2, QStringLiteral("Last text")}};
+  const std::vector<VSPrinter::AttachedText> texts = {{1, kLong, 1}, {2, huge, 2}, {2, QStringLiteral("Last text"), 3}};
   auto draw = [&](VSPrinter& v, const QString& names) {
     v.FontName = QStringLiteral("Tahoma");
     v.StartDoc();
@@ -249,7 +258,7 @@ TEST_F(TextAttachmentTest, EachHeadingStandsWithItsFirstLineWhereverAPageEnds) {
     for (int k = 0; k < lines; ++k) first << QStringLiteral("line %1").arg(k);
     VSPrinter v;
     v.StartDoc();
-    DrawTextAttachment(v, {{1, first.join(QLatin1Char('\n'))}, {1, QStringLiteral("Second text")}}, layout);
+    DrawTextAttachment(v, {{1, first.join(QLatin1Char('\n')), 1}, {1, QStringLiteral("Second text"), 2}}, layout);
     v.EndDoc();
     EXPECT_EQ(pagecheck::ColumnFaults(v.Doc(), 2, v.Doc().PageCount(), 1440, 10800, 14400, 1800), QStringList())
         << lines;

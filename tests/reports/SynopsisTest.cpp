@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include <QRegularExpression>
+
 #include "CaseEntry.h"
 #include "DocLines.h"
 #include "PageCheck.h"
@@ -62,6 +64,17 @@ class Synopsis : public WorksheetFixture, protected CaseEntry {
     X("Child", 1).SetText(QStringLiteral("9"));
     X("Child", 2).SetText(QStringLiteral("12"));
   }
+  // What every method's synopsis asks: the claimant's share of the time
+  // (.400, 146 nights), and the three children split, the claimant keeping
+  // the youngest.
+  void EntriesForEveryMethod() {
+    X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
+    X("ClaimDays").SetText(QStringLiteral("146"));
+    ThreeChildrenSplit();
+    X("ClaimChild", 0).SetValue(1);
+    X("OtherChild", 1).SetValue(1);
+    X("OtherChild", 2).SetValue(1);
+  }
   // The claimant's income window: one more child, aged 3, at home.
   static IncomeWindow& ClaimantHasAChildAtHome() {
     IncomeWindow& claimant = Forms::Get<Form13>();
@@ -72,6 +85,16 @@ class Synopsis : public WorksheetFixture, protected CaseEntry {
     return claimant;
   }
   const print::Document& Doc() { return VS().Doc(); }
+  // The deviations page of a two-page synopsis of the fixture's case read
+  // as lines under its caption (whose case it is) and above its number.
+  QStringList DeviationsPageBody() {
+    QStringList lines = DocLines(Doc(), 2);
+    const QStringList furniture = {QStringLiteral("Parent 1: John Smith     Parent 2: Mary Jones"),
+                                   QStringLiteral("County: King     Superior Court Case Number: 20-3-01234-5"),
+                                   QStringLiteral("Page 2 of 2")};
+    EXPECT_EQ(lines.mid(0, 2) << lines.mid(lines.size() - 1), furniture);
+    return lines.mid(2, lines.size() - 3);
+  }
   // Runs a synopsis command and checks that it left everything as it found it.
   void Run(void (Form9::*command)()) {
     // Called through std::invoke on a copy of the pointer: the sanitizer build
@@ -431,13 +454,18 @@ TEST_F(Synopsis, SecondFamilyPageIsComputedAndTheCaseComesBack) {
   EXPECT_EQ(MaintenanceMonthly, 900);
   const print::Document& doc = Doc();
   ASSERT_EQ(doc.PageCount(), 2);
+  // The page starts at the synopsis's page top with its caption, the
+  // heading under it.
+  const print::TextRun* caption = doc.FindRun(QStringLiteral("Parent 1: John Smith"));
   const print::TextRun* heading = doc.FindRun(QStringLiteral("Suggested Deviations For Children"));
+  ASSERT_NE(caption, nullptr);
   ASSERT_NE(heading, nullptr);
-  EXPECT_DOUBLE_EQ(heading->y, 1160);
+  EXPECT_DOUBLE_EQ(caption->y, 1160);
+  EXPECT_GT(heading->y, caption->y + 2 * caption->height);
   // The claimant (Parent 1) has the custody; the other party pays its share,
   // 2220 x 2620 / 7461 = 779.59. Its own household has no second family, so
   // there is no deviation.
-  EXPECT_EQ(DocLines(doc, 2), (QStringList{"Suggested Deviations For Children From Other Relationships",
+  EXPECT_EQ(DeviationsPageBody(), (QStringList{"Suggested Deviations For Children From Other Relationships",
                                            "Child Support Is $780 Per Month.  Payable By Parent 2.",
                                            " ($780 Minus A Whole Family Deviation Of $0)"}));
 }
@@ -455,7 +483,7 @@ TEST_F(Synopsis, ANonCustodialPayersDeviationIsTakenFromItsObligation) {
   // children at the 7500 row, 620 each, so the case's three get 1860 of the
   // 2220; Parent 1's share of the 360 lost is 360 x 4841 / 7461 = 233.58, and
   // it pays 1440 - 233.58 = 1206.42.
-  EXPECT_EQ(DocLines(doc, 2), (QStringList{"Suggested Deviations For Children From Other Relationships",
+  EXPECT_EQ(DeviationsPageBody(), (QStringList{"Suggested Deviations For Children From Other Relationships",
                                            "Child Support Is $1,206 Per Month.  Payable By Parent 1.",
                                            " ($1440 Minus A Whole Family Deviation Of $234)"}));
 }
@@ -510,7 +538,7 @@ TEST_F(Synopsis, ArveyWithASecondFamilyPrintsTheDeviationPage) {
   // four at the 7500 row, 620 each; the case's three then get 1860 of the
   // 2220. Parent 1's share 4841 / 7461 of the 360 lost is 233.58. Parent 1
   // owes 2/3 of (1440 - 233.58) = 804.28, less 1/3 of 780: 544.28.
-  EXPECT_EQ(DocLines(doc, 2),
+  EXPECT_EQ(DeviationsPageBody(),
             (QStringList{
                 "Suggested Deviations For Children From Other Relationships",
                 "Child Support Is $544 Per Month.  Payable By Parent 1.",
@@ -619,12 +647,7 @@ TEST_F(Synopsis, EachSynopsisProposesAFileNamedByItsMethod) {
   } uninstall;
   SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), folder.path());
   X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
-  X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
-  X("ClaimDays").SetText(QStringLiteral("146"));
-  ThreeChildrenSplit();
-  X("ClaimChild", 0).SetValue(1);
-  X("OtherChild", 1).SetValue(1);
-  X("OtherChild", 2).SetValue(1);
+  EntriesForEveryMethod();
   struct Row {
     void (Form9::*command)();
     const char* file;
@@ -778,6 +801,76 @@ TEST_F(Synopsis, EachKindPrintsItsDesignsLabelsAndTheWindowsFigures) {
   }
 }
 
+// The five synopsis commands, each with what it is called in a trace.
+const std::pair<void (Form9::*)(), const char*> kEveryKind[] = {
+    {&Form9::PreviewCustodial_Click, "custodial"},
+    {&Form9::PreviewSplit_Click, "split"},
+    {&Form9::PreviewSharedSquared_Click, "sum of days squared"},
+    {&Form9::PreviewSharedSum_Click, "sum of days"},
+    {&Form9::PreviewSharedColorado_Click, "1.5 times basic"}};
+
+// Every synopsis, with and without the deviations page and the attachment,
+// read back from the PDF: each sheet says once which of how many it is, and
+// each sheet after the first says whose case it is, the deviations page
+// under its caption and the attachment's under its title and caption. A
+// Parent 1 of 300 letters goes to the attachment; the captions show whole
+// words of it before the pointer.
+TEST_F(Synopsis, EverySheetOfEverySynopsisIsNumberedAndEachAfterTheFirstNamesTheCase) {
+  EntriesForEveryMethod();
+  IncomeWindow& claimant = ClaimantHasAChildAtHome();
+  const QString longParent = LongName(300, QStringLiteral("Johnathan"));
+  for (const bool attached : {false, true}) {
+    Put("NameFather", attached ? longParent : QStringLiteral("John Smith"));
+    for (const bool secondFamily : {false, true}) {
+      claimant.Box("SecFamCheck").SetValue(secondFamily ? 1 : 0);
+      for (const auto& [command, what] : kEveryKind) {
+        SCOPED_TRACE(QStringLiteral("%1%2%3")
+                         .arg(QLatin1String(what), secondFamily ? QStringLiteral(", deviations") : QString(),
+                              attached ? QStringLiteral(", attachment") : QString())
+                         .toStdString());
+        messages.clear();
+        Run(command);
+        ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+        const int n = Doc().PageCount();
+        ASSERT_EQ(n, 1 + (secondFamily ? 1 : 0) + (attached ? 1 : 0));
+        const QStringList paper = pdfpages::Read(Doc(), true);
+        ASSERT_EQ(paper.size(), n);
+        // Parent 1's caption value: the name, or its first words whole and
+        // the pointer to the attachment.
+        QString parent1 = QStringLiteral("John Smith");
+        if (attached) {
+          const QString last = pdfpages::Flat(paper[n - 1]);
+          const qsizetype from = last.indexOf(QStringLiteral("Parent 1: ")) + 10;
+          const qsizetype to = last.indexOf(QStringLiteral("\u2026 see attachment 1 Parent 2: Mary Jones"));
+          ASSERT_GT(to, from) << last.left(300).toStdString();
+          parent1 = last.mid(from, to - from);
+          EXPECT_TRUE(longParent.startsWith(parent1 + QLatin1Char(' '))) << parent1.toStdString();
+          parent1 += QStringLiteral("\u2026 see attachment 1");
+        }
+        const QString caption = QStringLiteral("Parent 1: %1 Parent 2: Mary Jones County: King Superior Court Case "
+                                               "Number: 20-3-01234-5 ")
+                                    .arg(parent1);
+        for (int p = 1; p <= n; ++p) {
+          const QString page = pdfpages::Flat(paper[p - 1]);
+          EXPECT_EQ(page.count(QRegularExpression(QStringLiteral("Page \\d+ of \\d+"))), 1) << "page " << p;
+          EXPECT_EQ(page.count(QStringLiteral("Page %1 of %2").arg(p).arg(n)), 1) << "page " << p;
+          if (p == 1) {
+            EXPECT_TRUE(page.startsWith(QStringLiteral("Washington State Child Support Schedule"))) << "page 1";
+          } else if (secondFamily && p == 2) {
+            EXPECT_TRUE(page.startsWith(caption + QStringLiteral("Suggested Deviations For Children")))
+                << page.left(300).toStdString();
+          } else {
+            EXPECT_TRUE(page.startsWith(QStringLiteral("Attachment to WorkSheet Synopsis ") + caption))
+                << page.left(300).toStdString();
+          }
+        }
+        const QStringList faults = pagecheck::Faults(Doc());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+      }
+    }
+  }
+}
+
 // Five children whose names run 35 to 43 letters, their ages 3 to 11.
 const QStringList kLongNames = {
     QStringLiteral("Iñaki Bartholomew Fairweather-Quill"), QStringLiteral("Maximiliana Rosalind Worthington-Ashby"),
@@ -804,13 +897,7 @@ TEST_F(Synopsis, FiveLongNamesPrintWholeOnEverySynopsisPage) {
   ASSERT_EQ(X("OtherPossessionSplit").Text(), "3");
   main->AssignWSVars();
   main->CalculateWS();
-  const std::pair<void (Form9::*)(), const char*> kinds[] = {
-      {&Form9::PreviewCustodial_Click, "custodial"},
-      {&Form9::PreviewSplit_Click, "split"},
-      {&Form9::PreviewSharedSquared_Click, "sum of days squared"},
-      {&Form9::PreviewSharedSum_Click, "sum of days"},
-      {&Form9::PreviewSharedColorado_Click, "1.5 times basic"}};
-  for (const auto& [command, what] : kinds) {
+  for (const auto& [command, what] : kEveryKind) {
     SCOPED_TRACE(what);
     messages.clear();
     Run(command);
@@ -833,9 +920,9 @@ TEST_F(Synopsis, FiveLongNamesPrintWholeOnEverySynopsisPage) {
 // the PDF. Page 1 ends above its bottom margin (half an inch from the foot
 // of the 11 inch sheet: 756 points down), its number alone below it, and no
 // sheet is blank; a line of names is as high as its text (two lines of 8
-// point names 9.65 points apart, not a 10 point line's 12.07). With an
-// attachment every sheet says which of how many it is, once; each name
-// prints whole on page 1 or on the attachment.
+// point names 9.65 points apart, not a 10 point line's 12.07). Every sheet
+// says which of how many it is, once; each name prints whole on page 1 or
+// on the attachment.
 TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
   X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
   X("ClaimDays").SetText(QStringLiteral("146"));
@@ -844,12 +931,6 @@ TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
   X("MinChild").SetText(QStringLiteral("5"));
   for (int k = 0; k < 5; ++k) X("Child", k).SetText(QString::number(3 + 2 * k));
   for (int k = 0; k < 5; ++k) X(k < 2 ? "ClaimChild" : "OtherChild", k).SetValue(1);
-  const std::pair<void (Form9::*)(), const char*> kinds[] = {
-      {&Form9::PreviewCustodial_Click, "custodial"},
-      {&Form9::PreviewSplit_Click, "split"},
-      {&Form9::PreviewSharedSquared_Click, "sum of days squared"},
-      {&Form9::PreviewSharedSum_Click, "sum of days"},
-      {&Form9::PreviewSharedColorado_Click, "1.5 times basic"}};
   for (const int chars : {120, 200, 400}) {
     QStringList names;
     for (int k = 0; k < 5; ++k) {
@@ -859,7 +940,7 @@ TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
     }
     main->AssignWSVars();
     main->CalculateWS();
-    for (const auto& [command, what] : kinds) {
+    for (const auto& [command, what] : kEveryKind) {
       SCOPED_TRACE(QStringLiteral("%1 letters, %2").arg(chars).arg(QLatin1String(what)).toStdString());
       messages.clear();
       Run(command);
@@ -886,11 +967,7 @@ TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
       for (int p = 1; p <= n; ++p) {
         const QString page = pdfpages::Flat(paper[p - 1]);
         all += page + QLatin1Char(' ');
-        if (attached) {
-          EXPECT_EQ(page.count(QStringLiteral("Page %1 of %2").arg(p).arg(n)), 1) << "page " << p;
-        } else {
-          EXPECT_FALSE(page.contains(QStringLiteral("Page "))) << "page " << p;
-        }
+        EXPECT_EQ(page.count(QStringLiteral("Page %1 of %2").arg(p).arg(n)), 1) << "page " << p;
         if (p > 1) {
           EXPECT_TRUE(page.startsWith(QStringLiteral("Attachment to WorkSheet Synopsis Parent 1: John Smith")))
               << "page " << p << ": " << page.left(100).toStdString();
@@ -899,7 +976,7 @@ TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
       QStringList below;
       for (const pdfpages::Word& w : words[0])
         if (w.yMax > 756.05) below << w.text;
-      EXPECT_EQ(below.join(QLatin1Char(' ')), attached ? QStringLiteral("Page 1 of %1").arg(n) : QString());
+      EXPECT_EQ(below.join(QLatin1Char(' ')), QStringLiteral("Page 1 of %1").arg(n));
       for (int k = 0; k < 5; ++k)
         EXPECT_TRUE(page1.contains(names[k] + QStringLiteral(" ") + QString::number(3 + 2 * k)) ||
                     all.contains(names[k]))
@@ -979,7 +1056,9 @@ void Synopsis::NameNoPageHolds(int ownPages, const QStringList& others) {
     const QString page = pdfpages::Flat(paper[p - 1]);
     EXPECT_EQ(page.count(QStringLiteral("Page %1 of %2").arg(p).arg(n)), 1) << "page " << p;
     if (p == 2 && ownPages == 2) {
-      EXPECT_TRUE(page.startsWith(QStringLiteral("Suggested Deviations For Children"))) << page.toStdString();
+      EXPECT_TRUE(page.startsWith(QStringLiteral("Parent 1: John Smith Parent 2: Mary Jones County: King Superior "
+                                                 "Court Case Number: 20-3-01234-5 Suggested Deviations For Children")))
+          << page.toStdString();
     }
     if (p > ownPages) {
       EXPECT_TRUE(page.startsWith(
