@@ -1,7 +1,9 @@
 #pragma once
 // The one rounding of a case's child support figures. The child support
 // computation, the worksheet's lines and the synopses all work their figures
-// out through these, so every paper of a case states the same figures.
+// out through these, so every paper of a case states the same figures; the
+// maintenance computation takes its monthly award, the child support and
+// the lines of its yearly tables through them too.
 //
 // Every figure a paper prints is a whole dollar worked out from whole
 // dollars: an entered expense counts as the whole dollars its box shows;
