@@ -219,63 +219,27 @@ struct Report {
   }
 
   void Table(bool claimant, double top) {
-    const MaintenanceResults& m = MaintResults;
-    const PartyTaxResults& t = b.taxes;
-    const PartyIncomeBlock& in = b.income;
     const double left = claimant ? vs.MarginLeft : kOtherLabels;
     const double edge = claimant ? kClaimAmountEdge : kOtherAmountEdge;
     vs.CurrentY = top;
-    auto row = [&](const QString& label, const QString& amount) {
-      At(left);
-      Text(label);
-      AmountAt(amount, edge);
-    };
-    const bool imputed = (claimant ? in.ClaimImputed : in.OtherImputed) == "Imputed";
-    row(imputed ? QStringLiteral(" Imputed Gross Income") : QStringLiteral(" Gross Income"),
-        Format(claimant ? in.ClaimGrossIncome : in.OtherGrossIncome, kAmount));
-    if (m.ClaimPriorSupportPaid > 0 || m.OtherPriorSupportPaid > 0) {
-      const float prior = claimant ? m.ClaimPriorSupportPaid : m.OtherPriorSupportPaid;
-      if (prior > 0) {
-        const float maint = claimant ? in.ClaimMaintPaidOld + in.ClaimMaintPaidNew
-                                     : in.OtherMaintPaidOld + in.OtherMaintPaidNew;
-        const float cs = claimant ? in.ClaimSecFamSupport : in.OtherSecFamSupport;
-        QString label = QStringLiteral(" Prior Support Paid");
-        if (maint > 0 && cs > 0) label = QStringLiteral(" Prior CS and Maint Paid");
-        else if (maint == 0 && cs > 0) label = QStringLiteral(" Prior Child Sup. Paid");
-        else if (maint > 0 && cs == 0) label = QStringLiteral(" Prior Maint Paid");
-        row(label, Format(prior, kAmountPaid));
-      } else {
+    for (const MaintTableRow& row :
+         MaintTableRows(MaintResults, b.income, b.custodyType,
+                        claimant ? b.claimFilingStatus : b.otherFilingStatus, claimant)) {
+      if (row.blank) {
         Para();
+        continue;
       }
-    }
-    row(QStringLiteral(" FICA/SE"), Format(claimant ? t.ClaimFICA : t.OtherFICA, kAmountPaid));
-    row(QStringLiteral(" Maintenance"), Format(m.MaintAward, claimant ? kAmount : kAmountPaid));
-    const bool joint = (claimant ? b.claimFilingStatus : b.otherFilingStatus) == "MFJ";
-    auto taxRow = [&](const QString& label, float amount) {
-      At(left);
-      Text(label);
-      if (joint) {
+      if (!row.label.isEmpty()) {
+        At(left);
+        Text(row.label);
+      }
+      if (row.prorated) {
         vs.FontSize = 8;
         Text(QStringLiteral(" (prorated)"));
         vs.FontSize = 10;
       }
-      AmountAt(Format(amount, kAmountPaid), edge);
-    };
-    taxRow(QStringLiteral(" State Tax"), claimant ? t.ClaimStateTax : t.OtherStateTax);
-    taxRow(QStringLiteral(" Federal Tax"), claimant ? t.ClaimFederalTax : t.OtherFederalTax);
-    row(QStringLiteral(" Fed Tax Credits"), Format(claimant ? t.ClaimTaxCredits : t.OtherTaxCredits, kAmount));
-    if (b.custodyType != "NoMinors") {
-      row(QStringLiteral(" Care & Health Paid"),
-          Format(claimant ? m.ClaimExpenseCredit : m.OtherExpenseCredit, kAmountPaid));
-      const float cs = b.childSupport;
-      const bool claimantPays = b.custodyType == "NonCust" ? cs > 0 : !(cs > 0);
-      const float yearly = ToSingle(12.0 * (cs > 0 ? cs : -cs));
-      const bool paysHere = claimant ? claimantPays : !claimantPays;
-      row(QStringLiteral(" Child Support"), Format(yearly, paysHere ? kAmountPaid : kAmount));
+      AmountAt(row.amount, edge);
     }
-    AmountAt(QStringLiteral("------------"), edge);
-    row(claimant ? QStringLiteral(" Net Income") : QStringLiteral(" Net Income "),
-        Format(claimant ? m.ClaimNetAfterMaint : m.OtherNetAfterMaint, kAmount));
   }
 
   void Notes() {

@@ -18,6 +18,7 @@
 #include "shell/MsgBox.h"
 #include "support/ChildSupport.h"
 #include "support/ChildSupportResults.h"
+#include "support/WholeDollars.h"
 #include "tax/PartyTaxes.h"
 
 namespace {
@@ -101,7 +102,7 @@ const QString kMonthly = QStringLiteral("$###,###,##0");
 // name it: the award, then the other party's line 3 net without and with it.
 QString PayerNetText(const QString& what, float award, float netWithout, float netWith) {
   return what + QStringLiteral(" Of ") + Format(award, kAward) + QStringLiteral(" A Year (") +
-         Format(RoundHalfEven(static_cast<double>(award / 12.0f)), kMonthly) +
+         Format(MonthlyMaintenance(award), kMonthly) +
          QStringLiteral(" A Month) Is Larger Than The Other Party's Net Income Can Carry: The Other Party's Net "
                         "Income On Worksheet Line 3, After Every Deduction Of The Income Windows, Is ") +
          Format(netWithout, kMonthly) + QStringLiteral(" A Month Without The Award And Would Be ") +
@@ -264,6 +265,8 @@ MaintRun CalculateMaint(bool drawRecommendation) {
   m.OtherExpenseCredit = o.otherExpenseCredit;
   m.ClaimNetAfterMaint = o.claimNetAfterMaint;
   m.OtherNetAfterMaint = o.otherNetAfterMaint;
+  m.ClaimLines = o.claimLines;
+  m.OtherLines = o.otherLines;
   ClaimStateTaxRate = o.claimStateTaxRate;
   OtherStateTaxRate = o.otherStateTaxRate;
   CSForCalculator = o.csForCalculator;
@@ -288,22 +291,19 @@ MaintRun CalculateMaint(bool drawRecommendation) {
 // ---------------------------------------------------------------------------
 // The results display
 
-namespace {
-
-void DrawIncomeTable(Control& pic, bool claimant) {
-  const MaintenanceResults& m = MaintResults;
-  const PartyTaxResults& t = TaxResults;
-  const PartyIncomeBlock& in = PartyIncome;
-  Area a(pic);
-  const double edge = ToSingle(a.Width() - 200 * ScaleX);
-
+std::vector<MaintTableRow> MaintTableRows(const MaintenanceResults& m, const PartyIncomeBlock& in,
+                                          const std::string& custodyType, const std::string& filingStatus,
+                                          bool claimant) {
+  const MaintIncomeLines& l = claimant ? m.ClaimLines : m.OtherLines;
+  std::vector<MaintTableRow> rows;
+  auto received = [&](const QString& label, double amount) { rows.push_back({label, Format(amount, kAmount)}); };
+  auto paid = [&](const QString& label, double amount, bool prorated = false) {
+    rows.push_back({label, Format(amount, kAmountPaid), prorated});
+  };
   const bool imputed = (claimant ? in.ClaimImputed : in.OtherImputed) == "Imputed";
-  a.Put(imputed ? QStringLiteral(" Imputed Gross Income") : QStringLiteral(" Gross Income"));
-  a.AmountAt(Format(claimant ? in.ClaimGrossIncome : in.OtherGrossIncome, kAmount), edge);
-
+  received(imputed ? QStringLiteral(" Imputed Gross Income") : QStringLiteral(" Gross Income"), l.gross);
   if (m.ClaimPriorSupportPaid > 0 || m.OtherPriorSupportPaid > 0) {
-    const float prior = claimant ? m.ClaimPriorSupportPaid : m.OtherPriorSupportPaid;
-    if (prior > 0) {
+    if ((claimant ? m.ClaimPriorSupportPaid : m.OtherPriorSupportPaid) > 0) {
       const float maint = claimant ? in.ClaimMaintPaidOld + in.ClaimMaintPaidNew
                                    : in.OtherMaintPaidOld + in.OtherMaintPaidNew;
       const float cs = claimant ? in.ClaimSecFamSupport : in.OtherSecFamSupport;
@@ -311,50 +311,47 @@ void DrawIncomeTable(Control& pic, bool claimant) {
       if (maint > 0 && cs > 0) label = QStringLiteral(" Prior CS and Maint Paid");
       else if (maint == 0 && cs > 0) label = QStringLiteral(" Prior Child Sup. Paid");
       else if (maint > 0 && cs == 0) label = QStringLiteral(" Prior Maint Paid");
-      a.Put(label);
-      a.AmountAt(Format(prior, kAmountPaid), edge);
+      paid(label, l.priorSupportPaid);
     } else {
-      a.Line();
+      rows.push_back({.blank = true});
     }
   }
-
-  a.Put(QStringLiteral(" FICA/SE"));
-  a.AmountAt(Format(claimant ? t.ClaimFICA : t.OtherFICA, kAmountPaid), edge);
-  a.Put(QStringLiteral(" Maintenance"));
-  a.AmountAt(Format(m.MaintAward, claimant ? kAmount : kAmountPaid), edge);
-
-  const bool joint = (claimant ? ClaimFilingStatus : OtherFilingStatus) == "MFJ";
-  auto prorated = [&] {
-    if (!joint) return;
-    a.Bold(false);
-    a.Put(QStringLiteral(" (prorated)"));
-    a.Bold(true);
-  };
-  a.Put(QStringLiteral(" State Tax"));
-  prorated();
-  a.AmountAt(Format(claimant ? t.ClaimStateTax : t.OtherStateTax, kAmountPaid), edge);
-  a.Put(QStringLiteral(" Federal Tax"));
-  prorated();
-  a.AmountAt(Format(claimant ? t.ClaimFederalTax : t.OtherFederalTax, kAmountPaid), edge);
-  a.Put(QStringLiteral(" Fed Tax Credits"));
-  a.AmountAt(Format(claimant ? t.ClaimTaxCredits : t.OtherTaxCredits, kAmount), edge);
-
-  if (CustodyType != "NoMinors") {
-    a.Put(QStringLiteral(" Care & Health Paid"));
-    a.AmountAt(Format(claimant ? m.ClaimExpenseCredit : m.OtherExpenseCredit, kAmountPaid), edge);
-    // The claimant receives a positive amount, except a non-custodial
-    // claimant, who pays it.
-    const float cs = CSForCalculator;
-    const bool claimantPays = CustodyType == "NonCust" ? cs > 0 : !(cs > 0);
-    const float yearly = ToSingle(12.0 * (cs > 0 ? cs : -cs));
-    const bool paysHere = claimant ? claimantPays : !claimantPays;
-    a.Put(QStringLiteral(" Child Support"));
-    a.AmountAt(Format(yearly, paysHere ? kAmountPaid : kAmount), edge);
+  paid(QStringLiteral(" FICA/SE"), l.fica);
+  if (claimant) received(QStringLiteral(" Maintenance"), l.maintenance);
+  else paid(QStringLiteral(" Maintenance"), l.maintenance);
+  const bool joint = filingStatus == "MFJ";
+  paid(QStringLiteral(" State Tax"), l.stateTax, joint);
+  paid(QStringLiteral(" Federal Tax"), l.federalTax, joint);
+  received(QStringLiteral(" Fed Tax Credits"), l.taxCredits);
+  if (custodyType != "NoMinors") {
+    paid(QStringLiteral(" Care & Health Paid"), l.careAndHealthPaid);
+    if (l.paysChildSupport) paid(QStringLiteral(" Child Support"), l.childSupport);
+    else received(QStringLiteral(" Child Support"), l.childSupport);
   }
+  rows.push_back({QString(), QStringLiteral("------------")});
+  received(claimant ? QStringLiteral(" Net Income") : QStringLiteral(" Net Income "), l.net);
+  return rows;
+}
 
-  a.AmountAt(QStringLiteral("------------"), edge);
-  a.Put(claimant ? QStringLiteral(" Net Income") : QStringLiteral(" Net Income "));
-  a.AmountAt(Format(claimant ? m.ClaimNetAfterMaint : m.OtherNetAfterMaint, kAmount), edge);
+namespace {
+
+void DrawIncomeTable(Control& pic, bool claimant) {
+  Area a(pic);
+  const double edge = ToSingle(a.Width() - 200 * ScaleX);
+  for (const MaintTableRow& row : MaintTableRows(MaintResults, PartyIncome, CustodyType,
+                                                 claimant ? ClaimFilingStatus : OtherFilingStatus, claimant)) {
+    if (row.blank) {
+      a.Line();
+      continue;
+    }
+    a.Put(row.label);
+    if (row.prorated) {
+      a.Bold(false);
+      a.Put(QStringLiteral(" (prorated)"));
+      a.Bold(true);
+    }
+    a.AmountAt(row.amount, edge);
+  }
 }
 
 }  // namespace

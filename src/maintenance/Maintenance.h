@@ -5,12 +5,16 @@
 // MaintResults, TaxResults and the case globals, and draws them on the
 // maintenance window Form3.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <QString>
 
 #include "maintenance/MaintenanceCalc.h"
 
 class VSPrinter;
+struct MaintenanceResults;
+struct PartyIncomeBlock;
 
 // Scores the case from MarriageYears, ClaimAgeYears, ClaimEdSkill,
 // NumChildren, CaregiverType and both gross incomes; writes CaseScore and
@@ -61,6 +65,26 @@ QString MaintenanceRefusalMessage(MaintenanceRefusal refusal, float award, float
 QString RecommendationAboveNetMessage(float award, float netWithout, float netWith, bool shown);
 // The same for the recommendation the maintenance window shows.
 QString RecommendationAboveNetMessage();
+
+// One row of a party's yearly income table as the window and the report
+// print it: the label, the amount as printed (right-aligned at the table's
+// edge; the rule has no label), and whether " (prorated)" follows the label
+// (a tax of a party filing jointly). A blank row holds the place of the
+// prior payments row that only the other party has, so both tables stay
+// level.
+struct MaintTableRow {
+  QString label;
+  QString amount;
+  bool prorated = false;
+  bool blank = false;
+};
+
+// The rows of a party's table from the run's results (`m`, its lines in
+// whole dollars), the incomes it was worked from (the imputed and prior
+// payment labels), the custody and the party's filing status.
+std::vector<MaintTableRow> MaintTableRows(const MaintenanceResults& m, const PartyIncomeBlock& income,
+                                          const std::string& custodyType, const std::string& filingStatus,
+                                          bool claimant);
 
 // Draws the last computation on Form3: term lines, award sentence, case
 // data and both parties' income tables.

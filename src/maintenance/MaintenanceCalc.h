@@ -146,6 +146,29 @@ struct ChildSupportRerunResult {
 };
 using ChildSupportRerun = std::function<ChildSupportRerunResult(float maintenanceMonthly)>;
 
+// One party's yearly income table with the award, as the maintenance window
+// and its report print it: every line in whole dollars (an amount paid as a
+// positive amount), and the net after maintenance the sum of the lines, so
+// each printed table adds as printed.
+struct MaintIncomeLines {
+  double gross = 0;
+  double priorSupportPaid = 0;
+  double fica = 0;
+  double maintenance = 0;  // received by the claimant, paid by the other party
+  double stateTax = 0;
+  double federalTax = 0;
+  double taxCredits = 0;
+  // Only with minors: the day care, health care and special expenses the
+  // party pays, twelve times the whole dollars of each a month, and the
+  // child support, twelve times the whole dollars a month, received or paid.
+  double careAndHealthPaid = 0;
+  double childSupport = 0;
+  bool paysChildSupport = false;
+  double net = 0;
+
+  bool operator==(const MaintIncomeLines&) const = default;
+};
+
 // Everything a run leaves.
 struct MaintenanceOutcome {
   // Set when the run was refused; then `taxes` is left as it was on entry
@@ -161,7 +184,8 @@ struct MaintenanceOutcome {
   std::string maintTaxMessage;
   float claimPriorSupportPaid = 0, otherPriorSupportPaid = 0;
   float claimExpenseCredit = 0, otherExpenseCredit = 0;  // yearly
-  float claimNetAfterMaint = 0, otherNetAfterMaint = 0;
+  float claimNetAfterMaint = 0, otherNetAfterMaint = 0;  // the nets of the tables
+  MaintIncomeLines claimLines, otherLines;
   float claimStateTaxRate = 0, otherStateTaxRate = 0;    // derived when entered as amounts
   // The monthly award of the last child support rerun (0 when none ran) and
   // whether one ran.

@@ -6,6 +6,7 @@
 
 #include "maintenance/MaintenanceCalc.h"
 #include "platform/Numeric.h"
+#include "support/WholeDollars.h"
 #include "tax/TaxEngine.h"
 
 namespace {
@@ -131,7 +132,7 @@ struct Run {
   float claimDayCare, otherDayCare, claimHealth, otherHealth, claimSpecial, otherSpecial;
   double claimAdjustments = 0, otherAdjustments = 0;
   float cs = 0;  // monthly child support as the run stands
-  double claimBase = 0, otherBase = 0;
+  float claimBaseExpenses = 0, otherBaseExpenses = 0;  // yearly
 
   Run(const MaintenanceCase& m, const PartyIncomeBlock& i, const TaxSequenceControls& c, PartyTaxResults& t,
       const ChildSupportRerun& rr)
@@ -192,9 +193,16 @@ struct Run {
     out.otherPriorSupportPaid = other.MaintPaidNew() + other.MaintPaidOld() + other.SecFamSupport();
   }
 
+  // The day care, health care and special expenses a party pays, yearly:
+  // twelve times the whole dollars each box shows a month, as the child
+  // support computation counts them.
+  static float YearlyExpenses(float health, float dayCare, float special) {
+    return ToSingle(12.0 * (WholeDollars(health) + WholeDollars(dayCare) + WholeDollars(special)));
+  }
+
   void ChildSupportRerunStep(float award) {
     if (!rerun) return;
-    const float monthly = ToSingle(RoundHalfEven(static_cast<double>(award / 12.0f)));
+    const float monthly = MonthlyMaintenance(award);
     ChildSupportRerunResult cr = rerun(monthly);
     if (cr.refusal != MaintenanceRefusal::None) {
       out.refusal = cr.refusal;
@@ -206,23 +214,43 @@ struct Run {
     PriorSupport();
     out.claimExpenseCredit = ToSingle(12.0 * cr.claimExpenseMonthly);
     out.otherExpenseCredit = ToSingle(12.0 * cr.otherExpenseMonthly);
-    cs = ToSingle(std::floor(static_cast<double>(cr.csForCalculator) + 0.5));
+    // The transfer in the whole dollars the results window states.
+    cs = ToSingle(WholeDollars(cr.csForCalculator));
+  }
+
+  // A party's table with the award: each line in whole dollars, from the
+  // prior support and expenses of the bases (step 12) and the taxes as they
+  // stand; the net is the sum of the lines as printed.
+  MaintIncomeLines Lines(Side& p, double award, float prior, float expenses) const {
+    MaintIncomeLines l;
+    l.gross = YearlyWholeDollars(p.Gross());
+    l.priorSupportPaid = YearlyWholeDollars(prior);
+    l.fica = YearlyWholeDollars(p.FICA());
+    l.maintenance = YearlyWholeDollars(award);
+    l.stateTax = YearlyWholeDollars(p.StateTax());
+    l.federalTax = YearlyWholeDollars(p.FederalTax());
+    l.taxCredits = YearlyWholeDollars(p.TaxCredits());
+    l.net = l.gross - l.priorSupportPaid - l.fica + (p.claimant ? l.maintenance : -l.maintenance) - l.stateTax -
+            l.federalTax + l.taxCredits;
+    if (mc.custodyType != "NoMinors") {
+      // The claimant receives a positive amount, except a non-custodial
+      // claimant, who pays it.
+      const bool claimantPays = mc.custodyType == "NonCust" ? cs > 0 : !(cs > 0);
+      l.careAndHealthPaid = YearlyWholeDollars(expenses);
+      l.childSupport = std::fabs(YearOfWholeMonths(cs));
+      l.paysChildSupport = p.claimant ? claimantPays : !claimantPays;
+      l.net += -l.careAndHealthPaid + (l.paysChildSupport ? -l.childSupport : l.childSupport);
+    }
+    return l;
   }
 
   void Nets(float award) {
-    const double a = award;
-    const double csYear = 12.0 * static_cast<double>(cs);
-    double claimNet = claimBase + a - claim.FICA() - claim.StateTax() - claim.FederalTax() + claim.TaxCredits();
-    double otherNet = otherBase - a - other.FICA() - other.StateTax() - other.FederalTax() + other.TaxCredits();
-    if (mc.custodyType == "NonCust") {
-      claimNet -= csYear;
-      otherNet += csYear;
-    } else if (mc.custodyType != "NoMinors") {
-      claimNet += csYear;
-      otherNet -= csYear;
-    }
-    out.claimNetAfterMaint = ToSingle(claimNet);
-    out.otherNetAfterMaint = ToSingle(otherNet);
+    out.claimLines = Lines(claim, award, out.claimPriorSupportPaid, claimBaseExpenses);
+    out.otherLines = Lines(other, award, out.otherPriorSupportPaid, otherBaseExpenses);
+    out.claimExpenseCredit = ToSingle(out.claimLines.careAndHealthPaid);
+    out.otherExpenseCredit = ToSingle(out.otherLines.careAndHealthPaid);
+    out.claimNetAfterMaint = ToSingle(out.claimLines.net);
+    out.otherNetAfterMaint = ToSingle(out.otherLines.net);
   }
 
   void TaxesAndNets(float award, int16_t treatment) {
@@ -277,13 +305,14 @@ struct Run {
       if (p->Joint()) p->StateTax() = ToSingle(RoundWhole(static_cast<double>(p->StateTax()) * p->MFJShare()));
     // 9, 10. Prior support and yearly expenses.
     PriorSupport();
-    out.claimExpenseCredit = ToSingle(12.0 * (static_cast<double>(claimHealth) + claimDayCare + claimSpecial));
-    out.otherExpenseCredit = ToSingle(12.0 * (static_cast<double>(otherHealth) + otherDayCare + otherSpecial));
+    out.claimExpenseCredit = YearlyExpenses(claimHealth, claimDayCare, claimSpecial);
+    out.otherExpenseCredit = YearlyExpenses(otherHealth, otherDayCare, otherSpecial);
     // 11. Child support with the monthly award.
     if (mc.applyMaintToCSFlag == 1 && mc.computeCSFlag == 1 && treatment == 0) ChildSupportRerunStep(award);
-    // 12. Bases, kept for the nets after a payer conversion.
-    claimBase = static_cast<double>(claim.Gross()) - out.claimPriorSupportPaid - out.claimExpenseCredit;
-    otherBase = static_cast<double>(other.Gross()) - out.otherPriorSupportPaid - out.otherExpenseCredit;
+    // 12. The expenses of the bases, kept for the nets after a payer
+    // conversion.
+    claimBaseExpenses = out.claimExpenseCredit;
+    otherBaseExpenses = out.otherExpenseCredit;
     // 13. Nets.
     Nets(award);
   }
@@ -515,7 +544,7 @@ MaintenanceOutcome ComputeMaintenance(const MaintenanceCase& mc, const PartyInco
   // took; what is left after child support and care is a result.
   MaintenanceOutcome& out = run.out;
   if (nets && (out.refusal == MaintenanceRefusal::None || out.refusal == MaintenanceRefusal::OtherNetBelowZero)) {
-    const float monthly = ToSingle(RoundHalfEven(static_cast<double>(out.maintAward / 12.0f)));
+    const float monthly = MonthlyMaintenance(out.maintAward);
     const WorksheetNets with = monthly == 0 ? without : nets(monthly);
     out.otherNetWithout = without.other;
     out.otherNetWith = with.other;

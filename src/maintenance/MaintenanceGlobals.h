@@ -14,6 +14,7 @@
 
 #include "case/CaseFacts.h"
 #include "income/PartyIncomeBlock.h"
+#include "maintenance/MaintenanceCalc.h"
 #include "tax/PartyTaxes.h"
 
 // What a maintenance run was worked from, as its report prints it: the tax
@@ -52,6 +53,9 @@ struct MaintenanceResults {
   float ClaimExpenseCredit = 0, OtherExpenseCredit = 0;
   // Nets after maintenance, taxes and child support.
   float ClaimNetAfterMaint = 0, OtherNetAfterMaint = 0;
+  // Each party's yearly table of the run, every line in whole dollars and
+  // the net their sum, as the window and the report print it.
+  MaintIncomeLines ClaimLines, OtherLines;
   // Present value entries as last read, and the value; no value until the
   // present value is computed after the last maintenance computation.
   float PVDurationYears = 0;

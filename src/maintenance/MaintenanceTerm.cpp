@@ -4,6 +4,7 @@
 #include "maintenance/MaintenanceCalc.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
+#include "support/WholeDollars.h"
 
 namespace {
 
@@ -177,10 +178,7 @@ TermLines MaintTermLines(float s, float yF, float a) {
   return t;
 }
 
-float WholeMonths(float yearlyAward) {
-  const float monthly = yearlyAward / 12.0f;
-  return ToSingle(12.0 * RoundHalfEven(static_cast<double>(monthly)));
-}
+float WholeMonths(float yearlyAward) { return ToSingle(12.0 * MonthlyMaintenance(yearlyAward)); }
 
 PresentValue ComputePresentValueOf(float yearlyAward, float durationYears, float taxRate,
                                    float yearlyDiscountRate) {

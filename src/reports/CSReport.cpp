@@ -509,10 +509,11 @@ void Report::StandardCalculation() {
   } else {
     pair(QStringLiteral(" Claimant's Basic Ob. To Fam 2 "), r.ClaimObligationFam2,
          QStringLiteral(" Other's Basic Ob. To Fam 1 "), r.OtherBasicObligation, kMoney);
-    pair(QStringLiteral(" 1/2 Claimant's Expenses Obligation  "), r.ClaimExpenseObligation / 2.0f,
-         QStringLiteral(" 1/2 Other's Expenses Obligation  "), r.OtherExpenseObligation / 2.0f, kMoney);
-    pair(QStringLiteral(" 1/2 Claimant's Expenses Credit "), r.ClaimExpenseCredit / 2.0f,
-         QStringLiteral(" 1/2 Other's Expenses Credit  "), r.OtherExpenseCredit / 2.0f, kMoneyMinus);
+    // The halves the net obligations are made of, so each column adds.
+    pair(QStringLiteral(" 1/2 Claimant's Expenses Obligation  "), r.ClaimHalfExpenseObligation,
+         QStringLiteral(" 1/2 Other's Expenses Obligation  "), r.OtherHalfExpenseObligation, kMoney);
+    pair(QStringLiteral(" 1/2 Claimant's Expenses Credit "), r.ClaimHalfExpenseCredit,
+         QStringLiteral(" 1/2 Other's Expenses Credit  "), r.OtherHalfExpenseCredit, kMoneyMinus);
   }
   const QString rule = QStringLiteral("----------");
   AtEdge(kClaimAmountEdge, rule, false);

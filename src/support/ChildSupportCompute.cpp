@@ -446,13 +446,17 @@ void Run::ExpensesAndTransfer(int16_t k) {
   } else if (CustodyType == "NonCust") {
     r_.ChildSupportAmount = -r_.ClaimNetObligation;
   } else if (DualWorksheets()) {
-    // Each household is its own worksheet and the expenses are halved.
-    r_.ClaimExpenseObligation = ToSingle(r_.ClaimIncomeShare * total);
-    r_.OtherExpenseObligation = ToSingle(r_.OtherIncomeShare * total);
-    r_.ClaimNetObligation =
-        ToSingle((static_cast<double>(r_.ClaimExpenseObligation) - r_.ClaimExpenseCredit) / 2 + r_.ClaimObligationFam2);
-    r_.OtherNetObligation =
-        ToSingle((static_cast<double>(r_.OtherExpenseObligation) - r_.OtherExpenseCredit) / 2 + r_.OtherBasicObligation);
+    // Each household is its own worksheet and the expenses are halved: each
+    // half is rounded once, from the unrounded share, and the net
+    // obligations and the transfer add and subtract the halves as printed.
+    r_.ClaimHalfExpenseObligation = ToSingle(HalfOf(static_cast<double>(r_.ClaimIncomeShare) * total));
+    r_.OtherHalfExpenseObligation = ToSingle(HalfOf(static_cast<double>(r_.OtherIncomeShare) * total));
+    r_.ClaimHalfExpenseCredit = ToSingle(HalfOf(r_.ClaimExpenseCredit));
+    r_.OtherHalfExpenseCredit = ToSingle(HalfOf(r_.OtherExpenseCredit));
+    r_.ClaimNetObligation = ToSingle(static_cast<double>(r_.ClaimHalfExpenseObligation) - r_.ClaimHalfExpenseCredit +
+                                     r_.ClaimObligationFam2);
+    r_.OtherNetObligation = ToSingle(static_cast<double>(r_.OtherHalfExpenseObligation) - r_.OtherHalfExpenseCredit +
+                                     r_.OtherBasicObligation);
     r_.ChildSupportAmount = ToSingle(static_cast<double>(r_.OtherNetObligation) - r_.ClaimNetObligation);
   } else if (ArveyMethod()) {
     netObligations();

@@ -83,13 +83,18 @@ struct ChildSupportResults {
   // "NA" when a limitation arose for the party while both ApplyDevFlag and
   // ApplyLimitsFlag were 1 (no deviation applied to that party); else empty.
   std::string ClaimLimitMarker, OtherLimitMarker;
-  // Each party's share of the day care, health care and special expenses:
-  // whole dollars, except with dual worksheets.
+  // Each party's share of the day care, health care and special expenses,
+  // whole dollars.
   float ClaimExpenseObligation = 0, OtherExpenseObligation = 0;
   // The expenses each party pays itself.
   float ClaimExpenseCredit = 0, OtherExpenseCredit = 0;
-  // Basic obligation + expense share - expenses paid (dual worksheets: half
-  // the expense balance plus the obligation toward the other household).
+  // Dual worksheets only: the halves of each party's expense obligation and
+  // expense credit, whole dollars, that its net obligation is made of.
+  float ClaimHalfExpenseObligation = 0, OtherHalfExpenseObligation = 0;
+  float ClaimHalfExpenseCredit = 0, OtherHalfExpenseCredit = 0;
+  // Basic obligation + expense share - expenses paid (dual worksheets: the
+  // half expense obligation less the half credit plus the obligation toward
+  // the other household), whole dollars.
   float ClaimNetObligation = 0, OtherNetObligation = 0;
   // The monthly transfer, not rounded (sign convention above); deviations
   // included when ApplyDevFlag was 1. 0 after a run without minors.

@@ -1,7 +1,9 @@
 #pragma once
 // The one rounding of a case's child support figures. The child support
 // computation, the worksheet's lines and the synopses all work their figures
-// out through these, so every paper of a case states the same figures.
+// out through these, so every paper of a case states the same figures; the
+// maintenance computation takes its monthly award, the child support and
+// the lines of its yearly tables through them too.
 //
 // Every figure a paper prints is a whole dollar worked out from whole
 // dollars: an entered expense counts as the whole dollars its box shows;
@@ -59,6 +61,23 @@ inline double MonthlyItemWholeDollars(float yearly) {
   return WholeDollarsOfCents(ToSingle(static_cast<double>(yearly) * kYearToMonth));
 }
 
+// A monthly amount a year (the child support between the parties, an
+// expense): twelve times the whole dollars a month, as the maintenance
+// window and its report state it yearly.
+inline double YearOfWholeMonths(double monthly) { return 12 * RoundWhole(monthly); }
+
+// A yearly line of the maintenance window's and report's income tables (an
+// income, a tax, a credit, the award), in whole dollars; each party's net
+// after maintenance is the sum of its lines.
+inline double YearlyWholeDollars(double yearly) { return RoundWhole(yearly); }
+
+// The monthly maintenance of a yearly award, as the child support
+// computation takes it: the award over 12 (a 4-byte quotient) to the nearest
+// whole dollar, a half going to the even neighbour.
+inline float MonthlyMaintenance(float yearlyAward) {
+  return ToSingle(RoundHalfEven(static_cast<double>(yearlyAward / 12.0f)));
+}
+
 // A parent's share of the combined monthly net income, kept as a 4-byte
 // float (worksheet line 6).
 inline float IncomeShare(double net, double combined) { return ToSingle(net / (combined + kIncomeShareGuard)); }
@@ -67,6 +86,11 @@ inline float IncomeShare(double net, double combined) { return ToSingle(net / (c
 // rounding of every share (worksheet lines 7 and 14, the weighed
 // obligations of the shared and split formulas).
 inline double ShareOf(double amount, double share) { return RoundWhole(amount * share); }
+
+// Half an amount in whole dollars: a dual worksheet halves each party's
+// expense obligation (its share of the expenses, unrounded) and its expense
+// credit, each half rounded once, and the net obligations add the halves.
+inline double HalfOf(double amount) { return RoundWhole(amount / 2); }
 
 // What a parent's net income leaves above the self-support reserve, in
 // whole dollars (worksheet line 8c).

@@ -257,13 +257,13 @@ void DrawStandardCalculation(Form5& f) {
     claim.Amount(QStringLiteral(" Claimant's Basic Ob. To Fam 2 "), Format(r.ClaimObligationFam2, kMoney), cm);
     other.Amount(QStringLiteral(" Other's Basic Ob. To Fam 1 "), Format(r.OtherBasicObligation, kMoney), om);
     claim.Amount(QStringLiteral(" 1/2 Claimant's Expenses Obligation  "),
-                 Format(r.ClaimExpenseObligation / 2.0f, kMoney), cm);
+                 Format(r.ClaimHalfExpenseObligation, kMoney), cm);
     other.Amount(QStringLiteral(" 1/2 Other's Expenses Obligation  "),
-                 Format(r.OtherExpenseObligation / 2.0f, kMoney), om);
+                 Format(r.OtherHalfExpenseObligation, kMoney), om);
     claim.Amount(QStringLiteral(" 1/2 Claimant's Expenses Credit "),
-                 Format(r.ClaimExpenseCredit / 2.0f, kMoneyMinus), cm);
+                 Format(r.ClaimHalfExpenseCredit, kMoneyMinus), cm);
     other.Amount(QStringLiteral(" 1/2 Other's Expenses Credit  "),
-                 Format(r.OtherExpenseCredit / 2.0f, kMoneyMinus), om);
+                 Format(r.OtherHalfExpenseCredit, kMoneyMinus), om);
   } else {
     claim.Amount(times15 ? QStringLiteral(" Claimant's Basic Ob. (Times 1.5) ")
                          : QStringLiteral(" Claimant's Basic Obligation  "),

@@ -1207,8 +1207,8 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
     return FileOf(r);
   };
   const std::pair<QByteArray, QString> damaged[] = {
-      {with(50, "1o"), "Child 1's Age On The Worksheet Holds \"1o\", Which Is Not An Age"},
-      {with(107, "abc"), "Age 1 Of The Remaining Minor Children On The Express Screen Holds \"abc\", Which Is Not An Age"},
+      {with(50, "nan"), "Child 1's Age On The Worksheet Holds \"nan\", Which Is Not A Number"},
+      {with(107, "inf"), "Age 1 Of The Remaining Minor Children On The Express Screen Holds \"inf\", Which Is Beyond Any Amount The Program Can Carry"},
       {earlier.chopped(2), cut},
   };
   for (const auto& [bytes, reason] : damaged) {

@@ -567,6 +567,70 @@ TEST_F(Fixture, NewAwardReplacesTheRecommendedOne) {
                                             taxes.ClaimFederalTax + 6000 + taxes.ClaimTaxCredits);
 }
 
+// Each party's table is its lines in whole dollars, and the net their sum.
+// A new award of 30006 a year to a custodial claimant with one child, the
+// claimant paying health care of $100.50 a month (it counts as $101:
+// 12 x 101 = $1,212 a year).
+//  - Child support as computed before, $500.50 a month: it counts as the
+//    $501 the results window states, 12 x 501 = $6,012 received.
+//  - Rerun with the award, the transfer -$100.50 (the claimant pays): the
+//    results window states -$101, so the claimant pays 12 x 101 = $1,212
+//    (not 12 x 100 = $1,200, which flooring the half up would give).
+TEST_F(Fixture, EachTableIsItsWholeDollarLinesAndTheNetTheirSum) {
+  mc.useNewAwardFlag = "Y";
+  mc.newAward = 30006;
+  mc.custodyType = "Cust";
+  mc.numMinors = 1;
+  mc.claimHealthCareAmt = 100.5f;
+  in.ClaimSecFamSupport = 1000.4f;  // prior support with cents: $1,000
+  struct Road {
+    const char* name;
+    int16_t apply;
+    float typedSupport, rerunSupport;
+    double childSupport;
+    bool claimantPays;
+  } roads[] = {
+      {"child support as computed before", 0, 500.5f, 0, 6012, false},
+      {"rerun with the award", 1, 0, -100.5f, 1212, true},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    mc.applyMaintToCSFlag = road.apply;
+    mc.csForCalculator = road.typedSupport;
+    taxes = PartyTaxResults{};
+    const float rerunSupport = road.rerunSupport;
+    const MaintenanceOutcome o = ComputeMaintenance(mc, in, controls, taxes, [&](float) {
+      ChildSupportRerunResult r;
+      r.taxes = taxes;
+      r.csForCalculator = rerunSupport;
+      r.claimExpenseMonthly = 101;  // the whole dollars the computation counts
+      return r;
+    });
+    ASSERT_EQ(o.refusal, MaintenanceRefusal::None);
+    const MaintIncomeLines& c = o.claimLines;
+    const MaintIncomeLines& p = o.otherLines;
+    EXPECT_EQ(c.gross, 30000);
+    EXPECT_EQ(p.gross, 120000);
+    EXPECT_EQ(c.priorSupportPaid, 1000);
+    EXPECT_EQ(c.maintenance, 30006);
+    EXPECT_EQ(p.maintenance, 30006);
+    EXPECT_EQ(c.careAndHealthPaid, 1212);
+    EXPECT_EQ(p.careAndHealthPaid, 0);
+    EXPECT_EQ(c.childSupport, road.childSupport);
+    EXPECT_EQ(p.childSupport, road.childSupport);
+    EXPECT_EQ(c.paysChildSupport, road.claimantPays);
+    EXPECT_EQ(p.paysChildSupport, !road.claimantPays);
+    for (const MaintIncomeLines* l : {&c, &p})
+      for (double line : {l->fica, l->stateTax, l->federalTax, l->taxCredits}) EXPECT_EQ(line, std::round(line));
+    const double cs = road.claimantPays ? -road.childSupport : road.childSupport;
+    EXPECT_EQ(c.net, 30000 - 1000 - c.fica + 30006 - c.stateTax - c.federalTax + c.taxCredits - 1212 + cs);
+    EXPECT_EQ(p.net, 120000 - p.fica - 30006 - p.stateTax - p.federalTax + p.taxCredits - cs);
+    EXPECT_EQ(o.claimNetAfterMaint, c.net);
+    EXPECT_EQ(o.otherNetAfterMaint, p.net);
+    EXPECT_EQ(o.claimExpenseCredit, 1212);
+  }
+}
+
 // The payer's net that must carry the award is one net on every road: the
 // other party's worksheet line 3 net, asked of `nets` without an award
 // before anything is computed and then with the run's monthly award (its

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -518,25 +519,14 @@ namespace {
 TEST_F(MaintenanceWindowTest, EachPartysTableRowStandsInItsOwnColumn) {
   MaintenanceCase();
   Ask();
-  // The report prints what its run was worked from, kept with its results.
+  // The report prints the run's tables, kept with its results.
   MaintenanceResults& m = MaintResults;
-  m.Basis.income.ClaimGrossIncome = 11909;
-  m.Basis.income.OtherGrossIncome = 21909;
   m.ClaimPriorSupportPaid = 1101;
   m.OtherPriorSupportPaid = 2101;
-  m.Basis.taxes.ClaimFICA = 1202;
-  m.Basis.taxes.OtherFICA = 2202;
-  m.Basis.taxes.ClaimStateTax = 1404;
-  m.Basis.taxes.OtherStateTax = 2404;
-  m.Basis.taxes.ClaimFederalTax = 1505;
-  m.Basis.taxes.OtherFederalTax = 2505;
-  m.Basis.taxes.ClaimTaxCredits = 1606;
-  m.Basis.taxes.OtherTaxCredits = 2606;
-  m.ClaimExpenseCredit = 1707;
-  m.OtherExpenseCredit = 2707;
-  m.ClaimNetAfterMaint = 1808;
-  m.OtherNetAfterMaint = 2808;
-  m.MaintAward = 3303;
+  m.ClaimLines = {.gross = 11909, .priorSupportPaid = 1101, .fica = 1202, .maintenance = 3303, .stateTax = 1404,
+                  .federalTax = 1505, .taxCredits = 1606, .careAndHealthPaid = 1707, .net = 1808};
+  m.OtherLines = {.gross = 21909, .priorSupportPaid = 2101, .fica = 2202, .maintenance = 3303, .stateTax = 2404,
+                  .federalTax = 2505, .taxCredits = 2606, .careAndHealthPaid = 2707, .net = 2808};
   struct Row {
     const char* claimant;
     const char* other;
@@ -567,6 +557,113 @@ TEST_F(MaintenanceWindowTest, EachPartysTableRowStandsInItsOwnColumn) {
     EXPECT_NEAR(b->x + b->width, otherEdge, 1);
   }
   EXPECT_NEAR(otherEdge - claimEdge, 4080, 1);
+}
+
+
+// Each party's table adds as printed, on the window and on the report read
+// back from its PDF, and the net printed is the net the computation keeps:
+// every line is the whole dollars it prints, and "Care & Health Paid" is
+// twelve times the whole dollars of each expense a month. Here the claimant
+// pays day care of $100.50 (it counts as $101) and health care of $50.40
+// ($50): 12 x (101 + 50) = $1,812 a year; the other party health care of
+// $75.50 ($76): 12 x 76 = $912. The taxes, credits and the child support
+// carry cents before they are printed, and the award taxed to the payer is
+// no whole number of dollars.
+TEST_F(MaintenanceWindowTest, EachTableAddsAsPrintedAndPrintsTheComputedNet) {
+  struct Case {
+    const char* name;
+    const char* custody;
+    const char* treatment;
+    bool applyToChildSupport;
+  };
+  const Case kCases[] = {
+      {"payee, child support rerun with the award", "CustodialOption", "OptionTaxedToPayee", true},
+      {"payer, child support rerun with the award", "CustodialOption", "OptionTaxedToPayer", true},
+      {"payee, child support as computed before", "CustodialOption", "OptionTaxedToPayee", false},
+      {"payer, child support as computed before", "CustodialOption", "OptionTaxedToPayer", false},
+      {"non-custodial claimant, payer", "NonCustodialOption", "OptionTaxedToPayer", true},
+  };
+  static const QRegularExpression money(QStringLiteral("(-?)\\$([0-9,]+)"));
+  auto dollars = [](const QRegularExpressionMatch& m) {
+    const double v = QString(m.captured(2)).remove(QLatin1Char(',')).toDouble();
+    return m.captured(1).isEmpty() ? v : -v;
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (Forms::Loaded<Form3>() && Maint().isVisible()) Maint().ReturnToDataCommand_Click();
+    MaintenanceCase();
+    Pick(c.custody);
+    Pick("CharOption1");  // a custody asks for the caregiver again
+    const bool nonCustodial = c.custody == std::string("NonCustodialOption");
+    Enter("ClaimDepend17", nonCustodial ? "0" : "2");
+    Enter("PayerDepend17", nonCustodial ? "2" : "0");
+    Pick(nonCustodial ? "ClaimSingle" : "ClaimHeadHouse");
+    Pick(nonCustodial ? "PayerHeadHouse" : "PayerSingle");
+    Enter("ClaimDayCare", "$100.50");
+    Enter("ClaimHealthCare", "$50.40");
+    Enter("OtherHealthCare", "$75.50");
+    Pick(c.treatment);
+    C("ApplyMaintToCS").SetValue(c.applyToChildSupport ? 1 : 0);
+    messages.clear();
+    Ask();
+    ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    const MaintenanceResults& m = MaintResults;
+    ASSERT_GT(m.MaintAward, 0);
+
+    // The window: every amount above the rule, with its sign as printed.
+    const QString nets[2] = {Money(m.ClaimNetAfterMaint), Money(m.OtherNetAfterMaint)};
+    const char* const pictures[2] = {"Picture5", "Picture6"};
+    for (int side = 0; side < 2; ++side) {
+      SCOPED_TRACE(pictures[side]);
+      double sum = 0;
+      bool ruled = false;
+      QString net;
+      for (const QString& line : Lines(pictures[side])) {
+        const QRegularExpressionMatch a = money.match(line);
+        if (line.endsWith(QLatin1String("------------"))) ruled = true;
+        else if (!a.hasMatch()) continue;
+        else if (ruled) net = a.captured(0);
+        else sum += dollars(a);
+      }
+      EXPECT_EQ(net, Format(sum, QStringLiteral("$##,###,##0")));
+      EXPECT_EQ(net, nets[side]);
+    }
+    EXPECT_EQ(LineOf("Picture5", " Care & Health Paid"), " Care & Health Paid|-$1,812");
+    EXPECT_EQ(LineOf("Picture6", " Care & Health Paid"), " Care & Health Paid|-$912");
+
+    // The report read back: each row prints the claimant's amount, then the
+    // other party's on the same line.
+    Maint().PreviewMaint_Click();
+    const QStringList printed = Printed(VS().Doc());
+    Maint().Hide();
+    ReturnFromPreview(true);
+    double sums[2] = {0, 0};
+    int rows = 0;
+    QString printedNets[2];
+    for (const QString& line : printed) {
+      static const QRegularExpression row(QStringLiteral(
+          "^(Gross Income|FICA/SE|Maintenance|State Tax|Federal Tax|Fed Tax Credits|Care & Health Paid|Child "
+          "Support|Net Income) -?\\$"));
+      if (!row.match(line).hasMatch()) continue;
+      std::vector<QRegularExpressionMatch> amounts;
+      for (auto it = money.globalMatch(line); it.hasNext();) amounts.push_back(it.next());
+      ASSERT_EQ(amounts.size(), 2u) << line.toStdString();
+      if (line.startsWith(QLatin1String("Net Income"))) {
+        printedNets[0] = amounts[0].captured(0);
+        printedNets[1] = amounts[1].captured(0);
+        continue;
+      }
+      ++rows;
+      for (int side = 0; side < 2; ++side) sums[side] += dollars(amounts[static_cast<size_t>(side)]);
+      if (line.startsWith(QLatin1String("Care & Health Paid")))
+        EXPECT_EQ(line, "Care & Health Paid -$1,812 Care & Health Paid -$912");
+    }
+    EXPECT_EQ(rows, 8);
+    for (int side = 0; side < 2; ++side) {
+      EXPECT_EQ(printedNets[side], Format(sums[side], QStringLiteral("$##,###,##0")));
+      EXPECT_EQ(printedNets[side], nets[side]);
+    }
+  }
 }
 
 }  // namespace

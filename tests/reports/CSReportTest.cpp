@@ -3,6 +3,7 @@
 // the custody formula and notes, the tiered support and the footer.
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "CaseGlobalsReset.h"
@@ -17,6 +18,7 @@
 #include "reports/CSReport.h"
 #include "shell/SettingNames.h"
 #include "worksheet/Form5.h"
+#include "worksheet/ResultsFixture.h"
 
 namespace {
 
@@ -192,6 +194,7 @@ TEST_F(CSReport, StandardCalculationByCustodyMethod) {
   Check("DualWS", "Arvey");
   ClaimSplitCount = OtherSplitCount = 1;
   CSResults.PerChildSupportFam2(1) = 950;
+  CSResults.ClaimHalfExpenseObligation = 63;
   const print::Document& doc = Draw();
   EXPECT_FALSE(HasLine(doc, 1, " Claimant's Basic Obligation"));
   EXPECT_TRUE(HasLine(doc, 1, " Claimant's Basic Ob. To Fam 2 "));
@@ -618,6 +621,92 @@ TEST_F(CSReport, PreviewWritesAPdfWithTheReportsTexts) {
                            "Presumptive Transfer And Limitation Adjustments", "Child Support Is $742 Per Month.",
                            "Tiered Child Support", "Paxwold 2020"})
     EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
+}
+
+
+// Split custody by dual worksheets, typed as the user types it, the report
+// printed from the results window and read back from its PDF: each column of
+// the standard calculation adds as printed (the obligation to the other
+// household, plus the half expense obligation, less the half credit, is the
+// net obligation), and the transfer stated is the other party's net
+// obligation less the claimant's. The claimant keeps the first child, the
+// other party the second. Each half is rounded once: the claimant's day
+// care of $125 halves to 62.50, printed -$63; $100.50 counts as $101 and a
+// special expense of $33.33 as $33, a credit of $134 that halves to -$67;
+// the other party's health care of $75.50 counts as $76, halved -$38.
+class CSReportDual : public ResultsFixture {};
+
+TEST_F(CSReportDual, EachColumnAddsAsPrintedAndTheTransferIsTheirDifference) {
+  struct Case {
+    const char* claimDayCare;
+    const char* claimSpecial;
+    const char* otherHealth;
+    double claimHalfCredit, otherHalfCredit;  // as printed, a minus before it
+  };
+  const Case kCases[] = {
+      {"$125", "$0", "$0", -63, 0},
+      {"$100.50", "$33.33", "$75.50", -67, -38},
+      {"$0", "$0", "$0", 0, 0},
+  };
+  static const QRegularExpression money(QStringLiteral("-?\\$[0-9,]+"));
+  auto amounts = [](const QString& line) {
+    std::vector<double> out;
+    for (auto it = money.globalMatch(line); it.hasNext();) {
+      QString a = it.next().captured(0);
+      const bool minus = a.startsWith(QLatin1Char('-'));
+      out.push_back((minus ? -1 : 1) * a.remove(QRegularExpression(QStringLiteral("[-$,]"))).toDouble());
+    }
+    return out;
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.claimDayCare);
+    if (Forms::Loaded<Form5>() && Results().isVisible()) Results().ReturnToDataCommand_Click();
+    EnterCase("4000", "3000");
+    Pick("SplitOption");
+    Pick("ClaimChild", 0);
+    Pick("OtherChild", 1);
+    Pick("CharOption1");
+    Enter("ClaimDepend17", "1");
+    Enter("PayerDepend17", "1");
+    Enter("ClaimNumCare", "1");
+    express->C(QStringLiteral("DualWS")).SetChecked(true);
+    express->C(QStringLiteral("Arvey")).SetChecked(false);
+    Enter("ClaimDayCare", c.claimDayCare);
+    Enter("ClaimSpecial", c.claimSpecial);
+    Enter("OtherHealthCare", c.otherHealth);
+    answerYes = false;
+    messages.clear();
+    Request();
+    ASSERT_TRUE(Forms::Loaded<Form5>());
+    Results().PreviewCS_Click();
+    const QStringList pages = pdfpages::Read(VS().Doc(), true);
+    ReturnFromPreview(true);
+    ASSERT_FALSE(pages.isEmpty());
+    const QStringList lines = pages.front().split(QLatin1Char('\n'));
+    auto row = [&](const char* label) {
+      for (const QString& l : lines)
+        if (l.simplified().startsWith(QLatin1String(label))) return amounts(l);
+      ADD_FAILURE() << "no line " << label;
+      return std::vector<double>(2, 0.0);
+    };
+    const std::vector<double> basic = row("Claimant's Basic Ob. To Fam 2");
+    const std::vector<double> half = row("1/2 Claimant's Expenses Obligation");
+    const std::vector<double> credit = row("1/2 Claimant's Expenses Credit");
+    const std::vector<double> net = row("Claimant's Net Obligation");
+    for (const std::vector<double>* r : {&basic, &half, &credit, &net}) ASSERT_GE(r->size(), 2u);
+    for (int side = 0; side < 2; ++side) {
+      SCOPED_TRACE(side == 0 ? "claimant" : "other party");
+      const auto k = static_cast<size_t>(side);
+      EXPECT_EQ(net[k], basic[k] + half[k] + credit[k]);
+    }
+    EXPECT_EQ(credit[0], c.claimHalfCredit);
+    EXPECT_EQ(credit[1], c.otherHalfCredit);
+    const QString flat = pdfpages::Flat(pages.front());
+    static const QRegularExpression statement(QStringLiteral("Child Support Is (-?\\$[0-9,]+) Per Month"));
+    const QRegularExpressionMatch stated = statement.match(flat);
+    ASSERT_TRUE(stated.hasMatch());
+    EXPECT_EQ(amounts(stated.captured(1)).at(0), net[1] - net[0]);
+  }
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include <ostream>
 
 #include "PageLines.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "TextPrinting.h"
 
 // The first line of the page that contains `part`, or "<none>".
 inline QString LineWith(const print::Document& doc, int page, const QString& part) {

@@ -762,12 +762,38 @@ TEST_F(ChildSupportCompute, SplitCustodyByDualWorksheets) {
   EXPECT_EQ(r.PerChildSupportFam2(1), 1048);
   EXPECT_EQ(r.OtherBasicObligation, 662);          // 1590 x 0.41666666 = 662.49998
   EXPECT_EQ(r.ClaimObligationFam2, 611);           // 1048 x 7/12 = 611.3
-  EXPECT_NEAR(r.ClaimExpenseObligation, 58.333, 1e-3);  // not rounded
-  EXPECT_NEAR(r.OtherExpenseObligation, 41.667, 1e-3);
-  EXPECT_NEAR(r.ClaimNetObligation, (58.333 - 100) / 2 + 611, 1e-3);
-  EXPECT_NEAR(r.OtherNetObligation, 41.667 / 2 + 662, 1e-3);
-  EXPECT_NEAR(r.ChildSupportAmount, r.OtherNetObligation - r.ClaimNetObligation, 1e-3);
+  // Each household halves the expenses: each half rounded once from the
+  // unrounded share (100 x 7/12 = 58.33, half 29.17; 100 x 5/12 = 41.67,
+  // half 20.83), and the net obligations add the halves as printed.
+  EXPECT_EQ(r.ClaimExpenseObligation, 58);
+  EXPECT_EQ(r.OtherExpenseObligation, 42);
+  EXPECT_EQ(r.ClaimHalfExpenseObligation, 29);
+  EXPECT_EQ(r.OtherHalfExpenseObligation, 21);
+  EXPECT_EQ(r.ClaimHalfExpenseCredit, 50);
+  EXPECT_EQ(r.OtherHalfExpenseCredit, 0);
+  EXPECT_EQ(r.ClaimNetObligation, 29 - 50 + 611);  // 590
+  EXPECT_EQ(r.OtherNetObligation, 21 - 0 + 662);   // 683
+  EXPECT_EQ(r.ChildSupportAmount, 683 - 590);
   EXPECT_FALSE(r.LimitationFound);
+
+  // Halves of 50 cents, at the same combined 6000 with equal shares: the
+  // shares of 125 are 62.50 each, half 31.25, and the claimant's credit of
+  // 125 halves to 62.50, which rounds away from zero to 63. Halving the
+  // balance instead, (62.50 - 125) / 2 + 524 = 492.75, would print a net of
+  // $493 under lines that make 31 - 63 + 524 = $492.
+  Nets(3000, 3000);
+  ClaimDayCareAmt = 125;
+  Run();
+  EXPECT_EQ(r.ClaimObligationFam2, 524);   // 1048 x 0.5
+  EXPECT_EQ(r.OtherBasicObligation, 795);  // 1590 x 0.5
+  EXPECT_EQ(r.ClaimHalfExpenseObligation, 31);
+  EXPECT_EQ(r.OtherHalfExpenseObligation, 31);
+  EXPECT_EQ(r.ClaimHalfExpenseCredit, 63);
+  EXPECT_EQ(r.ClaimNetObligation, 31 - 63 + 524);
+  EXPECT_EQ(r.OtherNetObligation, 31 + 795);
+  EXPECT_EQ(r.ChildSupportAmount, 826 - 492);
+  ClaimDayCareAmt = 100;
+  Nets(3500, 2500);
 
   // No child of the pass with the claimant: family 1 has no support.
   ClaimSplitYoungByTier[3] = ClaimSplitOldByTier[3] = 0;

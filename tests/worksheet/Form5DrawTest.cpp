@@ -220,8 +220,10 @@ TEST_F(Form5DrawTest, StandardCalculationLayouts) {
   ClaimSplitCount = OtherSplitCount = 1;
   Menu("DualWS");
   CSResults.ClaimObligationFam2 = 300;
-  CSResults.ClaimExpenseObligation = 301;
-  CSResults.OtherExpenseObligation = 199;
+  CSResults.ClaimHalfExpenseObligation = 151;
+  CSResults.OtherHalfExpenseObligation = 100;
+  CSResults.ClaimHalfExpenseCredit = 50;
+  CSResults.OtherHalfExpenseCredit = 25;
   Draw();
   EXPECT_EQ(Lines("Picture1"),
             (std::vector<QString>{" Claimant's Basic Ob. To Fam 2 |$300", " 1/2 Claimant's Expenses Obligation  |$151",

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CaseGlobalsReset.h"
+#include "TextPrinting.h"
 #include "WindowTest.h"
 #include "calculators/ParentingTimeGlobals.h"
 #include "case/CaseGlobals.h"
@@ -23,9 +24,6 @@
 #include "tax/PartyTaxes.h"
 #include "worksheet/Form5.h"
 #include "worksheet/WorksheetGlobals.h"
-
-// Readable failures for texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // A picture box's text as lines from its top: pieces printed one after the
 // other join up, a piece placed elsewhere on its line (an amount on the
