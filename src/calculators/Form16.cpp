@@ -40,17 +40,17 @@ const QString kShare = QStringLiteral(".##0");
      .left = 120, .top = 600, .width = 2300, .height = 390,                                                         \
      .caption = "Claimant's Average Parenting Time For This Child"},                                                \
     {.kind = CtlKind::TextBox, .name = "ClaimDays", .index = I, .container = "ShareFrame", .containerIndex = I,      \
-     .left = 2460, .top = 630, .width = 780, .height = 285, .backColor = kWhite, .amount = true},                   \
+     .left = 2460, .top = 630, .width = 780, .height = 285, .backColor = kWhite, .number = NumberKind::Nights},     \
     {.kind = CtlKind::TextBox, .name = "PercentOfTimeValue", .index = I, .container = "ShareFrame",                 \
      .containerIndex = I, .left = 3360, .top = 630, .width = 780, .height = 285, .backColor = kWhite,               \
-     .amount = true},                                                                                               \
+     .number = NumberKind::Percent},                                                                                \
     {.kind = CtlKind::Label, .name = "OtherLabel", .index = I, .container = "ShareFrame", .containerIndex = I,       \
      .left = 120, .top = 1005, .width = 2300, .height = 390,                                                        \
      .caption = "Other's Average Parenting Time For This Child"},                                                   \
     {.kind = CtlKind::TextBox, .name = "PayerDays", .index = I, .container = "ShareFrame", .containerIndex = I,      \
-     .left = 2460, .top = 1035, .width = 780, .height = 285, .backColor = kWhite, .amount = true},                  \
+     .left = 2460, .top = 1035, .width = 780, .height = 285, .backColor = kWhite, .number = NumberKind::Nights},    \
     {.kind = CtlKind::TextBox, .name = "PayerPerCent", .index = I, .container = "ShareFrame", .containerIndex = I,   \
-     .left = 3360, .top = 1035, .width = 780, .height = 285, .backColor = kWhite, .amount = true}
+     .left = 3360, .top = 1035, .width = 780, .height = 285, .backColor = kWhite, .number = NumberKind::Percent}
 
 const CtlSpec kDesign[] = {
     // Children in two columns: rows 0, 2, 4 on the left, 1, 3, 5 on the right.
@@ -136,12 +136,13 @@ Form16::Form16()
 
 int Form16::RowsInUse() const { return std::clamp<int>(NumMinors, 0, 5); }
 
-// A box is read on a cleaned copy of its text; what is not a number reads 0.
-float Form16::ReadBox(const char* name, int row) {
-  QString v = C(QLatin1String(name), row).Text();
-  RemoveCurrencyChars(v);
-  return IsNumeric(v) ? ToSingle(Val(v)) : 0.0f;
-}
+// A box as its kind reads it (nights, a share); the close names a box that
+// holds no such number before anything is read, so 0 here is an empty box.
+float Form16::ReadBox(const char* name, int row) { return ToSingle(NumberBoxValue(C(QLatin1String(name), row))); }
+
+// Whether a child's box the user is typing in holds its number yet: until it
+// does, nothing is worked out from it (leaving the box names a slip).
+bool Form16::Typed(const char* name, int row) { return ReadNumberBox(C(QLatin1String(name), row)).value.has_value(); }
 
 void Form16::AssignTierVars() {
   for (int i = 0; i <= 6; ++i) {
@@ -205,6 +206,7 @@ void Form16::TypingTail() {
 }
 
 void Form16::ClaimDays_KeyUp(int i) {
+  if (!Typed("ClaimDays", i)) return;
   ClaimNightsByChild[i] = ReadBox("ClaimDays", i);
   OtherNightsByChild[i] = 365 - ClaimNightsByChild[i];
   OtherShareByChild[i] = OtherNightsByChild[i] / 365;
@@ -216,6 +218,7 @@ void Form16::ClaimDays_KeyUp(int i) {
 }
 
 void Form16::PayerDays_KeyUp(int i) {
+  if (!Typed("PayerDays", i)) return;
   OtherNightsByChild[i] = ReadBox("PayerDays", i);
   ClaimNightsByChild[i] = 365 - OtherNightsByChild[i];
   OtherShareByChild[i] = OtherNightsByChild[i] / 365;
@@ -227,6 +230,7 @@ void Form16::PayerDays_KeyUp(int i) {
 }
 
 void Form16::PayerPerCent_KeyUp(int i) {
+  if (!Typed("PayerPerCent", i)) return;
   OtherShareByChild[i] = ReadBox("PayerPerCent", i);
   ClaimShareByChild[i] = 1 - OtherShareByChild[i];
   ClaimNightsByChild[i] = 365 - 365 * OtherShareByChild[i];
@@ -238,6 +242,7 @@ void Form16::PayerPerCent_KeyUp(int i) {
 }
 
 void Form16::PercentOfTimeValue_KeyUp(int i) {
+  if (!Typed("PercentOfTimeValue", i)) return;
   ClaimShareByChild[i] = ReadBox("PercentOfTimeValue", i);
   OtherShareByChild[i] = 1 - ClaimShareByChild[i];
   OtherNightsByChild[i] = 365 - 365 * ClaimShareByChild[i];
@@ -252,7 +257,10 @@ void Form16::PercentOfTimeValue_Change(int i) {
   if (i == 6) return;
   const QString t = C("PercentOfTimeValue", i).Text();
   if (t.isEmpty() || t == QLatin1String(".") || (t.size() == 1 && t[0].unicode() == 27)) return;
-  if (IsNumeric(t) && Val(t) >= 0 && Val(t) <= 1) return;
+  if (Typed("PercentOfTimeValue", i)) return;
+  // Only the user's own entry in this box is asked again; a share the
+  // window works out of typed nights is always one.
+  if (!C("PercentOfTimeValue", i).widget() || !C("PercentOfTimeValue", i).widget()->hasFocus()) return;
   C("ClaimDays", i).SetText(QString());
   C("PayerDays", i).SetText(QString());
   C("PayerPerCent", i).SetText(QString());
@@ -309,6 +317,9 @@ void Form16::Form_Resize() { KeepWidth(); }
 
 void Form16::Form_Unload(int& cancel) {
   cancel = 1;
+  // The window stays open on a box that holds no number, named, before any
+  // nights are counted.
+  if (Quitting != 1 && RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
   const int n = RowsInUse();
   for (int i = 0; i < n; ++i) ClaimNightsByChild[i] = ReadBox("ClaimDays", i);
   AssignTierVars();
