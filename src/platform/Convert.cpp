@@ -495,6 +495,9 @@ std::optional<std::string> PlainDigits(QStringView t) {
   bool point = false, anyDigit = false;
   for (; i < t.size(); ++i) {
     const QChar c = t[i];
+    // A box the program shows as "$ .00" takes its digits after the "$",
+    // before the blank: "$1,200 .00" is typed there.
+    if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) continue;
     if (AsciiDigit(c)) {
       digits.push_back(char(c.unicode()));
       anyDigit = true;

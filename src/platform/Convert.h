@@ -180,10 +180,12 @@ struct TypedNumber {
 //    after it too: "$-5"), then digits with at most one "." ("7.", ".5"),
 //    the whole part either plain or grouped in thousands by commas
 //    ("1,000", "12,345,678.5"; "1,00" and "1,0000" are refused);
-//  - blanks may stand between the "$" or sign and the digits ("$ 500").
+//  - blanks may stand between the "$" or sign and the digits ("$ 500") and
+//    among the digits ("$1,200 .00", typed into a box shown as "$ .00");
+//    a line break may not;
 // Everything else is refused and not read at all: letters ("379o", "abc"),
 // hexadecimal and exponent forms ("0x10", "&H10", "1e3"), "%", parentheses,
-// blanks or line breaks within the digits, a second number. Refused too, by
+// line breaks within the digits, a second sign. Refused too, by
 // the kind: a number below zero (but a signed amount), a fraction where the
 // box takes whole dollars or a count, an age beyond kLargestAge, nights beyond
 // 365, a share beyond 1, and anything beyond kLargestAmount, which no box of

@@ -91,7 +91,8 @@ void MDIForm1::CalculateWS() {
   // Every entry line and age is read by its box first: a slip (typed, or
   // kept in a case file) is named and the sheet is left as it is.
   for (const auto& cp : ws.Controls()) {
-    if (cp->Number() == NumberKind::None || cp->Locked() || NumberBoxRefusal(*cp).isEmpty()) continue;
+    if (cp->Number() == NumberKind::None || cp->Locked() || !cp->Visible() || NumberBoxRefusal(*cp).isEmpty())
+      continue;
     ShowMsgBox(NumberBoxRefusal(*cp), 0, QStringLiteral("Entry Error"));
     stopForEntry(*this, ws, *cp);
     return;

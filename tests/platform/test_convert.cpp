@@ -408,7 +408,7 @@ TEST(ReadTypedNumber, TakesWhatAnEntryPlainlyMeansAndRefusesEverythingElse) {
       {"379o", K::Amount, kNo},     {"21o", K::Nights, kNo},        {"abc", K::Amount, kNo},
       {"0x10", K::Amount, kNo},     {"&H10", K::Amount, kNo},       {"1e3", K::Amount, kNo},
       {"1e309", K::Amount, kNo},    {"5%", K::Percent, kNo},        {"(5)", K::SignedAmount, kNo},
-      {"1 000", K::Amount, kNo},    {"7\n8", K::Amount, kNo},       {"1,00", K::Amount, kNo},
+      {"1 000", K::Amount, 1000},   {"$1,200 .00", K::Amount, 1200},    {"7\n8", K::Amount, kNo},       {"1,00", K::Amount, kNo},
       {"1,0000", K::Amount, kNo},   {",100", K::Amount, kNo},       {"1,000,", K::Amount, kNo},
       {"1.000,5", K::Amount, kNo},  {"1..5", K::Amount, kNo},       {".", K::Amount, kNo},
       {"$", K::Amount, 0},          {"-$", K::SignedAmount, kNo},   {"-", K::SignedAmount, kNo},    {"--5", K::SignedAmount, kNo},
