@@ -765,15 +765,12 @@ int16_t CheckIncomesAndTaxStatus(Form1& f) {
 }  // namespace
 
 int16_t Form1::CheckDataEntry1() {
-  // Every number a computation reads from the case's windows is read by its
-  // box first: a slip (typed, or kept in a case file) is named and nothing is
-  // computed or changed. The parenting-time boxes count only for shared
-  // possession.
-  if (RefuseUnreadNumberBoxes({static_cast<Form*>(this), Forms::ByName(QStringLiteral("Form13")),
-                               Forms::ByName(QStringLiteral("Form14")), Forms::ByName(QStringLiteral("Form26")),
-                               Forms::ByName(QStringLiteral("Form27")),
-                               C(QStringLiteral("SharedOption")).Value() == 1 ? Forms::ByName(QStringLiteral("Form16"))
-                                                                              : nullptr}))
+  // Every number a computation reads from the income and business windows is
+  // read by its box first: a slip (typed, or kept in a case file) is named and
+  // nothing is computed or changed. The express window's own boxes and the
+  // parenting-time window are checked below with their own messages.
+  if (RefuseUnreadNumberBoxes({Forms::ByName(QStringLiteral("Form13")), Forms::ByName(QStringLiteral("Form14")),
+                               Forms::ByName(QStringLiteral("Form26")), Forms::ByName(QStringLiteral("Form27"))}))
     return kStop;
   if (CheckChildrenAndCustody(*this)) return kStop;
   if (CheckExpensesAndPossession(*this)) return kStop;

@@ -17,7 +17,7 @@ WorksheetChildCount CountWorksheetChildren(const std::array<QString, 5>& ageText
     // text that is no age at all ("1o", "1,000").
     const std::optional<double> read = ReadTypedNumber(ageTexts[k], NumberKind::SignedAmount).value;
     if (ageTexts[k].trimmed().isEmpty()) continue;
-    if (!read || *read > kLargestAge || ageTexts[k].contains(QLatin1Char('$'))) {
+    if (!read || *read > kLargestAge) {
       if (c.firstNotANumber < 0) c.firstNotANumber = static_cast<int16_t>(k);
       continue;
     }

@@ -88,10 +88,11 @@ void MDIForm1::AssignWSVars() {
 void MDIForm1::CalculateWS() {
   Form9& ws = Forms::Get<Form9>();
   Form1& express = Forms::Get<Form1>();
-  // Every entry line and age is read by its box first: a slip (typed, or
-  // kept in a case file) is named and the sheet is left as it is.
+  // Every entry line is read by its box first: a slip (typed, or kept in a
+  // case file) is named and the sheet is left as it is. The ages are checked
+  // below, each with its child's name.
   for (const auto& cp : ws.Controls()) {
-    if (cp->Number() == NumberKind::None || cp->Locked() || !cp->Visible() || NumberBoxRefusal(*cp).isEmpty())
+    if (cp->Number() == NumberKind::None || cp->Name() == QLatin1String("Age") || cp->Locked() || !cp->Visible() || NumberBoxRefusal(*cp).isEmpty())
       continue;
     ShowMsgBox(NumberBoxRefusal(*cp), 0, QStringLiteral("Entry Error"));
     stopForEntry(*this, ws, *cp);

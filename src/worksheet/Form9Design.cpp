@@ -617,14 +617,13 @@ std::vector<CtlSpec> build() {
   partIII(s);
   partIV(s);
   partVIII(s);
-  // Every box the calculation reads as a number is an amount box: an amount
-  // of 0 or more, but the business income, which may be a loss.
+  // Every box the calculation reads as a number is an amount box of either
+  // sign, as the sheet has always taken (a loss, a figure carried in negative).
   for (CtlSpec& row : s.rows) {
     if (row.kind != CtlKind::TextBox) continue;
     for (const WorksheetFieldInfo& f : WorksheetFields())
       if (f.rule != WSReadRule::None && f.index == row.index && std::strcmp(f.name, row.name) == 0)
-        row.number = std::strcmp(row.name, "c1f") == 0 || std::strcmp(row.name, "c1m") == 0 ? NumberKind::SignedAmount
-                                                                                            : NumberKind::Amount;
+        row.number = NumberKind::SignedAmount;
   }
   return s.rows;
 }
