@@ -195,15 +195,13 @@ class Builder {
          .width = width, .height = 270, .caption = Keep(std::string(caption) + kDots)});
     d_.dotted.push_back(name);
   }
-  // An amount of 0 or more, but the gains and the business income, which
-  // may be losses.
+  // An amount of either sign, as the income windows have always taken (a
+  // loss, an adjustment entered as a negative).
   void AmountBox(const char* name, const char* container, float left, float top, bool locked = false,
                  bool visible = true) {
-    const std::string_view item = std::string_view(name).substr(5);  // after "Claim" or "Payer"
-    const bool loss = item.starts_with("ST") || item.starts_with("LT") || item == "Self" || item == "Self1";
     Add({.kind = CtlKind::TextBox, .name = name, .container = container, .left = left, .top = top,
          .width = kBoxWidth, .height = kBoxHeight, .visible = visible, .locked = locked,
-         .number = loss ? NumberKind::SignedAmount : NumberKind::Amount});
+         .number = NumberKind::SignedAmount});
   }
 
  private:
@@ -401,7 +399,7 @@ void Build(Design& d, const Wording& w) {
   b.Add({.kind = CtlKind::Label, .name = "OtherSupportLabel", .container = "OtherChildPicture", .left = 8040,
          .top = 120, .width = 3120, .height = 720, .caption = w.support, .alignment = 2});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("OtherSupport"), .container = "OtherChildPicture", .left = 8760,
-         .top = 900, .width = kBoxWidth, .height = kBoxHeight, .number = NumberKind::Amount});
+         .top = 900, .width = kBoxWidth, .height = kBoxHeight, .number = NumberKind::SignedAmount});
 }
 
 const Design& DesignFor(bool claimant) {
