@@ -33,15 +33,15 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "ClaimAgeLabel", .container = "Frame4", .left = 120, .top = 2235,
      .width = 1290, .height = 255, .caption = "Age of Claimant", .foreColor = kRed},
     {.kind = CtlKind::TextBox, .name = "ClaimAge", .container = "Frame4", .left = 1440, .top = 2205, .width = 555,
-     .height = 285, .backColor = kWhite, .number = NumberKind::Age},
+     .height = 285, .backColor = kWhite, .maxLength = 5},
     {.kind = CtlKind::Label, .name = "YrsMarriageLabel", .container = "Frame4", .left = 2160, .top = 2235,
      .width = 1500, .height = 255, .caption = "Years of Marriage", .foreColor = kRed},
     {.kind = CtlKind::TextBox, .name = "YrsMarriage", .container = "Frame4", .left = 3720, .top = 2205,
-     .width = 555, .height = 285, .backColor = kWhite, .number = NumberKind::Years},
+     .width = 555, .height = 285, .backColor = kWhite, .maxLength = 5},
     {.kind = CtlKind::Label, .name = "EdSkillLabel", .container = "Frame4", .left = 120, .top = 2550,
      .width = 3585, .height = 255, .caption = "Claimant's Weighted Education And Skills Score", .foreColor = kRed},
     {.kind = CtlKind::TextBox, .name = "EdSkillScore", .container = "Frame4", .left = 3720, .top = 2520,
-     .width = 555, .height = 285, .backColor = kWhite, .number = NumberKind::Rate},
+     .width = 555, .height = 285, .backColor = kWhite, .maxLength = 5},
     {.kind = CtlKind::Button, .name = "EdSkillsCommand", .container = "Frame4", .left = 120, .top = 2865,
      .width = 4485, .height = 315, .caption = "View Education/Skills Score Table", .tag = "1000"},
     {.kind = CtlKind::Button, .name = "RunWaWs", .container = "Frame4", .left = 120, .top = 3210, .width = 2310,
@@ -54,23 +54,23 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "NumChildLabel", .container = "AgesFrame", .left = 120, .top = 135,
      .width = 3450, .height = 255, .caption = "Number of Children Born during Marriage"},
     {.kind = CtlKind::TextBox, .name = "NumChild", .container = "AgesFrame", .left = 3720, .top = 105,
-     .width = 555, .height = 285, .backColor = kWhite, .number = NumberKind::Count},
+     .width = 555, .height = 285, .backColor = kWhite, .maxLength = 2},
     {.kind = CtlKind::Label, .name = "MinChildLabel", .container = "AgesFrame", .left = 120, .top = 435,
      .width = 3450, .height = 255, .caption = "Number of Minor Children Remaining"},
     {.kind = CtlKind::TextBox, .name = "MinChild", .container = "AgesFrame", .left = 3720, .top = 405,
-     .width = 555, .height = 285, .backColor = kWhite, .number = NumberKind::Count},
+     .width = 555, .height = 285, .backColor = kWhite, .maxLength = 2},
     {.kind = CtlKind::Label, .name = "AgesLabel", .container = "AgesFrame", .left = 120, .top = 660,
      .width = 2250, .height = 420, .caption = "Ages of Remaining Minor Children"},
     {.kind = CtlKind::TextBox, .name = "Child", .index = 0, .container = "AgesFrame", .left = 2400, .top = 705,
-     .width = 375, .height = 285, .backColor = kWhite, .number = NumberKind::Age},
+     .width = 375, .height = 285, .backColor = kWhite, .maxLength = 2},
     {.kind = CtlKind::TextBox, .name = "Child", .index = 1, .container = "AgesFrame", .left = 2790, .top = 705,
-     .width = 375, .height = 285, .backColor = kWhite, .number = NumberKind::Age},
+     .width = 375, .height = 285, .backColor = kWhite, .maxLength = 2},
     {.kind = CtlKind::TextBox, .name = "Child", .index = 2, .container = "AgesFrame", .left = 3180, .top = 705,
-     .width = 375, .height = 285, .backColor = kWhite, .number = NumberKind::Age},
+     .width = 375, .height = 285, .backColor = kWhite, .maxLength = 2},
     {.kind = CtlKind::TextBox, .name = "Child", .index = 3, .container = "AgesFrame", .left = 3570, .top = 705,
-     .width = 375, .height = 285, .backColor = kWhite, .number = NumberKind::Age},
+     .width = 375, .height = 285, .backColor = kWhite, .maxLength = 2},
     {.kind = CtlKind::TextBox, .name = "Child", .index = 4, .container = "AgesFrame", .left = 3960, .top = 705,
-     .width = 375, .height = 285, .backColor = kWhite, .number = NumberKind::Age},
+     .width = 375, .height = 285, .backColor = kWhite, .maxLength = 2},
 
     // --- Custody ----------------------------------------------------------------
     {.kind = CtlKind::Frame, .name = "Frame1", .left = 4875, .top = 45, .width = 7020, .height = 2205,
@@ -139,19 +139,19 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "ClaimDayCareLabel", .container = "Frame9", .left = 120, .top = 330,
      .width = 2160, .height = 255, .caption = "Claimant's Monthly Day Care"},
     {.kind = CtlKind::TextBox, .name = "ClaimDayCare", .container = "Frame9", .left = 2280, .top = 300,
-     .width = 1095, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
+     .width = 1095, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "ClaimNumCareLabel", .container = "Frame9", .left = 120, .top = 660,
      .width = 2640, .height = 450, .caption = "No. of Children Qualified for Day Care Tax Credit"},
     {.kind = CtlKind::TextBox, .name = "ClaimNumCare", .container = "Frame9", .left = 2820, .top = 735,
-     .width = 555, .height = 285, .backColor = kWhite, .number = NumberKind::Count},
+     .width = 555, .height = 285, .backColor = kWhite, .maxLength = 5},
     {.kind = CtlKind::Label, .name = "OtherDayCareLabel", .container = "Frame9", .left = 3630, .top = 330,
      .width = 2370, .height = 255, .caption = "Other Party's Monthly Day Care"},
     {.kind = CtlKind::TextBox, .name = "OtherDayCare", .container = "Frame9", .left = 6000, .top = 300,
-     .width = 915, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
+     .width = 915, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "PayerNumCareLabel", .container = "Frame9", .left = 3630, .top = 660,
      .width = 2640, .height = 450, .caption = "No. of Children Qualified for Day Care Tax Credit"},
     {.kind = CtlKind::TextBox, .name = "OtherNumCare", .container = "Frame9", .left = 6360, .top = 735,
-     .width = 555, .height = 285, .backColor = kWhite, .number = NumberKind::Count},
+     .width = 555, .height = 285, .backColor = kWhite, .maxLength = 5},
 
     // --- Health care and special expenses -------------------------------------------
     {.kind = CtlKind::Frame, .name = "Frame8", .left = 8190, .top = 3645, .width = 3720, .height = 1050,
@@ -159,21 +159,21 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "ClaimHealthCareLabel", .container = "Frame8", .left = 120, .top = 240,
      .width = 2400, .height = 390, .caption = "Claimant's Health Care Expenses Paid/Mo. for Children"},
     {.kind = CtlKind::TextBox, .name = "ClaimHealthCare", .container = "Frame8", .left = 2580, .top = 270,
-     .width = 1020, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
+     .width = 1020, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "OtherHealthCareLabel", .container = "Frame8", .left = 120, .top = 630,
      .width = 2400, .height = 390, .caption = "Other Party's Health Care Expenses Paid/Mo. for Children"},
     {.kind = CtlKind::TextBox, .name = "OtherHealthCare", .container = "Frame8", .left = 2580, .top = 660,
-     .width = 1020, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
+     .width = 1020, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Frame, .name = "FrameSpecial", .left = 8190, .top = 4740, .width = 3705, .height = 1050,
      .caption = "Child Special Expenses", .fontSize = kOuter, .bold = true, .foreColor = kTitle},
     {.kind = CtlKind::Label, .name = "ClaimSpecialLabel", .container = "FrameSpecial", .left = 120, .top = 240,
      .width = 2400, .height = 390, .caption = "Claimant's Education And Special Expenses/Mo."},
     {.kind = CtlKind::TextBox, .name = "ClaimSpecial", .container = "FrameSpecial", .left = 2580, .top = 270,
-     .width = 1005, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
+     .width = 1005, .height = 285, .backColor = kWhite, .amount = true},
     {.kind = CtlKind::Label, .name = "OtherSpecialLabel", .container = "FrameSpecial", .left = 120, .top = 630,
      .width = 2400, .height = 390, .caption = "Other Party's Education And Special   Expenses/Mo."},
     {.kind = CtlKind::TextBox, .name = "OtherSpecial", .container = "FrameSpecial", .left = 2580, .top = 660,
-     .width = 1005, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
+     .width = 1005, .height = 285, .backColor = kWhite, .amount = true},
 
     // --- Transfers and requests --------------------------------------------------------
     {.kind = CtlKind::Frame, .name = "Frame7", .left = 8190, .top = 5835, .width = 3720, .height = 1995},
@@ -225,13 +225,13 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = DEPEND17 "Label", .container = FRAME, .left = 120, .top = 1605, .width = 3120,  \
      .height = 420, .caption = "Number of Children Under Age 17 at Year End Qualified for Fed Tax Credit"},        \
     {.kind = CtlKind::TextBox, .name = DEPEND17, .container = FRAME, .left = 3315, .top = 1650, .width = 555,       \
-     .height = 285, .backColor = kWhite, .number = NumberKind::Count},                                             \
+     .height = 285, .backColor = kWhite, .maxLength = 2},                                                          \
     {.kind = CtlKind::Label, .name = PRE "StateTaxLabel", .container = FRAME, .left = 120, .top = 2115,             \
      .width = 1380, .height = 255, .caption = STATE_LABEL},                                                         \
     {.kind = CtlKind::Combo, .name = PRE "StateTaxCombo", .container = FRAME, .left = 1500, .top = 2085,           \
      .width = 1230, .height = 315, .caption = "As Rate", .backColor = kWhite},                                     \
     {.kind = CtlKind::TextBox, .name = PRE "StateTax", .container = FRAME, .left = 2790, .top = 2100,               \
-     .width = 1080, .height = 285, .caption = ".00", .backColor = kWhite, .number = NumberKind::Amount},          \
+     .width = 1080, .height = 285, .caption = ".00", .backColor = kWhite, .amount = true},                         \
     {.kind = CtlKind::Label, .name = PRE "StateTaxLabel2", .container = FRAME, .left = 2145, .top = 2400,           \
      .width = 1725, .height = 255, .caption = "As Rate or Amount/Yr", .alignment = 1},                             \
     {.kind = CtlKind::TextBox, .name = DEPENDENTS, .container = FRAME, .left = 120, .top = 2385, .width = 375,      \
@@ -660,7 +660,7 @@ void Form1::ApplyCustodyLayout() {
     }
     ShowChildFields();
   }
-  if (C("NoMinorOption").Value() == 1 && ReadNumberBox(C("NumChild")).value == 0.0) {
+  if (C("NoMinorOption").Value() == 1 && Val(C("NumChild").Text()) == 0) {
     HidePossessionPanel();
     DisableCaregiverPanel();
     HideChildFields();
@@ -683,11 +683,7 @@ void emptyAges(Form1& f) {
 
 void Form1::NumChild_Change() {
   if (C("NumChild").Text().isEmpty()) return;
-  // A count being typed that is no count yet changes nothing: leaving the
-  // box names it.
-  const std::optional<double> children = ReadNumberBox(C("NumChild")).value;
-  if (!children) return;
-  if (*children == 0) {
+  if (Val(C("NumChild").Text()) == 0) {
     LockNoMinors();
     HideChildFields();
     C("MinChildLabel").SetEnabled(false);
@@ -710,16 +706,13 @@ void Form1::NumChild_Change() {
 void Form1::MinChild_Change() {
   const QString minors = C("MinChild").Text();
   if (minors.isEmpty()) return;
-  const std::optional<double> born = ReadNumberBox(C("NumChild")).value;
-  const std::optional<double> minorCount = ReadNumberBox(C("MinChild")).value;
-  if (!born || !minorCount) return;
-  if (*born < *minorCount) {
+  if (Val(C("NumChild").Text()) < Val(minors)) {
     ShowMsgBox(QStringLiteral("Minor Children Can Not Exceed Number Of Children Born"), 0,
                QStringLiteral("Entry Error"));
     C("MinChild").SetText(QString());
     return;
   }
-  if (*minorCount == 0 && minors != QLatin1String(" ")) {
+  if (Val(minors) == 0 && minors != QLatin1String(" ")) {
     LockNoMinors();
     HideChildFields();
     C("AgesLabel").SetEnabled(false);
