@@ -136,13 +136,14 @@ Form16::Form16()
 
 int Form16::RowsInUse() const { return std::clamp<int>(NumMinors, 0, 5); }
 
-// A box as its kind reads it (nights, a share); the close names a box that
-// holds no such number before anything is read, so 0 here is an empty box.
-float Form16::ReadBox(const char* name, int row) { return ToSingle(NumberBoxValue(C(QLatin1String(name), row))); }
-
-// Whether a child's box the user is typing in holds its number yet: until it
-// does, nothing is worked out from it (leaving the box names a slip).
-bool Form16::Typed(const char* name, int row) { return ReadNumberBox(C(QLatin1String(name), row)).value.has_value(); }
+// A box is read on a cleaned copy of its text while the user types in it
+// ("$1,00" on the way to "$1,000", a lone "."); what is not a number reads 0.
+// The close names a box that holds no number of its kind.
+float Form16::ReadBox(const char* name, int row) {
+  QString v = C(QLatin1String(name), row).Text();
+  RemoveCurrencyChars(v);
+  return IsNumeric(v) ? ToSingle(Val(v)) : 0.0f;
+}
 
 void Form16::AssignTierVars() {
   for (int i = 0; i <= 6; ++i) {
@@ -206,7 +207,6 @@ void Form16::TypingTail() {
 }
 
 void Form16::ClaimDays_KeyUp(int i) {
-  if (!Typed("ClaimDays", i)) return;
   ClaimNightsByChild[i] = ReadBox("ClaimDays", i);
   OtherNightsByChild[i] = 365 - ClaimNightsByChild[i];
   OtherShareByChild[i] = OtherNightsByChild[i] / 365;
@@ -218,7 +218,6 @@ void Form16::ClaimDays_KeyUp(int i) {
 }
 
 void Form16::PayerDays_KeyUp(int i) {
-  if (!Typed("PayerDays", i)) return;
   OtherNightsByChild[i] = ReadBox("PayerDays", i);
   ClaimNightsByChild[i] = 365 - OtherNightsByChild[i];
   OtherShareByChild[i] = OtherNightsByChild[i] / 365;
@@ -230,7 +229,6 @@ void Form16::PayerDays_KeyUp(int i) {
 }
 
 void Form16::PayerPerCent_KeyUp(int i) {
-  if (!Typed("PayerPerCent", i)) return;
   OtherShareByChild[i] = ReadBox("PayerPerCent", i);
   ClaimShareByChild[i] = 1 - OtherShareByChild[i];
   ClaimNightsByChild[i] = 365 - 365 * OtherShareByChild[i];
@@ -242,7 +240,6 @@ void Form16::PayerPerCent_KeyUp(int i) {
 }
 
 void Form16::PercentOfTimeValue_KeyUp(int i) {
-  if (!Typed("PercentOfTimeValue", i)) return;
   ClaimShareByChild[i] = ReadBox("PercentOfTimeValue", i);
   OtherShareByChild[i] = 1 - ClaimShareByChild[i];
   OtherNightsByChild[i] = 365 - 365 * ClaimShareByChild[i];
@@ -257,10 +254,7 @@ void Form16::PercentOfTimeValue_Change(int i) {
   if (i == 6) return;
   const QString t = C("PercentOfTimeValue", i).Text();
   if (t.isEmpty() || t == QLatin1String(".") || (t.size() == 1 && t[0].unicode() == 27)) return;
-  if (Typed("PercentOfTimeValue", i)) return;
-  // Only the user's own entry in this box is asked again; a share the
-  // window works out of typed nights is always one.
-  if (!C("PercentOfTimeValue", i).widget() || !C("PercentOfTimeValue", i).widget()->hasFocus()) return;
+  if (IsNumeric(t) && Val(t) >= 0 && Val(t) <= 1) return;
   C("ClaimDays", i).SetText(QString());
   C("PayerDays", i).SetText(QString());
   C("PayerPerCent", i).SetText(QString());

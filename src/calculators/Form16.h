@@ -49,7 +49,6 @@ class Form16 : public Form {
   // The rows in use: min(NumMinors, 5), never below 0.
   int RowsInUse() const;
   float ReadBox(const char* name, int row);
-  bool Typed(const char* name, int row);
   // The claimant's mean over the rows in use into the average row.
   void AverageRow();
   void TypingTail();
