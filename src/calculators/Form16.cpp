@@ -40,17 +40,17 @@ const QString kShare = QStringLiteral(".##0");
      .left = 120, .top = 600, .width = 2300, .height = 390,                                                         \
      .caption = "Claimant's Average Parenting Time For This Child"},                                                \
     {.kind = CtlKind::TextBox, .name = "ClaimDays", .index = I, .container = "ShareFrame", .containerIndex = I,      \
-     .left = 2460, .top = 630, .width = 780, .height = 285, .backColor = kWhite, .amount = true},                   \
+     .left = 2460, .top = 630, .width = 780, .height = 285, .backColor = kWhite, .number = NumberKind::Nights},     \
     {.kind = CtlKind::TextBox, .name = "PercentOfTimeValue", .index = I, .container = "ShareFrame",                 \
      .containerIndex = I, .left = 3360, .top = 630, .width = 780, .height = 285, .backColor = kWhite,               \
-     .amount = true},                                                                                               \
+     .number = NumberKind::Percent},                                                                                \
     {.kind = CtlKind::Label, .name = "OtherLabel", .index = I, .container = "ShareFrame", .containerIndex = I,       \
      .left = 120, .top = 1005, .width = 2300, .height = 390,                                                        \
      .caption = "Other's Average Parenting Time For This Child"},                                                   \
     {.kind = CtlKind::TextBox, .name = "PayerDays", .index = I, .container = "ShareFrame", .containerIndex = I,      \
-     .left = 2460, .top = 1035, .width = 780, .height = 285, .backColor = kWhite, .amount = true},                  \
+     .left = 2460, .top = 1035, .width = 780, .height = 285, .backColor = kWhite, .number = NumberKind::Nights},    \
     {.kind = CtlKind::TextBox, .name = "PayerPerCent", .index = I, .container = "ShareFrame", .containerIndex = I,   \
-     .left = 3360, .top = 1035, .width = 780, .height = 285, .backColor = kWhite, .amount = true}
+     .left = 3360, .top = 1035, .width = 780, .height = 285, .backColor = kWhite, .number = NumberKind::Percent}
 
 const CtlSpec kDesign[] = {
     // Children in two columns: rows 0, 2, 4 on the left, 1, 3, 5 on the right.
@@ -136,7 +136,9 @@ Form16::Form16()
 
 int Form16::RowsInUse() const { return std::clamp<int>(NumMinors, 0, 5); }
 
-// A box is read on a cleaned copy of its text; what is not a number reads 0.
+// A box is read on a cleaned copy of its text while the user types in it
+// ("$1,00" on the way to "$1,000", a lone "."); what is not a number reads 0.
+// The close names a box that holds no number of its kind.
 float Form16::ReadBox(const char* name, int row) {
   QString v = C(QLatin1String(name), row).Text();
   RemoveCurrencyChars(v);
@@ -309,6 +311,9 @@ void Form16::Form_Resize() { KeepWidth(); }
 
 void Form16::Form_Unload(int& cancel) {
   cancel = 1;
+  // The window stays open on a box that holds no number, named, before any
+  // nights are counted.
+  if (Quitting != 1 && RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
   const int n = RowsInUse();
   for (int i = 0; i < n; ++i) ClaimNightsByChild[i] = ReadBox("ClaimDays", i);
   AssignTierVars();

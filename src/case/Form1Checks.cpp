@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <optional>
 
+#include "shell/Helpers.h"
 #include "case/CaseGlobals.h"
 #include "case/CheckFlags.h"
 #include "case/Form1.h"
@@ -764,6 +765,13 @@ int16_t CheckIncomesAndTaxStatus(Form1& f) {
 }  // namespace
 
 int16_t Form1::CheckDataEntry1() {
+  // Every number a computation reads from the income and business windows is
+  // read by its box first: a slip (typed, or kept in a case file) is named and
+  // nothing is computed or changed. The express window's own boxes and the
+  // parenting-time window are checked below with their own messages.
+  if (RefuseUnreadNumberBoxes({Forms::ByName(QStringLiteral("Form13")), Forms::ByName(QStringLiteral("Form14")),
+                               Forms::ByName(QStringLiteral("Form26")), Forms::ByName(QStringLiteral("Form27"))}))
+    return kStop;
   if (CheckChildrenAndCustody(*this)) return kStop;
   if (CheckExpensesAndPossession(*this)) return kStop;
   return CheckIncomesAndTaxStatus(*this);

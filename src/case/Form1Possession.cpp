@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "shell/Helpers.h"
 #include "calculators/Form16.h"
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
@@ -50,7 +51,7 @@ void Form1::LabelSplitRows(int shown) {
 }
 
 void Form1::SplitOption_Click() {
-  const double n = Val(C("MinChild").Text());
+  const double n = NumberBoxValue(C("MinChild"));
   if (n >= 5) {
     LabelSplitRows(5);
   } else if (n == 4 || n == 3 || n == 2) {
@@ -123,14 +124,15 @@ void Form1::OtherPossessionSplit_Change() {
 }
 
 void Form1::SharedCalc_Click() {
+  if (RefuseNumberBox(C("MinChild"))) return;
   const QString t = C("MinChild").Text();
-  if (!(Val(t) > 0 && IsNumeric(t))) {
+  if (!(NumberBoxValue(C("MinChild")) > 0)) {
     C("MinChild").SetFocus();
     QApplication::beep();
     ShowMsgBox(QStringLiteral("Please Enter Number Of Children To Be Supported"), 0, kEntryError);
     return;
   }
-  NumMinors = CIntBankers(Val(t)).value_or(0);
+  NumMinors = CIntBankers(NumberBoxValue(C("MinChild"))).value_or(0);
   Form16& f16 = Forms::Get<Form16>();
   if (NumMinors > 0) {
     const int shown = std::min<int>(NumMinors, 5);

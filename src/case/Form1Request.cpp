@@ -12,6 +12,7 @@
 #include "maintenance/Maintenance.h"
 #include "maintenance/MaintenanceGlobals.h"
 #include "mainwindow/MDIForm1.h"
+#include "shell/Helpers.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
 #include "case/CaseState.h"
@@ -25,12 +26,10 @@ namespace {
 
 // The claimant's overnights per child from the parenting-time window, then
 // its per-child, average and per-tier overnights.
-void PrepareOvernights(Form1& express) {
+void PrepareOvernights() {
   Form16& time = Forms::Get<Form16>();
   for (int i = 0; i <= 5; ++i) {
-    QString nights = time.C(QStringLiteral("ClaimDays"), i).Text();
-    express.RemoveCurrencyChars(nights);
-    ClaimNightsByChild[static_cast<size_t>(i)] = IsNumeric(nights) ? ToSingle(Val(nights)) : 0.0f;
+    ClaimNightsByChild[static_cast<size_t>(i)] = ToSingle(NumberBoxValue(time.C(QStringLiteral("ClaimDays"), i)));
   }
   time.AssignTierVars();
   time.CalculateAvTime();
@@ -84,7 +83,7 @@ void Form1::ChildSupportButton_Click() {
     if (answer == kMsgNo) return;
   }
   PrepareIncomes();
-  PrepareOvernights(*this);
+  PrepareOvernights();
   if (RefuseSharedWithoutOvernights(*this)) return;
   // The computation's own refusal, asked before any window changes.
   {
@@ -161,7 +160,7 @@ void Form1::AlimonyButton_Click() {
   current.SetText(QString());
 
   PrepareIncomes();
-  PrepareOvernights(*this);
+  PrepareOvernights();
 
   if (ComputeCSFlag == 1 && NumMinors != 0) {
     if (CheckDataEntry3() == 1) return;

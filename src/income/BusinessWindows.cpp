@@ -11,6 +11,7 @@
 #include "income/IncomeWindows.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
+#include "shell/Display.h"
 #include "shell/Helpers.h"
 
 namespace {
@@ -347,6 +348,9 @@ void BusinessWindow::Form_Activate() {
 void BusinessWindow::Form_Unload(int& cancel) {
   // Never destroyed: the boxes hold the case for the whole run.
   cancel = 1;
+  // The window stays open on a box that holds no amount, named, before
+  // anything is converted or handed to the income window.
+  if (Quitting != 1 && RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
   Yearly_Click();
   Form& income = IncomeWindowForm();
   // The party's income window goes yearly too, so that both hold yearly amounts.
@@ -372,16 +376,21 @@ void BusinessWindow::ShowHelp() { ShowBusinessHelp(); }
 void BusinessWindow::AssignBusinessVars(int16_t index) {
   BusinessColumn& column = Column(index);
   for (const BusinessBoxSpec& box : kBusinessBoxes) {
-    if (const std::optional<double> v = AmountValue(C(QString::fromLatin1(box.name), index).Text()))
+    if (const std::optional<double> v = ReadNumberBox(C(QString::fromLatin1(box.name), index)).value)
       column.*box.item = ToSingle(*v);
   }
 }
 
 void BusinessWindow::AddBusinessVars(int16_t index) {
   BusinessColumn& column = Column(index);
+  // A slip is no amount: the box keeps it for mending and nothing is
+  // totalled until it is mended (emptying it and counting 0 changed the
+  // money without a word). Leaving the box or the close names it.
+  for (const BusinessBoxSpec& box : kBusinessBoxes)
+    if (!ReadNumberBox(C(QString::fromLatin1(box.name), index)).value) return;
   for (const BusinessBoxSpec& box : kBusinessBoxes) {
     Control& c = C(QString::fromLatin1(box.name), index);
-    if (AmountValue(c.Text())) {
+    if (!c.Text().trimmed().isEmpty()) {
       c.SetText(Format(column.*box.item, kAmountPattern));
     } else {
       c.SetText(QString());
@@ -503,7 +512,7 @@ void BusinessWindow::Amount_KeyUp(const BusinessBoxSpec& box, int16_t index, int
 
 void BusinessWindow::Amount_Store(const BusinessBoxSpec& box, int16_t index) {
   const Control& c = C(QString::fromLatin1(box.name), index);
-  if (const std::optional<double> v = AmountValue(c.Text())) Column(index).*box.item = ToSingle(*v);
+  if (const std::optional<double> v = ReadNumberBox(c).value) Column(index).*box.item = ToSingle(*v);
 }
 
 void BusinessWindow::Amount_LostFocus(const BusinessBoxSpec&, int16_t index) { AddBusinessVars(index); }

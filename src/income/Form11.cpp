@@ -135,11 +135,11 @@ const CtlSpec kForm11Design[] = {
     {.kind = CtlKind::Label, .name = "Label4", .left = 4980, .top = 3330, .width = 2640, .height = 255,
      .caption = "Median Net Income/Mo. After Tax", .enabled = false, .alignment = 1},
     {.kind = CtlKind::TextBox, .name = "NetMedian", .left = 7680, .top = 3300, .width = 1080, .height = 285,
-     .caption = "$1,832", .enabled = false, .amount = true},
+     .caption = "$1,832", .enabled = false, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "Label5", .left = 4980, .top = 3690, .width = 2640, .height = 255,
      .caption = "Median Gross Income/Mo.", .enabled = false, .alignment = 1},
     {.kind = CtlKind::TextBox, .name = "GrossMedian", .left = 7680, .top = 3660, .width = 1080, .height = 285,
-     .enabled = false, .amount = true},
+     .enabled = false, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "Label7", .left = 4980, .top = 4020, .width = 3780, .height = 255,
      .caption = "(Single Filing - Standard Deduction)", .enabled = false, .alignment = 1},
     {.kind = CtlKind::Line, .name = "Line3", .left = 120, .top = 4440, .width = 8880, .height = 4440},
@@ -152,11 +152,11 @@ const CtlSpec kForm11Design[] = {
     {.kind = CtlKind::Label, .name = "Label3", .left = 3600, .top = 4920, .width = 2280, .height = 255,
      .caption = "Minimum Hourly Wage Rate", .enabled = false},
     {.kind = CtlKind::TextBox, .name = "Hourly", .left = 3600, .top = 5160, .width = 1200, .height = 285,
-     .enabled = false, .amount = true},
+     .enabled = false, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "Label6", .left = 6120, .top = 4920, .width = 2640, .height = 255,
      .caption = "Minimum Gross Income/Mo.", .enabled = false},
     {.kind = CtlKind::TextBox, .name = "MoMin", .left = 6120, .top = 5160, .width = 1200, .height = 285,
-     .enabled = false, .amount = true},
+     .enabled = false, .number = NumberKind::Amount},
 };
 
 // The controls each imputation option enables (every other group is disabled).
@@ -309,8 +309,8 @@ void Form11::WageCombo_Click() {
       break;
     }
   }
-  const double rate = AmountValue(C("Hourly").Text()).value_or(0);
-  C("MoMin").SetText(Format(MonthlyOfHourly(rate), kWholeDollars));
+  if (const std::optional<double> rate = ReadNumberBox(C("Hourly")).value)
+    C("MoMin").SetText(Format(MonthlyOfHourly(*rate), kWholeDollars));
 }
 
 void Form11::Option1_Click() { LookupMedianIncome(); }
@@ -330,7 +330,9 @@ void Form11::LookupMedianIncome() {
       }
     }
   }
-  float net = ToSingle(AmountValue(C("NetMedian").Text()).value_or(0));
+  const std::optional<double> typedNet = ReadNumberBox(C("NetMedian")).value;
+  if (!typedNet) return;  // a slip is named when the box is left or the window closes
+  float net = ToSingle(*typedNet);
   float gross = 0;
   GrossUpNetIncome(net, gross);
   C("GrossMedian").SetText(Format(static_cast<double>(gross) / 12, kWholeDollars));
@@ -347,11 +349,15 @@ void Form11::Form_Unload(int& cancel) {
 
   // A minimum wage or median imputation needs an amount to impute.
   auto amountOf = [&](const char* box, const char* message) -> std::optional<double> {
-    const std::optional<double> v = AmountValue(C(QString::fromLatin1(box)).Text());
-    if (v && *v >= 0) return v;
+    Control& c = C(QString::fromLatin1(box));
+    const std::optional<double> v = ReadNumberBox(c).value;
+    if (v && !c.Text().trimmed().isEmpty() && c.Text().trimmed() != QLatin1String("$")) return v;
     if (Quitting != 1) {
-      ShowMsgBox(QString::fromLatin1(message), 0, QStringLiteral("Entry Error"));
-      C(QString::fromLatin1(box)).SetFocus();
+      // A slip is named as every box names it; an empty box asks for the amount.
+      if (!RefuseNumberBox(c)) {
+        ShowMsgBox(QString::fromLatin1(message), 0, QStringLiteral("Entry Error"));
+        c.SetFocus();
+      }
       cancel = 1;
     }
     return std::nullopt;

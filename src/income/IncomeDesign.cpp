@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -194,10 +195,13 @@ class Builder {
          .width = width, .height = 270, .caption = Keep(std::string(caption) + kDots)});
     d_.dotted.push_back(name);
   }
+  // An amount of either sign, as the income windows have always taken (a
+  // loss, an adjustment entered as a negative).
   void AmountBox(const char* name, const char* container, float left, float top, bool locked = false,
                  bool visible = true) {
     Add({.kind = CtlKind::TextBox, .name = name, .container = container, .left = left, .top = top,
-         .width = kBoxWidth, .height = kBoxHeight, .visible = visible, .locked = locked, .amount = true});
+         .width = kBoxWidth, .height = kBoxHeight, .visible = visible, .locked = locked,
+         .number = NumberKind::SignedAmount});
   }
 
  private:
@@ -381,20 +385,21 @@ void Build(Design& d, const Wording& w) {
   b.Add({.kind = CtlKind::Label, .name = "NumOtherLabel", .container = "OtherChildPicture", .left = 120,
          .top = 120, .width = 3240, .height = 480, .caption = w.numOther});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("NumOther"), .container = "OtherChildPicture", .left = 3420,
-         .top = 180, .width = 600, .height = kBoxHeight, .amount = true});
+         .top = 180, .width = 600, .height = kBoxHeight, .number = NumberKind::Count});
   b.Add({.kind = CtlKind::Label, .name = "NumOtherNotLabel", .container = "OtherChildPicture", .left = 120,
          .top = 840, .width = 3240, .height = 480, .caption = w.numOtherNot});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("NumOtherNot"), .container = "OtherChildPicture", .left = 3420,
-         .top = 900, .width = 600, .height = kBoxHeight, .amount = true});
+         .top = 900, .width = 600, .height = kBoxHeight, .number = NumberKind::Count});
   b.Add({.kind = CtlKind::Label, .name = "AgesLabel", .container = "OtherChildPicture", .left = 4380, .top = 120,
          .width = 3360, .height = 720, .caption = w.ages, .alignment = 2});
   for (int i = 0; i < 5; ++i)
     b.Add({.kind = CtlKind::TextBox, .name = b.Name("OtherChildAge"), .index = i, .container = "OtherChildPicture",
-           .left = 4380 + i * 690.0f, .top = 900, .width = 600, .height = kBoxHeight, .amount = true});
+           .left = 4380 + i * 690.0f, .top = 900, .width = 600, .height = kBoxHeight,
+           .number = NumberKind::Age});
   b.Add({.kind = CtlKind::Label, .name = "OtherSupportLabel", .container = "OtherChildPicture", .left = 8040,
          .top = 120, .width = 3120, .height = 720, .caption = w.support, .alignment = 2});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("OtherSupport"), .container = "OtherChildPicture", .left = 8760,
-         .top = 900, .width = kBoxWidth, .height = kBoxHeight, .amount = true});
+         .top = 900, .width = kBoxWidth, .height = kBoxHeight, .number = NumberKind::SignedAmount});
 }
 
 const Design& DesignFor(bool claimant) {

@@ -294,11 +294,18 @@ const IncomeWindow::BoxRole* IncomeWindow::RoleOf(const QString& box) const {
 void IncomeWindow::AddIncomeVars() {
   const PartyIncomeItems& it = Items();
   PartyIncomeBlock& p = PartyIncome;
+  // A slip in a gross box (letters, a negative wage) is no amount: the box
+  // keeps it for mending and nothing is totalled from the window until it
+  // is mended. (Emptying the box and counting it as 0, as the window once
+  // did, changed the money without a word.) Leaving the box or the next
+  // computation names it.
+  for (const BoxRole& r : kBoxRoles)
+    if (r.role == Role::Gross && !ReadNumberBox(Box(r.suffix)).value) return;
   for (const BoxRole& r : kBoxRoles) {
     if (r.role != Role::Gross) continue;
     Control& box = Box(r.suffix);
     float& item = p.*(it.*r.item);
-    if (AmountValue(box.Text())) {
+    if (!box.Text().trimmed().isEmpty()) {
       box.SetText(Format(item, kAmountPattern));  // the item wins over the text
     } else {
       box.SetText(QString());
@@ -335,29 +342,31 @@ void IncomeWindow::AddIncomeVars() {
 void IncomeWindow::ReadBox(const char* suffix, float PartyIncomeBlock::* item) {
   Control& box = Box(suffix);
   float& v = PartyIncome.*item;
-  if (const auto value = AmountValue(box.Text())) {
-    v = ToSingle(*value);
-    box.SetText(Format(v, kDeductPattern));
-  } else {
+  const TypedNumber read = ReadNumberBox(box);
+  if (!read.value) return;  // a slip stays for mending; the item keeps the last amount taken
+  if (box.Text().trimmed().isEmpty()) {
     box.SetText(QStringLiteral("$"));
     v = 0;
+  } else {
+    v = ToSingle(*read.value);
+    box.SetText(Format(v, kDeductPattern));
   }
 }
 
 void IncomeWindow::ReshowBox(const char* suffix, float PartyIncomeBlock::* item) {
   Control& box = Box(suffix);
   float& v = PartyIncome.*item;
-  if (AmountValue(box.Text())) {
-    box.SetText(Format(v, kDeductPattern));
-  } else {
+  if (!ReadNumberBox(box).value) return;  // a slip stays for mending
+  if (box.Text().trimmed().isEmpty()) {
     box.SetText(QStringLiteral("$"));
     v = 0;
+  } else {
+    box.SetText(Format(v, kDeductPattern));
   }
 }
 
 void IncomeWindow::CountBox(const char* suffix, float PartyIncomeBlock::* item) {
-  const auto value = AmountValue(Box(suffix).Text());
-  PartyIncome.*item = value ? ToSingle(*value) : 0.0f;
+  if (const auto value = ReadNumberBox(Box(suffix)).value) PartyIncome.*item = ToSingle(*value);
 }
 
 void IncomeWindow::ReadSecondFamilyAges() {
@@ -370,9 +379,10 @@ void IncomeWindow::ReadSecondFamilyAges() {
   auto& ages = p.*it.secFamAges;
   for (int i = 0; i < 5; ++i) {
     Control& box = C(BoxName("OtherChildAge"), i);
-    const auto age = AmountValue(box.Text());
-    if (!age) {
-      box.SetText(QString());
+    // An empty box holds no age; a slip stays for mending and counts as
+    // none until then (the computations name it first).
+    const auto age = ReadNumberBox(box).value;
+    if (!age || box.Text().trimmed().isEmpty()) {
       ages[i].reset();
       continue;
     }
@@ -559,13 +569,13 @@ void IncomeWindow::Box_UserEdit(const QString& box, int index) {
   }
   const BoxRole* r = index < 0 ? RoleOf(box) : nullptr;
   if (!r || !Stores(r->role)) return;
-  if (const auto value = AmountValue(c.Text())) PartyIncome.*(Items().*r->item) = ToSingle(*value);
+  if (const auto value = ReadNumberBox(c).value) PartyIncome.*(Items().*r->item) = ToSingle(*value);
 }
 
 void IncomeWindow::AmountBox_KeyUp(const QString& box, int& keyCode, int /*shift*/) {
   const BoxRole* r = RoleOf(box);
   if (!r || !Stores(r->role)) return;
-  if (const auto value = AmountValue(C(box).Text())) PartyIncome.*(Items().*r->item) = ToSingle(*value);
+  if (const auto value = ReadNumberBox(C(box)).value) PartyIncome.*(Items().*r->item) = ToSingle(*value);
   if (keyCode != Key::Return) return;
   if (r->role == Role::Gross) {
     AddIncomeVars();
@@ -614,7 +624,7 @@ void IncomeWindow::AssignPopUpVars() {
   PartyIncomeBlock& p = PartyIncome;
   for (const BoxRole& r : kBoxRoles) {
     if (r.role == Role::Total || r.role == Role::SecFamSupport) continue;
-    if (const auto value = AmountValue(Box(r.suffix).Text())) p.*(it.*r.item) = ToSingle(*value);
+    if (const auto value = ReadNumberBox(Box(r.suffix)).value) p.*(it.*r.item) = ToSingle(*value);
   }
   if (Box("EICCheck").Value() == 1) {
     int16_t n = 0;
@@ -707,6 +717,9 @@ void IncomeWindow::SecondFamilyChecks() {
 void IncomeWindow::Form_Unload(int& cancel) {
   cancel = 1;  // never destroyed: the boxes keep the case
   if (closing_) return;
+  // The window stays open on a box that holds no number, named, before
+  // anything is totalled or handed to the express window.
+  if (Quitting != 1 && RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
   closing_ = true;
   AddIncomeVars();
   Yearly_Click();

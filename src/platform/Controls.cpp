@@ -417,7 +417,8 @@ Control::Control(Form* form, const CtlSpec& s)
   visible_ = s.visible;
   enabled_ = s.enabled;
   locked_ = s.locked;
-  amount_ = s.amount && s.kind == CtlKind::TextBox;
+  amount_ = (s.amount || s.number != NumberKind::None) && s.kind == CtlKind::TextBox;
+  if (amount_) number_ = s.number != NumberKind::None ? s.number : NumberKind::SignedAmount;
   maxLength_ = s.maxLength;
   tag_ = s.tag ? QString::fromLatin1(s.tag) : QString();
   foreColor_ = s.foreColor == kDefaultColor ? defaultFore(kind_) : s.foreColor;

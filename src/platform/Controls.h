@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "platform/Canvas.h"
+#include "platform/Convert.h"
 #include "platform/OleColor.h"
 
 class QWidget;
@@ -54,6 +55,10 @@ struct CtlSpec {
   // An amount box: the program's one entry rule for amounts watches it from
   // the moment its window builds it (see SetAmountBoxRule).
   bool amount = false;
+  // What a box that takes a number takes (see ReadTypedNumber). A box marked
+  // so is an amount box too; an amount box not marked otherwise takes a
+  // signed amount.
+  NumberKind number = NumberKind::None;
   int maxLength = 0;
   bool multiLine = false;
   int alignment = 0;                 // 0 left, 1 right, 2 centre
@@ -144,6 +149,8 @@ class Control {
   int MaxLength() const { return maxLength_; }
   // Whether the design marks the control as an amount box.
   bool IsAmountBox() const { return amount_; }
+  // What the box takes when it takes a number (None for words and figures).
+  NumberKind Number() const { return number_; }
   bool Checked() const;            // menu item
   void SetChecked(bool c);
   QString Tag() const { return tag_; }
@@ -209,6 +216,10 @@ class Control {
   // refused one, once the accepted text is back, so that what the window
   // derived from the refused digits follows the accepted text again.
   std::function<void()> AmountEdit, AmountRestored;
+  // Number boxes: run as the user leaves the box for another box of the
+  // program, before its LostFocus; true when the box refused what it holds
+  // (its LostFocus then does not run: nothing is derived from the entry).
+  std::function<bool()> LeaveRefused;
 
   // Internal: the control's children get their parent widget from here.
   QWidget* ChildParent() const;
@@ -236,6 +247,7 @@ class Control {
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   QString caption_;
   bool visible_ = true, enabled_ = true, locked_ = false, hiddenByTab_ = false, amount_ = false;
+  NumberKind number_ = NumberKind::None;
   int maxLength_ = 0;
   int value_ = 0;
   QString tag_;

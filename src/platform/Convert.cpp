@@ -478,3 +478,106 @@ bool BeyondLimit(const QString& text, double limit) {
 bool AmountOutOfRange(const QString& text) { return BeyondLimit(text, kLargestAmount); }
 
 bool NumberOutOfRange(const QString& text, double limit) { return BeyondLimit(text, limit); }
+
+namespace {
+
+bool AsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool Blank(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// The digits of a plain entry ("1,234.5" -> "1234.5"), or nothing when the
+// text is no plain number: digits with at most one point, the whole part
+// plain or grouped in thousands by commas.
+std::optional<std::string> PlainDigits(QStringView t) {
+  std::string digits;
+  qsizetype i = 0, wholeDigits = 0, group = -1;  // group: digits since the last comma, -1 before one
+  bool point = false, anyDigit = false;
+  for (; i < t.size(); ++i) {
+    const QChar c = t[i];
+    // A box the program shows as "$ .00" takes its digits after the "$",
+    // before the blank: "$1,200 .00" is typed there.
+    if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) continue;
+    if (AsciiDigit(c)) {
+      digits.push_back(char(c.unicode()));
+      anyDigit = true;
+      if (!point) {
+        ++wholeDigits;
+        if (group >= 0 && ++group > 3) return std::nullopt;
+      }
+    } else if (c == QLatin1Char(',') && !point) {
+      // A comma groups thousands: after one to three digits first, then
+      // after exactly three.
+      if (wholeDigits == 0 || (group < 0 ? wholeDigits > 3 : group != 3)) return std::nullopt;
+      group = 0;
+    } else if (c == QLatin1Char('.') && !point) {
+      if (group >= 0 && group != 3) return std::nullopt;
+      point = true;
+      digits.push_back('.');
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!anyDigit || (!point && group >= 0 && group != 3)) return std::nullopt;
+  return digits;
+}
+
+}  // namespace
+
+TypedNumber ReadTypedNumber(const QString& text, NumberKind kind) {
+  const auto refused = [](const char* problem) { return TypedNumber{std::nullopt, QString::fromLatin1(problem)}; };
+  QStringView t(text);
+  while (!t.isEmpty() && Blank(t.front())) t = t.mid(1);
+  while (!t.isEmpty() && Blank(t.back())) t.chop(1);
+  if (t.isEmpty()) return {0.0, {}};
+  bool negative = false, sign = false, dollar = false;
+  // A sign and a "$", in either order, each at most once, blanks after them.
+  for (;;) {
+    if (!t.isEmpty() && (t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+')) && !sign) {
+      sign = true;
+      negative = t.front() == QLatin1Char('-');
+    } else if (!t.isEmpty() && t.front() == QLatin1Char('$') && !dollar) {
+      dollar = true;
+    } else {
+      break;
+    }
+    t = t.mid(1);
+    while (!t.isEmpty() && Blank(t.front())) t = t.mid(1);
+  }
+  // A lone "$" is how an empty amount box shows.
+  if (t.isEmpty() && dollar && !sign) return {0.0, {}};
+  const std::optional<std::string> digits = PlainDigits(t);
+  if (!digits) return refused("Is No Number");
+  double v = 0;
+  const auto [end, ec] = std::from_chars(digits->data(), digits->data() + digits->size(), v);
+  if (ec == std::errc::result_out_of_range || !std::isfinite(v) || v > kLargestAmount)
+    return refused("Is Larger Than Any Number The Program Can Carry");
+  if (ec != std::errc() || end != digits->data() + digits->size()) return refused("Is No Number");
+  if (negative && v != 0) {
+    if (kind != NumberKind::SignedAmount) return refused("Is Below Zero");
+    v = -v;
+  }
+  const bool whole = v == std::floor(v);
+  switch (kind) {
+    case NumberKind::WholeAmount:
+      if (!whole) return refused("Is Not In Whole Dollars");
+      break;
+    case NumberKind::Count:
+      if (!whole) return refused("Is Not A Whole Number");
+      break;
+    case NumberKind::Age:
+      if (v > kLargestAge) return refused("Is No Age");
+      break;
+    case NumberKind::Nights:
+      if (v > 365) return refused("Is More Nights Than A Year Has");
+      break;
+    case NumberKind::Percent:
+      if (v > 1) return refused("Is More Than The Whole (1)");
+      break;
+    default:
+      break;
+  }
+  if (dollar && kind != NumberKind::Amount && kind != NumberKind::SignedAmount && kind != NumberKind::WholeAmount)
+    return refused("Is No Number");
+  return {v, {}};
+}

@@ -140,3 +140,55 @@ bool AmountOutOfRange(const QString& text);
 // either way, cleaned as AmountOutOfRange cleans it (which is this with
 // kLargestAmount). A text that is no number is not.
 bool NumberOutOfRange(const QString& text, double limit);
+
+// ---------------------------------------------------------------------------
+// Typed numbers
+
+// What a box that takes a number takes. Every typed number of every window is
+// read by its box's kind through ReadTypedNumber, so that one entry reads the
+// same in every box, and a slip is named rather than read as 0 or as its
+// first digits.
+enum class NumberKind : unsigned char {
+  None,          // not a number box: words, or a figure the program writes
+  Amount,        // dollars and cents, not below zero
+  SignedAmount,  // dollars and cents of either sign: a loss, a transfer either way
+  WholeAmount,   // whole dollars, not below zero
+  Count,         // a whole count, not below zero (children, dependants)
+  Age,           // years of age, 0 to kLargestAge
+  Nights,        // overnights of a year, 0 to 365
+  Percent,       // a share of a whole as a decimal fraction, 0 to 1
+  Rate,          // a rate (a decimal rate, a score, a factor), not below zero
+  Years,         // a number of years, not below zero
+};
+
+// The oldest age a box takes: past it, an entry is a slip ("1,000" typed for
+// an age), never an age.
+inline constexpr double kLargestAge = 130;
+
+// A typed number as its box reads it: its value, or what is wrong with it in
+// the program's words, to follow "... Holds "<text>", Which ..." ("Is No
+// Number", "Is Below Zero", ...).
+struct TypedNumber {
+  std::optional<double> value;
+  QString problem;  // empty when the value is taken
+};
+
+// The number an entry plainly means, by the kind of its box:
+//  - blanks (spaces, tabs, line breaks) before and after it are dropped; an
+//    empty or blank text is 0, as an empty box always counts;
+//  - an optional "-" or "+" in front, then an optional "$" (a sign may stand
+//    after it too: "$-5"), then digits with at most one "." ("7.", ".5"),
+//    the whole part either plain or grouped in thousands by commas
+//    ("1,000", "12,345,678.5"; "1,00" and "1,0000" are refused);
+//  - blanks may stand between the "$" or sign and the digits ("$ 500") and
+//    among the digits ("$1,200 .00", typed into a box shown as "$ .00");
+//    a line break may not;
+// Everything else is refused and not read at all: letters ("379o", "abc"),
+// hexadecimal and exponent forms ("0x10", "&H10", "1e3"), "%", parentheses,
+// line breaks within the digits, a second sign. Refused too, by
+// the kind: a number below zero (but a signed amount), a fraction where the
+// box takes whole dollars or a count, an age beyond kLargestAge, nights beyond
+// 365, a share beyond 1, and anything beyond kLargestAmount, which no box of
+// the program can carry. A refused entry has no value; nothing is to be
+// computed from it.
+TypedNumber ReadTypedNumber(const QString& text, NumberKind kind);

@@ -649,9 +649,14 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusIn:
       if (ctl->GotFocus) ctl->GotFocus();
       return false;
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
+      // Leaving for another window or a menu is no leaving of the entry.
+      const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+      const bool left = why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason;
+      if (left && ctl->LeaveRefused && ctl->LeaveRefused()) return false;
       if (ctl->LostFocus) ctl->LostFocus();
       return false;
+    }
     case QEvent::Wheel:
       // The wheel changes a drop-down list's choice only while the list has
       // the focus; over any other list it goes on to the window, which may

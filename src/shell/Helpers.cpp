@@ -104,9 +104,24 @@ AmountFocusWatch* amountFocusWatch() {
   return w;
 }
 
+// Set while the box holds an entry of the user that the reader has not
+// taken yet: leaving the box reads it.
+const char* const kTypedUnread = "paxNumberTypedUnread";
+
 void WatchAmountBox(Control& box) {
   auto* edit = qobject_cast<QLineEdit*>(box.widget());
   if (!edit) return;
+  // A box left for another box of the program is read at once; a slip is
+  // named then, the text stays for mending and the window's own reaction to
+  // the leaving does not run. Text the program put in (a case file opened)
+  // is read by the next computation instead.
+  box.LeaveRefused = [&box, edit] {
+    if (!edit->property(kTypedUnread).toBool() || !edit->isVisible()) return false;
+    if (RefuseNumberBox(box)) return true;
+    edit->setProperty(kTypedUnread, false);
+    return false;
+  };
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setProperty(kTypedUnread, edit->isModified()); });
   edit->setProperty(kAcceptedText, QString());
   NoteAccepted(edit);
   edit->installEventFilter(amountFocusWatch());
@@ -282,4 +297,68 @@ QString BoxCalled(const Control& box, const QString& window) {
   }
   if (!words.column.isEmpty()) name += QStringLiteral(" (%1)").arg(words.column);
   return name + of;
+}
+
+QString WindowCalled(const Form& window) {
+  static const std::pair<const char*, const char*> kNames[] = {
+      {"Form1", "The Express Screen"},
+      {"Form9", "The Worksheet"},
+      {"Form12", "The Financial Declaration"},
+      {"Form13", "The Claimant's Income"},
+      {"Form14", "The Other Party's Income"},
+      {"Form16", "The Parenting Time Screen"},
+      {"Form26", "The Claimant's Business Income"},
+      {"Form27", "The Other Party's Business Income"},
+  };
+  for (const auto& [name, called] : kNames)
+    if (window.Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return QString::fromLatin1(called);
+  return QStringLiteral("The \"%1\" Window").arg(CaptionWords(window.Caption()));
+}
+
+TypedNumber ReadNumberBox(const Control& box) { return ReadTypedNumber(box.Text(), box.Number()); }
+
+QString NumberBoxRefusal(const Control& box) {
+  if (box.Number() == NumberKind::None || !box.form()) return {};
+  const TypedNumber read = ReadNumberBox(box);
+  if (read.value) return {};
+  // A line break the text may hold (put in by code) is shown as a blank, so
+  // that the message keeps to its lines.
+  QString shown = box.Text();
+  shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return QStringLiteral("%1 Holds \"%2\", Which %3. Please ReEnter It.")
+      .arg(BoxCalled(box, WindowCalled(*box.form())), shown, read.problem);
+}
+
+bool RefuseNumberBox(Control& box) {
+  const QString message = NumberBoxRefusal(box);
+  if (message.isEmpty()) return false;
+  box.SetFocus();
+  ShowMsgBox(message, 0, QStringLiteral("Entry Error"));
+  box.SetFocus();
+  return true;
+}
+
+double NumberBoxValue(const Control& box) { return ReadNumberBox(box).value.value_or(0.0); }
+
+namespace {
+// A number box the user may type in: one the design shows and leaves open.
+bool TypedBox(const Control& box) {
+  return box.Number() != NumberKind::None && !box.Locked() && box.Visible() && box.Enabled();
+}
+}  // namespace
+
+bool RefuseUnreadNumberBoxes(std::initializer_list<Form*> windows) {
+  for (Form* f : windows) {
+    if (!f) continue;
+    for (const auto& cp : f->Controls())
+      if (TypedBox(*cp) && RefuseNumberBox(*cp)) return true;
+  }
+  return false;
+}
+
+bool RefuseUnreadNumberBoxes(std::initializer_list<Control*> boxes) {
+  for (Control* c : boxes)
+    if (c && TypedBox(*c) && RefuseNumberBox(*c)) return true;
+  return false;
 }

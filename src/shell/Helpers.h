@@ -2,8 +2,11 @@
 // Small helpers shared by many windows.
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <functional>
 #include <initializer_list>
+
+#include "platform/Convert.h"
 
 // True while a window of that name is loaded (hidden or shown); the name is
 // compared without regard to letter case.
@@ -84,3 +87,36 @@ BoxCaptions CaptionsOfBox(const class Control& box);
 // `window` names the window ("The Worksheet"); a box without a row is
 // "A Box (Column 1) Of The Worksheet", or "A Box Of ..." without a column.
 QString BoxCalled(const class Control& box, const QString& window);
+
+// The window as a message names it: "The Express Screen", "The Worksheet",
+// "The Claimant's Income", ...; a window without such a name by its caption
+// (`The "IMPUTE CLAIMANT'S INCOME" Window`).
+QString WindowCalled(const class Form& window);
+
+// Number boxes: every box that takes a number is marked with its kind in its
+// window's design (`CtlSpec::number`, or `CtlSpec::amount` for a signed
+// amount) and read through the one reader, ReadTypedNumber, by its kind.
+//
+// What the box holds, read by its kind.
+TypedNumber ReadNumberBox(const class Control& box);
+// The message that refuses what a number box holds, naming the box by the
+// words its window shows and quoting the text: `The "Wages" Box (Amount) Of
+// The Claimant's Income Holds "379o", Which Is No Number. Please ReEnter
+// It.`; empty when the box's number is taken.
+QString NumberBoxRefusal(const class Control& box);
+// Tells NumberBoxRefusal ("Entry Error") and puts the focus in the box (on
+// its tab page), the text kept as it is; true when the box refused. A box
+// whose number is taken is left alone (false).
+bool RefuseNumberBox(class Control& box);
+// The value of a number box a computation reads once RefuseUnreadNumberBoxes
+// has passed it; 0 for an empty box (and for a refused one, which no
+// computation reaches).
+double NumberBoxValue(const class Control& box);
+// Asked by a computation before it reads or changes anything: the first
+// number box of these windows (in their control order) that the user may
+// type in and that refuses what it holds is told as RefuseNumberBox tells it,
+// and the answer is true; the computation then stops, the case as it was.
+// A box holding such a text from a case file is named the same way.
+bool RefuseUnreadNumberBoxes(std::initializer_list<class Form*> windows);
+// The same, for some boxes of a window (the boxes one computation reads).
+bool RefuseUnreadNumberBoxes(std::initializer_list<class Control*> boxes);

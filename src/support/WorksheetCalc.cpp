@@ -13,13 +13,15 @@ WorksheetChildCount CountWorksheetChildren(const std::array<QString, 5>& ageText
   WorksheetChildCount c;
   for (size_t k = 0; k < ageTexts.size(); ++k) {
     c.texts[k] = ageTexts[k];
-    QString t = ageTexts[k];
-    RemoveCurrencyChars(t);
-    if (!IsNumeric(t)) {
-      if (!ageTexts[k].trimmed().isEmpty() && c.firstNotANumber < 0) c.firstNotANumber = static_cast<int16_t>(k);
+    // Read as every typed number is; a negative age is told apart from a
+    // text that is no age at all ("1o", "1,000").
+    const std::optional<double> read = ReadTypedNumber(ageTexts[k], NumberKind::SignedAmount).value;
+    if (ageTexts[k].trimmed().isEmpty()) continue;
+    if (!read || *read > kLargestAge) {
+      if (c.firstNotANumber < 0) c.firstNotANumber = static_cast<int16_t>(k);
       continue;
     }
-    const double age = Val(t);
+    const double age = *read;
     c.ages[k] = age;
     if (age >= 0 && age < 12) {
       ++c.numChildren;

@@ -7,6 +7,7 @@
 #include "case/SwitchGlobals.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
+#include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 #include "support/ChildSupport.h"
 #include "support/ChildSupportResults.h"
@@ -87,6 +88,16 @@ void MDIForm1::AssignWSVars() {
 void MDIForm1::CalculateWS() {
   Form9& ws = Forms::Get<Form9>();
   Form1& express = Forms::Get<Form1>();
+  // Every entry line is read by its box first: a slip (typed, or kept in a
+  // case file) is named and the sheet is left as it is. The ages are checked
+  // below, each with its child's name.
+  for (const auto& cp : ws.Controls()) {
+    if (cp->Number() == NumberKind::None || cp->Name() == QLatin1String("Age") || cp->Locked() || !cp->Visible() || NumberBoxRefusal(*cp).isEmpty())
+      continue;
+    ShowMsgBox(NumberBoxRefusal(*cp), 0, QStringLiteral("Entry Error"));
+    stopForEntry(*this, ws, *cp);
+    return;
+  }
   AssignWSVars();
 
   const WorksheetChildCount count = CountWorksheetChildren(ageTexts(ws));

@@ -260,7 +260,7 @@ void heading(Sheet& s) {
   const float childTop = s.y + kLineH + 30;
   for (int k = 0; k < 5; ++k) {
     s.Text("ChildText", k, 1200, childTop + k * kRow, 1935);
-    s.Text("Age", k, 3240, childTop + k * kRow, 495).maxLength = 2;
+    s.Text("Age", k, 3240, childTop + k * kRow, 495).number = NumberKind::Age;
   }
 
   // Who proposes the worksheet, beside the children.
@@ -617,11 +617,13 @@ std::vector<CtlSpec> build() {
   partIII(s);
   partIV(s);
   partVIII(s);
-  // Every box the calculation reads as a number is an amount box.
+  // Every box the calculation reads as a number is an amount box of either
+  // sign, as the sheet has always taken (a loss, a figure carried in negative).
   for (CtlSpec& row : s.rows) {
     if (row.kind != CtlKind::TextBox) continue;
     for (const WorksheetFieldInfo& f : WorksheetFields())
-      if (f.rule != WSReadRule::None && f.index == row.index && std::strcmp(f.name, row.name) == 0) row.amount = true;
+      if (f.rule != WSReadRule::None && f.index == row.index && std::strcmp(f.name, row.name) == 0)
+        row.number = NumberKind::SignedAmount;
   }
   return s.rows;
 }

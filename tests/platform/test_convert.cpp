@@ -380,3 +380,69 @@ TEST(IntAndFix, FloorAndTruncate) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// ReadTypedNumber: what an entry plainly means, by its box's kind, and every
+// slip refused rather than read as 0 or as its first digits.
+
+TEST(ReadTypedNumber, TakesWhatAnEntryPlainlyMeansAndRefusesEverythingElse) {
+  using K = NumberKind;
+  constexpr double kNo = -12345.678;  // marks a refused entry in the table
+  struct Row {
+    const char* text;
+    NumberKind kind;
+    double expected;
+  };
+  const Row rows[] = {
+      // Taken: "$", thousands commas, blanks around, "7.", ".5".
+      {"", K::Amount, 0},           {"  ", K::Count, 0},            {"3790", K::Amount, 3790},
+      {"$500", K::Amount, 500},     {"$ 500", K::WholeAmount, 500}, {"1,000", K::Amount, 1000},
+      {"12,345,678", K::Amount, kNo}, {"1,234,567.25", K::Amount, 1234567.25},
+      {" 7 ", K::Count, 7},         {"\t7\n", K::Nights, 7},        {"7.", K::Amount, 7},
+      {".5", K::Amount, 0.5},       {"-5", K::SignedAmount, -5},    {"$-5", K::SignedAmount, -5},
+      {"-$5", K::SignedAmount, -5}, {"-0", K::Amount, 0},           {"+5", K::Count, 5},
+      {"182.5", K::Nights, 182.5},  {"365", K::Nights, 365},        {".25", K::Percent, 0.25},
+      {"1", K::Percent, 1},         {"12.5", K::Years, 12.5},       {"130", K::Age, 130},
+      {"9,999,999", K::Amount, 9999999}, {"1,000", K::Count, 1000},
+      // Refused: letters, other notations, a second number, misplaced commas.
+      {"379o", K::Amount, kNo},     {"21o", K::Nights, kNo},        {"abc", K::Amount, kNo},
+      {"0x10", K::Amount, kNo},     {"&H10", K::Amount, kNo},       {"1e3", K::Amount, kNo},
+      {"1e309", K::Amount, kNo},    {"5%", K::Percent, kNo},        {"(5)", K::SignedAmount, kNo},
+      {"1 000", K::Amount, 1000},   {"$1,200 .00", K::Amount, 1200},    {"7\n8", K::Amount, kNo},       {"1,00", K::Amount, kNo},
+      {"1,0000", K::Amount, kNo},   {",100", K::Amount, kNo},       {"1,000,", K::Amount, kNo},
+      {"1.000,5", K::Amount, kNo},  {"1..5", K::Amount, kNo},       {".", K::Amount, kNo},
+      {"$", K::Amount, 0},          {"-$", K::SignedAmount, kNo},   {"-", K::SignedAmount, kNo},    {"--5", K::SignedAmount, kNo},
+      {"5-", K::SignedAmount, kNo}, {"$$5", K::Amount, kNo},        {"１２", K::Amount, kNo},
+      {"nan", K::SignedAmount, kNo}, {"inf", K::SignedAmount, kNo},
+      {"123456789012345678901234567890", K::Amount, kNo},
+      {"10,000,000", K::SignedAmount, kNo}, {"9999999.01", K::Amount, kNo},
+      // Refused by the kind.
+      {"-5", K::Amount, kNo},       {"-5", K::Nights, kNo},         {"-5", K::Age, kNo},
+      {"-.01", K::WholeAmount, kNo}, {"7.5", K::WholeAmount, kNo},  {".5", K::Count, kNo},
+      {"1,000", K::Age, kNo},       {"131", K::Age, kNo},           {"1,000", K::Nights, kNo},
+      {"365.5", K::Nights, kNo},    {"1.01", K::Percent, kNo},      {"$500", K::Nights, kNo},
+      {"$5", K::Age, kNo},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.text) + " as kind " + std::to_string(int(r.kind)));
+    const TypedNumber read = ReadTypedNumber(QString::fromUtf8(r.text), r.kind);
+    if (r.expected == kNo) {
+      EXPECT_FALSE(read.value.has_value());
+      EXPECT_FALSE(read.problem.isEmpty());
+    } else {
+      ASSERT_TRUE(read.value.has_value()) << read.problem.toStdString();
+      EXPECT_EQ(*read.value, r.expected);
+      EXPECT_TRUE(read.problem.isEmpty());
+    }
+  }
+}
+
+TEST(ReadTypedNumber, NamesWhatIsWrong) {
+  EXPECT_EQ(ReadTypedNumber(QStringLiteral("379o"), NumberKind::Amount).problem, QStringLiteral("Is No Number"));
+  EXPECT_EQ(ReadTypedNumber(QStringLiteral("-5"), NumberKind::Amount).problem, QStringLiteral("Is Below Zero"));
+  EXPECT_EQ(ReadTypedNumber(QStringLiteral("400"), NumberKind::Nights).problem,
+            QStringLiteral("Is More Nights Than A Year Has"));
+  EXPECT_EQ(ReadTypedNumber(QStringLiteral("1e309"), NumberKind::Amount).problem, QStringLiteral("Is No Number"));
+  EXPECT_EQ(ReadTypedNumber(QString(30, QLatin1Char('9')), NumberKind::Count).problem,
+            QStringLiteral("Is Larger Than Any Number The Program Can Carry"));
+}
