@@ -541,6 +541,8 @@ TypedNumber ReadTypedNumber(const QString& text, NumberKind kind) {
     t = t.mid(1);
     while (!t.isEmpty() && Blank(t.front())) t = t.mid(1);
   }
+  // A lone "$" is how an empty amount box shows.
+  if (t.isEmpty() && dollar && !sign) return {0.0, {}};
   const std::optional<std::string> digits = PlainDigits(t);
   if (!digits) return refused("Is No Number");
   double v = 0;

@@ -411,7 +411,7 @@ TEST(ReadTypedNumber, TakesWhatAnEntryPlainlyMeansAndRefusesEverythingElse) {
       {"1 000", K::Amount, kNo},    {"7\n8", K::Amount, kNo},       {"1,00", K::Amount, kNo},
       {"1,0000", K::Amount, kNo},   {",100", K::Amount, kNo},       {"1,000,", K::Amount, kNo},
       {"1.000,5", K::Amount, kNo},  {"1..5", K::Amount, kNo},       {".", K::Amount, kNo},
-      {"$", K::Amount, kNo},        {"-", K::SignedAmount, kNo},    {"--5", K::SignedAmount, kNo},
+      {"$", K::Amount, 0},          {"-$", K::SignedAmount, kNo},   {"-", K::SignedAmount, kNo},    {"--5", K::SignedAmount, kNo},
       {"5-", K::SignedAmount, kNo}, {"$$5", K::Amount, kNo},        {"１２", K::Amount, kNo},
       {"nan", K::SignedAmount, kNo}, {"inf", K::SignedAmount, kNo},
       {"123456789012345678901234567890", K::Amount, kNo},
