@@ -28,7 +28,7 @@ void MDIForm1::AssignFDVars() {
                                                 : FinDecAmount(box->Text());
     FinDecVars.*r.field = v.value_or(0.0);
     // An empty box shows as one.
-    if (box->Text().trimmed().isEmpty()) box->SetText(QStringLiteral("$"));
+    if (NumberBoxBlank(*box)) box->SetText(QStringLiteral("$"));
   }
 }
 
