@@ -13,7 +13,6 @@
 #include "printing/DirectFrame.h"
 #include "printing/DirectPrinter.h"
 #include "shell/Display.h"
-#include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 
 namespace {
@@ -75,10 +74,9 @@ void OpenBonusHelp() {
 }
 
 std::optional<float> ReadBonusEntry(Control& box) {
-  // A slip is named as every number box names it; an empty box or $0 is
-  // asked for again.
-  if (RefuseNumberBox(box)) return std::nullopt;
-  if (const double v = NumberBoxValue(box); v > 0) return ToSingle(v);
+  QString v = box.Text();
+  RemoveCurrencyChars(v);
+  if (IsNumeric(v) && Val(v) > 0) return ToSingle(Val(v));
   box.SetFocus();
   QApplication::beep();
   ShowMsgBox(QStringLiteral("Please ReEnter The Other Party's Average Yearly Bonus"), 0,

@@ -56,19 +56,19 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label6", .container = "Frame3", .left = 90, .top = 690, .width = 3195,
      .height = 225, .caption = "Claimant's Children Under Age 17"},
     {.kind = CtlKind::TextBox, .name = "ClaimDepend17", .container = "Frame3", .left = 3195, .top = 630,
-     .width = 375, .height = 300, .number = NumberKind::Count, .alignment = 2},
+     .width = 375, .height = 300, .amount = true, .alignment = 2},
     {.kind = CtlKind::Label, .name = "Label3", .container = "Frame3", .left = 3750, .top = 675, .width = 3435,
      .height = 225, .caption = "Other Party's Children Under Age 17"},
     {.kind = CtlKind::TextBox, .name = "PayerDepend17", .container = "Frame3", .left = 7155, .top = 630,
-     .width = 375, .height = 300, .number = NumberKind::Count, .alignment = 2},
+     .width = 375, .height = 300, .amount = true, .alignment = 2},
     {.kind = CtlKind::Label, .name = "Label4", .container = "Frame3", .left = 240, .top = 1095, .width = 2655,
      .height = 225, .caption = "Claimant's Av. Overnights"},
     {.kind = CtlKind::TextBox, .name = "ClaimNights", .container = "Frame3", .left = 2895, .top = 1050,
-     .width = 705, .height = 300, .number = NumberKind::Nights},
+     .width = 705, .height = 300, .amount = true},
     {.kind = CtlKind::Label, .name = "Label5", .container = "Frame3", .left = 3930, .top = 1095, .width = 2805,
      .height = 225, .caption = "Other Party's Av. Overnights"},
     {.kind = CtlKind::TextBox, .name = "PayerNights", .container = "Frame3", .left = 6840, .top = 1050,
-     .width = 705, .height = 300, .number = NumberKind::Nights},
+     .width = 705, .height = 300, .amount = true},
     {.kind = CtlKind::Frame, .name = "Frame2", .left = 120, .top = 3580, .width = 7845, .height = 3015,
      .caption = "Resulting Difference In Child Support And Net Incomes (after taxes)", .fontSize = 9.75f,
      .bold = true, .foreColor = kBlue},
@@ -172,20 +172,16 @@ void FormDepends::Reset_Click() {
 
 // The partner box takes the rest of the year, so that a pair the program
 // filled always passes the check.
-// Until the box holds nights, nothing is worked out from it (leaving it names
-// the slip).
 void FormDepends::ClaimNights_KeyUp() {
-  const std::optional<double> typed = ReadNumberBox(C("ClaimNights")).value;
-  if (!typed) return;
-  RevisedClaimNights = ToSingle(*typed);
+  const auto typed = AmountValue(C("ClaimNights").Text());
+  RevisedClaimNights = typed ? ToSingle(*typed) : 0;
   RevisedOtherNights = kYear - RevisedClaimNights;
   C("PayerNights").SetText(NightsAsTyped(RevisedOtherNights, C("ClaimNights").Text()));
 }
 
 void FormDepends::PayerNights_KeyUp() {
-  const std::optional<double> typed = ReadNumberBox(C("PayerNights")).value;
-  if (!typed) return;
-  RevisedOtherNights = ToSingle(*typed);
+  const auto typed = AmountValue(C("PayerNights").Text());
+  RevisedOtherNights = typed ? ToSingle(*typed) : 0;
   RevisedClaimNights = kYear - RevisedOtherNights;
   C("ClaimNights").SetText(NightsAsTyped(RevisedClaimNights, C("PayerNights").Text()));
 }
@@ -197,19 +193,22 @@ int16_t FormDepends::CheckDependsEntries() {
     ShowMsgBox(QString::fromLatin1(message), 0, QStringLiteral("Entry Error"));
     return 1;
   };
-  // A slip in a box the check reads is named before anything is kept.
-  if (RefuseUnreadNumberBoxes({&C("ClaimDepend17"), &C("PayerDepend17"), IsShared() ? &C("ClaimNights") : nullptr,
-                               IsShared() ? &C("PayerNights") : nullptr}))
-    return 1;
-  // A box's number by its kind (whole children, nights of a year); an empty
-  // box is asked for.
+  // A number of 0 or more, read as typed (no currency characters removed).
   auto read = [this](const char* box, float& out) {
-    const Control& c = C(QLatin1String(box));
-    if (NumberBoxBlank(c)) return false;
-    out = ToSingle(NumberBoxValue(c));
+    const QString t = C(QLatin1String(box)).Text();
+    if (!IsNumeric(t)) return false;
+    const double v = Val(t);
+    if (!(v >= 0)) return false;
+    out = ToSingle(v);
     return true;
   };
-  auto readCount = read;
+  // Children are counted whole: 1.5 children is no count at all.
+  auto readCount = [&read](const char* box, float& out) {
+    float v = 0;
+    if (!read(box, v) || v != std::floor(v)) return false;
+    out = v;
+    return true;
+  };
 
   if (!readCount("ClaimDepend17", RevisedClaimUnder17))
     return refuse("ClaimDepend17",

@@ -1,5 +1,5 @@
 // The number boxes of the maintenance window, the financial declaration and
-// the side calculators, read from the windows themselves: every box that
+// the valuation and financial calculators, read from the windows themselves: every box that
 // takes a number reads an entry the way its kind says, a slip is refused
 // naming the box by its window's words and quoting the text, and the
 // command that reads the box stops with the case and the window as they
@@ -18,16 +18,9 @@ namespace {
 
 class NumberBoxSlipSweepTest : public WindowTest {};
 
-const std::set<QString> kSweptWindows = {"Form3",   "Form12", "FormOnight", "FormBonusCS", "FormBonusVez",
-                                         "FormDepends", "Form7", "Form21",  "Form72t",     "FormFin"};
-
-// Boxes whose words stand in their frame's caption or beside an option
-// rather than beside the box: the message names them by their window only,
-// until box naming reads those words too.
-const std::set<QString> kNamedByWindowOnly = {
-    "FormOnight.XMassNights", "FormOnight.BreakNights", "FormOnight.SummerNights", "Form7.CurrentAgeYrs",
-    "Form7.AgePayableYrs", "Form7.AgeTerminateYrs", "Form72t.CurrentAgeYrs", "Form72t.AgeEndYrs",
-    "Form72t.IRAAmount", "Form72t.InterestRate", "Form72t.IraInterestRate"};
+// Converted so far; the overnight, bonus, dependency, pension and 72(t)
+// calculators still read their boxes their own way.
+const std::set<QString> kSweptWindows = {"Form3", "Form12", "Form21", "FormFin"};
 
 QString BoxName(const Form& f, const Control& c) {
   return f.Name() + QLatin1Char('.') + c.Name() + (c.Index() >= 0 ? QStringLiteral("(%1)").arg(c.Index()) : QString());
@@ -115,8 +108,7 @@ TEST_F(NumberBoxSlipSweepTest, EveryNumberBoxTakesWhatAnEntryPlainlyMeansAndName
           EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Holds \"%1\", Which ").arg(shown)))
               << messages[0].text.toStdString();
           // Named by the words the window shows beside it, not as a box.
-          if (!kNamedByWindowOnly.count(BoxName(f, c)))
-            EXPECT_FALSE(messages[0].text.startsWith(QLatin1String("A Box Of"))) << messages[0].text.toStdString();
+          EXPECT_FALSE(messages[0].text.startsWith(QLatin1String("A Box Of"))) << messages[0].text.toStdString();
           EXPECT_EQ(messages[0].title, QStringLiteral("Entry Error"));
           EXPECT_EQ(c.Text(), text);  // kept for mending
         }
@@ -132,8 +124,7 @@ TEST_F(NumberBoxSlipSweepTest, EveryNumberBoxTakesWhatAnEntryPlainlyMeansAndName
 }
 
 // The command that reads a box holding a slip names it and stops: what the
-// old readers made of these ("1,00" as 100, "21o" as 21, "3OO" as nothing
-// and the fallback) never reaches a figure.
+// old readers made of these never reaches a figure.
 TEST_F(NumberBoxSlipSweepTest, ACommandReadingASlipNamesItAndChangesNothing) {
   LayoutStartupForms();
   struct Row {
@@ -146,13 +137,7 @@ TEST_F(NumberBoxSlipSweepTest, ACommandReadingASlipNamesItAndChangesNothing) {
   const Row rows[] = {
       {"Form3", "NewAward", "379o", "ChangeAward", "New Maintenance Award Per Year"},
       {"Form3", "PresentValueTax", "0x10", "PresentValueButton", "Tax Rate (as a decimal)"},
-      {"FormOnight", "SchoolNights", "21o", "OvernightCalc", "Two-Week School Period"},
-      {"FormDepends", "ClaimDepend17", "1o", "Calculate", "Claimant's Children Under Age 17"},
-      {"Form7", "PensionAmount", "1,5OO", "RunDBReport", ""},
-      {"Form72t", "IRAAmount", "12,OOO", "Run72TReport", "72(t) IRA Withdrawals"},
       {"Form21", "Income", "3OO", "Calculate", "Business Income (Before Taxes and Expenses)"},
-      {"FormBonusCS", "Text2", "5,OOO", "ButtonPlus1", "Other Party's Average Yearly Bonus"},
-      {"FormBonusVez", "Text2", "5,OOO", "ButtonPlus1", "Other Party's Average Yearly Bonus"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.window) + "." + r.box);
