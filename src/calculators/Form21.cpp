@@ -15,6 +15,10 @@ constexpr OleColor kWhite = kCalcWhite;
 constexpr OleColor kCyan = kCalcCyan;
 constexpr OleColor kNavy = 0x800000;
 
+// The multiplier, the likelihood and the tax rate are decimals not below
+// zero; the calculator's own checks bound them, with their own words.
+constexpr NumberKind kDecimal = NumberKind::Rate;
+
 #define PAX_QUESTION(Q, TOP, SLIDER, LEFTLBL, LEFTCAP, MIDLBL, RIGHTLBL, RIGHTCAP, TEXT)                          \
   {.kind = CtlKind::Label, .name = Q, .container = "Frame1", .left = 120, .top = TOP, .width = 5400,             \
    .height = 420, .caption = TEXT},                                                                             \
@@ -27,11 +31,11 @@ constexpr OleColor kNavy = 0x800000;
   {.kind = CtlKind::Label, .name = RIGHTLBL, .container = "Frame1", .left = 3720, .top = TOP + 750,             \
    .width = 1800, .height = 225, .caption = RIGHTCAP, .alignment = 1}
 
-#define PAX_ENTRY(LABEL, CAPTION, BOX, FRAME, TOP, LOCKED)                                                        \
+#define PAX_ENTRY(LABEL, CAPTION, BOX, FRAME, TOP, LOCKED, KIND)                                                      \
   {.kind = CtlKind::Label, .name = LABEL, .container = FRAME, .left = 120, .top = TOP + 30, .width = 3960,       \
    .height = 225, .caption = CAPTION},                                                                          \
   {.kind = CtlKind::TextBox, .name = BOX, .container = FRAME, .left = 4200, .top = TOP, .width = 1440,          \
-   .height = 285, .backColor = (LOCKED) ? kCyan : kWhite, .locked = LOCKED, .amount = true}
+   .height = 285, .backColor = (LOCKED) ? kCyan : kWhite, .locked = LOCKED, .number = KIND}
 
 #define PAX_NOTE(NAME, FRAME, HEIGHT, TEXT)                                                                       \
   {.kind = CtlKind::TextBox, .name = NAME, .container = FRAME, .left = 120, .top = 240, .width = 5520,           \
@@ -44,7 +48,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label1", .container = "Frame1", .left = 120, .top = 300, .width = 2400,
      .height = 225, .caption = "Earnings Multiplier", .bold = true},
     {.kind = CtlKind::TextBox, .name = "Multiplier", .container = "Frame1", .left = 2640, .top = 270, .width = 960,
-     .height = 285, .caption = "3", .bold = true, .backColor = kWhite, .amount = true},
+     .height = 285, .caption = "3", .bold = true, .backColor = kWhite, .number = kDecimal},
     {.kind = CtlKind::TextBox, .name = "Text6", .container = "Frame1", .left = 120, .top = 660, .width = 5520,
      .height = 1050, .caption = "The multiplier is the number of years of excess earnings a buyer would pay for. "
      "It normally lies between 1 and 5, and 3 is typical. Answer the five questions below: each answer moves the "
@@ -69,31 +73,31 @@ const CtlSpec kDesign[] = {
      .caption = "Fair Market Annual Salary", .bold = true, .foreColor = kNavy},
     PAX_NOTE("Text4", "Frame3", 540, "A fair salary is what it would cost each year to hire someone to run the "
              "business in the owner's place."),
-    PAX_ENTRY("Label12", "Owner's Fair And Resonable Salary/Yr", "FairSalary", "Frame3", 840, false),
+    PAX_ENTRY("Label12", "Owner's Fair And Resonable Salary/Yr", "FairSalary", "Frame3", 840, false, NumberKind::Amount),
 
     {.kind = CtlKind::Frame, .name = "Frame4", .left = 6000, .top = 2400, .width = 5880, .height = 2340,
      .caption = "Net Tangible Business Assets", .bold = true, .foreColor = kNavy},
     PAX_NOTE("Text16", "Frame4", 540, "Enter the hard assets at fair market value. Receivables count by the "
              "likelihood of collecting them; the business's debts are taken off."),
-    PAX_ENTRY("Label13", "Value of Hard Business Assets", "HardAssets", "Frame4", 840, false),
-    PAX_ENTRY("Label15", "Accounts Receivable", "Receivables", "Frame4", 1140, false),
-    PAX_ENTRY("Label20", "Likelihood of Receivable Collection (as decimal)", "Likelihood", "Frame4", 1440, false),
-    PAX_ENTRY("Label14", "Business Liabilities", "Liabilities", "Frame4", 1740, false),
-    PAX_ENTRY("Label19", "Net Tangible Assets", "NetAssets", "Frame4", 2010, true),
+    PAX_ENTRY("Label13", "Value of Hard Business Assets", "HardAssets", "Frame4", 840, false, NumberKind::Amount),
+    PAX_ENTRY("Label15", "Accounts Receivable", "Receivables", "Frame4", 1140, false, NumberKind::Amount),
+    PAX_ENTRY("Label20", "Likelihood of Receivable Collection (as decimal)", "Likelihood", "Frame4", 1440, false, kDecimal),
+    PAX_ENTRY("Label14", "Business Liabilities", "Liabilities", "Frame4", 1740, false, NumberKind::Amount),
+    PAX_ENTRY("Label19", "Net Tangible Assets", "NetAssets", "Frame4", 2010, true, NumberKind::SignedAmount),
 
     {.kind = CtlKind::Frame, .name = "Frame5", .left = 6000, .top = 4800, .width = 5880, .height = 2040,
      .caption = "Business Income and Expenses", .bold = true, .foreColor = kNavy},
     PAX_NOTE("Text17", "Frame5", 540, "Net earnings are the business income less its expenses, leaving out what "
              "the owner pays himself or herself. The tax rate is the owner's combined marginal rate."),
-    PAX_ENTRY("Label16", "Business Income (Before Taxes and Expenses)", "Income", "Frame5", 840, false),
-    PAX_ENTRY("Label17", "Business Expenses (Excluding Owner's Salary)", "Expenses", "Frame5", 1140, false),
-    PAX_ENTRY("Label18", "Net Earnings of Owner", "NetEarnings", "Frame5", 1440, true),
-    PAX_ENTRY("Label23", "Owner's Marginal Tax Rate     (as decimal)", "TaxRate", "Frame5", 1710, false),
+    PAX_ENTRY("Label16", "Business Income (Before Taxes and Expenses)", "Income", "Frame5", 840, false, NumberKind::Amount),
+    PAX_ENTRY("Label17", "Business Expenses (Excluding Owner's Salary)", "Expenses", "Frame5", 1140, false, NumberKind::Amount),
+    PAX_ENTRY("Label18", "Net Earnings of Owner", "NetEarnings", "Frame5", 1440, true, NumberKind::SignedAmount),
+    PAX_ENTRY("Label23", "Owner's Marginal Tax Rate     (as decimal)", "TaxRate", "Frame5", 1710, false, kDecimal),
 
     {.kind = CtlKind::Frame, .name = "Frame6", .left = 6000, .top = 6900, .width = 5880, .height = 1620,
      .caption = "Business Value (Excess Earnings Model)", .bold = true, .foreColor = kNavy},
-    PAX_ENTRY("Label21", "Business Value", "Value", "Frame6", 270, true),
-    PAX_ENTRY("Label22", "Business Value (with Tax on Excess Earnings)", "ValuePostTax", "Frame6", 600, true),
+    PAX_ENTRY("Label21", "Business Value", "Value", "Frame6", 270, true, NumberKind::SignedAmount),
+    PAX_ENTRY("Label22", "Business Value (with Tax on Excess Earnings)", "ValuePostTax", "Frame6", 600, true, NumberKind::SignedAmount),
     {.kind = CtlKind::Button, .name = "Calculate", .container = "Frame6", .left = 120, .top = 1020, .width = 1860,
      .height = 495, .caption = "Calculate Business Value", .bold = true, .tag = "1000"},
     {.kind = CtlKind::Button, .name = "About", .container = "Frame6", .left = 2040, .top = 1020, .width = 1260,
@@ -174,17 +178,20 @@ void Form21::Form_Load() {
 }
 
 int16_t Form21::CheckEntries() {
+  // A slip in any box is named before anything is checked or kept.
+  if (RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return 1;
   for (const Check& c : kChecks) {
     Control& box = C(QLatin1String(c.box));
     work_ = box.Text();
-    const std::optional<double> v = AmountValue(work_);
-    const bool good = v && *v >= c.low && (c.high < 0 || *v <= c.high);
+    const double v = NumberBoxValue(box);
+    // An empty box is asked for, as a value out of the box's range is.
+    const bool good = !NumberBoxBlank(box) && v >= c.low && (c.high < 0 || v <= c.high);
     if (!good) {
       box.SetFocus();
       ShowMsgBox(QString::fromLatin1(c.message), 0, QStringLiteral("Entry Error"));
       return 1;
     }
-    inputs_.*c.field = static_cast<float>(*v);
+    inputs_.*c.field = static_cast<float>(v);
   }
   return 0;
 }
@@ -202,8 +209,15 @@ void Form21::HScroll_Change(int slider) {
   const int position = C(QStringLiteral("HScroll") + QString::number(slider)).Value();
   lastStep_ = static_cast<float>(position - remembered_[slider]) / 4;
   Control& m = C("Multiplier");
-  m.SetText(Str(Val(m.Text()) + lastStep_));
   remembered_[slider] = position;
+  // A multiplier that holds no number is named rather than stepped from its
+  // first digits.
+  const std::optional<double> multiplier = ReadNumberBox(m).value;
+  if (!multiplier) {
+    RefuseNumberBox(m);
+    return;
+  }
+  m.SetText(Str(*multiplier + lastStep_));
   m.SetFocus();
 }
 

@@ -19,7 +19,7 @@ constexpr OleColor kNavy = 0x800000;
   {.kind = CtlKind::Label, .name = "Label" #N, .container = "Frame2", .left = 120, .top = TOP + 30,           \
    .width = 3120, .height = 225, .alignment = 1},                                                               \
   {.kind = CtlKind::TextBox, .name = "Text" #N, .container = "Frame2", .left = 3360, .top = TOP, .width = 1920, \
-   .height = 285, .backColor = kWhite, .visible = false, .amount = true}
+   .height = 285, .backColor = kWhite, .visible = false, .number = NumberKind::Amount}
 
 // clang-format off
 const CtlSpec kDesign[] = {
@@ -170,15 +170,6 @@ void FormFin::FilterAmountKey(int& keyAscii) {
   if (!allowed) keyAscii = 0;
 }
 
-bool FormFin::IsAmountEntry(const QString& text) {
-  if (text.trimmed().isEmpty()) return false;
-  int points = 0;
-  for (const QChar ch : text) {
-    if (ch == QLatin1Char('.')) ++points;
-    else if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
-  }
-  return points <= 1;
-}
 
 void FormFin::Message(const char* text) { ShowMsgBox(QString::fromLatin1(text), 0, QStringLiteral("Entry Error")); }
 
@@ -186,16 +177,16 @@ void FormFin::CmdAnswer_Click() {
   double v[4] = {0, 0, 0, 0};
   if (FinCalcMode >= 1 && FinCalcMode <= 7) {
     const int rows = FinCalcMode >= 3 ? 4 : 3;
+    // A slip in a row (a paste the key filter never saw) is named before
+    // anything is worked out.
+    if (RefuseUnreadNumberBoxes({&C(Row("Text", 1)), &C(Row("Text", 2)), &C(Row("Text", 3)),
+                                 rows == 4 ? &C(Row("Text", 4)) : nullptr}))
+      return;
     for (int k = 1; k <= rows; ++k) {
       Control& box = C(Row("Text", k));
-      v[k - 1] = Val(box.Text());
+      v[k - 1] = NumberBoxValue(box);
       if (v[k - 1] == 0) {
         Message("Cannot have a zero entry value");
-        box.SetFocus();
-        return;
-      }
-      if (!IsAmountEntry(box.Text())) {
-        Message("Invalid/illogical input data");
         box.SetFocus();
         return;
       }

@@ -15,8 +15,6 @@ class FormFin : public CalculatorWindow {
   // Drops a typed character (sets it to 0) unless it is a digit, a blank,
   // Backspace or a decimal point.
   void FilterAmountKey(int& keyAscii);
-  // True for digits with at most one decimal point and nothing else.
-  static bool IsAmountEntry(const QString& text);
 
   // Puts back the colours of the picture look (the screen-image dialog calls it).
   void MakeFormFinGrey();

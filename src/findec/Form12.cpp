@@ -268,8 +268,10 @@ void Form12::Quit_Click() { ConfirmAndQuit(); }
 // Preview and printer
 
 void Form12::PreviewFinDec_Click() {
-  PreviewKind = QStringLiteral("FD");
   MDIForm1& main = Forms::Get<MDIForm1>();
+  // A declaration with a slip is not printed: the slip is named.
+  if (main.RefuseUnreadFinDec()) return;
+  PreviewKind = QStringLiteral("FD");
   main.AssignFDVars();
   main.CalculateFinDec();
   HideMainWindowScreens(true);
@@ -285,6 +287,7 @@ void Form12::PrinterSetup_Click() { ChoosePrinterSetup(this); }
 // The hidden choice of petitioner or respondent recalculates the declaration.
 void Form12::FDPetit_Click() {
   MDIForm1& main = Forms::Get<MDIForm1>();
+  if (main.RefuseUnreadFinDec()) return;
   main.AssignFDVars();
   main.CalculateFinDec();
 }

@@ -8,17 +8,27 @@
 #include "income/PartyIncomeBlock.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
+#include "platform/Numeric.h"
+#include "shell/Helpers.h"
 #include "shell/MsgBox.h"
+
+bool MDIForm1::RefuseUnreadFinDec() { return RefuseUnreadNumberBoxes({static_cast<Form*>(&Forms::Get<Form12>())}); }
 
 void MDIForm1::AssignFDVars() {
   Form12& fd = Forms::Get<Form12>();
   for (const FinDecFields::Ref& r : FinDecFields::Fields()) {
     Control* box = fd.Find(QLatin1String(r.box));
     if (!box) continue;
-    const std::optional<double> v = FinDecAmount(box->Text());
+    // What the user typed was read by RefuseUnreadFinDec before anything
+    // changed; a box the reader still refuses holds a figure the program
+    // wrote itself (a total, or Get Data's income past the largest typed
+    // amount), read as the program wrote it.
+    const TypedNumber typed = ReadNumberBox(*box);
+    const std::optional<double> v = typed.value ? std::optional<double>(WithinSingleRange(*typed.value))
+                                                : FinDecAmount(box->Text());
     FinDecVars.*r.field = v.value_or(0.0);
-    // A box without a number shows as empty.
-    if (!v) box->SetText(QStringLiteral("$"));
+    // An empty box shows as one.
+    if (NumberBoxBlank(*box)) box->SetText(QStringLiteral("$"));
   }
 }
 
@@ -34,6 +44,7 @@ void MDIForm1::CalculateFinDec() {
 }
 
 void MDIForm1::CalculateFD_Click() {
+  if (RefuseUnreadFinDec()) return;
   AssignFDVars();
   CalculateFinDec();
 }
@@ -63,6 +74,8 @@ bool claimantIsDeclarant(Form12& fd) {
 // into section 3, then the declaration read and totalled again; the income
 // windows end in their yearly period as always.
 void MDIForm1::Testing_Click() {
+  // A slip in the declaration is named before any box or window changes.
+  if (RefuseUnreadFinDec()) return;
   Form13& claim = Forms::Get<Form13>();
   Form14& other = Forms::Get<Form14>();
   claim.Monthly_Click();

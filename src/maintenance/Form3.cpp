@@ -60,7 +60,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label2", .container = "Frame3", .left = 150, .top = 705, .width = 2580,
      .height = 285, .caption = "New Maintenance Award Per Year"},
     {.kind = CtlKind::TextBox, .name = "NewAward", .container = "Frame3", .left = 2760, .top = 660, .width = 840,
-     .height = 330, .fontSize = kBoxFont, .bold = true, .backColor = kWhite, .amount = true, .maxLength = 14},
+     .height = 330, .fontSize = kBoxFont, .bold = true, .backColor = kWhite, .number = NumberKind::Amount, .maxLength = 14},
     {.kind = CtlKind::Button, .name = "UseSuggested", .container = "Frame3", .left = 3660, .top = 645, .width = 1935,
      .height = 375, .caption = "Use Suggested Award", .bold = true, .tag = "1000"},
     {.kind = CtlKind::Button, .name = "ChangeAward", .container = "Frame3", .left = 5655, .top = 645, .width = 2505,
@@ -119,15 +119,15 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "PresentVal", .container = "Frame6", .left = 90, .top = 300, .width = 2175,
      .height = 255, .caption = "Duration In Years"},
     {.kind = CtlKind::TextBox, .name = "PresentValueDuration", .container = "Frame6", .left = 2280, .top = 255,
-     .width = 900, .height = 300, .backColor = kWhite, .amount = true, .maxLength = 10},
+     .width = 900, .height = 300, .backColor = kWhite, .number = NumberKind::Years, .maxLength = 10},
     {.kind = CtlKind::Label, .name = "Label3", .container = "Frame6", .left = 90, .top = 630, .width = 2175,
      .height = 255, .caption = "Tax Rate (as a decimal)"},
     {.kind = CtlKind::TextBox, .name = "PresentValueTax", .container = "Frame6", .left = 2280, .top = 585,
-     .width = 900, .height = 300, .backColor = kWhite, .amount = true, .maxLength = 10},
+     .width = 900, .height = 300, .backColor = kWhite, .number = NumberKind::Rate, .maxLength = 10},
     {.kind = CtlKind::Label, .name = "Label4", .container = "Frame6", .left = 90, .top = 960, .width = 2175,
      .height = 255, .caption = "Discount Rate (as a decimal)"},
     {.kind = CtlKind::TextBox, .name = "PresentValueDiscount", .container = "Frame6", .left = 2280, .top = 915,
-     .width = 900, .height = 300, .backColor = kWhite, .amount = true, .maxLength = 10},
+     .width = 900, .height = 300, .backColor = kWhite, .number = NumberKind::Rate, .maxLength = 10},
     {.kind = CtlKind::Button, .name = "PresentValueButton", .container = "Frame6", .left = 120, .top = 1290,
      .width = 2535, .height = 375, .caption = "Calculate Present Value", .bold = true, .tag = "1000"},
     {.kind = CtlKind::Button, .name = "PVHelp", .container = "Frame6", .left = 2730, .top = 1290, .width = 450,
@@ -207,9 +207,6 @@ void PrintLines(Control& pic, const std::string& text) {
   pic.widget()->update();
 }
 
-// An entry read the usual way: currency characters removed, then a number
-// or nothing.
-std::optional<double> EntryValue(const Control& box) { return AmountValue(box.Text()); }
 
 }  // namespace
 
@@ -297,14 +294,11 @@ void Form3::ShowTaxMessage() {
 
 void Form3::ChangeAward_Click() {
   Control& box = C(QStringLiteral("NewAward"));
-  const std::optional<double> award = EntryValue(box);
-  if (!award) {
+  // A slip ("379o", "-5") is named as every number box names it.
+  if (RefuseNumberBox(box)) return;
+  if (NumberBoxBlank(box)) {
     box.SetFocus();
     ShowMsgBox(QStringLiteral("Please Enter The New Spousal Maintenance"), 0, kEntryError);
-    return;
-  }
-  if (*award < 0) {
-    ShowMsgBox(QStringLiteral("Spousal Maintenance Must Be $0 or Greater"), 0, kEntryError);
     return;
   }
   // A refused award leaves the window as it stands with the award in force,
@@ -371,19 +365,27 @@ int16_t Form3::CheckPresentValueInputs() {
       {"PresentValueDiscount", &MaintenanceResults::PVDiscountRate, 0, 1, true,
        "Please ReEnter The Discount Rate For A Present Value Calculation(As A Decimal)"},
   };
-  for (const Entry& e : kEntries) {
+  // A slip in any of the three is named before anything is checked or kept.
+  if (RefuseUnreadNumberBoxes({&C(QStringLiteral("PresentValueDuration")), &C(QStringLiteral("PresentValueTax")),
+                               &C(QStringLiteral("PresentValueDiscount"))}))
+    return 1;
+  float values[std::size(kEntries)] = {};
+  for (size_t i = 0; i < std::size(kEntries); ++i) {
+    const Entry& e = kEntries[i];
     Control& box = C(QLatin1String(e.box));
-    const std::optional<double> v = EntryValue(box);
-    const bool aboveLow = v && (e.lowIncluded ? *v >= e.low : *v > e.low);
+    const double v = NumberBoxValue(box);
+    const bool aboveLow = e.lowIncluded ? v >= e.low : v > e.low;
     // The duration may reach its limit; a rate stays below 1.
-    const bool belowHigh = v && (e.stored == &MaintenanceResults::PVDurationYears ? *v <= e.high : *v < e.high);
-    if (!aboveLow || !belowHigh) {
+    const bool belowHigh = e.stored == &MaintenanceResults::PVDurationYears ? v <= e.high : v < e.high;
+    if (NumberBoxBlank(box) || !aboveLow || !belowHigh) {
       box.SetFocus();
       ShowMsgBox(QString::fromLatin1(e.message), 0, kEntryError);
       return 1;
     }
-    MaintResults.*e.stored = static_cast<float>(*v);
+    values[i] = static_cast<float>(v);
   }
+  // Kept only once all three are taken: a refusal leaves the last values.
+  for (size_t i = 0; i < std::size(kEntries); ++i) MaintResults.*kEntries[i].stored = values[i];
   return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Numeric.h"
 #include "case/CaseState.h"
 #include "shell/Display.h"
+#include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 #include "support/ChildSupport.h"
 #include "support/ChildSupportResults.h"
@@ -176,7 +177,7 @@ MaintRun CalculateMaint(bool drawRecommendation) {
   mc.suggestedMaintAward = m.SuggestedMaintAward;
   if (UseNewAwardFlag == "Y") {
     // The new-award command accepted the box; it holds 0 or more.
-    mc.newAward = ToSingle(AmountValue(f.C(QStringLiteral("NewAward")).Text()).value_or(0.0));
+    mc.newAward = ToSingle(NumberBoxValue(f.C(QStringLiteral("NewAward"))));
   }
 
   const TaxSequenceControls controls = GatherTaxControls();

@@ -70,8 +70,12 @@ class MDIForm1 : public Form {
   void TransferDataTo();
 
   // --- The financial declaration (defined with the financial declaration) ----
-  // Reads every amount box of the declaration into FinDecVars; a box without
-  // a number counts as 0 and shows "$".
+  // Names the first amount box of the declaration that holds no amount (a
+  // slip: "379o", "1,00") and puts the focus in it; true then, and the
+  // command that asked stops before it changes anything.
+  [[nodiscard]] bool RefuseUnreadFinDec();
+  // Reads every amount box of the declaration into FinDecVars, once
+  // RefuseUnreadFinDec has passed it; an empty box counts as 0 and shows "$".
   void AssignFDVars();
   // Computes the declaration's totals from FinDecVars into FinDecVars and
   // their boxes.

@@ -69,7 +69,9 @@ void MDIForm1::EstimateTaxes_Click() {
 // The financial declaration toolbar's Estimate Taxes: the monthly income and
 // payroll taxes of both parties into line 3B's first two rows.
 void MDIForm1::EstimateTaxesFD_Click() {
-  // A refused entry leaves the declaration's taxes as they were.
+  // A refused entry leaves the declaration's taxes as they were; a slip in
+  // the declaration is named before the estimate starts.
+  if (RefuseUnreadFinDec()) return;
   MonthlyTaxes m;
   if (!EstimateMonthlyTaxes(
           QStringLiteral("A tax estimate will be based on the income data that you entered on the Express Data "

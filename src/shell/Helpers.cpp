@@ -341,6 +341,11 @@ bool RefuseNumberBox(Control& box) {
 
 double NumberBoxValue(const Control& box) { return ReadNumberBox(box).value.value_or(0.0); }
 
+bool NumberBoxBlank(const Control& box) {
+  const QString t = box.Text().trimmed();
+  return t.isEmpty() || t == QLatin1String("$");
+}
+
 namespace {
 // A number box the user may type in: one the design shows and leaves open.
 bool TypedBox(const Control& box) {

@@ -112,6 +112,9 @@ bool RefuseNumberBox(class Control& box);
 // has passed it; 0 for an empty box (and for a refused one, which no
 // computation reaches).
 double NumberBoxValue(const class Control& box);
+// Whether a number box holds no entry at all (empty, blanks, a lone "$"),
+// for the commands that ask for an entry rather than count it 0.
+bool NumberBoxBlank(const class Control& box);
 // Asked by a computation before it reads or changes anything: the first
 // number box of these windows (in their control order) that the user may
 // type in and that refuses what it holds is told as RefuseNumberBox tells it,

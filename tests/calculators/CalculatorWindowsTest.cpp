@@ -568,8 +568,6 @@ TEST_F(FinTest, KeyFilterAndAmountTest) {
     f.FilterAmountKey(k);
     EXPECT_EQ(k, key);
   }
-  for (const char* t : {"12.5", ".5", "5.", "."}) EXPECT_TRUE(FormFin::IsAmountEntry(t)) << t;
-  for (const char* t : {"", "  ", "1.2.3", " 5", "5 ", "1 0", "1,000", "-5"}) EXPECT_FALSE(FormFin::IsAmountEntry(t)) << t;
 }
 
 TEST_F(FinTest, AnswersAndMessages) {
@@ -584,14 +582,21 @@ TEST_F(FinTest, AnswersAndMessages) {
   EXPECT_EQ(f.C("txtAnswer").Text(), "599.55");
   EXPECT_TRUE(f.C("lblAnswer").Visible());
 
+  // A pasted slip is named by its row's words, the earlier answer kept; what
+  // an entry plainly means ("12 ", "$100,000") is taken.
+  f.C("Text2").SetText(".");
+  f.C("CmdAnswer").RunClick();
+  EXPECT_TRUE(LastMessage().contains("Holds \".\", Which Is No Number")) << LastMessage().toStdString();
+  EXPECT_TRUE(LastMessage().contains("Total No. Of Payments")) << LastMessage().toStdString();
+  EXPECT_EQ(f.C("txtAnswer").Text(), "599.55");
+  Type(f, {{"Text1", "$100,000"}, {"Text2", "360 "}, {"Text3", "6"}});
+  f.C("CmdAnswer").RunClick();
+  EXPECT_EQ(f.C("txtAnswer").Text(), "599.55");
   f.C("Text2").SetText("12 ");
   f.C("Text3").SetText("0");
   f.C("CmdAnswer").RunClick();
-  EXPECT_EQ(LastMessage(), "Invalid/illogical input data");
-  EXPECT_EQ(f.C("txtAnswer").Text(), "599.55");  // the earlier answer stays
-  f.C("Text2").SetText(".");
-  f.C("CmdAnswer").RunClick();
   EXPECT_EQ(LastMessage(), "Cannot have a zero entry value");
+  EXPECT_EQ(f.C("txtAnswer").Text(), "599.55");  // the earlier answer stays
 
   f.C("Option3").SetValue(1);
   Type(f, {{"Text1", "100000"}, {"Text2", "360"}, {"Text3", "599.55"}, {"Text4", "12"}});

@@ -75,8 +75,8 @@ TEST_F(FinDecCommandsTest, CalculateReadsEveryAmountBoxAndWritesTheTotals) {
     double field;
   };
   const Entry entries[] = {
-      {"a31p", "$ 1,234.56", "$ 1,234.56", 1234.56}, {"b31p", "1 000", "1 000", 1000}, {"c31p", "12%", "12%", 12},
-      {"e31p", "-250", "-250", -250},                {"d31p", "12abc", "$", 0},      {"a31r", "", "$", 0},
+      {"a31p", "$ 1,234.56", "$ 1,234.56", 1234.56}, {"b31p", "1,000", "1,000", 1000}, {"c31p", " 12 ", " 12 ", 12},
+      {"e31p", "-250", "-250", -250},                {"d31p", "", "$", 0},      {"a31r", "", "$", 0},
       {"d31rCurrent", "10.50", "10.50", 10.5},       {"e31r", "10.25", "10.25", 10.25},
       {"a32p", "$ 3,000", "$ 3,000", 3000},          {"h32p", "500", "$ 3,000", 3000},  // a typed total is overwritten
       {"a51", "100.40", "100.40", 100.4},            {"a52", "100.40", "100.40", 100.4},
@@ -113,13 +113,17 @@ TEST_F(FinDecCommandsTest, CalculateReadsEveryAmountBoxAndWritesTheTotals) {
   EXPECT_EQ(*FinDecVars.a59, 201);
 }
 
-TEST_F(FinDecCommandsTest, AmountsBeyondTheFloatRangeGiveFiniteTotals) {
+// An amount no box can carry ("3e38", which the old reading took past the
+// float range) is named, and no total is worked out from it.
+TEST_F(FinDecCommandsTest, AmountsBeyondTheFloatRangeAreNamedNotTotalled) {
   for (const char* b : {"a31p", "b31p", "c31p", "a51", "b51"}) Put(b, "3e38");
+  const FinDecFields kept = FinDecVars;
+  messages.clear();
   main->CalculateFD_Click();
-  EXPECT_EQ(*FinDecVars.f31p, double(FLT_MAX));
-  EXPECT_EQ(*FinDecVars.a59, double(FLT_MAX));
-  EXPECT_FALSE(T("f31p").isEmpty());
-  EXPECT_TRUE(T("a1").startsWith("$ 340,282,3"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("Holds \"3e38\", Which Is No Number")) << messages[0].text.toStdString();
+  EXPECT_EQ(FinDecVars.f31p, kept.f31p);
+  EXPECT_EQ(T("a31p"), "3e38");
 }
 
 // The hidden petitioner and respondent options read and total the declaration

@@ -201,9 +201,12 @@ TEST_F(MaintenanceWindowTest, NewAwardAndSuggestedAward) {
   struct Refusal {
     const char* typed;
     const char* message;
-  } refusals[] = {{"abc", "Please Enter The New Spousal Maintenance"},
+  } refusals[] = {{"abc", "The \"New Maintenance Award Per Year\" Box Of The \"Recommended Spousal Maintenance\" "
+                          "Window Holds \"abc\", Which Is No Number. Please ReEnter It."},
                   {"", "Please Enter The New Spousal Maintenance"},
-                  {"-5", "Spousal Maintenance Must Be $0 or Greater"}};
+                  {"$", "Please Enter The New Spousal Maintenance"},
+                  {"-5", "The \"New Maintenance Award Per Year\" Box Of The \"Recommended Spousal Maintenance\" "
+                         "Window Holds \"-5\", Which Is Below Zero. Please ReEnter It."}};
   for (const Refusal& r : refusals) {
     messages.clear();
     M("NewAward").SetText(QString::fromLatin1(r.typed));
@@ -278,13 +281,26 @@ TEST_F(MaintenanceWindowTest, PresentValueEntries) {
   const QString tax = QStringLiteral("Please ReEnter The Tax Rate For A Present Value Calculation(As A Decimal)");
   const QString discount =
       QStringLiteral("Please ReEnter The Discount Rate For A Present Value Calculation(As A Decimal)");
+  // A slip is named by the box's words; a number out of range is asked again.
+  const auto slip = [](const char* box, const char* text, const char* problem) {
+    return QStringLiteral("The \"%1\" Box Of The \"Recommended Spousal Maintenance\" Window Holds \"%2\", Which %3. "
+                          "Please ReEnter It.")
+        .arg(QLatin1String(box), QLatin1String(text), QLatin1String(problem));
+  };
   struct Case {
     const char *years, *tax, *discount;
     QString message;
   } cases[] = {
-      {"", ".2", ".06", duration},   {"0", ".2", ".06", duration},   {"-1", ".2", ".06", duration},
-      {"abc", ".2", ".06", duration}, {"101", ".2", ".06", duration}, {"2", "19", ".06", tax},
-      {"2", "1", ".06", tax},        {"2", ".2", "1", discount},     {"2", ".2", "x", discount},
+      {"", ".2", ".06", duration},
+      {"0", ".2", ".06", duration},
+      {"-1", ".2", ".06", slip("Duration In Years", "-1", "Is Below Zero")},
+      {"abc", ".2", ".06", slip("Duration In Years", "abc", "Is No Number")},
+      {"101", ".2", ".06", duration},
+      {"2", "19", ".06", tax},
+      {"2", "1", ".06", tax},
+      {"2", "", ".06", tax},
+      {"2", ".2", "1", discount},
+      {"2", ".2", "x", slip("Discount Rate (as a decimal)", "x", "Is No Number")},
   };
   for (const Case& c : cases) {
     messages.clear();
@@ -296,13 +312,15 @@ TEST_F(MaintenanceWindowTest, PresentValueEntries) {
     EXPECT_EQ(messages[0].text, c.message);
     EXPECT_FALSE(MaintResults.PVResult.has_value());
   }
-  // A refused discount rate leaves the duration and tax rate stored.
-  EXPECT_EQ(MaintResults.PVDurationYears, 2.0f);
-  EXPECT_EQ(MaintResults.PVTaxRate, 0.2f);
+  // A refused entry keeps none of the three: the valuation's entries stay
+  // as the last one computed left them.
+  EXPECT_EQ(MaintResults.PVDurationYears, 0.0f);
+  EXPECT_EQ(MaintResults.PVTaxRate, 0.0f);
 
   // Each entry is read once: what passes the check is what is used.
   messages.clear();
-  M("PresentValueDuration").SetText(QStringLiteral("$2"));
+  M("PresentValueDuration").SetText(QStringLiteral(" 2 "));
+  M("PresentValueTax").SetText(QStringLiteral(".2"));
   M("PresentValueDiscount").SetText(QStringLiteral(".06"));
   Maint().PresentValueButton_Click();
   EXPECT_TRUE(messages.empty());
