@@ -14,7 +14,7 @@
 #include "maintenance/MaintenanceGlobals.h"
 #include "shell/Helpers.h"
 
-namespace {
+namespace slip_sweep {
 
 class NumberBoxSlipSweepTest : public WindowTest {};
 
@@ -212,4 +212,4 @@ TEST_F(NumberBoxSlipSweepTest, TheDeclarationNamesASlipBeforeAnyCommandReadsIt) 
   }
 }
 
-}  // namespace
+}  // namespace slip_sweep
