@@ -134,6 +134,8 @@ constexpr CaseState::NotCaseState kNotCaseState[] = {
     {"src/platform/Dialogs.cpp: lastSaveOptions()::o", "the last file dialog's options, read right after it"},
     {"src/platform/Form.cpp: activeForm()::f", "the window the program counts as active"},
     {"src/platform/Form.cpp: amountBoxRule()::rule", "the amount entry rule, installed at start-up"},
+    {"src/platform/Controls.cpp: lengthLimitNotice()::notice", "the message of an entry too long for its box, installed at start-up"},
+    {"src/shell/Helpers.cpp: WatchAmountBox()::telling", "set only while a box's leaving names a slip"},
     {"src/platform/Form.cpp: exitHook()::h", "what ends the program, which tests replace"},
     {"src/platform/Form.cpp: registry()::r", "the windows loaded"},
     {"src/platform/Printer.cpp: Printer()::p", "the system printer and the last printer dialog's choices"},

@@ -29,7 +29,6 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
@@ -227,18 +226,26 @@ class TabWidget : public QWidget {
   }
 };
 
+std::function<void(Control&, const QString&, int)>& lengthLimitNotice() {
+  static std::function<void(Control&, const QString&, int)> notice;
+  return notice;
+}
+
 // The maximum length of a text box bounds what the user puts in: a typed
-// character that does not fit is refused, a paste or drop is cut to what
-// fits. Text assigned by code is kept whole, even beyond the limit (a case
-// file value, a computed figure); the user may then shorten it, but no edit
-// of theirs lengthens it while it is over the limit.
+// character, a paste or a drop that does not fit whole is refused whole, and
+// the user is told (see SetLengthLimitNotice). Cutting it to what fits would
+// keep another entry than the one typed ("1,000" pasted into a two-character
+// age box would become age 1). Text assigned by code is kept whole, even
+// beyond the limit (a case file value, a computed figure); the user may then
+// shorten it, but no edit of theirs lengthens it while it is over the limit.
 //
 // Each edit replaces a stretch of the text before it (the selection, or
-// nothing) by an inserted stretch that ends at the caret. What is inserted
-// is cut to the room the limit leaves beside the text kept around it.
+// nothing) by an inserted stretch that ends at the caret; it fits when the
+// inserted stretch fits the room the limit leaves beside the text kept.
 class LengthLimit : public QValidator {
  public:
-  LengthLimit(int limit, QLineEdit* box) : QValidator(box), limit_(limit), box_(box), before_(box->text()) {
+  LengthLimit(int limit, QLineEdit* box, Control* control)
+      : QValidator(box), limit_(limit), box_(box), control_(control), before_(box->text()) {
     // Connected ahead of the Change handler, so that text a handler assigns
     // is what the next edit starts from.
     connect(box, &QLineEdit::textChanged, this, [this] { before_ = box_->text(); });
@@ -257,24 +264,29 @@ class LengthLimit : public QValidator {
     const qsizetype kept = start + tail;
     const qsizetype room = std::max<qsizetype>(0, limit_ - kept);
     if (pos - start <= room) return Acceptable;
-    // The cut never parts a letter: an emoji's two halves, or a letter and
-    // its accent, go in whole or not at all, so no box holds half a letter
-    // that a file would then keep as "?".
-    const QString inserted = input.mid(start, pos - start);
-    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, inserted);
-    letters.setPosition(room);
-    const qsizetype fit = letters.isAtBoundary() ? room : std::max<qsizetype>(0, letters.toPreviousBoundary());
-    const QString cut = input.left(start + fit) + input.mid(pos);
-    if (cut == before_) return Invalid;  // nothing fits: the key or paste is refused
-    input = cut;
-    pos = int(start + fit);
-    return Acceptable;
+    Tell(input);
+    return Invalid;
   }
 
  private:
+  // Told once the key or paste is over (never from inside the edit), once
+  // for a burst of keys that do not fit.
+  void Tell(const QString& refused) const {
+    if (telling_) return;
+    telling_ = true;
+    QTimer::singleShot(0, box_, [this, refused] {
+      const auto& notice = lengthLimitNotice();
+      if (notice) notice(*control_, refused, limit_);
+      else QApplication::beep();
+      telling_ = false;
+    });
+  }
+
   int limit_;
   QLineEdit* box_;
+  Control* control_;
   QString before_;
+  mutable bool telling_ = false;
 };
 
 LengthLimit* lengthLimitOf(QWidget* w) {
@@ -358,6 +370,11 @@ QStyle* classicIndicatorStyle() {
 }
 
 }  // namespace
+
+void SetLengthLimitNotice(std::function<void(Control&, const QString&, int)> notice) {
+  lengthLimitNotice() = std::move(notice);
+}
+
 
 void UseControlStyle(QWidget* w) {
   w->setStyle(classicIndicatorStyle());
@@ -945,7 +962,7 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
         w = e;
       } else {
         auto* e = new QLineEdit(cap, parent);
-        if (s.maxLength > 0) e->setValidator(new LengthLimit(s.maxLength, e));
+        if (s.maxLength > 0) e->setValidator(new LengthLimit(s.maxLength, e, c));
         e->setAlignment(s.alignment == 1 ? Qt::AlignRight : s.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
         e->setFrame(true);
         QObject::connect(e, &QLineEdit::textChanged, e, [c](const QString&) { c->RunChange(); });

@@ -267,6 +267,13 @@ class Control {
   friend QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent);
 };
 
+// Told when an edit of the user (a key, a paste, a drop) does not fit a text
+// box's maximum length: the edit is refused whole, never cut, and this runs
+// once it is over with the box, the text the edit would have made and the
+// limit. Without a notice the refusal only beeps. The program installs its
+// message once at its start.
+void SetLengthLimitNotice(std::function<void(Control&, const QString&, int)> notice);
+
 // Draws the widget, and the scroll bars of a scroll area, in the style the
 // controls use: scroll bars and drop-down lists drawn in a palette shared by
 // every widget of the same colours, so that their drawn parts are found again

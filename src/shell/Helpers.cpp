@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointF>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -116,10 +117,15 @@ void WatchAmountBox(Control& box) {
   // the leaving does not run. Text the program put in (a case file opened)
   // is read by the next computation instead.
   box.LeaveRefused = [&box, edit] {
-    if (!edit->property(kTypedUnread).toBool() || !edit->isVisible()) return false;
-    if (RefuseNumberBox(box)) return true;
-    edit->setProperty(kTypedUnread, false);
-    return false;
+    // Never while a leaving's own message is up: the message takes the focus
+    // from the box, and that leaving is no leaving of the entry.
+    static bool telling = false;
+    if (telling || !edit->property(kTypedUnread).toBool() || !edit->isVisible()) return false;
+    telling = true;
+    const bool refused = RefuseNumberBox(box);
+    telling = false;
+    if (!refused) edit->setProperty(kTypedUnread, false);
+    return refused;
   };
   QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setProperty(kTypedUnread, edit->isModified()); });
   edit->setProperty(kAcceptedText, QString());
@@ -135,9 +141,25 @@ void WatchAmountBox(Control& box) {
   });
 }
 
+// An entry that does not fit its box is refused whole and said so, naming
+// the box; cutting it would keep another number than the one typed.
+void TellEntryTooLong(Control& box, const QString& refused, int limit) {
+  QString shown = refused;
+  shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const QString window = box.form() ? WindowCalled(*box.form()) : QStringLiteral("The Window");
+  ShowMsgBox(QStringLiteral("%1 Takes At Most %2 Characters, So \"%3\" Was Not Entered. Please ReEnter It.")
+                 .arg(BoxCalled(box, window), QString::number(limit), shown),
+             0, QStringLiteral("Entry Error"));
+  box.SetFocus();
+}
+
 }  // namespace
 
-void InstallAmountEntryRule() { SetAmountBoxRule(&WatchAmountBox); }
+void InstallAmountEntryRule() {
+  SetAmountBoxRule(&WatchAmountBox);
+  SetLengthLimitNotice(&TellEntryTooLong);
+}
 
 bool RefuseAmountOutOfRange(Control& box) {
   if (!AmountOutOfRange(box.Text())) return false;
@@ -239,26 +261,79 @@ bool SamePlace(const Control& a, const Control& b) {
 
 }  // namespace
 
-BoxCaptions CaptionsOfBox(const Control& box) {
+namespace {
+
+// Where a control stands in its window: its place within its container plus
+// the container's own, up to the window.
+QPointF PlaceInWindow(const Control& c) {
+  QPointF at(c.Left(), c.Top());
+  for (const Control* k = c.Container(); k; k = k->Container()) at += QPointF(k->Left(), k->Top());
+  return at;
+}
+
+// Whether `outer` holds the control, directly or within its containers (the
+// window itself, null, holds every control).
+bool Encloses(const Control* outer, const Control& c) {
+  if (!outer) return true;
+  for (const Control* k = c.Container(); k; k = k->Container())
+    if (k == outer) return true;
+  return false;
+}
+
+// The text box a label stands just after on its row, if any: the label is
+// then the box's unit.
+const Control* UnitOf(const Control& label, const Form& form, bool sameContainer) {
+  if (CaptionWords(label.Caption()).size() > 20) return nullptr;  // words of a row, not a unit
+  const QPointF lat = sameContainer ? QPointF(label.Left(), label.Top()) : PlaceInWindow(label);
+  for (const auto& cp : form.Controls()) {
+    const Control& t = *cp;
+    if (t.kind() != CtlKind::TextBox || t.Number() == NumberKind::None || (sameContainer ? !SamePlace(t, label) : t.TabPage() != label.TabPage()))
+      continue;
+    const QPointF at = sameContainer ? QPointF(t.Left(), t.Top()) : PlaceInWindow(t);
+    const float gap = lat.x() - (at.x() + t.Width());
+    if (gap >= 0 && gap <= 150 && lat.y() < at.y() + t.Height() && lat.y() + label.Height() > at.y()) return &t;
+  }
+  return nullptr;
+}
+
+// The words beside a box, among the labels `near` takes: the nearest on its
+// row to its left, and the nearest over its column.
+BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
   BoxCaptions out;
   const Form* form = box.form();
   if (!form) return out;
-  const float top = box.Top(), bottom = box.Top() + box.Height();
-  const float left = box.Left(), centre = box.Left() + box.Width() / 2;
+  const QPointF at = sameContainer ? QPointF(box.Left(), box.Top()) : PlaceInWindow(box);
+  const float top = at.y(), bottom = at.y() + box.Height();
+  const float left = at.x(), centre = at.x() + box.Width() / 2;
   const Control* row = nullptr;
   const Control* above = nullptr;
+  float rowRight = 0, aboveBottom = 0;
   for (const auto& cp : form->Controls()) {
     const Control& l = *cp;
-    if (l.kind() != CtlKind::Label || !SamePlace(l, box) || CaptionWords(l.Caption()).isEmpty()) continue;
-    const float lTop = l.Top(), lBottom = l.Top() + l.Height();
+    if (l.kind() != CtlKind::Label || CaptionWords(l.Caption()).isEmpty()) continue;
+    if (sameContainer ? !SamePlace(l, box) : !Encloses(l.Container(), box) || l.TabPage() != box.TabPage()) continue;
+    const QPointF lat = sameContainer ? QPointF(l.Left(), l.Top()) : PlaceInWindow(l);
+    const float lTop = lat.y(), lBottom = lat.y() + l.Height();
+    // A short label just after a box is that box's unit ("Yrs", "Months"):
+    // the unit of this box, and no words of the row of the box after it.
+    if (lTop < bottom && lBottom > top && UnitOf(l, *form, sameContainer)) {
+      if (UnitOf(l, *form, sameContainer) == &box) out.unit = CaptionWords(l.Caption());
+      continue;
+    }
     // Beside the box on its left, on its row: the nearest.
-    if (lTop < bottom && lBottom > top && l.Left() < left) {
-      if (!row || l.Left() + l.Width() > row->Left() + row->Width()) row = &l;
+    if (lTop < bottom && lBottom > top && lat.x() < left) {
+      if (!row || lat.x() + l.Width() > rowRight) {
+        row = &l;
+        rowRight = lat.x() + l.Width();
+      }
       continue;
     }
     // Over the box's column, above it: the nearest.
-    if (lBottom <= top + 30 && l.Left() <= centre && l.Left() + l.Width() >= centre) {
-      if (!above || lBottom > above->Top() + above->Height()) above = &l;
+    if (lBottom <= top + 30 && lat.x() <= centre && lat.x() + l.Width() >= centre) {
+      if (!above || lBottom > aboveBottom) {
+        above = &l;
+        aboveBottom = lBottom;
+      }
     }
   }
   // A label above no wider than two such boxes heads the box's column; a
@@ -266,7 +341,54 @@ BoxCaptions CaptionsOfBox(const Control& box) {
   const bool heading = above && above->Width() <= 2 * box.Width();
   if (row) out.row = CaptionWords(row->Caption());
   else if (above && !heading) out.row = CaptionWords(above->Caption());
-  if (heading) out.column = CaptionWords(above->Caption());
+  if (heading) {
+    // A heading of several lines is several labels, one over the other.
+    QStringList lines{CaptionWords(above->Caption())};
+    for (const Control* lower = above; lower;) {
+      const QPointF lowAt = sameContainer ? QPointF(lower->Left(), lower->Top()) : PlaceInWindow(*lower);
+      const Control* next = nullptr;
+      for (const auto& cp : form->Controls()) {
+        const Control& l = *cp;
+        if (&l == lower || l.kind() != CtlKind::Label || !SamePlace(l, *above) || CaptionWords(l.Caption()).isEmpty())
+          continue;
+        const QPointF lat = sameContainer ? QPointF(l.Left(), l.Top()) : PlaceInWindow(l);
+        const float gap = lowAt.y() - (lat.y() + l.Height());
+        if (gap >= -15 && gap <= 60 && lat.x() <= centre && lat.x() + l.Width() >= centre) next = &l;
+      }
+      if (next) lines.prepend(CaptionWords(next->Caption()));
+      lower = next;
+      if (lines.size() > 4) break;
+    }
+    out.column = lines.join(QLatin1Char(' '));
+  }
+  return out;
+}
+
+}  // namespace
+
+BoxCaptions CaptionsOfBox(const Control& box) {
+  // The words of the box's own frame first; a box whose frame holds no
+  // words of its row (a column of boxes in a frame of its own beside the
+  // row's captions) by what the window shows beside it.
+  BoxCaptions out = WordsBeside(box, true);
+  if (out.row.isEmpty()) {
+    const BoxCaptions wide = WordsBeside(box, false);
+    out.row = wide.row;
+    if (out.column.isEmpty()) out.column = wide.column;
+    if (out.unit.isEmpty()) out.unit = wide.unit;
+  }
+  // A column of boxes without words of their own rows (the declaration's
+  // creditors, named by what the user types beside them) is named by its
+  // heading.
+  if (out.row.isEmpty() && !out.column.isEmpty()) std::swap(out.row, out.column);
+  // A box alone in a captioned frame is named by the frame.
+  if (out.row.isEmpty() && box.Container() && box.Container()->kind() == CtlKind::Frame)
+    out.row = CaptionWords(box.Container()->Caption());
+  if (out.column.isEmpty()) {
+    out.column = out.unit;
+    if (out.column.startsWith(QLatin1Char('(')) && out.column.endsWith(QLatin1Char(')')))
+      out.column = out.column.mid(1, out.column.size() - 2);
+  }
   return out;
 }
 

@@ -61,7 +61,11 @@ void InstallSettingsProblemNotice();
 // refused one as soon as the accepted text is back, before the message, so
 // that what the window derived from the refused digits as they came (items,
 // other boxes) follows the accepted text again. The program installs the
-// rule once at its start, before any window is built.
+// rule once at its start, before any window is built. With it goes the
+// message of a box too short for an entry: a key, paste or drop that does
+// not fit a box's maximum length is refused whole, never cut, and an "Entry
+// Error" names the box, its length and the refused text, the focus back in
+// the box.
 void InstallAmountEntryRule();
 // The refusal itself, for an amount box: true when its text was refused
 // (its `AmountRestored` has run once the accepted text is back).
@@ -77,6 +81,7 @@ void TellAmountOutOfRange();
 // box; empty where the window has none.
 struct BoxCaptions {
   QString row, column;
+  QString unit;  // a short label just after the box ("Yrs"), told as its column
 };
 BoxCaptions CaptionsOfBox(const class Control& box);
 // A box as a message names it to the user, by the words its window shows:

@@ -143,11 +143,17 @@ TEST_F(Form1WindowTest, ReadOnlyBoxesAreLockedAndCyanAndLengthsAreLimited) {
     EXPECT_EQ(c(m.name, m.index).MaxLength(), m.length) << m.name;
     auto* edit = qobject_cast<QLineEdit*>(c(m.name, m.index).widget());
     ASSERT_NE(edit, nullptr);
-    // The box itself keeps what is put in to its limit.
+    // The box takes an entry that fits; one too long it refuses whole,
+    // never keeping its first characters as another number.
     const Form::HandlerSuspension quiet(*form);
     edit->selectAll();
-    edit->insert(QString(m.length + 3, QLatin1Char('7')));
+    edit->insert(QString(m.length, QLatin1Char('7')));
     EXPECT_EQ(edit->text(), QString(m.length, QLatin1Char('7'))) << m.name;
+    if (c(m.name, m.index).Locked()) continue;  // the user types nothing there
+    edit->selectAll();
+    edit->insert(QString(m.length + 3, QLatin1Char('8')));
+    EXPECT_EQ(edit->text(), QString(m.length, QLatin1Char('7'))) << m.name;
+    QCoreApplication::processEvents();  // the refusal's message
   }
   // The other party's hidden dependants box has no limit of its own.
   EXPECT_EQ(c("PayerDependents").MaxLength(), 0);

@@ -111,41 +111,48 @@ TEST(Controls, KeyHooksRunOnLockedBoxesAndThePreviewTurnsAQuoteIntoAnApostrophe)
   EXPECT_EQ(box.Text(), "O'Neil");
 }
 
-TEST(Controls, AMaximumLengthBoundsWhatTheUserPutsInButNotWhatCodeAssigns) {
+// An edit that does not fit the maximum length is refused whole and told,
+// never cut: "1,000" pasted into a two-character box would otherwise become
+// "1,", and "$500" "$5".
+TEST(Controls, AMaximumLengthRefusesAnEntryThatDoesNotFitWholeButNotWhatCodeAssigns) {
   TestForm f;
   f.KeyPreview = true;  // a typed '"' goes in as '\''
   f.Show();
   Control& box = f.C("Short");
   int changes = 0;
   box.Change = [&] { ++changes; };
+  std::vector<std::pair<QString, int>> told;
+  SetLengthLimitNotice([&](Control& c, const QString& refused, int limit) {
+    EXPECT_EQ(&c, &box);
+    told.emplace_back(refused, limit);
+  });
   struct Case {
     const char* before;  // assigned by code, kept whole
     int selStart, selLength;
     const char* input;
     bool paste;  // else typed
     const char* after;
+    const char* refused;  // the text told of, or null when all went in
   };
   const Case cases[] = {
-      {"", 0, 0, "123", false, "12"},
-      {"1", 1, 0, "\"\"", false, "1'"},  // a character changed by a key handler
-      {"12", 1, 0, "5", false, "12"},
-      {"12", 0, 2, "7", false, "7"},
-      {"", 0, 0, "98765", true, "98"},
-      {"1", 0, 0, "abc", true, "a1"},
-      {"12", 1, 1, "xyz", true, "1x"},
+      {"", 0, 0, "12", false, "12", nullptr},
+      {"", 0, 0, "123", false, "12", "123"},
+      {"1", 1, 0, "\"\"", false, "1'", "1''"},  // a character changed by a key handler
+      {"12", 1, 0, "5", false, "12", "152"},
+      {"12", 0, 2, "7", false, "7", nullptr},
+      {"", 0, 0, "1,000", true, "", "1,000"},
+      {"", 0, 0, "$500", true, "", "$500"},
+      {"", 0, 0, "98", true, "98", nullptr},
+      {"1", 0, 0, "abc", true, "1", "abc1"},
+      {"12", 1, 1, "xyz", true, "12", "1xyz"},
       // Longer than the limit: kept, shortened, never lengthened.
-      {"10.5", 4, 0, "9", false, "10.5"},
-      {"10.5", 4, 0, "\b9", false, "10."},
-      {"10.5", 0, 1, "7", false, "0.5"},
-      {"10.5", 2, 2, "987", true, "10"},
-      {"10.5", 0, 4, "98765", true, "98"},
-      // A cut never parts a letter: an emoji is two halves, a letter may
-      // carry its accent.
-      {"", 0, 0, "\U0001F600\U0001F601", true, "\U0001F600"},
-      {"1", 1, 0, "\U0001F600", true, "1"},
-      {"", 0, 0, "a\U0001F600", true, "a"},
-      {"", 0, 0, "e\u0301x", true, "e\u0301"},
-      {"", 0, 0, "xe\u0301", true, "x"},
+      {"10.5", 4, 0, "9", false, "10.5", "10.59"},
+      {"10.5", 4, 0, "\b9", false, "10.", "10.9"},
+      {"10.5", 0, 1, "7", false, "10.5", "70.5"},
+      {"10.5", 2, 2, "987", true, "10.5", "10987"},
+      {"10.5", 0, 4, "9", true, "9", nullptr},
+      // Two letters that take two places each do not fit two places.
+      {"", 0, 0, "\U0001F600\U0001F601", true, "", "\U0001F600\U0001F601"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " + " + c.input);
@@ -155,26 +162,25 @@ TEST(Controls, AMaximumLengthBoundsWhatTheUserPutsInButNotWhatCodeAssigns) {
     box.SetSelStart(c.selStart);
     box.SetSelLength(c.selLength);
     changes = 0;
+    told.clear();
     if (c.paste) {
       QGuiApplication::clipboard()->setText(QString::fromUtf8(c.input));
       QTest::keyClick(box.widget(), Qt::Key_V, Qt::ControlModifier);
     } else {
       QTest::keyClicks(box.widget(), QString::fromUtf8(c.input));
     }
+    QCoreApplication::processEvents();  // the notice comes once the edit is over
     EXPECT_EQ(box.Text(), QString::fromUtf8(c.after));
     EXPECT_EQ(changes > 0, box.Text() != QString::fromUtf8(c.before));  // a refused key changes nothing
+    if (c.refused) {
+      ASSERT_EQ(told.size(), 1u);  // once for the whole edit
+      EXPECT_EQ(told[0].first, QString::fromUtf8(c.refused));
+      EXPECT_EQ(told[0].second, 2);
+    } else {
+      EXPECT_TRUE(told.empty());
+    }
   }
-  // After a cut paste the caret stands right after what went in.
-  for (const auto& [before, input, after, caret] :
-       {std::tuple{"1", "abc", "a1", 1}, std::tuple{"", "\U0001F600\U0001F601", "\U0001F600", 2}}) {
-    box.SetText(QString::fromUtf8(before));
-    box.SetSelStart(0);
-    box.SetSelLength(0);
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(input));
-    QTest::keyClick(box.widget(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.Text(), QString::fromUtf8(after));
-    EXPECT_EQ(box.SelStart(), caret) << input;
-  }
+  SetLengthLimitNotice(nullptr);
   EXPECT_EQ(box.MaxLength(), 2);
 }
 

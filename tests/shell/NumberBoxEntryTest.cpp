@@ -5,6 +5,7 @@
 // A slip put in by code (as a case file opens it) is named the same way by
 // the computations. A box added later is swept by itself.
 #include <QLineEdit>
+#include <QTest>
 #include <optional>
 #include <set>
 
@@ -12,16 +13,14 @@
 #include "WindowTest.h"
 #include "case/CaseGlobals.h"
 #include "case/CaseState.h"
+#include "findec/FinDecGlobals.h"
+#include "maintenance/MaintenanceGlobals.h"
 #include "shell/Helpers.h"
 #include "support/WorksheetVars.h"
 
 namespace {
 
 class NumberBoxEntryTest : public WindowTest {};
-
-// Windows whose boxes another change brings to the reader; swept once it has.
-const std::set<QString> kConvertedElsewhere = {"Form3", "Form12", "FormOnight", "FormBonusCS", "FormBonusVez",
-                                               "FormDepends", "Form7", "Form21", "Form72t", "FormFin"};
 
 const QString kRuleText =
     QStringLiteral("This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
@@ -44,7 +43,7 @@ std::optional<double> Meant(const QString& slip, NumberKind kind) {
 
 const QStringList& Slips() {
   static const QStringList slips = {"379o", "abc", "0x10", "1e309", "-5", "1,000", "$500", " 7 ", "7.", ".5",
-                                    QStringLiteral("123456789012345678901234567890"), "7\n8"};
+                                    QStringLiteral("123456789012345678901234567890"), "7\n8", "1,00"};
   return slips;
 }
 
@@ -59,43 +58,76 @@ QStringList OtherChanges(const CaseState& before, const Form& f, const Control& 
   return changed;
 }
 
+// Every box that takes a number, on every window, read from the windows: a
+// box a later change adds is swept by itself. Each slip is typed as a user
+// types it (pasted over the box, then the box is left) and put in as a case
+// file opens it (then a computation reads it).
 TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamingTheBox) {
   LayoutStartupForms();
-  int swept = 0;
+  int swept = 0, typed = 0;
+  std::set<QString> windows;
   for (const WindowRow& row : EveryWindow()) {
-    if (kConvertedElsewhere.count(QString::fromLatin1(row.name))) continue;
     Form& f = row.open();
+    f.Show();
     for (const auto& cp : f.Controls()) {
       Control& c = *cp;
       auto* edit = qobject_cast<QLineEdit*>(c.widget());
       if (c.Number() == NumberKind::None || c.Locked() || !edit) continue;
       ++swept;
+      windows.insert(f.Name());
       const QString box = BoxCalled(c, WindowCalled(f));
-      for (const QString& slip : Slips()) {
+      if (getenv("PAX_LIST_BOXES")) printf("BOX %s: %s\n", qPrintable(Where(f, c)), qPrintable(box));  // TEMP
+      // Named by the words the window shows beside it, not as "A Box Of".
+      EXPECT_FALSE(box.startsWith(QLatin1String("A Box"))) << Where(f, c).toStdString() << ": " << box.toStdString();
+      for (const QString& slip : getenv("PAX_LIST_BOXES") ? QStringList() : Slips()) {
         SCOPED_TRACE((Where(f, c) + QStringLiteral(" holding \"") + slip + QLatin1Char('"')).toStdString());
         const std::optional<double> meant = Meant(slip, c.Number());
-        // As the user types it: pasted over an empty box, then the box is left.
-        c.SetText(QString());
-        const CaseState before = CaseState::Capture();
-        messages.clear();
-        edit->selectAll();
-        edit->insert(slip);
-        const bool ruleRefused = !messages.empty() && messages.front().text == kRuleText;
-        if (ruleRefused) {
-          // Beyond any amount: refused at once, the box as it was.
-          EXPECT_FALSE(meant.has_value());
-          EXPECT_EQ(c.Text(), QString());
-        } else if (meant && !messages.empty()) {
-          // A number the reader takes may still be one the window's own
-          // check refuses (more minors than children): never as a slip.
-          for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \"")));
-        } else if (!slip.contains(QLatin1Char('\n'))) {  // a line edit keeps no line break typed
-          EXPECT_TRUE(messages.empty());
-          EXPECT_EQ(c.Text(), slip);
-          if (!meant) {
-            // Typing a slip derives nothing from it.
+        if (edit->isVisible() && c.Enabled()) {
+          // As the user types it: pasted over an empty box, then the box is left.
+          ++typed;
+          c.SetText(QString());
+          c.SetFocus();
+          const CaseState before = CaseState::Capture();
+          messages.clear();
+          edit->selectAll();
+          edit->insert(slip);
+          QCoreApplication::processEvents();  // a refusal of the length comes once the paste is over
+          const QString held = c.Text();
+          if (c.MaxLength() > 0 && slip.size() > c.MaxLength()) {
+            // A box too short for the entry says so and takes none of it.
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].text.startsWith(
+                box + QStringLiteral(" Takes At Most %1 Characters, So \"").arg(c.MaxLength())))
+                << messages[0].text.toStdString();
+            EXPECT_EQ(held, QString());
+            EXPECT_TRUE(OtherChanges(before, f, c).isEmpty()) << OtherChanges(before, f, c).join(' ').toStdString();
+          } else if (!messages.empty() && messages.front().text == kRuleText) {
+            // Beyond any amount: refused at once, the box as it was.
+            EXPECT_FALSE(meant.has_value());
+            EXPECT_EQ(held, QString());
+          } else if (held != slip) {
+            // A line edit keeps no line break: what it holds is read.
+            EXPECT_TRUE(slip.contains(QLatin1Char('\n'))) << held.toStdString();
+          } else if (meant) {
+            // Taken. The window may still check the number with its own
+            // words (more minors than children), never as a slip.
+            ASSERT_TRUE(c.LeaveRefused);
+            EXPECT_FALSE(c.LeaveRefused());
+            for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \"")));
+          } else {
+            // Typing a slip says nothing and derives nothing from it;
+            // leaving the box names it, and the text stays for mending.
+            EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
             EXPECT_TRUE(OtherChanges(before, f, c).isEmpty()) << OtherChanges(before, f, c).join(' ').toStdString();
             ASSERT_TRUE(c.LeaveRefused);
+            EXPECT_TRUE(c.LeaveRefused());
+            ASSERT_EQ(messages.size(), 1u);
+            QString shown = slip;
+            shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
+                << messages[0].text.toStdString();
+            EXPECT_EQ(c.Text(), slip);
+            EXPECT_TRUE(OtherChanges(before, f, c).isEmpty()) << OtherChanges(before, f, c).join(' ').toStdString();
           }
         }
         // As a case file puts it in: the computations' check reads it.
@@ -121,36 +153,63 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
               << messages[0].text.toStdString();
         }
       }
+      const Form::HandlerSuspension quiet(f);
       c.SetText(QString());
     }
+    f.Hide();
   }
-  EXPECT_GT(swept, 50);
+  // Every window the issue of typed numbers lists has its boxes swept.
+  for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form11", "Form9", "Form16", "Form3",
+                           "Form12", "FormOnight", "FormBonusCS", "FormBonusVez", "FormDepends", "Form7", "Form21",
+                           "Form72t", "FormFin"})
+    EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name;
+  EXPECT_GT(typed, 50);
+  EXPECT_GT(swept, 100);
 }
 
 // Leaving a box the user typed a slip in names it at once, keeps the text and
-// brings the focus back; a mended entry is then taken and left quietly.
+// brings the focus back; a mended entry is then taken and left quietly. The
+// keys are real: Tab moves the focus as the window manager does.
 TEST_F(NumberBoxEntryTest, LeavingABoxWithASlipNamesItAndKeepsTheText) {
   LayoutStartupForms();
   Form1& express = Forms::Get<Form1>();
   express.Show();
+  express.activateWindow();
   Control& age = express.C(QStringLiteral("ClaimAge"));
-  auto* edit = qobject_cast<QLineEdit*>(age.widget());
-  ASSERT_TRUE(edit);
-  age.SetFocus();
-  edit->selectAll();
-  edit->insert(QStringLiteral("4o"));
-  messages.clear();
+  Control& years = express.C(QStringLiteral("YrsMarriage"));
   ASSERT_TRUE(age.LeaveRefused);
-  EXPECT_TRUE(age.LeaveRefused());
+  age.SetText(QString());
+  age.SetFocus();
+  QCoreApplication::processEvents();
+  QTest::keyClicks(age.widget(), QStringLiteral("4o"));
+  messages.clear();
+  QTest::keyClick(age.widget(), Qt::Key_Tab);
+  QCoreApplication::processEvents();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, QStringLiteral("The \"Age of Claimant\" Box Of The Express Screen Holds \"4o\", Which Is "
                                              "No Number. Please ReEnter It."));
   EXPECT_EQ(age.Text(), QStringLiteral("4o"));
-  edit->selectAll();
-  edit->insert(QStringLiteral("40"));
+  EXPECT_TRUE(age.widget()->hasFocus());
+  // Mended, the box is left quietly and the focus goes on.
+  age.SetSelStart(0);
+  age.SetSelLength(2);
+  QTest::keyClicks(age.widget(), QStringLiteral("40"));
   messages.clear();
-  EXPECT_FALSE(age.LeaveRefused());
+  QTest::keyClick(age.widget(), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(age.Text(), QStringLiteral("40"));
+  EXPECT_FALSE(age.widget()->hasFocus());
+  // Leaving a box the user did not change reads nothing: text a case file
+  // put in is named by the next computation instead.
+  years.SetText(QStringLiteral("abc"));
+  years.SetFocus();
+  QCoreApplication::processEvents();
+  messages.clear();
+  QTest::keyClick(years.widget(), Qt::Key_Tab);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(messages.empty());
+  years.SetText(QString());
 }
 
 // A case file's slips open as saved and are named by the first computation,
@@ -201,6 +260,103 @@ TEST_F(NumberBoxEntryTest, TheFirstComputationNamesASlipKeptInACaseFile) {
       << messages[0].text.toStdString();
   EXPECT_EQ(ws.C(QStringLiteral("Age"), 0).Text(), QStringLiteral("1o"));
   EXPECT_EQ(ws.C(QStringLiteral("a1f"), 0).Text(), QStringLiteral("3,790"));
+}
+
+// A paste over the whole text, as the user makes it.
+void PasteOver(Control& box, const QString& text) {
+  auto* edit = qobject_cast<QLineEdit*>(box.widget());
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  edit->insert(text);
+}
+
+// The command that reads a box holding a slip names it and stops: what the
+// old readers made of these never reaches a figure.
+TEST_F(NumberBoxEntryTest, ACommandReadingASlipNamesItAndChangesNothing) {
+  LayoutStartupForms();
+  struct Row {
+    const char* window;
+    const char* box;
+    const char* slip;
+    const char* command;  // the button that reads the box
+    const char* words;    // what names the box in the message
+  };
+  const Row rows[] = {
+      {"Form3", "NewAward", "379o", "ChangeAward", "New Maintenance Award Per Year"},
+      {"Form3", "PresentValueTax", "0x10", "PresentValueButton", "Tax Rate (as a decimal)"},
+      {"Form21", "Income", "3OO", "Calculate", "Business Income (Before Taxes and Expenses)"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.window) + "." + r.box);
+    Form* f = nullptr;
+    for (const WindowRow& w : EveryWindow())
+      if (QLatin1String(w.name) == QLatin1String(r.window)) f = &w.open();
+    ASSERT_NE(f, nullptr);
+    // A sound entry in every other box the command reads, so that only the
+    // slip can stop it.
+    if (QLatin1String(r.window) == QLatin1String("Form3")) {
+      f->C(QStringLiteral("PresentValueDuration")).SetText(QStringLiteral("10"));
+      f->C(QStringLiteral("PresentValueDiscount")).SetText(QStringLiteral(".05"));
+    }
+    Control& box = f->C(QLatin1String(r.box));
+    PasteOver(box, QString::fromLatin1(r.slip));
+    const std::string awardFlag = UseNewAwardFlag;
+    const MaintenanceResults maint = MaintResults;
+    QStringList before;
+    for (const auto& o : f->Controls())
+      if (o->kind() == CtlKind::TextBox) before << o->Text();
+    messages.clear();
+    f->C(QLatin1String(r.command)).RunClick();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Holds \"%1\"").arg(QLatin1String(r.slip))))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.contains(QLatin1String(r.words))) << messages[0].text.toStdString();
+    EXPECT_EQ(messages.size(), 1u);
+    QStringList after;
+    for (const auto& o : f->Controls())
+      if (o->kind() == CtlKind::TextBox) after << o->Text();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(UseNewAwardFlag, awardFlag);
+    EXPECT_EQ(MaintResults.PVDurationYears, maint.PVDurationYears);
+    EXPECT_EQ(MaintResults.PVTaxRate, maint.PVTaxRate);
+    box.SetText(QString());
+  }
+}
+
+// The declaration: "1,00" is no amount (the old reading dropped the comma
+// and counted $100); Calculate, Get Data, Estimate Taxes and the preview
+// name it and leave every box and figure as they were.
+TEST_F(NumberBoxEntryTest, TheDeclarationNamesASlipBeforeAnyCommandReadsIt) {
+  LayoutStartupForms();
+  MDIForm1& main = Forms::Get<MDIForm1>();
+  Form12& fd = Forms::Get<Form12>();
+  PasteOver(fd.C(QStringLiteral("b31p")), QStringLiteral("$1,200"));
+  main.CalculateFD_Click();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  EXPECT_EQ(fd.C(QStringLiteral("f31p")).Text(), QStringLiteral("$ 1,200"));
+
+  PasteOver(fd.C(QStringLiteral("a31p")), QStringLiteral("1,00"));
+  const FinDecFields kept = FinDecVars;
+  QStringList before;
+  for (const auto& o : fd.Controls())
+    if (o->kind() == CtlKind::TextBox) before << o->Text();
+  const std::vector<std::function<void()>> commands = {
+      [&] { main.CalculateFD_Click(); }, [&] { main.Testing_Click(); }, [&] { main.EstimateTaxesFD_Click(); },
+      [&] { fd.PreviewFinDec_Click(); }};
+  for (size_t i = 0; i < commands.size(); ++i) {
+    SCOPED_TRACE(i);
+    messages.clear();
+    commands[i]();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QLatin1String("Holds \"1,00\", Which Is No Number")))
+        << messages[0].text.toStdString();
+    QStringList after;
+    for (const auto& o : fd.Controls())
+      if (o->kind() == CtlKind::TextBox) after << o->Text();
+    EXPECT_EQ(after, before);
+    for (const FinDecFields::Ref& ref : FinDecFields::Fields())
+      EXPECT_EQ(FinDecVars.*ref.field, kept.*ref.field) << ref.box;
+  }
 }
 
 }  // namespace
