@@ -76,10 +76,9 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
       ++swept;
       windows.insert(f.Name());
       const QString box = BoxCalled(c, WindowCalled(f));
-      if (getenv("PAX_LIST_BOXES")) printf("BOX %s: %s\n", qPrintable(Where(f, c)), qPrintable(box));  // TEMP
       // Named by the words the window shows beside it, not as "A Box Of".
       EXPECT_FALSE(box.startsWith(QLatin1String("A Box"))) << Where(f, c).toStdString() << ": " << box.toStdString();
-      for (const QString& slip : getenv("PAX_LIST_BOXES") ? QStringList() : Slips()) {
+      for (const QString& slip : Slips()) {
         SCOPED_TRACE((Where(f, c) + QStringLiteral(" holding \"") + slip + QLatin1Char('"')).toStdString());
         const std::optional<double> meant = Meant(slip, c.Number());
         if (edit->isVisible() && c.Enabled()) {
