@@ -320,16 +320,24 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
       if (UnitOf(l, *form, sameContainer) == &box) out.unit = CaptionWords(l.Caption());
       continue;
     }
-    // Beside the box on its left, on its row: the nearest.
-    if (lTop < bottom && lBottom > top && lat.x() < left) {
-      if (!row || lat.x() + l.Width() > rowRight) {
+    // Beside the box on its left, on its row (the one's middle within the
+    // other): the nearest; of two labels in one place, the one shown with
+    // the box (a box and its label shown in turn with another pair).
+    const float lMiddle = (lTop + lBottom) / 2, middle = (top + bottom) / 2;
+    const bool onRow = (lMiddle >= top && lMiddle <= bottom) || (middle >= lTop && middle <= lBottom);
+    if (onRow && lat.x() < left) {
+      const float right = lat.x() + l.Width();
+      if (!row || right > rowRight ||
+          (right == rowRight && l.Visible() == box.Visible() && row->Visible() != box.Visible())) {
         row = &l;
-        rowRight = lat.x() + l.Width();
+        rowRight = right;
       }
       continue;
     }
     // Over the box's column, above it: the nearest.
-    if (lBottom <= top + 30 && lat.x() <= centre && lat.x() + l.Width() >= centre) {
+    // Outside the box's own frame only a label just over it counts.
+    if (lBottom <= top + 30 && (sameContainer || top - lBottom <= 400) && lat.x() <= centre &&
+        lat.x() + l.Width() >= centre) {
       if (!above || lBottom > aboveBottom) {
         above = &l;
         aboveBottom = lBottom;

@@ -62,8 +62,51 @@ TEST_F(HelpersTest, ABoxIsNamedByTheWordsItsWindowShows) {
       {.kind = CtlKind::Check, .name = "Age65", .left = 100, .top = 2200, .width = 2700, .height = 255,
        .caption = "Age 65 or Older"},
       {.kind = CtlKind::TextBox, .name = "Lone", .left = 6000, .top = 2600, .width = 1000, .height = 285},
+      // A frame of boxes beside the row's words, which stand outside it, with
+      // a heading of two lines over its column.
+      {.kind = CtlKind::Label, .name = "BizRow", .left = 100, .top = 3520, .width = 1500, .height = 255,
+       .caption = "Business A"},
+      {.kind = CtlKind::Frame, .name = "Cols", .left = 2000, .top = 3000, .width = 3000, .height = 1000},
+      {.kind = CtlKind::Label, .name = "H1", .container = "Cols", .left = 100, .top = 100, .width = 1200,
+       .height = 200, .caption = "Net Income"},
+      {.kind = CtlKind::Label, .name = "H2", .container = "Cols", .left = 100, .top = 300, .width = 1200,
+       .height = 200, .caption = "For Deduction"},
+      {.kind = CtlKind::TextBox, .name = "Biz", .container = "Cols", .left = 100, .top = 500, .width = 1000,
+       .height = 285, .number = NumberKind::SignedAmount},
+      // Boxes alone in captioned frames, each with its unit after it; a
+      // frame's words never name a box of another frame on the same row.
+      {.kind = CtlKind::Frame, .name = "AgeFrame", .left = 100, .top = 4200, .width = 2700, .height = 660,
+       .caption = "Current Age of Pension Holder"},
+      {.kind = CtlKind::TextBox, .name = "Yrs", .container = "AgeFrame", .left = 120, .top = 270, .width = 600,
+       .height = 285, .number = NumberKind::Years},
+      {.kind = CtlKind::Label, .name = "YrsUnit", .container = "AgeFrame", .left = 780, .top = 300, .width = 420,
+       .height = 225, .caption = "Yrs"},
+      {.kind = CtlKind::TextBox, .name = "Mos", .container = "AgeFrame", .left = 1260, .top = 270, .width = 600,
+       .height = 285, .number = NumberKind::Years},
+      {.kind = CtlKind::Label, .name = "MosUnit", .container = "AgeFrame", .left = 1920, .top = 300, .width = 660,
+       .height = 225, .caption = "Months"},
+      {.kind = CtlKind::Frame, .name = "BalFrame", .left = 3000, .top = 4200, .width = 2700, .height = 660,
+       .caption = "Current Balance"},
+      {.kind = CtlKind::TextBox, .name = "Balance", .container = "BalFrame", .left = 120, .top = 270, .width = 1500,
+       .height = 285, .number = NumberKind::Amount},
+      // Two pairs in one place, shown in turn: each box by its own label.
+      {.kind = CtlKind::Label, .name = "MaintLabel", .left = 100, .top = 5000, .width = 2500, .height = 255,
+       .caption = "Maint Transfer"},
+      {.kind = CtlKind::TextBox, .name = "Maint", .left = 2700, .top = 4970, .width = 900, .height = 285,
+       .number = NumberKind::SignedAmount},
+      {.kind = CtlKind::Label, .name = "CSLabel", .left = 100, .top = 5000, .width = 2500, .height = 255,
+       .caption = "Child Support Transfer:", .visible = false},
+      {.kind = CtlKind::TextBox, .name = "CS", .left = 2700, .top = 4970, .width = 900, .height = 285,
+       .visible = false, .number = NumberKind::SignedAmount},
+      // A label whose row only touches the box's top edge is not its row.
+      {.kind = CtlKind::Label, .name = "Near", .left = 100, .top = 5500, .width = 2500, .height = 255,
+       .caption = "Select State"},
+      {.kind = CtlKind::Label, .name = "Over", .left = 2700, .top = 5500, .width = 2500, .height = 255,
+       .caption = "Minimum Gross Income/Mo."},
+      {.kind = CtlKind::TextBox, .name = "MoMin", .left = 2700, .top = 5740, .width = 900, .height = 285,
+       .number = NumberKind::Amount},
   };
-  Form f("NamesForm", "Names", 8000, 3200, design);
+  Form f("NamesForm", "Names", 8000, 6200, design);
   const QString window = QStringLiteral("The Test Window");
   EXPECT_EQ(BoxCalled(f.C("Wage"), window), "The \"Monthly wage / salary\" Box (You) Of The Test Window");
   EXPECT_EQ(BoxCalled(f.C("Age", 0), window), "The \"Ages of Children\" Box 1 Of The Test Window");
@@ -71,6 +114,13 @@ TEST_F(HelpersTest, ABoxIsNamedByTheWordsItsWindowShows) {
   EXPECT_EQ(BoxCalled(f.C("Shared"), window), "The \"Children are in Shared Possession\" Choice Of The Test Window");
   EXPECT_EQ(BoxCalled(f.C("Age65"), window), "The \"Age 65 or Older\" Check Box Of The Test Window");
   EXPECT_EQ(BoxCalled(f.C("Lone"), window), "A Box Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Biz"), window).toStdString(), "The \"Business A\" Box (Net Income For Deduction) Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Yrs"), window).toStdString(), "The \"Current Age of Pension Holder\" Box (Yrs) Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Mos"), window).toStdString(), "The \"Current Age of Pension Holder\" Box (Months) Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Balance"), window).toStdString(), "The \"Current Balance\" Box Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Maint"), window).toStdString(), "The \"Maint Transfer\" Box Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("CS"), window).toStdString(), "The \"Child Support Transfer\" Box Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("MoMin"), window).toStdString(), "The \"Minimum Gross Income/Mo\" Box Of The Test Window");
 }
 
 }  // namespace
