@@ -92,18 +92,18 @@ TEST_F(HelpersTest, ABoxIsNamedByTheWordsItsWindowShows) {
       // Two pairs in one place, shown in turn: each box by its own label.
       {.kind = CtlKind::Label, .name = "MaintLabel", .left = 100, .top = 5000, .width = 2500, .height = 255,
        .caption = "Maint Transfer"},
-      {.kind = CtlKind::TextBox, .name = "Maint", .left = 2700, .top = 4970, .width = 900, .height = 285,
+      {.kind = CtlKind::TextBox, .name = "Maint", .left = 6200, .top = 4970, .width = 900, .height = 285,
        .number = NumberKind::SignedAmount},
       {.kind = CtlKind::Label, .name = "CSLabel", .left = 100, .top = 5000, .width = 2500, .height = 255,
        .caption = "Child Support Transfer:", .visible = false},
-      {.kind = CtlKind::TextBox, .name = "CS", .left = 2700, .top = 4970, .width = 900, .height = 285,
+      {.kind = CtlKind::TextBox, .name = "CS", .left = 6200, .top = 4970, .width = 900, .height = 285,
        .visible = false, .number = NumberKind::SignedAmount},
       // A label whose row only touches the box's top edge is not its row.
       {.kind = CtlKind::Label, .name = "Near", .left = 100, .top = 5500, .width = 2500, .height = 255,
        .caption = "Select State"},
-      {.kind = CtlKind::Label, .name = "Over", .left = 2700, .top = 5500, .width = 2500, .height = 255,
+      {.kind = CtlKind::Label, .name = "Over", .left = 6200, .top = 5500, .width = 1700, .height = 255,
        .caption = "Minimum Gross Income/Mo."},
-      {.kind = CtlKind::TextBox, .name = "MoMin", .left = 2700, .top = 5740, .width = 900, .height = 285,
+      {.kind = CtlKind::TextBox, .name = "MoMin", .left = 6200, .top = 5740, .width = 900, .height = 285,
        .number = NumberKind::Amount},
   };
   Form f("NamesForm", "Names", 8000, 6200, design);
