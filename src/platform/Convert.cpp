@@ -495,9 +495,16 @@ std::optional<std::string> PlainDigits(QStringView t) {
   bool point = false, anyDigit = false;
   for (; i < t.size(); ++i) {
     const QChar c = t[i];
-    // A box the program shows as "$ .00" takes its digits after the "$",
-    // before the blank: "$1,200 .00" is typed there.
-    if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) continue;
+    // Blanks stand before the point (a box the program shows as "$ .00"
+    // takes its digits after the "$": "$1,200 .00") or group thousands as
+    // a comma does ("1 000"); "7 8" is two numbers, not 78.
+    if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+      while (i + 1 < t.size() && (t[i + 1] == QLatin1Char(' ') || t[i + 1] == QLatin1Char('\t'))) ++i;
+      if (i + 1 < t.size() && t[i + 1] == QLatin1Char('.') && !point) continue;
+      if (point || wholeDigits == 0 || (group < 0 ? wholeDigits > 3 : group != 3)) return std::nullopt;
+      group = 0;
+      continue;
+    }
     if (AsciiDigit(c)) {
       digits.push_back(char(c.unicode()));
       anyDigit = true;
