@@ -296,7 +296,8 @@ void Build(Design& d, const Wording& w) {
   b.Add({.kind = CtlKind::Option, .name = b.Name("ItemizedDeduction"), .container = w.deductPicture, .left = 120,
          .top = 450, .width = 11100, .height = 300, .caption = w.itemized});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("ItemizedAmount"), .container = w.deductPicture, .left = 480,
-         .top = 840, .width = kBoxWidth, .height = kBoxHeight, .visible = false, .locked = true, .amount = true});
+         .top = 840, .width = kBoxWidth, .height = kBoxHeight, .visible = false, .locked = true,
+         .number = NumberKind::Amount});  // itemized deductions: never below zero
   b.Add({.kind = CtlKind::Label, .name = "Label1", .container = w.deductPicture, .left = 2340, .top = 810,
          .width = 8880, .height = 255,
          .caption = "Mortgage Interest Incurred after 2017 Limited to Indebtedness of 750K (375K MFS), 1000K "

@@ -179,6 +179,18 @@ TEST_F(IncomeWindowTotalsTest, RetotallingReconcilesBoxesAndPublishesTheGrossInc
     f.Box("ST").SetText("$");         // nothing but a currency sign
     f.Box("LT").SetText("   ");
     f.Box("PT").SetText("12abc");
+    // A slip holds the whole re-total: the box keeps it for mending, no box is
+    // reconciled and nothing is totalled or published from the window (the
+    // written behaviour emptied it and counted it as 0).
+    const QString published = ExpressGross(claimant);
+    f.AddIncomeVars();
+    EXPECT_EQ(Text(f, "PT"), "12abc");
+    EXPECT_EQ(Text(f, "Earned"), "$3,000");
+    EXPECT_EQ(claimant ? PartyIncome.ClaimTotalIncome : PartyIncome.OtherTotalIncome, 0);
+    EXPECT_EQ(claimant ? PartyIncome.ClaimGrossIncome : PartyIncome.OtherGrossIncome, 0);
+    EXPECT_EQ(ExpressGross(claimant), published);
+    // Mended (emptied), the window totals.
+    f.Box("PT").SetText("");
     f.AddIncomeVars();
     const float total = claimant ? PartyIncome.ClaimTotalIncome : PartyIncome.OtherTotalIncome;
     const float gross = claimant ? PartyIncome.ClaimGrossIncome : PartyIncome.OtherGrossIncome;
