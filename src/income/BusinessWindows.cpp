@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "case/CaseFileCodec.h"
 #include "case/CaseGlobals.h"
 #include "income/BusinessDeduction.h"
 #include "income/BusinessHelp.h"
@@ -82,13 +83,15 @@ class DesignBuilder {
     }
   }
   // Every business box takes an amount of either sign: a business loss, a
-  // capital figure, wages; the totals are the program's own figures.
+  // capital figure, wages; the totals are the program's own figures. A box
+  // shows its amount in the window's period: typed weekly, made yearly, it
+  // may pass the largest amount a user types.
   void Box(const char* name, int index, const char* container, float left, float top, BoxLook look) {
     const OleColor back = look == BoxLook::Income ? kWhite : look == BoxLook::Share ? kLightGrey : kLightCyan;
     rows.push_back({.kind = CtlKind::TextBox, .name = name, .index = index, .container = container,
                     .left = left, .top = top, .width = kColWidth, .height = kBoxHeight, .backColor = back,
                     .locked = look == BoxLook::Total,
-                    .number = NumberKind::SignedAmount});
+                    .number = NumberKind::SignedAmount, .numberLargest = kLargestYearlyItem});
   }
   void Check(const char* name, int index, const char* container, float left, float top) {
     rows.push_back({.kind = CtlKind::Check, .name = name, .index = index, .container = container, .left = left,

@@ -1,5 +1,7 @@
 #include "income/IncomeDesign.h"
 
+#include "income/IncomeWindows.h"
+
 #include <deque>
 #include <string>
 #include <string_view>
@@ -201,7 +203,7 @@ class Builder {
                  bool visible = true) {
     Add({.kind = CtlKind::TextBox, .name = name, .container = container, .left = left, .top = top,
          .width = kBoxWidth, .height = kBoxHeight, .visible = visible, .locked = locked,
-         .number = NumberKind::SignedAmount});
+         .number = NumberKind::SignedAmount, .numberLargest = IncomeBoxLargest(QLatin1String(name))});
   }
 
  private:
@@ -400,7 +402,8 @@ void Build(Design& d, const Wording& w) {
   b.Add({.kind = CtlKind::Label, .name = "OtherSupportLabel", .container = "OtherChildPicture", .left = 8040,
          .top = 120, .width = 3120, .height = 720, .caption = w.support, .alignment = 2});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("OtherSupport"), .container = "OtherChildPicture", .left = 8760,
-         .top = 900, .width = kBoxWidth, .height = kBoxHeight, .number = NumberKind::SignedAmount});
+         .top = 900, .width = kBoxWidth, .height = kBoxHeight, .number = NumberKind::SignedAmount,
+         .numberLargest = IncomeBoxLargest(QLatin1String(b.Name("OtherSupport")))});
 }
 
 const Design& DesignFor(bool claimant) {

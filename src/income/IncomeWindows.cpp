@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "case/CaseFileCodec.h"
 #include "case/Form1.h"
 #include "income/BusinessWindows.h"
 #include "income/Form11.h"
@@ -209,6 +210,16 @@ IncomeBoxKind IncomeBoxKindOf(const QString& box) {
     return r.periodic ? IncomeBoxKind::YearlyItem : IncomeBoxKind::Entered;
   }
   return IncomeBoxKind::Other;
+}
+
+double IncomeBoxLargest(const QString& box) {
+  switch (IncomeBoxKindOf(box)) {
+    case IncomeBoxKind::Entered: return kLargestAmount;
+    case IncomeBoxKind::YearlyItem: return kLargestYearlyItem;
+    case IncomeBoxKind::Figure:
+    case IncomeBoxKind::Other: break;
+  }
+  return kLargestFigure;
 }
 
 // ---------------------------------------------------------------------------

@@ -33,6 +33,10 @@ float IncomePeriodFactor(IncomePeriod from, IncomePeriod to);
 // totals, the business income), or none of the amounts (counts and ages).
 enum class IncomeBoxKind { Other, Entered, YearlyItem, Figure };
 IncomeBoxKind IncomeBoxKindOf(const QString& box);
+// The largest number such a box reads: an amount kept as entered, the largest
+// amount a user types; a yearly item, the largest amount typed hourly made
+// yearly; a total or the business income, the largest figure.
+double IncomeBoxLargest(const QString& box);
 
 // Which party's items a window works on.
 struct PartyIncomeItems;

@@ -459,7 +459,14 @@ TEST_F(BusinessWindowTest, AbsurdEntriesNeverCrashOrBecomeInfinite) {
   for (float v : {ClaimBus.AWages, ClaimBus.BWages, ClaimBus.CPass, ClaimBus.TotalWages, ClaimBus.TotalPass,
                   ClaimBus.TotalIncome, PartyIncome.ClaimSelfIncome})
     EXPECT_TRUE(std::isfinite(v));
-  EXPECT_FLOAT_EQ(ClaimBus.AWages, static_cast<float>(9999999.0 * 365 / 7));
+  // 9,999,999 a week is 521,428,519 a year: past what a user types, a figure
+  // the window still reads and totals (wages A and B; C, D and REIT pass).
+  const double yearly = 9999999.0 * 365 / 7;
+  EXPECT_FLOAT_EQ(ClaimBus.AWages, static_cast<float>(yearly));
+  EXPECT_FLOAT_EQ(ClaimBus.TotalWages, static_cast<float>(2 * yearly));
+  EXPECT_FLOAT_EQ(ClaimBus.TotalPass, static_cast<float>(3 * yearly));
+  EXPECT_FLOAT_EQ(PartyIncome.ClaimSelfIncome, static_cast<float>(5 * yearly));
+  EXPECT_EQ(Text(f, "AWages", 0), Format(ClaimBus.AWages, "$ ###,###.#0"));
   f.AssignNewVars();
   f.GetBusinessDeduction(1e9f);
   EXPECT_TRUE(std::isfinite(PartyIncome.ClaimQBIDeduction));
@@ -496,6 +503,33 @@ TEST_F(BusinessWindowTest, HelpShowsTheWholeTextAtTenPointsScaled) {
   EXPECT_TRUE(shown);
   EXPECT_DOUBLE_EQ(size, 10 * ScaleMin);
   EXPECT_TRUE(text.startsWith("About The Data Fields In The Business Deduction Dialog:"));
+}
+
+// The user's period switch names a slip first and converts nothing (the
+// written behaviour rewrote the box from its item, the slip gone); mended,
+// the switch converts: 1,200 and 240 a year are 100 and 20 a month.
+TEST_F(BusinessWindowTest, APeriodSwitchNamesASlipAndConvertsNothing) {
+  Form26& f = Forms::Get<Form26>();
+  Type(f, "AWages", 0, "1,200");
+  Type(f, "BWages", 0, "24o");
+  messages.clear();
+  f.C("Monthly").RunClick();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("Of The Claimant's Business Income Holds \"24o\", Which Is No Number"))
+      << messages[0].text.toStdString();
+  EXPECT_TRUE(f.C("Yearly").Checked());
+  EXPECT_EQ(ClaimBus.AWages, 1200);
+  EXPECT_EQ(ClaimBus.BWages, 0);
+  EXPECT_EQ(Text(f, "BWages", 0), "24o");
+
+  Type(f, "BWages", 0, "240");
+  messages.clear();
+  f.C("Monthly").RunClick();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(f.C("Monthly").Checked());
+  EXPECT_FLOAT_EQ(ClaimBus.AWages, 100);
+  EXPECT_FLOAT_EQ(ClaimBus.BWages, 20);
+  EXPECT_EQ(Text(f, "BWages", 0), "$ 20.00");
 }
 
 }  // namespace
