@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "case/CaseFileCodec.h"
 #include "case/CaseGlobals.h"
 #include "income/BusinessDeduction.h"
 #include "income/BusinessHelp.h"
@@ -81,11 +82,16 @@ class DesignBuilder {
       top += kLineHeight;
     }
   }
+  // Every business box takes an amount of either sign: a business loss, a
+  // capital figure, wages; the totals are the program's own figures. A box
+  // shows its amount in the window's period: typed weekly, made yearly, it
+  // may pass the largest amount a user types.
   void Box(const char* name, int index, const char* container, float left, float top, BoxLook look) {
     const OleColor back = look == BoxLook::Income ? kWhite : look == BoxLook::Share ? kLightGrey : kLightCyan;
     rows.push_back({.kind = CtlKind::TextBox, .name = name, .index = index, .container = container,
                     .left = left, .top = top, .width = kColWidth, .height = kBoxHeight, .backColor = back,
-                    .locked = look == BoxLook::Total, .amount = true});
+                    .locked = look == BoxLook::Total,
+                    .number = NumberKind::SignedAmount, .numberLargest = kLargestYearlyItem});
   }
   void Check(const char* name, int index, const char* container, float left, float top) {
     rows.push_back({.kind = CtlKind::Check, .name = name, .index = index, .container = container, .left = left,
@@ -320,10 +326,17 @@ BusinessWindow::BusinessWindow(const QString& name, const QString& caption, std:
       c.AmountEdit = [this, &box, index] { Amount_Store(box, index); };
     }
   }
-  C("Yearly").Click = [this] { Yearly_Click(); };
-  C("Monthly").Click = [this] { Monthly_Click(); };
-  C("SemiWeekly").Click = [this] { SemiWeekly_Click(); };
-  C("Weekly").Click = [this] { Weekly_Click(); };
+  // The user's switch converts every box: one holding a slip is named first
+  // and nothing is converted.
+  const auto period = [this](void (BusinessWindow::*click)()) {
+    return [this, click] {
+      if (!RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) (this->*click)();
+    };
+  };
+  C("Yearly").Click = period(&BusinessWindow::Yearly_Click);
+  C("Monthly").Click = period(&BusinessWindow::Monthly_Click);
+  C("SemiWeekly").Click = period(&BusinessWindow::SemiWeekly_Click);
+  C("Weekly").Click = period(&BusinessWindow::Weekly_Click);
   C("ExitOut").Click = [this] { ExitOut_Click(); };
 }
 
@@ -383,14 +396,16 @@ void BusinessWindow::AssignBusinessVars(int16_t index) {
 
 void BusinessWindow::AddBusinessVars(int16_t index) {
   BusinessColumn& column = Column(index);
-  // A slip is no amount: the box keeps it for mending and nothing is
-  // totalled until it is mended (emptying it and counting 0 changed the
-  // money without a word). Leaving the box or the close names it.
+  // A slip ("379o", "abc") is no amount: the box keeps it for mending and
+  // nothing is totalled until it is mended. (The written behaviour emptied
+  // such a box and counted it as 0, which changed the money without a
+  // word.) Leaving the box, the close or the next computation names it.
   for (const BusinessBoxSpec& box : kBusinessBoxes)
     if (!ReadNumberBox(C(QString::fromLatin1(box.name), index)).value) return;
   for (const BusinessBoxSpec& box : kBusinessBoxes) {
     Control& c = C(QString::fromLatin1(box.name), index);
-    if (!c.Text().trimmed().isEmpty()) {
+    SettleTypedAmount(c);
+    if (!NumberBoxBlank(c)) {
       c.SetText(Format(column.*box.item, kAmountPattern));
     } else {
       c.SetText(QString());
@@ -484,8 +499,12 @@ void BusinessWindow::BusinessTimeAdjust() {
   ScaleBusinessColumn(*links_.party, BusinessTimeFactor);
   ScaleBusinessColumn(*links_.spouse, BusinessTimeFactor);
   for (const BusinessBoxSpec& box : kBusinessBoxes) {
-    for (int16_t index = 0; index <= 1; ++index)
-      C(QString::fromLatin1(box.name), index).SetText(Format(Column(index).*box.item, kAmountPattern));
+    for (int16_t index = 0; index <= 1; ++index) {
+      // The item's edit begins afresh in the new period; a slip stays as typed.
+      Control& c = C(QString::fromLatin1(box.name), index);
+      SettleTypedAmount(c);
+      if (ReadNumberBox(c).value) c.SetText(Format(Column(index).*box.item, kAmountPattern));
+    }
   }
   for (int16_t index = 0; index <= 1; ++index)
     C("TotalWages", index).SetText(Format(Column(index).TotalWages, kAmountPattern));
@@ -498,6 +517,7 @@ void BusinessWindow::BusinessTimeAdjust() {
 
 void BusinessWindow::Amount_GotFocus(const BusinessBoxSpec& box, int16_t index) {
   // The caret goes after the currency sign.
+  SettleTypedAmount(C(QString::fromLatin1(box.name), index));
   C(QString::fromLatin1(box.name), index).PlaceCaretOnFocus(1);
 }
 
@@ -511,8 +531,7 @@ void BusinessWindow::Amount_KeyUp(const BusinessBoxSpec& box, int16_t index, int
 }
 
 void BusinessWindow::Amount_Store(const BusinessBoxSpec& box, int16_t index) {
-  const Control& c = C(QString::fromLatin1(box.name), index);
-  if (const std::optional<double> v = ReadNumberBox(c).value) Column(index).*box.item = ToSingle(*v);
+  StoreTypedAmount(C(QString::fromLatin1(box.name), index), Column(index).*box.item);
 }
 
 void BusinessWindow::Amount_LostFocus(const BusinessBoxSpec&, int16_t index) { AddBusinessVars(index); }

@@ -145,15 +145,17 @@ const CtlSpec kForm11Design[] = {
     {.kind = CtlKind::Line, .name = "Line3", .left = 120, .top = 4440, .width = 8880, .height = 4440},
     {.kind = CtlKind::Option, .name = "WageImpute", .left = 240, .top = 4560, .width = 4800, .height = 255,
      .caption = "Impute Using State Min Wage (2020)", .bold = true},
-    {.kind = CtlKind::Label, .name = "Label2", .left = 480, .top = 4920, .width = 2880, .height = 255,
+    // The three captions end where the boxes under them begin, so that each
+    // names the box under it (not the box beside it) when a box is named.
+    {.kind = CtlKind::Label, .name = "Label2", .left = 480, .top = 4920, .width = 2880, .height = 240,
      .caption = "Select State", .enabled = false},
     {.kind = CtlKind::Combo, .name = "WageCombo", .left = 480, .top = 5160, .width = 2880, .height = 315,
      .enabled = false},
-    {.kind = CtlKind::Label, .name = "Label3", .left = 3600, .top = 4920, .width = 2280, .height = 255,
+    {.kind = CtlKind::Label, .name = "Label3", .left = 3600, .top = 4920, .width = 2520, .height = 240,
      .caption = "Minimum Hourly Wage Rate", .enabled = false},
     {.kind = CtlKind::TextBox, .name = "Hourly", .left = 3600, .top = 5160, .width = 1200, .height = 285,
      .enabled = false, .number = NumberKind::Amount},
-    {.kind = CtlKind::Label, .name = "Label6", .left = 6120, .top = 4920, .width = 2640, .height = 255,
+    {.kind = CtlKind::Label, .name = "Label6", .left = 6120, .top = 4920, .width = 2640, .height = 240,
      .caption = "Minimum Gross Income/Mo.", .enabled = false},
     {.kind = CtlKind::TextBox, .name = "MoMin", .left = 6120, .top = 5160, .width = 1200, .height = 285,
      .enabled = false, .number = NumberKind::Amount},
@@ -347,11 +349,19 @@ void Form11::Form_Unload(int& cancel) {
   const bool parent2 = side.claimant == ClaimantIsParent2();
   const int parent = parent2 ? 2 : 1;
 
+  // The boxes the chosen option enables are read first: one holding a slip
+  // ("12o", "-500") is named and the window stays open, nothing imputed
+  // (nor from the figure derived from it before it was typed).
+  if (Quitting != 1 && RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) {
+    cancel = 1;
+    return;
+  }
+
   // A minimum wage or median imputation needs an amount to impute.
   auto amountOf = [&](const char* box, const char* message) -> std::optional<double> {
     Control& c = C(QString::fromLatin1(box));
     const std::optional<double> v = ReadNumberBox(c).value;
-    if (v && !c.Text().trimmed().isEmpty() && c.Text().trimmed() != QLatin1String("$")) return v;
+    if (v && !NumberBoxBlank(c)) return v;
     if (Quitting != 1) {
       // A slip is named as every box names it; an empty box asks for the amount.
       if (!RefuseNumberBox(c)) {

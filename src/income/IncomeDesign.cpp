@@ -1,5 +1,7 @@
 #include "income/IncomeDesign.h"
 
+#include "income/IncomeWindows.h"
+
 #include <deque>
 #include <string>
 #include <string_view>
@@ -201,7 +203,7 @@ class Builder {
                  bool visible = true) {
     Add({.kind = CtlKind::TextBox, .name = name, .container = container, .left = left, .top = top,
          .width = kBoxWidth, .height = kBoxHeight, .visible = visible, .locked = locked,
-         .number = NumberKind::SignedAmount});
+         .number = NumberKind::SignedAmount, .numberLargest = IncomeBoxLargest(QLatin1String(name))});
   }
 
  private:
@@ -296,7 +298,8 @@ void Build(Design& d, const Wording& w) {
   b.Add({.kind = CtlKind::Option, .name = b.Name("ItemizedDeduction"), .container = w.deductPicture, .left = 120,
          .top = 450, .width = 11100, .height = 300, .caption = w.itemized});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("ItemizedAmount"), .container = w.deductPicture, .left = 480,
-         .top = 840, .width = kBoxWidth, .height = kBoxHeight, .visible = false, .locked = true, .amount = true});
+         .top = 840, .width = kBoxWidth, .height = kBoxHeight, .visible = false, .locked = true,
+         .number = NumberKind::Amount});  // itemized deductions: never below zero
   b.Add({.kind = CtlKind::Label, .name = "Label1", .container = w.deductPicture, .left = 2340, .top = 810,
          .width = 8880, .height = 255,
          .caption = "Mortgage Interest Incurred after 2017 Limited to Indebtedness of 750K (375K MFS), 1000K "
@@ -399,7 +402,8 @@ void Build(Design& d, const Wording& w) {
   b.Add({.kind = CtlKind::Label, .name = "OtherSupportLabel", .container = "OtherChildPicture", .left = 8040,
          .top = 120, .width = 3120, .height = 720, .caption = w.support, .alignment = 2});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("OtherSupport"), .container = "OtherChildPicture", .left = 8760,
-         .top = 900, .width = kBoxWidth, .height = kBoxHeight, .number = NumberKind::SignedAmount});
+         .top = 900, .width = kBoxWidth, .height = kBoxHeight, .number = NumberKind::SignedAmount,
+         .numberLargest = IncomeBoxLargest(QLatin1String(b.Name("OtherSupport")))});
 }
 
 const Design& DesignFor(bool claimant) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "case/CaseFileCodec.h"
 #include "case/Form1.h"
 #include "income/BusinessWindows.h"
 #include "income/Form11.h"
@@ -211,6 +212,38 @@ IncomeBoxKind IncomeBoxKindOf(const QString& box) {
   return IncomeBoxKind::Other;
 }
 
+double IncomeBoxLargest(const QString& box) {
+  switch (IncomeBoxKindOf(box)) {
+    case IncomeBoxKind::Entered: return kLargestAmount;
+    case IncomeBoxKind::YearlyItem: return kLargestYearlyItem;
+    case IncomeBoxKind::Figure:
+    case IncomeBoxKind::Other: break;
+  }
+  return kLargestFigure;
+}
+
+// ---------------------------------------------------------------------------
+// Typed entries
+
+namespace {
+// The item a box stood for when the user began the edit in progress.
+const char* const kEditBase = "paxIncomeEditBase";
+}  // namespace
+
+void StoreTypedAmount(const Control& box, float& item) {
+  QWidget* w = box.widget();
+  if (w && !w->property(kEditBase).isValid()) w->setProperty(kEditBase, item);
+  // An emptied box is no amount yet: the re-total or the gathering that
+  // reads it sets its item to 0.
+  if (NumberBoxBlank(box)) return;
+  if (const std::optional<double> v = ReadNumberBox(box).value) item = ToSingle(*v);
+  else if (w) item = w->property(kEditBase).toFloat();
+}
+
+void SettleTypedAmount(const Control& box) {
+  if (QWidget* w = box.widget()) w->setProperty(kEditBase, QVariant());
+}
+
 // ---------------------------------------------------------------------------
 // Construction
 
@@ -223,7 +256,10 @@ IncomeWindow::IncomeWindow(bool claimant)
 
   for (const char* p : {"Yearly", "Monthly", "SemiWeekly", "Weekly", "Hourly"}) {
     const QString menu = QString::fromLatin1(p);
+    // The user's switch converts every periodic box: one holding a slip is
+    // named first and nothing is converted.
     C(menu).Click = [this, menu] {
+      if (RefuseSlips()) return;
       for (const PeriodItem& i : kPeriods)
         if (menu == QLatin1String(i.menu)) PeriodClick(i.period);
     };
@@ -294,18 +330,19 @@ const IncomeWindow::BoxRole* IncomeWindow::RoleOf(const QString& box) const {
 void IncomeWindow::AddIncomeVars() {
   const PartyIncomeItems& it = Items();
   PartyIncomeBlock& p = PartyIncome;
-  // A slip in a gross box (letters, a negative wage) is no amount: the box
-  // keeps it for mending and nothing is totalled from the window until it
-  // is mended. (Emptying the box and counting it as 0, as the window once
-  // did, changed the money without a word.) Leaving the box or the next
-  // computation names it.
+  // A slip in a gross box ("379o", "abc") is no amount: the box keeps it
+  // for mending and nothing is totalled from the window until it is mended.
+  // (The written behaviour emptied such a box and counted it as 0, which
+  // changed the money without a word.) Leaving the box, the close or the
+  // next computation names it.
   for (const BoxRole& r : kBoxRoles)
     if (r.role == Role::Gross && !ReadNumberBox(Box(r.suffix)).value) return;
   for (const BoxRole& r : kBoxRoles) {
     if (r.role != Role::Gross) continue;
     Control& box = Box(r.suffix);
     float& item = p.*(it.*r.item);
-    if (!box.Text().trimmed().isEmpty()) {
+    SettleTypedAmount(box);
+    if (!NumberBoxBlank(box)) {
       box.SetText(Format(item, kAmountPattern));  // the item wins over the text
     } else {
       box.SetText(QString());
@@ -344,7 +381,8 @@ void IncomeWindow::ReadBox(const char* suffix, float PartyIncomeBlock::* item) {
   float& v = PartyIncome.*item;
   const TypedNumber read = ReadNumberBox(box);
   if (!read.value) return;  // a slip stays for mending; the item keeps the last amount taken
-  if (box.Text().trimmed().isEmpty()) {
+  SettleTypedAmount(box);
+  if (NumberBoxBlank(box)) {
     box.SetText(QStringLiteral("$"));
     v = 0;
   } else {
@@ -357,7 +395,8 @@ void IncomeWindow::ReshowBox(const char* suffix, float PartyIncomeBlock::* item)
   Control& box = Box(suffix);
   float& v = PartyIncome.*item;
   if (!ReadNumberBox(box).value) return;  // a slip stays for mending
-  if (box.Text().trimmed().isEmpty()) {
+  SettleTypedAmount(box);
+  if (NumberBoxBlank(box)) {
     box.SetText(QStringLiteral("$"));
     v = 0;
   } else {
@@ -379,14 +418,17 @@ void IncomeWindow::ReadSecondFamilyAges() {
   auto& ages = p.*it.secFamAges;
   for (int i = 0; i < 5; ++i) {
     Control& box = C(BoxName("OtherChildAge"), i);
-    // An empty box holds no age; a slip stays for mending and counts as
-    // none until then (the computations name it first).
-    const auto age = ReadNumberBox(box).value;
-    if (!age || box.Text().trimmed().isEmpty()) {
+    // An empty box holds no age. A slip ("1o", "-2") stays for mending and
+    // the age keeps what it was (the computations name the box first).
+    const auto typed = ReadNumberBox(box).value;
+    if (typed && NumberBoxBlank(box)) {
+      box.SetText(QString());
       ages[i].reset();
-      continue;
+    } else if (typed) {
+      ages[i] = *typed;
     }
-    ages[i] = *age;
+    if (!ages[i]) continue;
+    const double* age = &*ages[i];
     if (*age >= 0 && *age < 12) {
       ++SecFamAgeCount;
       ++(p.*it.secFamUnder12);
@@ -550,8 +592,13 @@ void IncomeWindow::IncomeTimeAdjust() {
   for (const BoxRole& r : kBoxRoles)
     if (r.periodic) scale(p.*(it.*r.item));
   scale(p.*it.fedAGI);
-  for (const BoxRole& r : kBoxRoles)
-    if (r.periodic) Box(r.suffix).SetText(Format(p.*(it.*r.item), kAmountPattern));
+  for (const BoxRole& r : kBoxRoles) {
+    if (!r.periodic) continue;
+    Control& box = Box(r.suffix);
+    // The item's edit begins afresh in the new period; a slip stays as typed.
+    SettleTypedAmount(box);
+    if (ReadNumberBox(box).value) box.SetText(Format(p.*(it.*r.item), kAmountPattern));
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -569,13 +616,13 @@ void IncomeWindow::Box_UserEdit(const QString& box, int index) {
   }
   const BoxRole* r = index < 0 ? RoleOf(box) : nullptr;
   if (!r || !Stores(r->role)) return;
-  if (const auto value = ReadNumberBox(c).value) PartyIncome.*(Items().*r->item) = ToSingle(*value);
+  StoreTypedAmount(c, PartyIncome.*(Items().*r->item));
 }
 
 void IncomeWindow::AmountBox_KeyUp(const QString& box, int& keyCode, int /*shift*/) {
   const BoxRole* r = RoleOf(box);
   if (!r || !Stores(r->role)) return;
-  if (const auto value = ReadNumberBox(C(box)).value) PartyIncome.*(Items().*r->item) = ToSingle(*value);
+  StoreTypedAmount(C(box), PartyIncome.*(Items().*r->item));
   if (keyCode != Key::Return) return;
   if (r->role == Role::Gross) {
     AddIncomeVars();
@@ -592,6 +639,7 @@ void IncomeWindow::AmountBox_KeyPress(const QString& /*box*/, int& keyAscii) {
 void IncomeWindow::AmountBox_LostFocus(const QString& /*box*/) { AddIncomeVars(); }
 
 void IncomeWindow::AmountBox_GotFocus(const QString& box) {
+  SettleTypedAmount(C(box));
   C(box).PlaceCaretOnFocus(1);
 }
 
@@ -678,6 +726,22 @@ void IncomeWindow::ExitOut_Click() { Forms::UnloadForm(this); }
 
 void IncomeWindow::SelectTab(int page) { C(QStringLiteral("SSTab1")).SetTab(page); }
 
+bool IncomeWindow::RefuseSlips() {
+  const Control* secondFamily = Find(QStringLiteral("OtherChildPicture"));
+  const bool secondFamilyShown = Box("SecFamCheck").Value() == 1;
+  for (const auto& cp : Controls()) {
+    Control& c = *cp;
+    if (c.Number() == NumberKind::None || c.Locked() || !c.Visible() || ReadNumberBox(c).value) continue;
+    if (c.Container() == secondFamily && !secondFamilyShown) continue;
+    // The page the box stands on comes up first, which enables its boxes.
+    const Control* onPage = &c;
+    while (onPage && onPage->TabPage() < 0) onPage = onPage->Container();
+    if (onPage) SelectTab(onPage->TabPage());
+    if (RefuseNumberBox(c)) return true;
+  }
+  return false;
+}
+
 void IncomeWindow::AgeWarning() {
   // Ages of a second family count only while the second family is checked.
   if (Quitting == 1 || Box("SecFamCheck").Value() != 1 || SecFamOver18Count <= 0) return;
@@ -719,7 +783,7 @@ void IncomeWindow::Form_Unload(int& cancel) {
   if (closing_) return;
   // The window stays open on a box that holds no number, named, before
   // anything is totalled or handed to the express window.
-  if (Quitting != 1 && RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
+  if (Quitting != 1 && RefuseSlips()) return;
   closing_ = true;
   AddIncomeVars();
   Yearly_Click();

@@ -33,6 +33,10 @@ float IncomePeriodFactor(IncomePeriod from, IncomePeriod to);
 // totals, the business income), or none of the amounts (counts and ages).
 enum class IncomeBoxKind { Other, Entered, YearlyItem, Figure };
 IncomeBoxKind IncomeBoxKindOf(const QString& box);
+// The largest number such a box reads: an amount kept as entered, the largest
+// amount a user types; a yearly item, the largest amount typed hourly made
+// yearly; a total or the business income, the largest figure.
+double IncomeBoxLargest(const QString& box);
 
 // Which party's items a window works on.
 struct PartyIncomeItems;
@@ -41,10 +45,11 @@ class IncomeWindow : public Form {
   Q_OBJECT
  public:
   // --- Operations other windows call -------------------------------------
-  // Reconciles the twenty gross boxes with their items (a box without a
-  // number is emptied and its item set to 0; the others show their item),
-  // totals both columns and publishes the party's gross income: yearly in
-  // ClaimGrossIncome / OtherGrossIncome, monthly in the express window.
+  // Reconciles the twenty gross boxes with their items (an empty box's item
+  // is set to 0; the others show their item), totals both columns and
+  // publishes the party's gross income: yearly in ClaimGrossIncome /
+  // OtherGrossIncome, monthly in the express window. While a gross box holds
+  // what it cannot take (a slip), nothing is reconciled or totalled.
   void AddIncomeVars();
   // Gathers the adjustments, credits, worksheet deductions and second-family
   // entries into their items and computes the AGI estimate, the adjustments,
@@ -59,7 +64,8 @@ class IncomeWindow : public Form {
   void SemiWeekly_Click() { PeriodClick(IncomePeriod::SemiWeekly); }
   void Weekly_Click() { PeriodClick(IncomePeriod::Weekly); }
   void Hourly_Click() { PeriodClick(IncomePeriod::Hourly); }
-  // Multiplies every periodic item by IncomeTimeFactor and rewrites its box.
+  // Multiplies every periodic item by IncomeTimeFactor and rewrites its box
+  // (a box holding a slip keeps it for mending).
   void IncomeTimeAdjust();
   // The checked period of the window's menu (none when nothing is checked).
   std::optional<IncomePeriod> CheckedPeriod();
@@ -121,6 +127,10 @@ class IncomeWindow : public Form {
   // Reads the five second-family ages and recounts them.
   void ReadSecondFamilyAges();
   bool FilesJointly();
+  // Names the first box of the window that holds what it cannot take, on
+  // its tab page (any page, and the second family's boxes while it is
+  // checked); true when one was named.
+  bool RefuseSlips();
   // Close checks; each may set SecFamReEnter.
   void AgeWarning();
   void SecondFamilyChecks();
@@ -159,3 +169,11 @@ class Form14 : public IncomeWindow {
 // gross incomes are set (and shown monthly on the express window) and the
 // deductions and AGI are worked out.
 void PrepareIncomes();
+
+// A typed entry of an income or business box reaching its item at each edit
+// of the user: a number the box takes is stored; a slip ("379o") leaves the
+// item at what it held when the user began the edit, never at the slip's
+// first digits. SettleTypedAmount begins a new edit (the box came to the
+// focus, or the program rewrote it from its item).
+void StoreTypedAmount(const class Control& box, float& item);
+void SettleTypedAmount(const class Control& box);

@@ -59,6 +59,9 @@ struct CtlSpec {
   // so is an amount box too; an amount box not marked otherwise takes a
   // signed amount.
   NumberKind number = NumberKind::None;
+  // The largest number such a box reads (0: kLargestAmount), for a box that
+  // also shows what the program works out from what was typed.
+  double numberLargest = 0;
   int maxLength = 0;
   bool multiLine = false;
   int alignment = 0;                 // 0 left, 1 right, 2 centre
@@ -151,6 +154,8 @@ class Control {
   bool IsAmountBox() const { return amount_; }
   // What the box takes when it takes a number (None for words and figures).
   NumberKind Number() const { return number_; }
+  // The largest number the box reads (kLargestAmount unless its design says).
+  double NumberLargest() const { return numberLargest_; }
   bool Checked() const;            // menu item
   void SetChecked(bool c);
   QString Tag() const { return tag_; }
@@ -248,6 +253,7 @@ class Control {
   QString caption_;
   bool visible_ = true, enabled_ = true, locked_ = false, hiddenByTab_ = false, amount_ = false;
   NumberKind number_ = NumberKind::None;
+  double numberLargest_ = kLargestAmount;
   int maxLength_ = 0;
   int value_ = 0;
   QString tag_;

@@ -532,6 +532,10 @@ std::optional<std::string> PlainDigits(QStringView t) {
 }  // namespace
 
 TypedNumber ReadTypedNumber(const QString& text, NumberKind kind) {
+  return ReadTypedNumber(text, kind, kLargestAmount);
+}
+
+TypedNumber ReadTypedNumber(const QString& text, NumberKind kind, double largest) {
   const auto refused = [](const char* problem) { return TypedNumber{std::nullopt, QString::fromLatin1(problem)}; };
   QStringView t(text);
   while (!t.isEmpty() && Blank(t.front())) t = t.mid(1);
@@ -557,7 +561,7 @@ TypedNumber ReadTypedNumber(const QString& text, NumberKind kind) {
   if (!digits) return refused("Is No Number");
   double v = 0;
   const auto [end, ec] = std::from_chars(digits->data(), digits->data() + digits->size(), v);
-  if (ec == std::errc::result_out_of_range || !std::isfinite(v) || v > kLargestAmount)
+  if (ec == std::errc::result_out_of_range || !std::isfinite(v) || v > largest)
     return refused("Is Larger Than Any Number The Program Can Carry");
   if (ec != std::errc() || end != digits->data() + digits->size()) return refused("Is No Number");
   if (negative && v != 0) {

@@ -192,3 +192,7 @@ struct TypedNumber {
 // the program can carry. A refused entry has no value; nothing is to be
 // computed from it.
 TypedNumber ReadTypedNumber(const QString& text, NumberKind kind);
+// The same with `largest` in place of kLargestAmount: for a box that also
+// shows what the program works out from what was typed (a yearly item of an
+// amount typed monthly), which may pass the largest amount a user types.
+TypedNumber ReadTypedNumber(const QString& text, NumberKind kind, double largest);

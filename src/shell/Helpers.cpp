@@ -445,7 +445,9 @@ QString WindowCalled(const Form& window) {
   return QStringLiteral("The \"%1\" Window").arg(CaptionWords(window.Caption()));
 }
 
-TypedNumber ReadNumberBox(const Control& box) { return ReadTypedNumber(box.Text(), box.Number()); }
+TypedNumber ReadNumberBox(const Control& box) {
+  return ReadTypedNumber(box.Text(), box.Number(), box.NumberLargest());
+}
 
 QString NumberBoxRefusal(const Control& box) {
   if (box.Number() == NumberKind::None || !box.form()) return {};

@@ -106,6 +106,18 @@ TEST_F(BusinessWindowTest, AddBusinessVarsRewritesBoxesFromItemsAndTotalsBothCol
   Type(f, "CWages", 1, "400");
   Type(f, "CPass", 1, "50");
 
+  // A slip holds the whole re-total: the box keeps it for mending, no box is
+  // reconciled and nothing is totalled (the written behaviour emptied it and
+  // counted it as 0).
+  f.AddBusinessVars(0);
+  EXPECT_EQ(Text(f, "DW2", 0), "abc");
+  EXPECT_EQ(ClaimBus.DW2, 77);
+  EXPECT_EQ(Text(f, "AWages", 0), "1,200");
+  EXPECT_EQ(ClaimBus.TotalWages, 0);
+  EXPECT_EQ(PartyIncome.ClaimSelfIncome, 0);
+  EXPECT_EQ(Text(f, "TotalWages", 0), "");
+  // Mended (emptied), the column is reconciled and totalled.
+  f.C("DW2", 0).SetText("");
   f.AddBusinessVars(0);
   EXPECT_EQ(Text(f, "AWages", 0), "$ 1,200.00");
   EXPECT_EQ(Text(f, "BWages", 0), "$ 250.00");
@@ -427,26 +439,41 @@ TEST_F(BusinessWindowTest, EnterStoresMovesOnAndLeavingRewritesTheBox) {
 TEST_F(BusinessWindowTest, AbsurdEntriesNeverCrashOrBecomeInfinite) {
   Form26& f = Forms::Get<Form26>();
   f.Weekly_Click();
-  Type(f, "AWages", 0, "1E38");
-  Type(f, "BWages", 0, "3E38");
-  Type(f, "CPass", 0, "1E300");
-  Type(f, "DPass", 0, QString::fromUtf8("12\xE2\x82\xAC"));  // a euro sign: not a number
-  Type(f, "REIT", 0, QString(QChar(0)) + "5");
+  // Exponent forms, a euro sign, a NUL: no amounts. Each box keeps its text
+  // through the conversion and the re-total, and nothing is taken from it.
+  const QString slips[] = {"1E38", "3E38", "1E300", QString::fromUtf8("12\xE2\x82\xAC"), QString(QChar(0)) + "5"};
+  const char* boxes[] = {"AWages", "BWages", "CPass", "DPass", "REIT"};
+  for (int i = 0; i < 5; ++i) Type(f, boxes[i], 0, slips[i]);
+  f.Yearly_Click();
+  f.AddBusinessVars(0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Text(f, boxes[i], 0), slips[i]) << boxes[i];
+  for (float v : {ClaimBus.AWages, ClaimBus.BWages, ClaimBus.CPass, ClaimBus.DPass, ClaimBus.REIT})
+    EXPECT_EQ(v, 0);
+  EXPECT_EQ(PartyIncome.ClaimSelfIncome, 0);
+
+  // The largest weekly amounts a box takes, made yearly, stay numbers.
+  f.Weekly_Click();
+  for (const char* box : boxes) Type(f, box, 0, "9,999,999");
   f.Yearly_Click();
   f.AddBusinessVars(0);
   for (float v : {ClaimBus.AWages, ClaimBus.BWages, ClaimBus.CPass, ClaimBus.TotalWages, ClaimBus.TotalPass,
                   ClaimBus.TotalIncome, PartyIncome.ClaimSelfIncome})
     EXPECT_TRUE(std::isfinite(v));
-  EXPECT_EQ(ClaimBus.AWages, FLT_MAX);
-  EXPECT_EQ(ClaimBus.DPass, 0);
-  EXPECT_EQ(Text(f, "DPass", 0), Format(0.0f, "$ ###,###.#0"));
+  // 9,999,999 a week is 521,428,519 a year: past what a user types, a figure
+  // the window still reads and totals (wages A and B; C, D and REIT pass).
+  const double yearly = 9999999.0 * 365 / 7;
+  EXPECT_FLOAT_EQ(ClaimBus.AWages, static_cast<float>(yearly));
+  EXPECT_FLOAT_EQ(ClaimBus.TotalWages, static_cast<float>(2 * yearly));
+  EXPECT_FLOAT_EQ(ClaimBus.TotalPass, static_cast<float>(3 * yearly));
+  EXPECT_FLOAT_EQ(PartyIncome.ClaimSelfIncome, static_cast<float>(5 * yearly));
+  EXPECT_EQ(Text(f, "AWages", 0), Format(ClaimBus.AWages, "$ ###,###.#0"));
   f.AssignNewVars();
   f.GetBusinessDeduction(1e9f);
   EXPECT_TRUE(std::isfinite(PartyIncome.ClaimQBIDeduction));
 
   // Losses as large: the loss that is handed on stays a number too.
-  Type(f, "AWages", 0, "-3E38");
-  Type(f, "BWages", 0, "-3E38");
+  Type(f, "AWages", 0, "-9,999,999");
+  Type(f, "BWages", 0, "-9,999,999");
   Type(f, "CPass", 0, "1000");
   f.AddBusinessVars(0);
   f.AssignNewVars();
@@ -476,6 +503,33 @@ TEST_F(BusinessWindowTest, HelpShowsTheWholeTextAtTenPointsScaled) {
   EXPECT_TRUE(shown);
   EXPECT_DOUBLE_EQ(size, 10 * ScaleMin);
   EXPECT_TRUE(text.startsWith("About The Data Fields In The Business Deduction Dialog:"));
+}
+
+// The user's period switch names a slip first and converts nothing (the
+// written behaviour rewrote the box from its item, the slip gone); mended,
+// the switch converts: 1,200 and 240 a year are 100 and 20 a month.
+TEST_F(BusinessWindowTest, APeriodSwitchNamesASlipAndConvertsNothing) {
+  Form26& f = Forms::Get<Form26>();
+  Type(f, "AWages", 0, "1,200");
+  Type(f, "BWages", 0, "24o");
+  messages.clear();
+  f.C("Monthly").RunClick();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("Of The Claimant's Business Income Holds \"24o\", Which Is No Number"))
+      << messages[0].text.toStdString();
+  EXPECT_TRUE(f.C("Yearly").Checked());
+  EXPECT_EQ(ClaimBus.AWages, 1200);
+  EXPECT_EQ(ClaimBus.BWages, 0);
+  EXPECT_EQ(Text(f, "BWages", 0), "24o");
+
+  Type(f, "BWages", 0, "240");
+  messages.clear();
+  f.C("Monthly").RunClick();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(f.C("Monthly").Checked());
+  EXPECT_FLOAT_EQ(ClaimBus.AWages, 100);
+  EXPECT_FLOAT_EQ(ClaimBus.BWages, 20);
+  EXPECT_EQ(Text(f, "BWages", 0), "$ 20.00");
 }
 
 }  // namespace

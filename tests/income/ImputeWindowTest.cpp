@@ -149,9 +149,13 @@ TEST_F(ImputeWindowTest, MedianImputesTheShownWholeDollarGross) {
   EXPECT_EQ(PartyIncome.ClaimImputed, "Not Imputed");
 }
 
+// A negative net is no amount: the gross of the net before it stays, and
+// the close names the net's box rather than impute that gross (the written
+// behaviour grossed a negative net up to $0).
 TEST_F(ImputeWindowTest, AnAgeOutsideTheBandsKeepsTheNetAndANegativeNetGrossesToZero) {
-  QString kept, keptGross, negativeGross;
-  Impute("Claimant", [&](Form11& f) {
+  QString kept, keptGross, negativeGross, negativeNet;
+  PartyIncome.ClaimEarnedIncome = 4000;
+  EXPECT_FALSE(Impute("Claimant", [&](Form11& f) {
     Choose(f, "MedianImpute");
     f.C("NetMedian").SetText("$2,000");
     f.C("AgeCombo").SetText("99");
@@ -161,13 +165,20 @@ TEST_F(ImputeWindowTest, AnAgeOutsideTheBandsKeepsTheNetAndANegativeNetGrossesTo
     f.C("NetMedian").SetText("-500");
     f.AgeCombo_Click();
     negativeGross = f.C("GrossMedian").Text();
-    Choose(f, "DoNotImpute");
-  });
+    negativeNet = f.C("NetMedian").Text();
+  }));
   EXPECT_EQ(kept, "$2,000");
   float target = 2000, yearly = 0;
   GrossUpNetIncome(target, yearly);
   EXPECT_EQ(keptGross, Format(double(yearly) / 12, "$###,##0"));
-  EXPECT_EQ(negativeGross, "$0");
+  EXPECT_EQ(negativeGross, keptGross);
+  EXPECT_EQ(negativeNet, "-500");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Entry Error");
+  EXPECT_TRUE(messages[0].text.contains("Median Net Income/Mo. After Tax")) << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.contains("Holds \"-500\", Which Is Below Zero")) << messages[0].text.toStdString();
+  EXPECT_EQ(PartyIncome.ClaimImputed, "Not Imputed");
+  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 4000);
 }
 
 TEST_F(ImputeWindowTest, HistoryMarksImputedWithTheParentWording) {
@@ -237,9 +248,12 @@ TEST_F(ImputeWindowTest, AnAmountThatIsNotANumberIsRefused) {
     Choose(f, "WageImpute");
     f.C("Hourly").SetText("twelve");
   }));
+  // A rate that is no number is named by its box; the window's own words
+  // ask for a rate that is missing.
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Entry Error");
-  EXPECT_EQ(messages[0].text, "Please ReEnter The Minimum Hourly Wage Rate");
+  EXPECT_EQ(messages[0].text, "The \"Minimum Hourly Wage Rate\" Box Of The \"IMPUTE CLAIMANT'S INCOME\" "
+                              "Window Holds \"twelve\", Which Is No Number. Please ReEnter It.");
   EXPECT_EQ(PartyIncome.ClaimImputed, "Not Imputed");
   EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 4000);
 
@@ -263,12 +277,17 @@ TEST_F(ImputeWindowTest, AnAmountThatIsNotANumberIsRefused) {
 }
 
 TEST_F(ImputeWindowTest, AnyTextInTheAmountBoxesIsReadOrRefusedNeverInfinite) {
-  const char* texts[] = {"",     "$",    "abc",   "-5",    "1e39", "-1e39", "1e400", "nan",
-                         "inf",  "&H10", "1.2.3", "$ 9.5", "0",    "'",     "99999999999999999999", "1e307", "-1e307"};
-  for (const char* t : texts) {
+  // Whether the rate is imputed: only what plainly is an amount of zero or
+  // more; an empty box is asked for, everything else named by its box.
+  const struct {
+    const char* text;
+    bool takes;
+  } texts[] = {{"", false},      {"$", false},       {"abc", false},    {"-5", false},    {"1e39", false},
+               {"-1e39", false}, {"1e400", false},   {"nan", false},    {"inf", false},   {"&H10", false},
+               {"1.2.3", false}, {"$ 9.5", true},    {"0", true},       {"'", false},     {"99999999999999999999", false},
+               {"1e307", false}, {"-1e307", false},  {" 7. ", true},    {"1,000", true},  {"12o", false}};
+  for (const auto& [t, takes] : texts) {
     const QString text = QString::fromLatin1(t);
-    const std::optional<double> value = AmountValue(text);
-    const bool takes = value && *value >= 0;
     QString moMin, gross;
     messages.clear();
     PartyIncome = PartyIncomeBlock{};

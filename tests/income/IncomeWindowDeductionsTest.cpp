@@ -119,10 +119,14 @@ TEST_F(IncomeWindowDeductionsTest, AdjustmentsAGINetInvestmentIncomeAndWorksheet
 }
 
 TEST_F(IncomeWindowDeductionsTest, YearlyBoxesAreReadAndRewrittenWithoutCents) {
+  // In order: a slip ("abc", "12o") is no amount: the box keeps it for
+  // mending and the item keeps the amount before it (the written behaviour
+  // emptied the box to "$" and read it as 0).
   struct Case { const char* typed; float item; const char* shown; };
   const Case cases[] = {
-      {"1,500", 1500, "$ 1,500"}, {"$ 1,500.60", 1500.6f, "$ 1,501"}, {"abc", 0, "$"},
-      {"", 0, "$"},               {"$", 0, "$"},                       {"-250", -250, "-$ 250"},
+      {"1,500", 1500, "$ 1,500"}, {"$ 1,500.60", 1500.6f, "$ 1,501"}, {"abc", 1500.6f, "abc"},
+      {"", 0, "$"},               {"12o", 0, "12o"},                   {"$", 0, "$"},
+      {"-250", -250, "-$ 250"},
   };
   Form14& f = Forms::Get<Form14>();
   for (const Case& c : cases) {
@@ -133,12 +137,17 @@ TEST_F(IncomeWindowDeductionsTest, YearlyBoxesAreReadAndRewrittenWithoutCents) {
     EXPECT_EQ(PartyIncome.OtherOtherCreditsAmt, c.item) << c.typed;
     EXPECT_EQ(f.Box("IRADeduct").Text(), QString::fromLatin1(c.shown)) << c.typed;
   }
-  // A periodic deduction box is shown from its item; without a number it is reset.
+  // A periodic deduction box is shown from its item; empty, it is reset; a
+  // slip stays as typed and its item as it was.
   Type(f, "Dues", "25.25");
   f.AssignDeductVars();
   EXPECT_EQ(f.Box("Dues").Text(), "$ 25");
   EXPECT_EQ(PartyIncome.OtherDuesAmt, 25.25f);
   f.Box("Dues").SetText("dues");
+  f.AssignDeductVars();
+  EXPECT_EQ(f.Box("Dues").Text(), "dues");
+  EXPECT_EQ(PartyIncome.OtherDuesAmt, 25.25f);
+  f.Box("Dues").SetText("");
   f.AssignDeductVars();
   EXPECT_EQ(f.Box("Dues").Text(), "$");
   EXPECT_EQ(PartyIncome.OtherDuesAmt, 0);
@@ -222,15 +231,27 @@ TEST_F(IncomeWindowDeductionsTest, SecondFamilyAgesAndCounts) {
   EXPECT_EQ(p.ClaimSecFamSupport, 450);
   EXPECT_EQ(p.ClaimWSDeductions, 0);  // support paid to a second family is no worksheet deduction
 
-  // A negative age is kept and counted nowhere; a non-number empties its box.
+  // A negative age and a word are no ages: each box keeps its text for
+  // mending and each age stays as it was (the written behaviour kept a
+  // negative age and emptied a word's box).
   f.C("ClaimOtherChildAge", 3).SetText("-2");
   f.C("ClaimOtherChildAge", 4).SetText("x");
   f.AssignDeductVars();
-  EXPECT_EQ(p.ClaimSecFamAges[3], -2.0);
-  EXPECT_EQ(f.SecFamAgeCount, 3);
-  EXPECT_EQ(f.SecFamOver18Count, 0);
-  EXPECT_EQ(f.C("ClaimOtherChildAge", 4).Text(), "");
+  EXPECT_EQ(p.ClaimSecFamAges[3], 19.0);
+  EXPECT_EQ(f.C("ClaimOtherChildAge", 3).Text(), "-2");
+  EXPECT_EQ(f.C("ClaimOtherChildAge", 4).Text(), "x");
   EXPECT_FALSE(p.ClaimSecFamAges[4].has_value());
+  // Mended: the fourth child is 17, the fifth box emptied.
+  f.C("ClaimOtherChildAge", 3).SetText("17");
+  f.C("ClaimOtherChildAge", 4).SetText("");
+  f.AssignDeductVars();
+  EXPECT_EQ(p.ClaimSecFamAges[3], 17.0);
+  EXPECT_EQ(f.SecFamAgeCount, 4);
+  EXPECT_EQ(f.SecFamOver18Count, 0);
+  f.C("ClaimOtherChildAge", 3).SetText("");
+  f.AssignDeductVars();
+  EXPECT_FALSE(p.ClaimSecFamAges[3].has_value());
+  EXPECT_EQ(f.SecFamAgeCount, 3);
 
   // Clearing the check box hides the entries and zeroes the numbers and the
   // support at the next gathering, but keeps the ages and their counts.
@@ -292,7 +313,8 @@ TEST_F(IncomeWindowDeductionsTest, ReadAllTakesEveryNumericBoxAndLeavesTheRest) 
     EXPECT_EQ(claimant ? p.ClaimPTIncome : p.OtherPTIncome, 77);  // not a number: unchanged
     EXPECT_EQ(f.Box("PT").Text(), "rent");
 
-    // Second family: numbers that are not numbers read 0.
+    // Second family: a count that is no number is not read (the written
+    // behaviour read it as 0); the box keeps it for mending.
     f.Box("SecFamCheck").SetValue(1);
     f.Box("NumOther").SetText("two");
     f.Box("NumOtherNot").SetText("1");
@@ -300,7 +322,8 @@ TEST_F(IncomeWindowDeductionsTest, ReadAllTakesEveryNumericBoxAndLeavesTheRest) 
     f.C(f.BoxName("OtherChildAge"), 0).SetText("4");
     (claimant ? PartyIncome.ClaimSecFamInHome : PartyIncome.OtherSecFamInHome) = 5;
     f.AssignPopUpVars();
-    EXPECT_EQ(claimant ? p.ClaimSecFamInHome : p.OtherSecFamInHome, 0);
+    EXPECT_EQ(claimant ? p.ClaimSecFamInHome : p.OtherSecFamInHome, 5);
+    EXPECT_EQ(f.Box("NumOther").Text(), "two");
     EXPECT_EQ(claimant ? p.ClaimSecFamNotInHome : p.OtherSecFamNotInHome, 1);
     EXPECT_EQ(claimant ? p.ClaimSecFamSupport : p.OtherSecFamSupport, 100);
     EXPECT_EQ(f.SecFamAgeCount, 1);

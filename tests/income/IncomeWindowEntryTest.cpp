@@ -7,9 +7,11 @@
 #include <cmath>
 
 #include "WindowTest.h"
+#include "case/CaseState.h"
 #include "income/IncomeWindows.h"
 #include "platform/Convert.h"
 #include "shell/Display.h"
+#include "worksheet/ResultsFixture.h"
 
 namespace {
 
@@ -55,18 +57,22 @@ TEST_F(IncomeWindowEntryTest, ATypedAmountReachesItsItemAtEachKey) {
   };
   const Case cases[] = {
       {"Earned", &B::ClaimEarnedIncome, &B::OtherEarnedIncome, "$1,250.50", 1250.5f},
-      {"Dues", &B::ClaimDuesAmt, &B::OtherDuesAmt, "12%", 12},
+      {"Dues", &B::ClaimDuesAmt, &B::OtherDuesAmt, "$ 12", 12},
+      {"PriorMaintPaid", &B::ClaimMaintPaidOld, &B::OtherMaintPaidOld, "12%", 7},
       {"PT", &B::ClaimPTIncome, &B::OtherPTIncome, "-300", -300},
-      {"ST", &B::ClaimSTIncome, &B::OtherSTIncome, "1e3", 1000},
+      {"ST", &B::ClaimSTIncome, &B::OtherSTIncome, " 1,000. ", 1000},
+      {"LT", &B::ClaimLTIncome, &B::OtherLTIncome, "1e3", 7},
       {"Earned1", &B::ClaimSpouseEarnedIncome, &B::OtherSpouseEarnedIncome, "1,234,567.89", 1234567.875f},
       {"IRADeduct", &B::ClaimIRAAmt, &B::OtherIRAAmt, "6000", 6000},
       {"OtherSupport", &B::ClaimSecFamSupport, &B::OtherSecFamSupport, "$ 75", 75},
       {"PriorMaintPaid3", &B::ClaimSpouseMaintPaidNew, &B::OtherSpouseMaintPaidNew, "40", 40},
-      // Not numbers: the item keeps the value of the last number typed, and
-      // the box the text.
-      {"OtherDeduct", &B::ClaimOtherDeductAmt, &B::OtherOtherDeductAmt, "12abc", 12},
-      {"Retire", &B::ClaimRetireAmt, &B::OtherRetireAmt, "5'000", 5},
+      // Not numbers: the box keeps the text and the item the amount it held
+      // before the edit began, never the slip's first digits (the written
+      // behaviour kept 12 of "12abc").
+      {"OtherDeduct", &B::ClaimOtherDeductAmt, &B::OtherOtherDeductAmt, "12abc", 7},
+      {"Retire", &B::ClaimRetireAmt, &B::OtherRetireAmt, "5'000", 7},
       {"Pension", &B::ClaimPensionIncome, &B::OtherPensionIncome, "x", 7},
+      {"SS", &B::ClaimSSIncome, &B::OtherSSIncome, "379o", 7},
   };
   for (bool claimant : {true, false}) {
     IncomeWindow& f = Window(claimant);
@@ -158,7 +164,9 @@ TEST_F(IncomeWindowEntryTest, ADoubleQuoteBecomesAnApostropheAnywhere) {
     IncomeWindow& f = Window(claimant);
     Type(f, "Earned", "10\"5");
     EXPECT_EQ(f.Box("Earned").Text(), "10'5");
-    EXPECT_EQ(claimant ? PartyIncome.ClaimEarnedIncome : PartyIncome.OtherEarnedIncome, 10);  // "10" was a number
+    // "10'5" is no amount: the wage stays what it was before the edit, not
+    // the "10" typed on the way.
+    EXPECT_EQ(claimant ? PartyIncome.ClaimEarnedIncome : PartyIncome.OtherEarnedIncome, 0);
     Type(f, "NumOther", "\"");
     EXPECT_EQ(f.Box("NumOther").Text(), "'");
     int key = '"';
@@ -179,17 +187,18 @@ TEST_F(IncomeWindowEntryTest, ADoubleQuoteBecomesAnApostropheAnywhere) {
 // Any text in any box: nothing stops, nothing becomes infinite, and each
 // box ends as its kind of box says.
 TEST_F(IncomeWindowEntryTest, AnyTextInAnyBox) {
-  // Each text as the box takes it: words (no number), an amount, or an
+  // Each text as the box takes it: nothing (an empty box), a slip (no
+  // number: the box keeps it and nothing is taken from it), an amount, or an
   // entry refused as it is typed because no amount can be that large (beyond
   // 9,999,999 either way, or no number at all: NaN, an infinity).
-  enum class Kind { Words, Amount, Refused };
+  enum class Kind { Blank, Words, Amount, Refused };
   struct Text {
     const char* text;
     Kind kind;
   };
-  const Text texts[] = {{"", Kind::Words},          {"$", Kind::Words},     {" ", Kind::Words},
-                        {"abc", Kind::Words},       {"--5", Kind::Words},   {"1,2,3", Kind::Amount},
-                        {"$ 1,250.00", Kind::Amount}, {"12%", Kind::Amount}, {"1e39", Kind::Refused},
+  const Text texts[] = {{"", Kind::Blank},          {"$", Kind::Blank},     {" ", Kind::Blank},
+                        {"abc", Kind::Words},       {"--5", Kind::Words},   {"1,2,3", Kind::Words},
+                        {"$ 1,250.00", Kind::Amount}, {"12%", Kind::Words}, {"1e39", Kind::Refused},
                         {"-1e39", Kind::Refused},   {"1e400", Kind::Refused}, {"nan", Kind::Refused},
                         {"inf", Kind::Refused},     {"'", Kind::Words},     {"\"", Kind::Words},
                         {"&H10", Kind::Words},      {"0x1F", Kind::Words},  {"1.2.3", Kind::Words},
@@ -205,7 +214,9 @@ TEST_F(IncomeWindowEntryTest, AnyTextInAnyBox) {
     IncomeWindow& f = Window(claimant);
     f.Box("SecFamCheck").SetValue(1);
     f.Box("ItemizedDeduction").SetValue(1);
+    // A business profit, which keeps its deduction boxes open to keys.
     (claimant ? PartyIncome.ClaimSelfIncome : PartyIncome.OtherSelfIncome) = 1000;
+    f.Box("Self").SetText("1000");
     for (const auto& [t, kind] : texts) {
       const QString text = QString::fromUtf8(t);
       auto all = [&](auto&& fn) {
@@ -217,6 +228,11 @@ TEST_F(IncomeWindowEntryTest, AnyTextInAnyBox) {
         fn("NumOtherNot");
       };
       all([&](const char* b) {
+        // Typed on the box's own page: a close that names a slip brings up
+        // the slip's page, which leaves the other pages' boxes closed to keys.
+        const Control* page = &f.Box(b);
+        while (page->TabPage() < 0) page = page->Container();
+        f.C("SSTab1").SetTab(page->TabPage());
         f.Box(b).SetText(QString());
         bool ascii = true;
         for (QChar ch : text) ascii = ascii && ch.unicode() < 128;
@@ -224,6 +240,7 @@ TEST_F(IncomeWindowEntryTest, AnyTextInAnyBox) {
         else Edit(f, b)->insert(text);  // typed through an input method
       });
       for (int i = 0; i < 5; ++i) f.C(f.BoxName("OtherChildAge"), i).SetText(text);
+      const PartyIncomeBlock before = PartyIncome;
       f.AssignPopUpVars();
       f.AddIncomeVars();
       f.AssignDeductVars();
@@ -231,11 +248,20 @@ TEST_F(IncomeWindowEntryTest, AnyTextInAnyBox) {
       f.Yearly_Click();
       // An entry beyond any amount is refused as it is typed: the boxes keep
       // what they held before its last key.
-      const bool number = kind != Kind::Words;
-      if (!number) {
+      if (kind == Kind::Blank) {
         for (const char* b : gross) EXPECT_EQ(f.Box(b).Text(), "$ .00") << t << " " << b;  // emptied, shown as 0
         for (const char* b : yearly) EXPECT_EQ(f.Box(b).Text(), "$") << t << " " << b;
         for (int i = 0; i < 5; ++i) EXPECT_EQ(f.C(f.BoxName("OtherChildAge"), i).Text(), "") << t;
+      }
+      // A slip stays as typed in every box (a double quote as the apostrophe
+      // it becomes), through the re-totals, the period switches and the
+      // close, which names it (the written behaviour emptied the boxes and
+      // counted them as 0).
+      const QString slip = QString(text).replace(QLatin1Char('"'), QLatin1Char('\''));
+      if (kind == Kind::Words) {
+        for (const char* b : gross) EXPECT_EQ(f.Box(b).Text(), slip) << t << " " << b;
+        for (const char* b : yearly) EXPECT_EQ(f.Box(b).Text(), slip) << t << " " << b;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(f.C(f.BoxName("OtherChildAge"), i).Text(), text) << t;
       }
       const PartyIncomeBlock& p = PartyIncome;
       for (float v : {p.ClaimEarnedIncome, p.OtherEarnedIncome, p.ClaimTotalIncome, p.OtherTotalIncome,
@@ -244,13 +270,28 @@ TEST_F(IncomeWindowEntryTest, AnyTextInAnyBox) {
                       p.ClaimSecFamInHome, p.OtherSecFamInHome, p.ClaimSecFamSupport, p.OtherSecFamSupport,
                       p.ClaimSpouseTotalIncome, p.OtherSpouseTotalIncome})
         EXPECT_TRUE(std::isfinite(v)) << t;
-      if (!number) {
-        EXPECT_EQ(claimant ? p.ClaimTotalIncome : p.OtherTotalIncome, 0) << t;
+      if (kind == Kind::Blank) {
+        // The business profit alone.
+        EXPECT_EQ(claimant ? p.ClaimTotalIncome : p.OtherTotalIncome,
+                  claimant ? p.ClaimSelfIncome : p.OtherSelfIncome) << t;
         EXPECT_EQ(claimant ? p.ClaimIRAAmt : p.OtherIRAAmt, 0) << t;
         EXPECT_EQ(claimant ? p.ClaimDuesAmt : p.OtherDuesAmt, 0) << t;
         EXPECT_EQ(claimant ? p.ClaimSecFamInHome : p.OtherSecFamInHome, 0) << t;
       }
+      if (kind == Kind::Words) {
+        // Nothing is totalled or taken from a slip.
+        EXPECT_FLOAT_EQ(claimant ? p.ClaimTotalIncome : p.OtherTotalIncome,
+                        claimant ? before.ClaimTotalIncome : before.OtherTotalIncome) << t;
+        EXPECT_EQ(claimant ? p.ClaimIRAAmt : p.OtherIRAAmt, claimant ? before.ClaimIRAAmt : before.OtherIRAAmt) << t;
+        EXPECT_EQ(claimant ? p.ClaimSecFamInHome : p.OtherSecFamInHome,
+                  claimant ? before.ClaimSecFamInHome : before.OtherSecFamInHome) << t;
+      }
+      messages.clear();
       f.ExitOut_Click();  // the close checks cope as well
+      if (kind == Kind::Words) {
+        ASSERT_FALSE(messages.empty()) << t;
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Holds \"%1\"").arg(slip))) << t;
+      }
     }
   }
   // The largest amounts stay finite through totals and conversions.
@@ -384,6 +425,97 @@ TEST_F(IncomeWindowEntryTest, DigitsTypedAtOnceGoToTheFirstAmountBox) {
     EXPECT_EQ(claimant ? PartyIncome.ClaimEarnedIncome : PartyIncome.OtherEarnedIncome, 1200);
     f.Hide();
   }
+}
+
+// The claimant's wages slip, worked through the money. The case of the
+// results fixture: the claimant head of household with two children of 4
+// and 9 (both under 17) in her care, the other party single earning 3,000 a
+// month, wages only, no expenses, no state tax. Worked by hand for the
+// claimant's wages of 3,790 a month (45,480 a year), 2020 federal rules:
+//  claimant: taxable 45,480 - 18,650 = 26,830; income tax 1,410 + 12% of
+//    (26,830 - 14,100) = 2,937.60; the child tax credit of 2 x 2,000 takes
+//    2,937.60 against the tax and 1,062.40 refundable (under 15% of
+//    45,480 - 2,500 and 1,400 a child), rounded down to whole hundreds,
+//    1,000: credits 3,937.60; payroll tax 7.65% of 45,480 = 3,479.22; net
+//    (45,480 - 2,937.60 + 3,937.60 - 3,479.22) / 12 = 3,583.40 a month;
+//  other party: taxable 36,000 - 12,400 = 23,600; income tax 987.50 + 12%
+//    of (23,600 - 9,875) = 2,634.50; payroll tax 2,754; net
+//    (36,000 - 2,634.50 - 2,754) / 12 = 2,550.96 a month;
+//  combined 6,134.36 reads the 6,100 row: 800 for each of two children,
+//    1,600; the other party's share 2,550.96 / 6,134.36 of it is 665.36:
+//    $665 a month, paid by the other party (below 45% of the net, and the
+//    net left is above the 1,329 reserve). The results show each monthly
+//    line in whole dollars: the claimant 3,790 + 83 - 290 = 3,583, the
+//    other party 3,000 - 220 - 230 = 2,550.
+// The case starts at wages of 4,000. Typed "379o" (a letter o for the last
+// zero) the wages are no amount: the box names itself when left and keeps
+// the text, the close and the request are refused naming it, the case as it
+// was; mended to "3790", the request gives $665.
+class IncomeWindowMoneyTest : public ResultsFixture {};
+
+TEST_F(IncomeWindowMoneyTest, AWageSlipIsNamedAndOnceMendedGivesTheTransferWorkedByHand) {
+  EnterCase("4000", "3000");
+  Form13& income = Forms::Get<Form13>();
+  income.Show();
+  income.activateWindow();
+  QApplication::processEvents();
+  auto* wages = qobject_cast<QLineEdit*>(income.Box("Earned").widget());
+  // Pasted over the box as a user does, then the box left for the next one.
+  auto pasteOver = [&](const char* text) {
+    income.Box("Earned").SetFocus();
+    QApplication::processEvents();
+    wages->selectAll();
+    wages->insert(QString::fromLatin1(text));
+    income.Box("EarnedExempt").SetFocus();
+    QApplication::processEvents();
+  };
+  const CaseState found = CaseState::Capture();
+  // Named by the words the window shows beside the box and over its column.
+  const QString named = QStringLiteral(
+      "The \"Earned Wages, Salaries, and Tips Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)\" Box (Claimant) "
+      "Of The Claimant's Income Holds \"379o\", Which Is No Number. Please ReEnter It.");
+  // The slip itself is all that differs from the case as it was.
+  const auto onlyTheSlip = [&] {
+    return CaseState::Differences(found, CaseState::Capture()).join(QLatin1Char('\n')).toStdString();
+  };
+  messages.clear();
+  pasteOver("379o");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Entry Error");
+  EXPECT_EQ(messages[0].text, named);
+  EXPECT_EQ(wages->text(), "379o");
+  EXPECT_EQ(income.focusWidget(), wages);
+  EXPECT_EQ(onlyTheSlip(), "Form13.ClaimEarned.Text");
+
+  // The close names it and the window stays up.
+  messages.clear();
+  Forms::UnloadForm(&income);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, named);
+  EXPECT_TRUE(income.isVisible());
+  EXPECT_EQ(wages->text(), "379o");
+
+  // So does the request (as for a case file that holds the slip).
+  messages.clear();
+  Request();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, named);
+  EXPECT_FALSE(Forms::Loaded<Form5>() && Results().isVisible());
+  EXPECT_EQ(onlyTheSlip(), "Form13.ClaimEarned.Text");
+
+  // Mended, the wages are 3,790 a month.
+  messages.clear();
+  pasteOver("3790");
+  EXPECT_TRUE(messages.empty());
+  Forms::UnloadForm(&income);
+  EXPECT_FALSE(income.isVisible());
+  EXPECT_EQ(PartyIncome.ClaimGrossIncome, 45480.0f);
+  Request();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  EXPECT_EQ(C("ChildSupport").Text(), "$665");
+  EXPECT_EQ(CSResults.ChildSupportAmount, 665.0f);
+  EXPECT_EQ(LineOf("Picture5", " Adj Net/Month"), " Adj Net/Month|$3,583");
+  EXPECT_EQ(LineOf("Picture6", " Adj Net/Month"), " Adj Net/Month|$2,550");
 }
 
 }  // namespace

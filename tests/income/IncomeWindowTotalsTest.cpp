@@ -179,6 +179,18 @@ TEST_F(IncomeWindowTotalsTest, RetotallingReconcilesBoxesAndPublishesTheGrossInc
     f.Box("ST").SetText("$");         // nothing but a currency sign
     f.Box("LT").SetText("   ");
     f.Box("PT").SetText("12abc");
+    // A slip holds the whole re-total: the box keeps it for mending, no box is
+    // reconciled and nothing is totalled or published from the window (the
+    // written behaviour emptied it and counted it as 0).
+    const QString published = ExpressGross(claimant);
+    f.AddIncomeVars();
+    EXPECT_EQ(Text(f, "PT"), "12abc");
+    EXPECT_EQ(Text(f, "Earned"), "$3,000");
+    EXPECT_EQ(claimant ? PartyIncome.ClaimTotalIncome : PartyIncome.OtherTotalIncome, 0);
+    EXPECT_EQ(claimant ? PartyIncome.ClaimGrossIncome : PartyIncome.OtherGrossIncome, 0);
+    EXPECT_EQ(ExpressGross(claimant), published);
+    // Mended (emptied), the window totals.
+    f.Box("PT").SetText("");
     f.AddIncomeVars();
     const float total = claimant ? PartyIncome.ClaimTotalIncome : PartyIncome.OtherTotalIncome;
     const float gross = claimant ? PartyIncome.ClaimGrossIncome : PartyIncome.OtherGrossIncome;
@@ -253,6 +265,36 @@ TEST_F(IncomeWindowTotalsTest, PreparingBothWindowsLeavesYearlyItems) {
   EXPECT_EQ(ExpressGross(false), "$ 2,500");
   EXPECT_EQ(PartyIncome.ClaimReservedTaxAmt, 0);
   EXPECT_EQ(PartyIncome.ClaimReservedTaxCount, 0);
+}
+
+// The user's period switch names a slip first and converts nothing (the
+// written behaviour rewrote the box from its item, the slip gone); mended,
+// the switch converts: 2,000 + 500 a month are 24,000 + 6,000 a year.
+TEST_F(IncomeWindowTotalsTest, APeriodSwitchNamesASlipAndConvertsNothing) {
+  Form14& f = Forms::Get<Form14>();
+  f.Monthly_Click();
+  Type(f, "Earned", "2,000");
+  Type(f, "SS", "5oo");
+  messages.clear();
+  f.C("Yearly").RunClick();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("Of The Other Party's Income Holds \"5oo\", Which Is No Number"))
+      << messages[0].text.toStdString();
+  EXPECT_TRUE(f.C("Monthly").Checked());
+  EXPECT_EQ(PartyIncome.OtherEarnedIncome, 2000);
+  EXPECT_EQ(PartyIncome.OtherSSIncome, 0);
+  EXPECT_EQ(Text(f, "SS"), "5oo");
+  EXPECT_EQ(Text(f, "Earned"), "2,000");
+
+  Type(f, "SS", "500");
+  messages.clear();
+  f.C("Yearly").RunClick();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(f.C("Yearly").Checked());
+  EXPECT_EQ(PartyIncome.OtherEarnedIncome, 24000);
+  EXPECT_EQ(PartyIncome.OtherSSIncome, 6000);
+  EXPECT_EQ(PartyIncome.OtherGrossIncome, 30000);
+  EXPECT_EQ(Text(f, "SS"), "$ 6,000.00");
 }
 
 }  // namespace
