@@ -219,6 +219,45 @@ TEST_F(Form1RequestTest, ANightsSlipIsNamedAndTheMendedNightsGiveTheTransferWork
   EXPECT_EQ(CSResults.ChildSupportAmount, -32.0f);
 }
 
+// A party's age, the years of marriage and the score as a case file may hold
+// them (it opens them as saved): the maintenance request names the box before
+// anything changes, as the child support request does; the window's own
+// words stay for a number out of range.
+TEST_F(Form1RequestTest, TheMaintenanceRequestNamesASlipInThePartysAgeBeforeAnythingChanges) {
+  EnterCase();
+  ComputeCSFlag = 1;
+  struct Row {
+    const char* box;
+    const char* text;
+    const char* said;
+    const char* mended;
+  };
+  const Row rows[] = {
+      {"ClaimAge", "abc", "The \"Age of Claimant\" Box Of The Express Screen Holds \"abc\", Which Is No Number", "40"},
+      {"ClaimAge", "-5", "The \"Age of Claimant\" Box Of The Express Screen Holds \"-5\", Which Is Below Zero", "40"},
+      {"YrsMarriage", "1o", "The \"Years of Marriage\" Box Of The Express Screen Holds \"1o\", Which Is No Number", "15"},
+      {"EdSkillScore", "$8", "Holds \"$8\", Which Is No Number", "8"},
+      {"ClaimAge", "12", "Please ReEnter Claimant's Age", "40"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    {
+      const Form::HandlerSuspension quiet(*express);
+      C(r.box).SetText(QString::fromLatin1(r.text));
+    }
+    const CaseState before = CaseState::Capture();
+    messages.clear();
+    C("AlimonyButton").RunClick();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QLatin1String(r.said)))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture()).isEmpty());
+    EXPECT_EQ(C(r.box).Text(), QString::fromLatin1(r.text));
+    EXPECT_FALSE(Forms::Loaded<Form3>() && Forms::Get<Form3>().isVisible());
+    Enter(r.box, r.mended);
+  }
+}
+
 // Within one case, every showing of an income or business window starts on
 // its first box, whichever box the user left it in, so that what is typed
 // at once goes where the window's first box says.
