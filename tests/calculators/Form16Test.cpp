@@ -158,7 +158,9 @@ TEST_F(Form16Test, SixOrMoreMinorsUseFiveRowsAndLeaveTierSix) {
   ClaimNightsByTier[6] = 42;
   const int nights[] = {100, 200, 300, 100, 200, 365};
   for (int i = 0; i <= 5; ++i) c("ClaimDays", i).SetText(QString::number(nights[i]));
+  c("PayerDays", 5).SetText("21o");  // the sixth row is no child's: not read, not named
   Close();
+  EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ClaimNightsByTier[1], 100);
   EXPECT_EQ(ClaimNightsByTier[3], 200);
   EXPECT_EQ(ClaimNightsByTier[5], 180);
@@ -210,6 +212,9 @@ TEST_F(Form16Test, ASlipInANightsOrShareBoxIsNamedInItsOwnWordsAndNothingIsClear
     held[QStringList({"ClaimDays", "PercentOfTimeValue", "PayerDays", "PayerPerCent"}).indexOf(sl.box)] = text;
     EXPECT_EQ(Row(0), held);
     EXPECT_EQ(Row(6)[0], "150.0");
+    // Typing in the other row leaves the slip out of the average until mended.
+    Type("ClaimDays", 1, "100.0");
+    EXPECT_EQ(Row(6)[0], "150.0");
     Close();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Entry Error");
@@ -221,6 +226,7 @@ TEST_F(Form16Test, ASlipInANightsOrShareBoxIsNamedInItsOwnWordsAndNothingIsClear
     EXPECT_EQ(Row(0), held);
     EXPECT_EQ(ClaimNightsByTier[1], -1);  // the window stayed open
     c(sl.box, 0).SetText(before);
+    Type("ClaimDays", 1, "100");
   }
   // The message names the box by the words beside it.
   c("ClaimDays", 0).SetText("21o");
