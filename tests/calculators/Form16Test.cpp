@@ -151,6 +151,13 @@ TEST_F(Form16Test, CopyTimeCopiesTheYoungestToTheRowsInUse) {
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(ClaimNightsByTier[k], 146);
   EXPECT_EQ(ClaimNightsByTier[4], -1);
   EXPECT_EQ(ExpressBoxes()[0], "146.0");
+  // The youngest's nights holding a slip: named, nothing copied.
+  c("ClaimDays", 0).SetText("14o");
+  messages.clear();
+  form->C("CopyTime").RunClick();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(QLatin1String("Holds \"14o\", Which Is No Number")));
+  EXPECT_EQ(Row(1), QStringList({"146", ".400", "219", ".600"}));
 }
 
 TEST_F(Form16Test, SixOrMoreMinorsUseFiveRowsAndLeaveTierSix) {

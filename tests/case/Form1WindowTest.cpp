@@ -196,6 +196,12 @@ TEST_F(Form1WindowTest, NoChildrenBornLocksNoMinorsAndHidesTheChildEntries) {
     EXPECT_TRUE(c("MinChild").Enabled());
     EXPECT_EQ(c("MinChild").Text(), "2");
     EXPECT_EQ(c("Child", 0).Text(), "7");
+    // Nor do the minors: "x" empties no age and locks nothing.
+    Enter("NumChild", "3");
+    Enter("MinChild", "x");
+    EXPECT_FALSE(Selected("NoMinorOption"));
+    EXPECT_TRUE(c("Child", 0).Enabled());
+    EXPECT_EQ(c("Child", 0).Text(), "7");
     EXPECT_TRUE(messages.empty());
   }
   for (const QString& none : {QStringLiteral("0")}) {
