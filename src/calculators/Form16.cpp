@@ -120,7 +120,6 @@ Form16::Form16()
     onKeyUp("PayerDays", i, &Form16::PayerDays_KeyUp);
     onKeyUp("PayerPerCent", i, &Form16::PayerPerCent_KeyUp);
     onKeyUp("PercentOfTimeValue", i, &Form16::PercentOfTimeValue_KeyUp);
-    C("PercentOfTimeValue", i).Change = [this, i] { PercentOfTimeValue_Change(i); };
     // A refused entry derives the row again from the text put back: the
     // row followed the refused digits as they were typed.
     if (i < 6) {
@@ -136,13 +135,28 @@ Form16::Form16()
 
 int Form16::RowsInUse() const { return std::clamp<int>(NumMinors, 0, 5); }
 
-// A box is read on a cleaned copy of its text while the user types in it
-// ("$1,00" on the way to "$1,000", a lone "."); what is not a number reads 0.
-// The close names a box that holds no number of its kind.
-float Form16::ReadBox(const char* name, int row) {
-  QString v = C(QLatin1String(name), row).Text();
-  RemoveCurrencyChars(v);
-  return IsNumeric(v) ? ToSingle(Val(v)) : 0.0f;
+// Each box of a row is read by its kind (nights, or a share as a decimal).
+// While the user types, the row follows each number the box takes; a slip
+// ("21o", "1,000", "-5") derives nothing and is named when the box is left
+// or when a computation reads the nights, the text kept for mending.
+std::optional<float> Form16::TypedBox(const char* name, int row) {
+  const Control& box = C(QLatin1String(name), row);
+  if (box.Text().trimmed() == QLatin1String(".")) return 0.0f;
+  const std::optional<double> v = ReadNumberBox(box).value;
+  if (!v) return std::nullopt;
+  return ToSingle(*v);
+}
+
+float Form16::ReadBox(const char* name, int row) { return ToSingle(NumberBoxValue(C(QLatin1String(name), row))); }
+
+bool Form16::RefuseUnreadNights() { return RefuseUnreadNights(RowsInUse()); }
+
+bool Form16::RefuseUnreadNights(int rows) {
+  for (int i = 0; i < std::clamp(rows, 0, 5); ++i)
+    if (RefuseUnreadNumberBoxes({&C("ClaimDays", i), &C("PercentOfTimeValue", i), &C("PayerDays", i),
+                                 &C("PayerPerCent", i)}))
+      return true;
+  return false;
 }
 
 void Form16::AssignTierVars() {
@@ -201,13 +215,18 @@ void Form16::CalculateTierTotal() {
 // After a key in a child's row: the averages follow at once; the tiers wait
 // for the window to close.
 void Form16::TypingTail() {
+  // A row in use that holds a slip is counted in no average until mended.
+  for (int i = 0; i < RowsInUse(); ++i)
+    if (!TypedBox("ClaimDays", i)) return;
   AssignTierVars();
   AverageRow();
   CalculateAvTime();
 }
 
 void Form16::ClaimDays_KeyUp(int i) {
-  ClaimNightsByChild[i] = ReadBox("ClaimDays", i);
+  const std::optional<float> typed = TypedBox("ClaimDays", i);
+  if (!typed) return;
+  ClaimNightsByChild[i] = *typed;
   OtherNightsByChild[i] = 365 - ClaimNightsByChild[i];
   OtherShareByChild[i] = OtherNightsByChild[i] / 365;
   ClaimShareByChild[i] = ClaimNightsByChild[i] / 365;
@@ -218,7 +237,9 @@ void Form16::ClaimDays_KeyUp(int i) {
 }
 
 void Form16::PayerDays_KeyUp(int i) {
-  OtherNightsByChild[i] = ReadBox("PayerDays", i);
+  const std::optional<float> typed = TypedBox("PayerDays", i);
+  if (!typed) return;
+  OtherNightsByChild[i] = *typed;
   ClaimNightsByChild[i] = 365 - OtherNightsByChild[i];
   OtherShareByChild[i] = OtherNightsByChild[i] / 365;
   ClaimShareByChild[i] = ClaimNightsByChild[i] / 365;
@@ -229,7 +250,9 @@ void Form16::PayerDays_KeyUp(int i) {
 }
 
 void Form16::PayerPerCent_KeyUp(int i) {
-  OtherShareByChild[i] = ReadBox("PayerPerCent", i);
+  const std::optional<float> typed = TypedBox("PayerPerCent", i);
+  if (!typed) return;
+  OtherShareByChild[i] = *typed;
   ClaimShareByChild[i] = 1 - OtherShareByChild[i];
   ClaimNightsByChild[i] = 365 - 365 * OtherShareByChild[i];
   OtherNightsByChild[i] = 365 - ClaimNightsByChild[i];
@@ -240,7 +263,9 @@ void Form16::PayerPerCent_KeyUp(int i) {
 }
 
 void Form16::PercentOfTimeValue_KeyUp(int i) {
-  ClaimShareByChild[i] = ReadBox("PercentOfTimeValue", i);
+  const std::optional<float> typed = TypedBox("PercentOfTimeValue", i);
+  if (!typed) return;
+  ClaimShareByChild[i] = *typed;
   OtherShareByChild[i] = 1 - ClaimShareByChild[i];
   OtherNightsByChild[i] = 365 - 365 * ClaimShareByChild[i];
   ClaimNightsByChild[i] = 365 - OtherNightsByChild[i];
@@ -250,23 +275,11 @@ void Form16::PercentOfTimeValue_KeyUp(int i) {
   TypingTail();
 }
 
-void Form16::PercentOfTimeValue_Change(int i) {
-  if (i == 6) return;
-  const QString t = C("PercentOfTimeValue", i).Text();
-  if (t.isEmpty() || t == QLatin1String(".") || (t.size() == 1 && t[0].unicode() == 27)) return;
-  if (IsNumeric(t) && Val(t) >= 0 && Val(t) <= 1) return;
-  C("ClaimDays", i).SetText(QString());
-  C("PayerDays", i).SetText(QString());
-  C("PayerPerCent", i).SetText(QString());
-  C("PercentOfTimeValue", i).SetText(QString());
-  C("PercentOfTimeValue", i).SetFocus();
-  QApplication::beep();
-  ShowMsgBox(QStringLiteral("Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)"),
-             0, QStringLiteral("Entry Error"));
-}
-
 void Form16::CopyTime_Click() {
   if (NumMinors == 1) return;
+  // The youngest child's nights are what is copied: a slip there is named,
+  // nothing copied.
+  if (RefuseUnreadNumberBoxes({&C("ClaimDays", 0)})) return;
   const int n = RowsInUse();
   // The copies keep the youngest child's form: whole nights stay whole.
   const QString youngest = C("ClaimDays", 0).Text();
@@ -313,7 +326,7 @@ void Form16::Form_Unload(int& cancel) {
   cancel = 1;
   // The window stays open on a box that holds no number, named, before any
   // nights are counted.
-  if (Quitting != 1 && RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
+  if (Quitting != 1 && RefuseUnreadNights()) return;
   const int n = RowsInUse();
   for (int i = 0; i < n; ++i) ClaimNightsByChild[i] = ReadBox("ClaimDays", i);
   AssignTierVars();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 #include "platform/Form.h"
 
@@ -17,7 +18,13 @@ class Form16 : public Form {
  public:
   Form16();
 
-  // Copies every row's overnight boxes (cleaned; 0 when not a number) into
+  // Asked before the nights of the rows in use (min(NumMinors, 5), or the
+  // given count) are read by a computation: the first of their boxes that
+  // holds no number of its kind is named, its text kept; true then.
+  bool RefuseUnreadNights();
+  bool RefuseUnreadNights(int rows);
+  // Copies every row's overnight boxes (read by their kind; 0 for a box that
+  // holds none, which RefuseUnreadNights names first) into
   // ClaimNightsByChild and OtherNightsByChild.
   void AssignTierVars();
   // Derives the average row from ClaimNightsByChild[6] and writes it here and
@@ -33,7 +40,6 @@ class Form16 : public Form {
   void PayerDays_KeyUp(int index);
   void PayerPerCent_KeyUp(int index);
   void PercentOfTimeValue_KeyUp(int index);
-  void PercentOfTimeValue_Change(int index);
   void CopyTime_Click();
   void PrintParentingTime_Click();
 
@@ -48,6 +54,9 @@ class Form16 : public Form {
  private:
   // The rows in use: min(NumMinors, 5), never below 0.
   int RowsInUse() const;
+  // A box as the row's key handlers read it while the user types: its
+  // number, 0 for a lone "." on the way to ".5", nothing for a slip.
+  std::optional<float> TypedBox(const char* name, int row);
   float ReadBox(const char* name, int row);
   // The claimant's mean over the rows in use into the average row.
   void AverageRow();

@@ -164,6 +164,7 @@ void Form16::PrintTime() {
 }
 
 void Form16::PrintParentingTime_Click() {
+  if (RefuseUnreadNights()) return;
   if (!ChooseDirectPrinter(this)) return;
   try {
     PrintTime();

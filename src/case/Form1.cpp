@@ -33,15 +33,15 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "ClaimAgeLabel", .container = "Frame4", .left = 120, .top = 2235,
      .width = 1290, .height = 255, .caption = "Age of Claimant", .foreColor = kRed},
     {.kind = CtlKind::TextBox, .name = "ClaimAge", .container = "Frame4", .left = 1440, .top = 2205, .width = 555,
-     .height = 285, .backColor = kWhite, .maxLength = 5},
+     .height = 285, .backColor = kWhite, .number = NumberKind::Age, .maxLength = 5},
     {.kind = CtlKind::Label, .name = "YrsMarriageLabel", .container = "Frame4", .left = 2160, .top = 2235,
      .width = 1500, .height = 255, .caption = "Years of Marriage", .foreColor = kRed},
     {.kind = CtlKind::TextBox, .name = "YrsMarriage", .container = "Frame4", .left = 3720, .top = 2205,
-     .width = 555, .height = 285, .backColor = kWhite, .maxLength = 5},
+     .width = 555, .height = 285, .backColor = kWhite, .number = NumberKind::Years, .maxLength = 5},
     {.kind = CtlKind::Label, .name = "EdSkillLabel", .container = "Frame4", .left = 120, .top = 2550,
      .width = 3585, .height = 255, .caption = "Claimant's Weighted Education And Skills Score", .foreColor = kRed},
     {.kind = CtlKind::TextBox, .name = "EdSkillScore", .container = "Frame4", .left = 3720, .top = 2520,
-     .width = 555, .height = 285, .backColor = kWhite, .maxLength = 5},
+     .width = 555, .height = 285, .backColor = kWhite, .number = NumberKind::Rate, .maxLength = 5},
     {.kind = CtlKind::Button, .name = "EdSkillsCommand", .container = "Frame4", .left = 120, .top = 2865,
      .width = 4485, .height = 315, .caption = "View Education/Skills Score Table", .tag = "1000"},
     {.kind = CtlKind::Button, .name = "RunWaWs", .container = "Frame4", .left = 120, .top = 3210, .width = 2310,
@@ -54,23 +54,23 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "NumChildLabel", .container = "AgesFrame", .left = 120, .top = 135,
      .width = 3450, .height = 255, .caption = "Number of Children Born during Marriage"},
     {.kind = CtlKind::TextBox, .name = "NumChild", .container = "AgesFrame", .left = 3720, .top = 105,
-     .width = 555, .height = 285, .backColor = kWhite, .maxLength = 2},
+     .width = 555, .height = 285, .backColor = kWhite, .number = NumberKind::Count, .maxLength = 2},
     {.kind = CtlKind::Label, .name = "MinChildLabel", .container = "AgesFrame", .left = 120, .top = 435,
      .width = 3450, .height = 255, .caption = "Number of Minor Children Remaining"},
     {.kind = CtlKind::TextBox, .name = "MinChild", .container = "AgesFrame", .left = 3720, .top = 405,
-     .width = 555, .height = 285, .backColor = kWhite, .maxLength = 2},
+     .width = 555, .height = 285, .backColor = kWhite, .number = NumberKind::Count, .maxLength = 2},
     {.kind = CtlKind::Label, .name = "AgesLabel", .container = "AgesFrame", .left = 120, .top = 660,
      .width = 2250, .height = 420, .caption = "Ages of Remaining Minor Children"},
     {.kind = CtlKind::TextBox, .name = "Child", .index = 0, .container = "AgesFrame", .left = 2400, .top = 705,
-     .width = 375, .height = 285, .backColor = kWhite, .maxLength = 2},
+     .width = 375, .height = 285, .backColor = kWhite, .number = NumberKind::Age, .maxLength = 2},
     {.kind = CtlKind::TextBox, .name = "Child", .index = 1, .container = "AgesFrame", .left = 2790, .top = 705,
-     .width = 375, .height = 285, .backColor = kWhite, .maxLength = 2},
+     .width = 375, .height = 285, .backColor = kWhite, .number = NumberKind::Age, .maxLength = 2},
     {.kind = CtlKind::TextBox, .name = "Child", .index = 2, .container = "AgesFrame", .left = 3180, .top = 705,
-     .width = 375, .height = 285, .backColor = kWhite, .maxLength = 2},
+     .width = 375, .height = 285, .backColor = kWhite, .number = NumberKind::Age, .maxLength = 2},
     {.kind = CtlKind::TextBox, .name = "Child", .index = 3, .container = "AgesFrame", .left = 3570, .top = 705,
-     .width = 375, .height = 285, .backColor = kWhite, .maxLength = 2},
+     .width = 375, .height = 285, .backColor = kWhite, .number = NumberKind::Age, .maxLength = 2},
     {.kind = CtlKind::TextBox, .name = "Child", .index = 4, .container = "AgesFrame", .left = 3960, .top = 705,
-     .width = 375, .height = 285, .backColor = kWhite, .maxLength = 2},
+     .width = 375, .height = 285, .backColor = kWhite, .number = NumberKind::Age, .maxLength = 2},
 
     // --- Custody ----------------------------------------------------------------
     {.kind = CtlKind::Frame, .name = "Frame1", .left = 4875, .top = 45, .width = 7020, .height = 2205,
@@ -98,15 +98,17 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label18", .container = "ShareSplitFrame", .left = 120, .top = 705,
      .width = 1830, .height = 420, .caption = "Time Children Are In Claimant's Possession", .visible = false},
     {.kind = CtlKind::TextBox, .name = "ClaimDays", .container = "ShareSplitFrame", .left = 2010, .top = 735,
-     .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .amount = true},
+     .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true,
+     .number = NumberKind::Nights},
     {.kind = CtlKind::TextBox, .name = "PercentOfTimeValue", .container = "ShareSplitFrame", .left = 2940,
-     .top = 735, .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .amount = true},
+     .top = 735, .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true,
+     .number = NumberKind::Percent},
     {.kind = CtlKind::Label, .name = "Label19", .container = "ShareSplitFrame", .left = 120, .top = 1200,
      .width = 1830, .height = 420, .caption = "Time Children Are In Other's Possession", .visible = false},
     {.kind = CtlKind::TextBox, .name = "PayerDays", .container = "ShareSplitFrame", .left = 2010, .top = 1230,
-     .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .amount = true},
+     .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .number = NumberKind::Nights},
     {.kind = CtlKind::TextBox, .name = "PayerPerCent", .container = "ShareSplitFrame", .left = 2940, .top = 1230,
-     .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .amount = true},
+     .width = 810, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .number = NumberKind::Percent},
     {.kind = CtlKind::Frame, .name = "Frame10", .container = "Frame1", .left = 3000, .top = 30, .width = 3900,
      .height = 2145, .caption = "Split Possession", .bold = true, .foreColor = kTitle, .visible = false},
 #define PAX_SPLIT_ROW(I, TOP, LABEL)                                                                            \
@@ -125,13 +127,17 @@ const CtlSpec kDesign[] = {
     PAX_SPLIT_ROW(4, 1296, ""),
 #undef PAX_SPLIT_ROW
     {.kind = CtlKind::TextBox, .name = "ClaimantPossessionSplit", .container = "Frame10", .left = 1650,
-     .top = 1530, .width = 375, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .maxLength = 2},
+     .top = 1530, .width = 375, .height = 285, .backColor = kCyan, .visible = false, .locked = true,
+     .number = NumberKind::Count, .maxLength = 2},
     {.kind = CtlKind::TextBox, .name = "OtherPossessionSplit", .container = "Frame10", .left = 2850, .top = 1530,
-     .width = 375, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .maxLength = 2},
+     .width = 375, .height = 285, .backColor = kCyan, .visible = false, .locked = true,
+     .number = NumberKind::Count, .maxLength = 2},
     {.kind = CtlKind::TextBox, .name = "ClaimantPossession18", .container = "Frame10", .left = 1650, .top = 1830,
-     .width = 375, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .maxLength = 2},
+     .width = 375, .height = 285, .backColor = kCyan, .visible = false, .locked = true,
+     .number = NumberKind::Count, .maxLength = 2},
     {.kind = CtlKind::TextBox, .name = "OtherPossession18", .container = "Frame10", .left = 2850, .top = 1830,
-     .width = 375, .height = 285, .backColor = kCyan, .visible = false, .locked = true, .maxLength = 2},
+     .width = 375, .height = 285, .backColor = kCyan, .visible = false, .locked = true,
+     .number = NumberKind::Count, .maxLength = 2},
 
     // --- Day care -----------------------------------------------------------------
     {.kind = CtlKind::Frame, .name = "Frame9", .left = 4875, .top = 2310, .width = 7020, .height = 1290,
@@ -139,19 +145,19 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "ClaimDayCareLabel", .container = "Frame9", .left = 120, .top = 330,
      .width = 2160, .height = 255, .caption = "Claimant's Monthly Day Care"},
     {.kind = CtlKind::TextBox, .name = "ClaimDayCare", .container = "Frame9", .left = 2280, .top = 300,
-     .width = 1095, .height = 285, .backColor = kWhite, .amount = true},
+     .width = 1095, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "ClaimNumCareLabel", .container = "Frame9", .left = 120, .top = 660,
      .width = 2640, .height = 450, .caption = "No. of Children Qualified for Day Care Tax Credit"},
     {.kind = CtlKind::TextBox, .name = "ClaimNumCare", .container = "Frame9", .left = 2820, .top = 735,
-     .width = 555, .height = 285, .backColor = kWhite, .maxLength = 5},
+     .width = 555, .height = 285, .backColor = kWhite, .number = NumberKind::Count, .maxLength = 5},
     {.kind = CtlKind::Label, .name = "OtherDayCareLabel", .container = "Frame9", .left = 3630, .top = 330,
      .width = 2370, .height = 255, .caption = "Other Party's Monthly Day Care"},
     {.kind = CtlKind::TextBox, .name = "OtherDayCare", .container = "Frame9", .left = 6000, .top = 300,
-     .width = 915, .height = 285, .backColor = kWhite, .amount = true},
+     .width = 915, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "PayerNumCareLabel", .container = "Frame9", .left = 3630, .top = 660,
      .width = 2640, .height = 450, .caption = "No. of Children Qualified for Day Care Tax Credit"},
     {.kind = CtlKind::TextBox, .name = "OtherNumCare", .container = "Frame9", .left = 6360, .top = 735,
-     .width = 555, .height = 285, .backColor = kWhite, .maxLength = 5},
+     .width = 555, .height = 285, .backColor = kWhite, .number = NumberKind::Count, .maxLength = 5},
 
     // --- Health care and special expenses -------------------------------------------
     {.kind = CtlKind::Frame, .name = "Frame8", .left = 8190, .top = 3645, .width = 3720, .height = 1050,
@@ -159,21 +165,21 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "ClaimHealthCareLabel", .container = "Frame8", .left = 120, .top = 240,
      .width = 2400, .height = 390, .caption = "Claimant's Health Care Expenses Paid/Mo. for Children"},
     {.kind = CtlKind::TextBox, .name = "ClaimHealthCare", .container = "Frame8", .left = 2580, .top = 270,
-     .width = 1020, .height = 285, .backColor = kWhite, .amount = true},
+     .width = 1020, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "OtherHealthCareLabel", .container = "Frame8", .left = 120, .top = 630,
      .width = 2400, .height = 390, .caption = "Other Party's Health Care Expenses Paid/Mo. for Children"},
     {.kind = CtlKind::TextBox, .name = "OtherHealthCare", .container = "Frame8", .left = 2580, .top = 660,
-     .width = 1020, .height = 285, .backColor = kWhite, .amount = true},
+     .width = 1020, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
     {.kind = CtlKind::Frame, .name = "FrameSpecial", .left = 8190, .top = 4740, .width = 3705, .height = 1050,
      .caption = "Child Special Expenses", .fontSize = kOuter, .bold = true, .foreColor = kTitle},
     {.kind = CtlKind::Label, .name = "ClaimSpecialLabel", .container = "FrameSpecial", .left = 120, .top = 240,
      .width = 2400, .height = 390, .caption = "Claimant's Education And Special Expenses/Mo."},
     {.kind = CtlKind::TextBox, .name = "ClaimSpecial", .container = "FrameSpecial", .left = 2580, .top = 270,
-     .width = 1005, .height = 285, .backColor = kWhite, .amount = true},
+     .width = 1005, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "OtherSpecialLabel", .container = "FrameSpecial", .left = 120, .top = 630,
      .width = 2400, .height = 390, .caption = "Other Party's Education And Special   Expenses/Mo."},
     {.kind = CtlKind::TextBox, .name = "OtherSpecial", .container = "FrameSpecial", .left = 2580, .top = 660,
-     .width = 1005, .height = 285, .backColor = kWhite, .amount = true},
+     .width = 1005, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
 
     // --- Transfers and requests --------------------------------------------------------
     {.kind = CtlKind::Frame, .name = "Frame7", .left = 8190, .top = 5835, .width = 3720, .height = 1995},
@@ -225,13 +231,13 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = DEPEND17 "Label", .container = FRAME, .left = 120, .top = 1605, .width = 3120,  \
      .height = 420, .caption = "Number of Children Under Age 17 at Year End Qualified for Fed Tax Credit"},        \
     {.kind = CtlKind::TextBox, .name = DEPEND17, .container = FRAME, .left = 3315, .top = 1650, .width = 555,       \
-     .height = 285, .backColor = kWhite, .maxLength = 2},                                                          \
+     .height = 285, .backColor = kWhite, .number = NumberKind::Count, .maxLength = 2},                              \
     {.kind = CtlKind::Label, .name = PRE "StateTaxLabel", .container = FRAME, .left = 120, .top = 2115,             \
      .width = 1380, .height = 255, .caption = STATE_LABEL},                                                         \
     {.kind = CtlKind::Combo, .name = PRE "StateTaxCombo", .container = FRAME, .left = 1500, .top = 2085,           \
      .width = 1230, .height = 315, .caption = "As Rate", .backColor = kWhite},                                     \
     {.kind = CtlKind::TextBox, .name = PRE "StateTax", .container = FRAME, .left = 2790, .top = 2100,               \
-     .width = 1080, .height = 285, .caption = ".00", .backColor = kWhite, .amount = true},                         \
+     .width = 1080, .height = 285, .caption = ".00", .backColor = kWhite, .number = NumberKind::Amount},           \
     {.kind = CtlKind::Label, .name = PRE "StateTaxLabel2", .container = FRAME, .left = 2145, .top = 2400,           \
      .width = 1725, .height = 255, .caption = "As Rate or Amount/Yr", .alignment = 1},                             \
     {.kind = CtlKind::TextBox, .name = DEPENDENTS, .container = FRAME, .left = 120, .top = 2385, .width = 375,      \
@@ -496,29 +502,42 @@ void Form1::KeepQuotesOut() {
   }
 }
 
+namespace {
+// The window's entries in the order the user goes through them (Tab).
+const char* const kTabOrder[] = {
+    "ClaimantName", "MParentOption", "NumChild", "MinChild", "Child0", "Child1", "Child2", "Child3", "Child4",
+    "ClaimAge", "YrsMarriage", "EdSkillScore", "ClaimGrossInc", "ClaimDependents", "ClaimDepend17",
+    "ClaimStateTax", "PayGrossInc", "PayerDependents", "PayerDepend17", "PayerStateTax", "ClaimDayCare",
+    "ClaimNumCare", "OtherDayCare", "OtherNumCare",
+    // the options
+    "FParentOption", "NoMinorOption", "CustodialOption", "NonCustodialOption", "SharedOption", "SplitOption",
+    "ClaimHeadHouse", "ClaimSingle", "ClaimMarried", "ClaimMFJ", "PayerHeadHouse", "PayerSingle",
+    "PayerMarried", "PayerMFJ", "OptionTaxedToPayer", "OptionTaxedToPayee",
+    // health care, special expenses, transfers, caregiver
+    "ClaimHealthCare", "OtherHealthCare", "ClaimSpecial", "OtherSpecial", "CurrentMaintTransfer",
+    "ChildSupport", "ApplyMaintToCS", "CharOption1", "CharOption2", "CharOption3"};
+}  // namespace
+
+Control* Form1::InTabOrder(const char* n) {
+  const QString name = QLatin1String(n);
+  return name.startsWith(QLatin1String("Child")) && name.size() == 6 ? Find(QStringLiteral("Child"), name.right(1).toInt())
+                                                                      : Find(name);
+}
+
 void Form1::SetTabOrder() {
-  static const char* const kOrder[] = {
-      "ClaimantName", "MParentOption", "NumChild", "MinChild", "Child0", "Child1", "Child2", "Child3", "Child4",
-      "ClaimAge", "YrsMarriage", "EdSkillScore", "ClaimGrossInc", "ClaimDependents", "ClaimDepend17",
-      "ClaimStateTax", "PayGrossInc", "PayerDependents", "PayerDepend17", "PayerStateTax", "ClaimDayCare",
-      "ClaimNumCare", "OtherDayCare", "OtherNumCare",
-      // the options
-      "FParentOption", "NoMinorOption", "CustodialOption", "NonCustodialOption", "SharedOption", "SplitOption",
-      "ClaimHeadHouse", "ClaimSingle", "ClaimMarried", "ClaimMFJ", "PayerHeadHouse", "PayerSingle",
-      "PayerMarried", "PayerMFJ", "OptionTaxedToPayer", "OptionTaxedToPayee",
-      // health care, special expenses, transfers, caregiver
-      "ClaimHealthCare", "OtherHealthCare", "ClaimSpecial", "OtherSpecial", "CurrentMaintTransfer",
-      "ChildSupport", "ApplyMaintToCS", "CharOption1", "CharOption2", "CharOption3"};
   QWidget* previous = nullptr;
-  for (const char* n : kOrder) {
-    const QString name = QLatin1String(n);
-    Control* c = name.startsWith(QLatin1String("Child")) && name.size() == 6
-                     ? Find(QStringLiteral("Child"), name.right(1).toInt())
-                     : Find(name);
+  for (const char* n : kTabOrder) {
+    Control* c = InTabOrder(n);
     if (!c || !c->widget()) continue;
     if (previous) QWidget::setTabOrder(previous, c->widget());
     previous = c->widget();
   }
+}
+
+bool Form1::RefuseUnreadNumberBoxesInTabOrder() {
+  for (const char* n : kTabOrder)
+    if (RefuseUnreadNumberBoxes({InTabOrder(n)})) return true;
+  return false;
 }
 
 void Form1::Form_KeyPress(int& keyAscii) {
@@ -660,7 +679,8 @@ void Form1::ApplyCustodyLayout() {
     }
     ShowChildFields();
   }
-  if (C("NoMinorOption").Value() == 1 && Val(C("NumChild").Text()) == 0) {
+  // A count that is no number (a slip, named when it is read) is no 0.
+  if (C("NoMinorOption").Value() == 1 && ReadNumberBox(C("NumChild")).value == 0.0) {
     HidePossessionPanel();
     DisableCaregiverPanel();
     HideChildFields();
@@ -681,9 +701,13 @@ void emptyAges(Form1& f) {
 }
 }  // namespace
 
+// Typing in the two counts lays the window out from each number the box
+// takes; a slip lays out nothing and is named when the box is left.
 void Form1::NumChild_Change() {
   if (C("NumChild").Text().isEmpty()) return;
-  if (Val(C("NumChild").Text()) == 0) {
+  const std::optional<double> born = ReadNumberBox(C("NumChild")).value;
+  if (!born) return;
+  if (*born == 0) {
     LockNoMinors();
     HideChildFields();
     C("MinChildLabel").SetEnabled(false);
@@ -706,13 +730,16 @@ void Form1::NumChild_Change() {
 void Form1::MinChild_Change() {
   const QString minors = C("MinChild").Text();
   if (minors.isEmpty()) return;
-  if (Val(C("NumChild").Text()) < Val(minors)) {
+  const std::optional<double> minorCount = ReadNumberBox(C("MinChild")).value;
+  if (!minorCount) return;
+  const std::optional<double> born = ReadNumberBox(C("NumChild")).value;
+  if (born && *born < *minorCount) {
     ShowMsgBox(QStringLiteral("Minor Children Can Not Exceed Number Of Children Born"), 0,
                QStringLiteral("Entry Error"));
     C("MinChild").SetText(QString());
     return;
   }
-  if (Val(minors) == 0 && minors != QLatin1String(" ")) {
+  if (*minorCount == 0 && minors != QLatin1String(" ")) {
     LockNoMinors();
     HideChildFields();
     C("AgesLabel").SetEnabled(false);

@@ -22,6 +22,10 @@ class Form1 : public Form {
   int16_t CheckDataEntry1();
   int16_t CheckDataEntry2();
   int16_t CheckDataEntry3();
+  // The first of the window's number boxes, in the order the user goes
+  // through them, that holds no number of its kind is named (its text kept);
+  // true then. Asked before any computation reads the window.
+  bool RefuseUnreadNumberBoxesInTabOrder();
 
   // Amount cleaning: removes ",", "$", " " and "%" in place, keeping the
   // length (NULs at the end); and turns every double quote into an apostrophe.
@@ -142,6 +146,7 @@ class Form1 : public Form {
   void BindHandlers();
   void KeepQuotesOut();
   void SetTabOrder();
+  Control* InTabOrder(const char* name);
   // Checks one item of a switch group and unchecks the others.
   void CheckOnly(std::initializer_list<const char*> group, const char* item);
   void SetExtrapolation(const char* item);

@@ -10,6 +10,7 @@
 #include "shell/Helpers.h"
 #include "case/CaseGlobals.h"
 #include "case/CheckFlags.h"
+#include "calculators/Form16.h"
 #include "case/Form1.h"
 #include "income/IncomeWindows.h"
 #include "income/PartyIncomeBlock.h"
@@ -44,38 +45,29 @@ int16_t Refuse(const QString& text) {
 // A doubtful value: true when the user answers Yes (wants to re-enter it).
 bool WantsToReEnter(const QString& text) { return ShowMsgBox(text, 4, EntryWarning()) == kMsgYes; }
 
-QString Cleaned(const QString& text) {
-  QString v = text;
+// A number box of the window as the checks read it, by its kind: nothing
+// when it holds no entry at all (empty, blanks, a lone "$"), which the
+// window's own messages ask for. A slip never reaches the checks: the head
+// of CheckDataEntry1 names it first.
+std::optional<double> Entered(const Control& box) {
+  if (NumberBoxBlank(box)) return std::nullopt;
+  return ReadNumberBox(box).value;
+}
+
+// A count box: the number entered, or nothing when none is entered or it
+// does not fit a 16-bit count.
+std::optional<int16_t> CountOf(const Control& box) {
+  const std::optional<double> n = Entered(box);
+  if (!n) return std::nullopt;
+  return CIntBankers(*n);
+}
+
+// The gross incomes the income windows write into the express window: a
+// figure, however the program formats it.
+bool ShowsAFigure(const Control& box) {
+  QString v = box.Text();
   RemoveCurrencyChars(v);
-  return v;
-}
-
-// A count typed in a box: the whole number nearest the box's number (halves
-// to even), or nothing when the text is not a number or the number does not
-// fit a 16-bit count.
-std::optional<int16_t> CountOf(const QString& text) {
-  if (!IsNumeric(text)) return std::nullopt;
-  return CIntBankers(Val(text));
-}
-
-// An amount box: its cleaned text must be a number of 0 or more that a
-// 4-byte amount can hold ("$" and the empty box are not numbers).
-std::optional<float> AmountOf(const QString& text) {
-  const QString v = Cleaned(text);
-  if (!IsNumeric(v)) return std::nullopt;
-  const double a = Val(v);
-  if (!(a >= 0 && a <= FLT_MAX)) return std::nullopt;
-  return static_cast<float>(a);
-}
-
-// A signed amount (maintenance, child support): the cleaned number, or
-// nothing when the text is not a number a 4-byte amount can hold.
-std::optional<float> SignedAmountOf(const QString& text) {
-  const QString v = Cleaned(text);
-  if (!IsNumeric(v)) return std::nullopt;
-  const double a = Val(v);
-  if (!(a >= -FLT_MAX && a <= FLT_MAX)) return std::nullopt;
-  return static_cast<float>(a);
+  return IsNumeric(v);
 }
 
 bool Selected(Form1& f, const char* name, int index = -1) {
@@ -127,12 +119,12 @@ int16_t CheckChildrenAndCustody(Form1& f) {
   Control& numChild = f.C(QStringLiteral("NumChild"));
   Control& minChild = f.C(QStringLiteral("MinChild"));
 
-  const auto born = CountOf(numChild.Text());
+  const auto born = CountOf(numChild);
   if (!born || *born < 0)
     return Refuse(numChild, QStringLiteral("Please ReEnter Number Of Children Born During Marriage"));
   NumChildren = *born;
 
-  const auto minors = CountOf(NumChildren == 0 ? QStringLiteral("0") : minChild.Text());
+  const auto minors = NumChildren == 0 ? std::optional<int16_t>(0) : CountOf(minChild);
   if (!minors || *minors < 0 || *minors > 5)
     return Refuse(minChild, QStringLiteral("Please ReEnter Number Of Minor Children Remaining From Marriage "
                                            "(Entry Must Be Between 0 And 5)"));
@@ -141,21 +133,21 @@ int16_t CheckChildrenAndCustody(Form1& f) {
   if (NumMinors > NumChildren)
     return Refuse(numChild, QStringLiteral("The Number Of Minor Children Exceeds Children Born In Marriage"));
 
-  // Ages. A box without an age (letters, a blank, a negative number) is
-  // emptied and counts nowhere, so the ages kept are exactly the counted ones.
+  // Ages. An empty box counts nowhere, so the ages kept are exactly the
+  // counted ones. A box holding what is no age ("1o", "-5") was named before
+  // anything was read: it is never emptied nor counted as no age.
   WSNumChildren = 0;
   ChildrenUnder12 = 0;
   Children12Plus = 0;
   int over18 = 0;
   for (int i = 0; i < 5; ++i) {
     Control& box = f.C(QStringLiteral("Child"), i);
-    const QString text = Cleaned(box.Text());
-    const double age = IsNumeric(text) ? Val(text) : -1.0;
-    if (!(age >= 0)) {
-      box.SetText(QString());
+    const std::optional<double> entered = Entered(box);
+    if (!entered) {
       ChildAges[i].reset();
       continue;
     }
+    const double age = *entered;
     ChildAges[i] = age;
     ++WSNumChildren;
     if (age < 12) ++ChildrenUnder12;
@@ -282,9 +274,9 @@ int16_t CheckChildrenAndCustody(Form1& f) {
 
 int16_t ReadAmount(Form1& f, const char* name, float& amount, const QString& message) {
   Control& box = f.C(QString::fromLatin1(name));
-  const auto a = AmountOf(box.Text());
+  const std::optional<double> a = Entered(box);
   if (!a) return Refuse(box, message);
-  amount = *a;
+  amount = static_cast<float>(*a);
   return kGood;
 }
 
@@ -292,12 +284,11 @@ int16_t ReadAmount(Form1& f, const char* name, float& amount, const QString& mes
 int16_t ReadCareChildren(Form1& f, const char* name, int16_t& count, const QString& enterMessage,
                          const QString& exceedMessage) {
   Control& box = f.C(QString::fromLatin1(name));
-  const QString text = box.Text();
-  if (!IsNumeric(Cleaned(text))) return Refuse(box, enterMessage);
-  if (!IsNumeric(text) || Val(text) > NumMinors) return Refuse(box, exceedMessage);
-  // A negative count (or one beyond a count's range) is no number of children.
-  const auto n = CIntBankers(Val(text));
-  if (!n || *n < 0) return Refuse(box, enterMessage);
+  const std::optional<double> entered = Entered(box);
+  if (!entered) return Refuse(box, enterMessage);
+  if (*entered > NumMinors) return Refuse(box, exceedMessage);
+  const auto n = CIntBankers(*entered);
+  if (!n) return Refuse(box, enterMessage);
   count = *n;
   return kGood;
 }
@@ -441,11 +432,14 @@ int16_t CheckPossession(Form1& f) {
 
   if (CustodyType == "Shared") {
     Control& share = f.C(QStringLiteral("PercentOfTimeValue"));
-    // A share that is no number ("." or a leftover character) is as good as none.
-    if (share.Text().isEmpty() || !IsNumeric(share.Text()))
+    // The parenting-time window writes this box; a share that is no number
+    // ("." or a leftover character in a case file) is as good as none, and
+    // is entered again there.
+    const std::optional<double> share_ = Entered(share);
+    if (!share_)
       return Refuse(share, QStringLiteral("Please Enter The Percentage Of Time Children Are In Claimant's "
                                           "Possession (As A Decimal)"));
-    const double p = Val(share.Text());
+    const double p = *share_;
     if (p < 0.35) {
       if (WantsToReEnter(QStringLiteral(
               "If The Percentage Of Time Children Are In Claimant's Possession Is Less Than 35%, Then The Claimant "
@@ -458,7 +452,7 @@ int16_t CheckPossession(Form1& f) {
         return kStop;
     }
     ClaimTimeFraction = static_cast<float>(p);
-    ClaimYearNights = ToSingle(Val(f.C(QStringLiteral("ClaimDays")).Text()));
+    ClaimYearNights = ToSingle(NumberBoxValue(f.C(QStringLiteral("ClaimDays"))));
     OtherYearNights = 365.0f - ClaimYearNights;
   }
 
@@ -470,10 +464,11 @@ int16_t CheckPossession(Form1& f) {
         "Least One Minor Child");
     const QString sumDiffers = QStringLiteral(
         "The Sum Of The Children In Each Parent's Split Possession Does Not Equal The Total Number Of Minor Children");
-    // Each parent has at least one child: a count of 0 (an empty box
-    // included) is refused for either parent.
-    const auto claimCount = CIntBankers(Val(claimBox.Text()));
-    const auto otherCount = CIntBankers(Val(otherBox.Text()));
+    // Each parent has at least one child: a count of 0 (an empty box, or
+    // one the program's options did not fill with a count, included) is
+    // refused for either parent.
+    const auto claimCount = CIntBankers(NumberBoxValue(claimBox));
+    const auto otherCount = CIntBankers(NumberBoxValue(otherBox));
     if (claimCount && *claimCount < 1) return Refuse(claimBox, atLeastOne);
     if (otherCount && *otherCount < 1) return Refuse(otherBox, atLeastOne);
     if (!claimCount || !otherCount) return Refuse(claimBox, sumDiffers);
@@ -579,8 +574,8 @@ int16_t RefuseForTaxes(Form1& f, Control* box, const QString& estimateText, cons
 
 int16_t ReadUnder17(Form1& f, const char* name, int16_t& count, const QString& estimateText, const QString& text) {
   Control& box = f.C(QString::fromLatin1(name));
-  const auto n = CountOf(box.Text());
-  if (!n || *n < 0) return RefuseForTaxes(f, &box, estimateText, text);
+  const auto n = CountOf(box);
+  if (!n) return RefuseForTaxes(f, &box, estimateText, text);
   count = *n;
   return kGood;
 }
@@ -588,14 +583,13 @@ int16_t ReadUnder17(Form1& f, const char* name, int16_t& count, const QString& e
 int16_t ReadStateTax(Form1& f, const char* box, const char* combo, float& rate, float& amount,
                      const QString& rateMessage, const QString& amountMessage) {
   Control& c = f.C(QString::fromLatin1(box));
-  const QString text = Cleaned(c.Text());
-  const bool numeric = IsNumeric(text);
-  const double v = numeric ? Val(text) : 0.0;
+  const std::optional<double> entered = Entered(c);
+  const double v = entered.value_or(0.0);
   if (f.C(QString::fromLatin1(combo)).Text() == QLatin1String("As Rate")) {
-    if (!numeric || !(v >= 0 && v < 0.5)) return Refuse(c, rateMessage);
+    if (!entered || !(v < 0.5)) return Refuse(c, rateMessage);
     rate = static_cast<float>(v);
   } else {
-    if (!numeric || !(v >= 0 && v <= FLT_MAX)) return Refuse(c, amountMessage);
+    if (!entered) return Refuse(c, amountMessage);
     amount = static_cast<float>(v);
   }
   return kGood;
@@ -657,13 +651,13 @@ constexpr FilingWarning kFilingWarnings[] = {
 
 int16_t CheckIncomesAndTaxStatus(Form1& f) {
   Control& claimGross = f.C(QStringLiteral("ClaimGrossInc"));
-  if (!IsNumeric(Cleaned(claimGross.Text())))
+  if (!ShowsAFigure(claimGross))
     return RefuseForTaxes(f, &claimGross,
                           QStringLiteral("For a Tax Calculation on The Worksheet or Fin Dec, Please Enter Each "
                                          "Parent's Gross Monthly Income"),
                           QStringLiteral("Please ReEnter Claimant's Gross Monthly Income"));
   Control& payGross = f.C(QStringLiteral("PayGrossInc"));
-  if (!IsNumeric(Cleaned(payGross.Text())))
+  if (!ShowsAFigure(payGross))
     return RefuseForTaxes(f, &payGross,
                           QStringLiteral("For a Tax Calculation on The Worksheet or Fin Dec, Please Enter Parent's "
                                          "Gross Monthly Income"),
@@ -765,10 +759,20 @@ int16_t CheckIncomesAndTaxStatus(Form1& f) {
 }  // namespace
 
 int16_t Form1::CheckDataEntry1() {
-  // Every number a computation reads from the income and business windows is
-  // read by its box first: a slip (typed, or kept in a case file) is named and
-  // nothing is computed or changed. The express window's own boxes and the
-  // parenting-time window are checked below with their own messages.
+  // Every number a computation reads is read by its box first, before
+  // anything is computed or changed: a slip (typed, or kept in a case file)
+  // is named, never read as 0, emptied or cut to its first digits. The
+  // express window in the order the user goes through it, then the nights
+  // of the children it counts on the parenting-time window, then the income
+  // and business windows. What is a number but out of range or missing is
+  // told below in the window's own words.
+  if (RefuseUnreadNumberBoxesInTabOrder()) return kStop;
+  if (Form16* time = static_cast<Form16*>(Forms::ByName(QStringLiteral("Form16")))) {
+    const int minors = ReadNumberBox(C(QStringLiteral("NumChild"))).value == 0.0
+                           ? 0
+                           : CIntBankers(NumberBoxValue(C(QStringLiteral("MinChild")))).value_or(0);
+    if (time->RefuseUnreadNights(minors)) return kStop;
+  }
   if (RefuseUnreadNumberBoxes({Forms::ByName(QStringLiteral("Form13")), Forms::ByName(QStringLiteral("Form14")),
                                Forms::ByName(QStringLiteral("Form26")), Forms::ByName(QStringLiteral("Form27"))}))
     return kStop;
@@ -789,14 +793,14 @@ int16_t Form1::CheckDataEntry2() {
   }
 
   Control& age = C(QStringLiteral("ClaimAge"));
-  const double ageValue = IsNumeric(age.Text()) ? Val(age.Text()) : 0.0;
-  if (!IsNumeric(age.Text()) || !(ageValue > 13 && ageValue < 100))
+  const double ageValue = Entered(age).value_or(0.0);
+  if (!(ageValue > 13 && ageValue < 100))
     return Refuse(age, QStringLiteral("Please ReEnter Claimant's Age"));
   ClaimAgeYears = static_cast<float>(ageValue);
 
   Control& years = C(QStringLiteral("YrsMarriage"));
-  const double yearsValue = IsNumeric(years.Text()) ? Val(years.Text()) : 0.0;
-  if (!IsNumeric(years.Text()) || !(yearsValue > 0 && yearsValue < 100))
+  const double yearsValue = Entered(years).value_or(0.0);
+  if (!(yearsValue > 0 && yearsValue < 100))
     return Refuse(years, QStringLiteral("Please ReEnter Years Of Marriage"));
   MarriageYears = static_cast<float>(yearsValue);
 
@@ -812,17 +816,16 @@ int16_t Form1::CheckDataEntry2() {
   }
 
   Control& skill = C(QStringLiteral("EdSkillScore"));
-  const double skillValue = IsNumeric(skill.Text()) ? Val(skill.Text()) : -1.0;
-  if (!IsNumeric(skill.Text()) || !(skillValue >= 0 && skillValue <= 15))
+  const double skillValue = Entered(skill).value_or(-1.0);
+  if (!(skillValue >= 0 && skillValue <= 15))
     return Refuse(skill, QStringLiteral("Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15"));
   ClaimEdSkill = static_cast<float>(skillValue);
 
   Control& childSupport = C(QStringLiteral("ChildSupport"));
   if (!Selected(*this, "NoMinorOption")) {
-    const auto cs = SignedAmountOf(childSupport.Text());
-    CSForCalculator = cs.value_or(0.0f);
-    // Text that is no amount counts as none; clearing it shows the user so.
-    if (!cs && !TextBeforeNul(Cleaned(childSupport.Text())).isEmpty()) childSupport.SetText(QString());
+    // The box the user types it in was read first (CheckDataEntry1); hidden,
+    // it holds the program's own transfer.
+    CSForCalculator = ToSingle(NumberBoxValue(childSupport));
   }
 
   if (childSupport.Enabled() && CSForCalculator > 0 && CustodyType == "NonCust" &&
@@ -845,12 +848,8 @@ int16_t Form1::CheckDataEntry3() {
   // A recalculation on the worksheet's own taxes keeps the maintenance its
   // caller transferred.
   if (SilentRecalc == 1) return kGood;
-  Control& box = C(QStringLiteral("CurrentMaintTransfer"));
-  if (const auto m = SignedAmountOf(box.Text())) {
-    MaintenanceMonthly = *m;
-  } else {
-    MaintenanceMonthly = 0;
-    box.SetText(QString());
-  }
+  // Read first by CheckDataEntry1, as every number box of the window; an
+  // empty box is no maintenance.
+  MaintenanceMonthly = ToSingle(NumberBoxValue(C(QStringLiteral("CurrentMaintTransfer"))));
   return kGood;
 }

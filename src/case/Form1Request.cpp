@@ -146,11 +146,9 @@ void Form1::AlimonyButton_Click() {
   }
   // The maintenance is what is computed: no current maintenance enters it.
   MaintenanceMonthly = 0;
-  if (ComputeCSFlag == 0) {
-    QString typed = C(QStringLiteral("ChildSupport")).Text();
-    RemoveCurrencyChars(typed);
-    CSForCalculator = IsNumeric(typed) ? ToSingle(Val(typed)) : 0.0f;
-  }
+  // The child support typed on the window; a slip there is named by the
+  // entry check below before anything is computed from it.
+  if (ComputeCSFlag == 0) CSForCalculator = ToSingle(NumberBoxValue(C(QStringLiteral("ChildSupport"))));
   if (CheckDataEntry1() == 1 || CheckDataEntry2() == 1) return;
   // The current maintenance the user typed is cleared before the entry check
   // reads it, since the maintenance is what is computed; a request that does

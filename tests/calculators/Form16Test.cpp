@@ -9,6 +9,7 @@
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
 #include "shell/Display.h"
+#include "shell/Helpers.h"
 
 namespace {
 
@@ -103,8 +104,22 @@ TEST_F(Form16Test, EachBoxOfARowDrivesTheOtherThree) {
   EXPECT_EQ(Row(0), QStringList({"273.8", ".750", "91.3", ".25"}));
   Type("PercentOfTimeValue", 0, ".6");
   EXPECT_EQ(Row(0), QStringList({"219.0", ".6", "146.0", ".400"}));
-  Type("ClaimDays", 0, "$1,00");  // cleaned: 100
-  EXPECT_EQ(Row(0), QStringList({"$1,00", ".274", "265", ".726"}));
+  // A text that is no number of nights ("$1,00": no dollars, and no
+  // thousands group) derives nothing: the row stays as the share made it,
+  // no message while typing. Closing names the box; the window stays open
+  // and the tiers are not worked out from it.
+  Type("ClaimDays", 0, "$1,00");
+  EXPECT_EQ(Row(0), QStringList({"$1,00", ".6", "146.0", ".400"}));
+  EXPECT_TRUE(messages.empty());
+  Close();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(QLatin1String("Holds \"$1,00\", Which Is No Number")))
+      << messages[0].text.toStdString();
+  EXPECT_EQ(ClaimNightsByTier[1], -1);
+  EXPECT_EQ(c("ClaimDays", 0).Text(), "$1,00");
+  // Mended, it drives the row.
+  Type("ClaimDays", 0, "100");
+  EXPECT_EQ(Row(0), QStringList({"100", ".274", "265", ".726"}));
   // The other party's tier is always the claimant's complement.
   c("PayerDays", 0).SetText("300");
   Close();
@@ -136,6 +151,13 @@ TEST_F(Form16Test, CopyTimeCopiesTheYoungestToTheRowsInUse) {
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(ClaimNightsByTier[k], 146);
   EXPECT_EQ(ClaimNightsByTier[4], -1);
   EXPECT_EQ(ExpressBoxes()[0], "146.0");
+  // The youngest's nights holding a slip: named, nothing copied.
+  c("ClaimDays", 0).SetText("14o");
+  messages.clear();
+  form->C("CopyTime").RunClick();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(QLatin1String("Holds \"14o\", Which Is No Number")));
+  EXPECT_EQ(Row(1), QStringList({"146", ".400", "219", ".600"}));
 }
 
 TEST_F(Form16Test, SixOrMoreMinorsUseFiveRowsAndLeaveTierSix) {
@@ -143,7 +165,9 @@ TEST_F(Form16Test, SixOrMoreMinorsUseFiveRowsAndLeaveTierSix) {
   ClaimNightsByTier[6] = 42;
   const int nights[] = {100, 200, 300, 100, 200, 365};
   for (int i = 0; i <= 5; ++i) c("ClaimDays", i).SetText(QString::number(nights[i]));
+  c("PayerDays", 5).SetText("21o");  // the sixth row is no child's: not read, not named
   Close();
+  EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ClaimNightsByTier[1], 100);
   EXPECT_EQ(ClaimNightsByTier[3], 200);
   EXPECT_EQ(ClaimNightsByTier[5], 180);
@@ -151,26 +175,81 @@ TEST_F(Form16Test, SixOrMoreMinorsUseFiveRowsAndLeaveTierSix) {
   EXPECT_EQ(Row(6)[0], "180.0");  // row 5 takes part in no average
 }
 
-TEST_F(Form16Test, AShareOutsideZeroToOneEmptiesTheRow) {
+// Fault mended: nights beyond a year or below zero, "1,000", "$500" and the
+// like brought the share box's "Please ReEnter Percent Of Time..." (another
+// box's words) and emptied the whole row; "21o" counted as 0 nights while the
+// box still showed it. Each is now named in its own box's words, by the
+// window's close as by any computation, the row left as it was.
+TEST_F(Form16Test, ASlipInANightsOrShareBoxIsNamedInItsOwnWordsAndNothingIsCleared) {
   NumMinors = 2;
   Type("ClaimDays", 1, "100");
-  for (const QString& bad : {QStringLiteral("400"), QStringLiteral("-1")}) {
+  Type("ClaimDays", 0, "200");
+  const QStringList row = {"200", ".548", "165", ".452"};
+  struct Slip {
+    const char* box;
+    const char* text;
+    bool typed;  // else put in as a case file puts it (the entry rule refuses it typed)
+    const char* problem;
+  };
+  const Slip slips[] = {
+      {"ClaimDays", "21o", true, "Is No Number"},
+      {"PayerDays", "1,000", true, "Is More Nights Than A Year Has"},
+      {"ClaimDays", "400", true, "Is More Nights Than A Year Has"},
+      {"PayerDays", "$500", true, "Is More Nights Than A Year Has"},
+      {"ClaimDays", "-5", true, "Is Below Zero"},
+      {"PayerDays", "1e309", false, "Is No Number"},
+      {"ClaimDays", "123456789012345678901234567890", false, "Is Larger Than Any Number The Program Can Carry"},
+      {"PercentOfTimeValue", "1.5", true, "Is More Than The Whole (1)"},
+      {"PayerPerCent", "-1", true, "Is Below Zero"},
+      {"PercentOfTimeValue", "50%", true, "Is No Number"},
+  };
+  for (const Slip& sl : slips) {
+    SCOPED_TRACE(std::string(sl.box) + " " + sl.text);
+    const QString text = QString::fromLatin1(sl.text);
+    const QString before = c(sl.box, 0).Text();
     messages.clear();
-    Type("ClaimDays", 0, bad);
-    ASSERT_EQ(messages.size(), 1u) << bad.toStdString();
-    EXPECT_EQ(messages[0].text, kShareMessage);
+    if (sl.typed) {
+      Type(sl.box, 0, text);
+    } else {
+      const Form::HandlerSuspension quiet(*form);
+      c(sl.box, 0).SetText(text);
+    }
+    EXPECT_TRUE(messages.empty());
+    QStringList held = row;
+    held[QStringList({"ClaimDays", "PercentOfTimeValue", "PayerDays", "PayerPerCent"}).indexOf(sl.box)] = text;
+    EXPECT_EQ(Row(0), held);
+    EXPECT_EQ(Row(6)[0], "150.0");
+    // Typing in the other row leaves the slip out of the average until mended.
+    Type("ClaimDays", 1, "100.0");
+    EXPECT_EQ(Row(6)[0], "150.0");
+    Close();
+    ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Entry Error");
-    EXPECT_EQ(Row(0), QStringList({"", "", "", ""}));
-    // The emptied child counts as 0 in the average.
-    EXPECT_EQ(Row(6)[0], "50.0");
+    EXPECT_TRUE(messages[0].text.startsWith(BoxCalled(c(sl.box, 0), WindowCalled(*form)) +
+                                             QStringLiteral(" Holds \"") + text + QStringLiteral("\", Which ") +
+                                             QLatin1String(sl.problem)))
+        << messages[0].text.toStdString();
+    EXPECT_NE(messages[0].text, kShareMessage);
+    EXPECT_EQ(Row(0), held);
+    EXPECT_EQ(ClaimNightsByTier[1], -1);  // the window stayed open
+    c(sl.box, 0).SetText(before);
+    Type("ClaimDays", 1, "100");
   }
-  // A share typed as a percentage fails as soon as it exceeds 1; an other-party
-  // share above 1 makes the claimant's negative.
+  // The message names the box by the words beside it.
+  c("ClaimDays", 0).SetText("21o");
   messages.clear();
-  Type("PercentOfTimeValue", 0, "5");
-  Type("PercentOfTimeValue", 0, "50");
-  Type("PayerPerCent", 0, "1.5");
-  EXPECT_EQ(messages.size(), 3u);
+  Close();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("The \"Claimant's Average Parenting Time For This Child\"")))
+      << messages[0].text.toStdString();
+  // A slip in a row no child uses is no nights of the case.
+  c("ClaimDays", 0).SetText("200");
+  c("PayerDays", 3).SetText("21o");
+  messages.clear();
+  Close();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ClaimNightsByTier[1], 200);
+  EXPECT_EQ(ClaimNightsByTier[2], 150);
 }
 
 TEST_F(Form16Test, EveryKeyTypedInARowRecomputesItAndTheAverage) {
@@ -185,14 +264,21 @@ TEST_F(Form16Test, EveryKeyTypedInARowRecomputesItAndTheAverage) {
   EXPECT_EQ(Row(0), QStringList({"200", ".548", "165", ".452"}));
   EXPECT_EQ(Row(6)[0], "100.0");
   EXPECT_TRUE(messages.empty());
-  // One key more makes the claimant's share above 1: the row is emptied at
-  // that key and the focus goes to the row's share box.
+  // One key more makes more nights than a year has: no message at the key,
+  // nothing derived from it; leaving the box names it in its own words, the
+  // text kept and the focus back in it.
   QTest::keyClicks(nights, "0");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Row(0), QStringList({"2000", ".548", "165", ".452"}));
+  EXPECT_EQ(Row(6)[0], "100.0");
+  ASSERT_TRUE(c("ClaimDays", 0).LeaveRefused);
+  EXPECT_TRUE(c("ClaimDays", 0).LeaveRefused());  // as the box is left for another
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, kShareMessage);
-  EXPECT_EQ(Row(0), QStringList({"", "", "", ""}));
-  EXPECT_EQ(form->focusWidget(), c("PercentOfTimeValue", 0).widget());
-  EXPECT_EQ(Row(6)[0], "0.0");
+  EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("Holds \"2000\", Which Is More Nights Than A Year Has. Please "
+                                                       "ReEnter It.")))
+      << messages[0].text.toStdString();
+  EXPECT_EQ(Row(0)[0], "2000");
+  EXPECT_EQ(form->focusWidget(), nights);
   form->Hide();
 }
 

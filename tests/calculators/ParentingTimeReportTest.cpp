@@ -152,6 +152,14 @@ TEST_F(ParentingTimeReportTest, ThePrintoutLeavesTheCaseAsItFoundIt) {
   const QStringList changed = CaseState::Differences(before, CaseState::Capture());
   EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
   EXPECT_EQ(ClaimNightsByTier[2], 0);
+  // Nights that are no number are named before anything is printed.
+  time->C(QStringLiteral("ClaimDays"), 1).SetText(QStringLiteral("1oo"));
+  printed.clear();
+  messages.clear();
+  time->PrintParentingTime_Click();
+  EXPECT_TRUE(printed.empty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(QLatin1String("Holds \"1oo\", Which Is No Number")));
 }
 
 TEST_F(ParentingTimeReportTest, CancelPrintsNothing) {

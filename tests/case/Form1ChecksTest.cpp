@@ -9,6 +9,7 @@
 #include "case/CheckFlags.h"
 #include "case/Form1.h"
 #include "case/SwitchGlobals.h"
+#include "shell/Helpers.h"
 #include "income/IncomeWindows.h"
 #include "income/PartyIncomeBlock.h"
 
@@ -102,6 +103,20 @@ class Form1ChecksTest : public WindowTest {
     if (m.text != text || m.buttons != buttons || m.title != title)
       return ::testing::AssertionFailure() << "shown [" << m.text.toStdString() << "] " << m.buttons << " "
                                            << m.title.toStdString();
+    return ::testing::AssertionSuccess();
+  }
+  // The one message the reader gives for a box holding no number of its
+  // kind: the box named by the words beside it, what it holds quoted, the
+  // text kept and the focus in the box.
+  ::testing::AssertionResult OneSlipNamed(const char* name, int index, const QString& text) {
+    Control& box = C(name, index);
+    const QString named = BoxCalled(box, WindowCalled(*form)) + QStringLiteral(" Holds \"") + text + QLatin1Char('"');
+    if (messages.size() != 1 || !messages.front().text.startsWith(named) || messages.front().title != kError)
+      return ::testing::AssertionFailure() << messages.size() << " messages, the first ["
+                                           << (messages.empty() ? "" : messages.front().text.toStdString())
+                                           << "], not naming " << named.toStdString();
+    if (box.Text() != text) return ::testing::AssertionFailure() << "the text became " << box.Text().toStdString();
+    if (box.Enabled() && form->focusWidget() != box.widget()) return ::testing::AssertionFailure() << "focus elsewhere";
     return ::testing::AssertionSuccess();
   }
   ::testing::AssertionResult NoMessage() {
@@ -204,8 +219,10 @@ struct ChildrenRefusal {
   const char* born;
   const char* minors;
   std::initializer_list<const char*> ages;
-  const char* message;
+  const char* message;  // "slip": the reader names the focus box, which holds `slip`
   const char* focus;
+  int index = -1;
+  const char* slip = nullptr;
 };
 
 TEST_F(Form1ChecksTest, RefusesBadChildrenCounts) {
@@ -216,21 +233,25 @@ TEST_F(Form1ChecksTest, RefusesBadChildrenCounts) {
       QStringLiteral("Number Of Minor Children Remaining Is Not The Same As Number Of Ages Entered");
   const ChildrenRefusal cases[] = {
       {"", "2", {"4", "9"}, "born", "NumChild"},
-      {"ab", "2", {"4", "9"}, "born", "NumChild"},
-      {"-1", "2", {"4", "9"}, "born", "NumChild"},
-      {"$2", "2", {"4", "9"}, "born", "NumChild"},
-      {"2%", "2", {"4", "9"}, "born", "NumChild"},
-      {"1,", "2", {"4", "9"}, "born", "NumChild"},
+      // What is no count of children is named in its box's words.
+      {"ab", "2", {"4", "9"}, "slip", "NumChild", -1, "ab"},
+      {"-1", "2", {"4", "9"}, "slip", "NumChild", -1, "-1"},
+      {"$2", "2", {"4", "9"}, "slip", "NumChild", -1, "$2"},
+      {"2%", "2", {"4", "9"}, "slip", "NumChild", -1, "2%"},
+      {"1,", "2", {"4", "9"}, "slip", "NumChild", -1, "1,"},
       {" ", "2", {"4", "9"}, "born", "NumChild"},
       {"9", "6", {"1", "2", "3", "4", "5"}, "minors", "MinChild"},
-      {"9", "-1", {}, "minors", "MinChild"},
-      {"9", "x", {}, "minors", "MinChild"},
+      {"9", "-1", {}, "slip", "MinChild", -1, "-1"},
+      {"9", "x", {}, "slip", "MinChild", -1, "x"},
       {"9", "", {}, "minors", "MinChild"},
       {"2", "2", {"4"}, "count", "MinChild"},
       {"2", "2", {"4", "9", "12"}, "count", "MinChild"},
-      // A negative age is no age: its box is emptied and the count is short.
-      {"2", "2", {"4", "-3"}, "count", "MinChild"},
-      {"2", "2", {"4", "x"}, "count", "MinChild"},
+      // Fault mended: an age that is no age ("-3", "x", "1o") was emptied
+      // and counted nowhere, then the count came up short. It is named now,
+      // the text kept.
+      {"2", "2", {"4", "-3"}, "slip", "Child", 1, "-3"},
+      {"2", "2", {"4", "x"}, "slip", "Child", 1, "x"},
+      {"2", "2", {"4", "1o"}, "slip", "Child", 1, "1o"},
       // No children born: the minors box counts as 0, so any age is one too many.
       {"0", "", {"4"}, "count", "MinChild"},
   };
@@ -240,6 +261,10 @@ TEST_F(Form1ChecksTest, RefusesBadChildrenCounts) {
     Children(c.born, c.minors, c.ages);
     messages.clear();
     EXPECT_EQ(form->CheckDataEntry1(), 1);
+    if (c.slip) {
+      EXPECT_TRUE(OneSlipNamed(c.focus, c.index, QString::fromLatin1(c.slip)));
+      continue;
+    }
     const QString msg = QString::fromLatin1(c.message) == QLatin1String("born")     ? bornMsg
                         : QString::fromLatin1(c.message) == QLatin1String("minors") ? minorsMsg
                                                                                    : countMsg;
@@ -267,29 +292,35 @@ TEST_F(Form1ChecksTest, RefusesAMissingCustodyStatusWithoutMovingTheFocus) {
   EXPECT_TRUE(Focused("ClaimGrossInc"));
 }
 
-TEST_F(Form1ChecksTest, ReadsAgesAndEmptiesBoxesWithoutAnAge) {
+// Fault mended: a box without an age ("ab", "-3", "$5") was emptied and
+// counted nowhere, or read as its digits. It is named now, before anything is
+// read; empty boxes count nowhere.
+TEST_F(Form1ChecksTest, ReadsAgesAndNamesABoxWithoutAnAge) {
   Enter("Child", "4", 0);
-  Enter("Child", "ab", 1);
   Enter("Child", "", 2);
   Enter("Child", "16", 3);
   Enter("Child", "", 4);
+  for (const char* slip : {"ab", "-3", "$5", "7%", "1,000"}) {
+    SCOPED_TRACE(slip);
+    Enter("Child", slip, 1);
+    WSNumChildren = 7;
+    messages.clear();
+    EXPECT_EQ(form->CheckDataEntry1(), 1);
+    EXPECT_TRUE(OneSlipNamed("Child", 1, QString::fromLatin1(slip)));
+    EXPECT_EQ(WSNumChildren, 7);  // nothing was counted
+  }
+  Enter("Child", "", 1);
+  messages.clear();
   EXPECT_EQ(form->CheckDataEntry1(), 0);
-  EXPECT_EQ(C("Child", 1).Text(), QString());
   EXPECT_EQ(C("Child", 3).Text(), QStringLiteral("16"));
   EXPECT_EQ(ChildrenUnder12, 1);
   EXPECT_EQ(Children12Plus, 1);
   EXPECT_EQ(WSNumChildren, 2);
-  // A negative age is no age: emptied like a word.
-  Ages({"4", "-3", "9"});
+  // An age with its decimals, and blanks around it, is read as meant.
+  Ages({" 4 ", "9.5"});
   EXPECT_EQ(form->CheckDataEntry1(), 0);
-  EXPECT_EQ(C("Child", 1).Text(), QString());
   EXPECT_EQ(ChildAgesByTier[2][0], 4.0f);
-  EXPECT_EQ(ChildAgesByTier[2][1], 9.0f);
-  // Currency characters are cleaned from the ages.
-  Ages({"$5", "7%"});
-  EXPECT_EQ(form->CheckDataEntry1(), 0);
-  EXPECT_EQ(ChildAgesByTier[2][0], 5.0f);
-  EXPECT_EQ(ChildAgesByTier[2][1], 7.0f);
+  EXPECT_EQ(ChildAgesByTier[2][1], 9.5f);
 }
 
 TEST_F(Form1ChecksTest, TiersOfTwoChildren) {
@@ -470,7 +501,8 @@ TEST_F(Form1ChecksTest, RefusesBadExpenseAmounts) {
        "Please ReEnter Other Parent's Monthly Health Care Cost, Or Enter A $0 If There Are No Payments"},
   };
   for (const Box& b : boxes) {
-    for (const char* bad : {"", "$", " ", "%", "abc", "-5", "$-1", "1e39", "12a"}) {
+    // No amount entered: the window's own words.
+    for (const char* bad : {"", "$", " "}) {
       SCOPED_TRACE(std::string(b.name) + " [" + bad + "]");
       Enter(b.name, bad);
       messages.clear();
@@ -478,13 +510,21 @@ TEST_F(Form1ChecksTest, RefusesBadExpenseAmounts) {
       EXPECT_TRUE(OneMessage(QString::fromLatin1(b.message), 0, kError));
       EXPECT_TRUE(Focused(b.name));
     }
+    // What is no amount: named by the reader in the box's words, kept.
+    for (const char* bad : {"%", "abc", "-5", "$-1", "1e39", "12a", "12 %"}) {
+      SCOPED_TRACE(std::string(b.name) + " [" + bad + "]");
+      Enter(b.name, bad);
+      messages.clear();
+      EXPECT_EQ(form->CheckDataEntry1(), 1);
+      EXPECT_TRUE(OneSlipNamed(b.name, -1, QString::fromLatin1(bad)));
+    }
     Enter(b.name, "$0");
   }
 }
 
 TEST_F(Form1ChecksTest, ReadsExpenseAmounts) {
   Enter("ClaimDayCare", "$1,250.50");
-  Enter("OtherDayCare", "12 %");
+  Enter("OtherDayCare", " 12 ");
   Enter("ClaimSpecial", "75");
   Enter("OtherHealthCare", "$ 0.25");
   Enter("ClaimNumCare", "1");
@@ -526,12 +566,13 @@ TEST_F(Form1ChecksTest, RefusesBadDayCareCreditChildren) {
     QString message;
   };
   const Case cases[] = {
-      {"ClaimNumCare", "", claimEnter},      {"ClaimNumCare", "x", claimEnter},
-      {"ClaimNumCare", "-1", claimEnter},    {"ClaimNumCare", "-9999", claimEnter},
-      {"ClaimNumCare", "3", claimExceed},    {"ClaimNumCare", "2.4", claimExceed},
-      {"ClaimNumCare", "99999", claimExceed}, {"ClaimNumCare", "$1", claimExceed},
-      {"OtherNumCare", "", otherEnter},      {"OtherNumCare", "-1", otherEnter},
-      {"OtherNumCare", "3", otherExceed},    {"OtherNumCare", "1,0", otherExceed},
+      {"ClaimNumCare", "", claimEnter},      {"ClaimNumCare", "3", claimExceed},
+      {"ClaimNumCare", "99999", claimExceed}, {"OtherNumCare", "", otherEnter},
+      {"OtherNumCare", "3", otherExceed},
+      // No count of children: named by the reader, kept.
+      {"ClaimNumCare", "x", {}},  {"ClaimNumCare", "-1", {}}, {"ClaimNumCare", "-9999", {}},
+      {"ClaimNumCare", "2.4", {}}, {"ClaimNumCare", "$1", {}}, {"OtherNumCare", "-1", {}},
+      {"OtherNumCare", "1,0", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " [" + c.text + "]");
@@ -540,6 +581,10 @@ TEST_F(Form1ChecksTest, RefusesBadDayCareCreditChildren) {
     Enter(c.box, c.text);
     messages.clear();
     EXPECT_EQ(form->CheckDataEntry1(), 1);
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(OneSlipNamed(c.box, -1, QString::fromLatin1(c.text)));
+      continue;
+    }
     EXPECT_TRUE(OneMessage(c.message, 0, kError));
     EXPECT_TRUE(Focused(c.box));
   }
@@ -780,7 +825,7 @@ TEST_F(SharedChecksTest, TaxEstimateAndSilentRecalcKeepTheLastPossession) {
 TEST_F(Form1ChecksTest, SilentRecalcKeepsTheCreditChildrenOfTheLastRun) {
   Enter("ClaimNumCare", "1");
   ASSERT_EQ(form->CheckDataEntry1(), 0);
-  Enter("ClaimNumCare", "x");
+  Enter("ClaimNumCare", "");  // refused in a full run
   SilentRecalc = 1;
   EXPECT_EQ(form->CheckDataEntry1(), 0);
   EXPECT_TRUE(NoMessage());
@@ -920,7 +965,7 @@ TEST_F(Form1ChecksTest, RefusesMissingGrossIncomes) {
 TEST_F(Form1ChecksTest, SilentRecalcEndsAfterTheGrossIncomes) {
   ClaimFilingStatus = "MFJ";
   C("ClaimHeadHouse").SetValue(0);
-  Enter("ClaimDepend17", "x");
+  Enter("ClaimDepend17", "");  // refused in a full run
   SilentRecalc = 1;
   EXPECT_EQ(form->CheckDataEntry1(), 0);
   EXPECT_TRUE(NoMessage());
@@ -959,9 +1004,10 @@ TEST_F(Form1ChecksTest, ChildrenUnder17) {
       {"3", "0", nullptr, nullptr},        {"4", "0", claimLimit, "ClaimDepend17"},
       {"0", "2", nullptr, nullptr},        {"0", "3", otherLimit, "PayerDepend17"},
       {"2", "2", sumLimit, "ClaimDepend17"}, {"", "0", claimMsg, "ClaimDepend17"},
-      {"-1", "0", claimMsg, "ClaimDepend17"}, {"a", "0", claimMsg, "ClaimDepend17"},
-      {"$1", "0", claimMsg, "ClaimDepend17"}, {"0", " ", otherMsg, "PayerDepend17"},
-      {"0", "1%", otherMsg, "PayerDepend17"},
+      {"0", " ", otherMsg, "PayerDepend17"},
+      // No count: named by the reader, kept.
+      {"-1", "0", "slip", "ClaimDepend17"}, {"a", "0", "slip", "ClaimDepend17"},
+      {"$1", "0", "slip", "ClaimDepend17"}, {"0", "1%", "slip", "PayerDepend17"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.claim) + " / " + c.other);
@@ -974,6 +1020,11 @@ TEST_F(Form1ChecksTest, ChildrenUnder17) {
       continue;
     }
     EXPECT_EQ(form->CheckDataEntry1(), 1);
+    if (QLatin1String(c.message) == QLatin1String("slip")) {
+      const bool claim = QLatin1String(c.focus) == QLatin1String("ClaimDepend17");
+      EXPECT_TRUE(OneSlipNamed(c.focus, -1, QString::fromLatin1(claim ? c.claim : c.other)));
+      continue;
+    }
     EXPECT_TRUE(OneMessage(QString::fromLatin1(c.message), 0, kError));
     EXPECT_TRUE(Focused(c.focus));
   }
@@ -1006,16 +1057,17 @@ TEST_F(Form1ChecksTest, StateTaxAsRateOrAmount) {
     const char* box;
     const char* combo;
     const char* text;
-    const char* message;  // nullptr: accepted
+    const char* message;  // nullptr: accepted; "slip": named by the reader
   };
+  const char* slip = "slip";
   const Case cases[] = {
-      {"ClaimStateTax", "As Rate", "0.5", claimRate},     {"ClaimStateTax", "As Rate", "5%", claimRate},
-      {"ClaimStateTax", "As Rate", "-.01", claimRate},    {"ClaimStateTax", "As Rate", "", claimRate},
-      {"ClaimStateTax", "As Rate", "x", claimRate},       {"ClaimStateTax", "As Rate", "0.499", nullptr},
+      {"ClaimStateTax", "As Rate", "0.5", claimRate},     {"ClaimStateTax", "As Rate", "5%", slip},
+      {"ClaimStateTax", "As Rate", "-.01", slip},         {"ClaimStateTax", "As Rate", "", claimRate},
+      {"ClaimStateTax", "As Rate", "x", slip},            {"ClaimStateTax", "As Rate", "0.499", nullptr},
       {"ClaimStateTax", "As Amount", "0.5", nullptr},     {"ClaimStateTax", "As Amount", "$1,500", nullptr},
-      {"ClaimStateTax", "As Amount", "-1", claimAmount},  {"ClaimStateTax", "As Amount", "$", claimAmount},
-      {"ClaimStateTax", "As Amount", "1e40", claimAmount}, {"PayerStateTax", "As Rate", ".5", otherRate},
-      {"PayerStateTax", "As Amount", "ten", otherAmount}, {"PayerStateTax", "As Amount", "2,400", nullptr},
+      {"ClaimStateTax", "As Amount", "-1", slip},         {"ClaimStateTax", "As Amount", "$", claimAmount},
+      {"ClaimStateTax", "As Amount", "1e40", slip},       {"PayerStateTax", "As Rate", ".5", otherRate},
+      {"PayerStateTax", "As Amount", "ten", slip},        {"PayerStateTax", "As Amount", "2,400", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.combo + " [" + c.text + "]");
@@ -1027,7 +1079,10 @@ TEST_F(Form1ChecksTest, StateTaxAsRateOrAmount) {
           c.combo);
     Enter(c.box, c.text);
     messages.clear();
-    if (c.message) {
+    if (c.message == slip) {
+      EXPECT_EQ(form->CheckDataEntry1(), 1);
+      EXPECT_TRUE(OneSlipNamed(c.box, -1, QString::fromLatin1(c.text)));
+    } else if (c.message) {
       EXPECT_EQ(form->CheckDataEntry1(), 1);
       EXPECT_TRUE(OneMessage(QString::fromLatin1(c.message), 0, kError));
       EXPECT_TRUE(Focused(c.box));
@@ -1302,8 +1357,6 @@ TEST_F(Form1ChecksTest, ChildSupportHandedToTheMaintenanceComputation) {
   const Case cases[] = {
       {"450", true, -450, "450"},        {"$450", true, -450, "$450"},   {"-450", false, 450, "-450"},
       {"-$1,200", false, 1200, "-$1,200"}, {"", false, 0, ""},           {"$", false, 0, "$"},
-      // Text that is no amount counts as none, and the box is cleared to show it.
-      {"abc", false, 0, ""},             {"1e39", false, 0, ""},
   };
   answerYes = false;
   for (const Case& c : cases) {
@@ -1323,6 +1376,15 @@ TEST_F(Form1ChecksTest, ChildSupportHandedToTheMaintenanceComputation) {
   messages.clear();
   EXPECT_EQ(form->CheckDataEntry2(), 1);
   EXPECT_TRUE(Focused("ChildSupport"));
+  // Fault mended: text that is no amount counted as none and the box was
+  // emptied. The first computation names it, the text kept.
+  for (const char* slip : {"abc", "1e39", "45o"}) {
+    SCOPED_TRACE(slip);
+    Enter("ChildSupport", slip);
+    messages.clear();
+    EXPECT_EQ(form->CheckDataEntry1(), 1);
+    EXPECT_TRUE(OneSlipNamed("ChildSupport", -1, QString::fromLatin1(slip)));
+  }
 }
 
 TEST_F(Form1ChecksTest, CurrentMaintenanceTransfer) {
@@ -1332,8 +1394,7 @@ TEST_F(Form1ChecksTest, CurrentMaintenanceTransfer) {
     const char* boxAfter;
   };
   const Case cases[] = {
-      {"$1,200", 1200, "$1,200"}, {"-350", -350, "-350"}, {"", 0, ""},     {"$", 0, ""},
-      {"abc", 0, ""},             {"12 %", 12, "12 %"},   {"1e39", 0, ""},
+      {"$1,200", 1200, "$1,200"}, {"-350", -350, "-350"}, {"", 0, ""}, {"$", 0, "$"}, {" 7. ", 7, " 7. "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -1343,8 +1404,18 @@ TEST_F(Form1ChecksTest, CurrentMaintenanceTransfer) {
     EXPECT_EQ(MaintenanceMonthly, c.monthly);
     EXPECT_EQ(C("CurrentMaintTransfer").Text(), QString::fromLatin1(c.boxAfter));
   }
+  // Fault mended: text that is no amount was read as none and emptied, "12 %"
+  // as 12. The first computation names it, the text kept.
+  for (const char* slip : {"abc", "12 %", "1e39"}) {
+    SCOPED_TRACE(slip);
+    Enter("CurrentMaintTransfer", slip);
+    messages.clear();
+    EXPECT_EQ(form->CheckDataEntry1(), 1);
+    EXPECT_TRUE(OneSlipNamed("CurrentMaintTransfer", -1, QString::fromLatin1(slip)));
+  }
   // A recalculation on the worksheet's own taxes keeps its caller's value.
   Enter("CurrentMaintTransfer", "$500");
+  messages.clear();
   MaintenanceMonthly = 321;
   SilentRecalc = 1;
   EXPECT_EQ(form->CheckDataEntry3(), 0);

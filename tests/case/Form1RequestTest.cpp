@@ -67,11 +67,13 @@ TEST_F(Form1RequestTest, TheMaintenanceRequestRefusesSharedCustodyWithoutOvernig
   ComputeCSFlag = 1;
   Enter("CurrentMaintTransfer", "$700");
   C("AlimonyButton").RunClick();
-  ASSERT_FALSE(messages.empty());
+  // "1e30" is no count of nights: named in the nights box's own words before
+  // anything is read (it was read as 1e30 nights, which cannot be weighed).
+  ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages.back().title, "Entry Error");
   EXPECT_EQ(messages.back().text,
-            "Shared Custody Needs Each Parent's Overnights. Please Enter The Overnights Of Each Child With The "
-            "Enter Shared Parenting Time Button.");
+            "The \"Claimant's Average Parenting Time For This Child\" Box 1 (Per Year) Of The Parenting Time Screen "
+            "Holds \"1e30\", Which Is No Number. Please ReEnter It.");
   EXPECT_FALSE(Forms::Loaded<Form3>() && Forms::Get<Form3>().isVisible());
   EXPECT_TRUE(express->isVisible());
   // A refusal leaves the current maintenance the user typed.
@@ -159,6 +161,101 @@ TEST_F(Form1RequestTest, ATypedCaseGivesTheTransferWorkedByHand) {
   EXPECT_EQ(LineOf("Picture1", " Claimant's Basic Obligation"), " Claimant's Basic Obligation  |$963");
   EXPECT_EQ(LineOf("Picture4", " Other's Net Obligation"), " Other's Net Obligation  |$655");
   EXPECT_EQ(CSResults.ChildSupportAmount, 655.0f);
+}
+
+// The nights slip through the money. The typed case of the test above (the
+// claimant's net 3752, the other party's 2550; basic obligations 963 and 655
+// of the 1618 of two children) in shared custody, the sum-of-days method,
+// each child 210 nights a year with the claimant and 155 with the other
+// party. Each parent's net obligation is weighed by the other parent's
+// nights, each weighed part in whole dollars:
+//   the other party's 655 x 210 / 365 = 376.85, so 377;
+//   the claimant's 963 x 155 / 365 = 408.95, so 409;
+//   the transfer 377 - 409 = -32: the claimant pays $32 a month.
+// A child's nights typed "21o" were read as 0 nights (the claimant's 963 x
+// 365 / 365 = 963 against the other party's 0: $963 paid, after four
+// warnings none of which named the box). Now the request is refused naming
+// the box before anything changes.
+TEST_F(Form1RequestTest, ANightsSlipIsNamedAndTheMendedNightsGiveTheTransferWorkedByHand) {
+  EnterCase("4000", "3000");
+  Pick("SharedOption");
+  C("SumDays").RunClick();
+  Form16& time = Forms::Get<Form16>();
+  NumMinors = 2;
+  for (int i : {0, 1}) TypeEntry(time.C(QStringLiteral("ClaimDays"), i), QStringLiteral("210"));
+  EXPECT_EQ(time.C(QStringLiteral("PayerDays"), 1).Text(), "155");
+  Forms::UnloadForm(&time);  // the close: the averages go to the express window
+  EXPECT_EQ(C("ClaimDays").Text(), "210.0");
+  EXPECT_EQ(C("PercentOfTimeValue").Text(), ".575");
+  ASSERT_TRUE(messages.empty());
+
+  // A slip in the second child's nights, as a case file may hold it.
+  {
+    const Form::HandlerSuspension quiet(time);
+    time.C(QStringLiteral("ClaimDays"), 1).SetText(QStringLiteral("21o"));
+  }
+  CSResults.ChildSupportAmount = 7;
+  const CaseState before = CaseState::Capture();
+  Request();
+  ASSERT_EQ(messages.size(), 1u);  // no warning first
+  EXPECT_EQ(messages[0].title, "Entry Error");
+  EXPECT_EQ(messages[0].text, QStringLiteral("The \"Claimant's Average Parenting Time For This Child\" Box 2 (Per "
+                                             "Year) Of The Parenting Time Screen Holds \"21o\", Which Is No Number. "
+                                             "Please ReEnter It."));
+  EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture()).isEmpty())
+      << CaseState::Differences(before, CaseState::Capture()).join(' ').toStdString();
+  EXPECT_EQ(time.C(QStringLiteral("ClaimDays"), 1).Text(), "21o");
+  EXPECT_EQ(CSResults.ChildSupportAmount, 7.0f);
+  EXPECT_FALSE(Forms::Loaded<Form5>() && Forms::Get<Form5>().isVisible());
+
+  // Mended: the transfer worked by hand.
+  TypeEntry(time.C(QStringLiteral("ClaimDays"), 1), QStringLiteral("210"));
+  messages.clear();
+  Request();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  EXPECT_EQ(CSResults.ClaimPassNights, 210.0f);
+  EXPECT_EQ(CSResults.OtherPassNights, 155.0f);
+  EXPECT_EQ(LineOf("Picture1", " Claimant's Basic Obligation"), " Claimant's Basic Obligation  |$963");
+  EXPECT_EQ(CSResults.ChildSupportAmount, -32.0f);
+}
+
+// A party's age, the years of marriage and the score as a case file may hold
+// them (it opens them as saved): the maintenance request names the box before
+// anything changes, as the child support request does; the window's own
+// words stay for a number out of range.
+TEST_F(Form1RequestTest, TheMaintenanceRequestNamesASlipInThePartysAgeBeforeAnythingChanges) {
+  EnterCase();
+  ComputeCSFlag = 1;
+  struct Row {
+    const char* box;
+    const char* text;
+    const char* said;
+    const char* mended;
+  };
+  const Row rows[] = {
+      {"ClaimAge", "abc", "The \"Age of Claimant\" Box Of The Express Screen Holds \"abc\", Which Is No Number", "40"},
+      {"ClaimAge", "-5", "The \"Age of Claimant\" Box Of The Express Screen Holds \"-5\", Which Is Below Zero", "40"},
+      {"YrsMarriage", "1o", "The \"Years of Marriage\" Box Of The Express Screen Holds \"1o\", Which Is No Number", "15"},
+      {"EdSkillScore", "$8", "Holds \"$8\", Which Is No Number", "8"},
+      {"ClaimAge", "12", "Please ReEnter Claimant's Age", "40"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    {
+      const Form::HandlerSuspension quiet(*express);
+      C(r.box).SetText(QString::fromLatin1(r.text));
+    }
+    const CaseState before = CaseState::Capture();
+    messages.clear();
+    C("AlimonyButton").RunClick();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QLatin1String(r.said)))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture()).isEmpty());
+    EXPECT_EQ(C(r.box).Text(), QString::fromLatin1(r.text));
+    EXPECT_FALSE(Forms::Loaded<Form3>() && Forms::Get<Form3>().isVisible());
+    Enter(r.box, r.mended);
+  }
 }
 
 // Within one case, every showing of an income or business window starts on
@@ -407,14 +504,12 @@ TEST_F(Form1RequestTest, SharedOvernightsThatCannotBeWeighedAreRefusedBeforeComp
   SharedCase("1e30");
   CSResults.ChildSupportAmount = -1;  // nothing is computed
   Request();
-  // (The express window's share box, refilled from such overnights, first
-  // asks for the share again.)
-  ASSERT_FALSE(messages.empty());
+  // "1e30" is no count of nights: it is named before anything is computed
+  // (it was read as 1e30 nights, which left nothing to divide by).
+  ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages.back().title, "Entry Error");
   EXPECT_EQ(messages.back().buttons, 0);
-  EXPECT_EQ(messages.back().text,
-            "Shared Custody Needs Each Parent's Overnights. Please Enter The Overnights Of Each Child With The "
-            "Enter Shared Parenting Time Button.");
+  EXPECT_TRUE(messages.back().text.contains(QLatin1String("Holds \"1e30\", Which Is No Number")));
   EXPECT_FALSE(Forms::Loaded<Form5>());
   EXPECT_TRUE(express->isVisible());
   EXPECT_EQ(CSResults.ChildSupportAmount, -1.0f);

@@ -190,7 +190,27 @@ TEST_F(Form1WindowTest, TabKeyFollowsTheEntryOrder) {
 // --- Numbers of children and the custody layout ----------------------------------
 
 TEST_F(Form1WindowTest, NoChildrenBornLocksNoMinorsAndHidesTheChildEntries) {
-  for (const QString& none : {QStringLiteral("0"), QStringLiteral("ab")}) {
+  // Fault mended: "ab" typed for the children born counted as none and
+  // emptied the minors, the ages, the day care and the child support. What is
+  // no count lays out nothing (it is named when the box is left).
+  {
+    Enter("NumChild", "3");
+    Enter("MinChild", "2");
+    Enter("Child", "7", 0);
+    Enter("NumChild", "ab");
+    EXPECT_FALSE(Selected("NoMinorOption"));
+    EXPECT_TRUE(c("MinChild").Enabled());
+    EXPECT_EQ(c("MinChild").Text(), "2");
+    EXPECT_EQ(c("Child", 0).Text(), "7");
+    // Nor do the minors: "x" empties no age and locks nothing.
+    Enter("NumChild", "3");
+    Enter("MinChild", "x");
+    EXPECT_FALSE(Selected("NoMinorOption"));
+    EXPECT_TRUE(c("Child", 0).Enabled());
+    EXPECT_EQ(c("Child", 0).Text(), "7");
+    EXPECT_TRUE(messages.empty());
+  }
+  for (const QString& none : {QStringLiteral("0")}) {
     SCOPED_TRACE(none.toStdString());
     Enter("NumChild", "3");
     Enter("MinChild", "2");
@@ -552,7 +572,14 @@ TEST_F(Form1WindowTest, TabThroughTheSharedBoxesChangesNothing) {
 }
 
 TEST_F(Form1WindowTest, SharedParentingTimeNeedsMinors) {
-  for (const QString& minors : {QStringLiteral(""), QStringLiteral("0"), QStringLiteral("x")}) {
+  // What is no count is named in the box's own words.
+  messages.clear();
+  Enter("NumChild", "9");
+  Enter("MinChild", "x");
+  c("SharedCalc").RunClick();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(QLatin1String("Holds \"x\", Which Is No Number"))) << messages[0].text.toStdString();
+  for (const QString& minors : {QStringLiteral(""), QStringLiteral("0")}) {
     messages.clear();
     Enter("NumChild", "9");
     Enter("MinChild", minors);
