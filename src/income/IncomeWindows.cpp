@@ -344,7 +344,7 @@ void IncomeWindow::ReadBox(const char* suffix, float PartyIncomeBlock::* item) {
   float& v = PartyIncome.*item;
   const TypedNumber read = ReadNumberBox(box);
   if (!read.value) return;  // a slip stays for mending; the item keeps the last amount taken
-  if (box.Text().trimmed().isEmpty()) {
+  if (NumberBoxBlank(box)) {  // empty, or the lone "$" an empty box shows
     box.SetText(QStringLiteral("$"));
     v = 0;
   } else {
@@ -357,7 +357,7 @@ void IncomeWindow::ReshowBox(const char* suffix, float PartyIncomeBlock::* item)
   Control& box = Box(suffix);
   float& v = PartyIncome.*item;
   if (!ReadNumberBox(box).value) return;  // a slip stays for mending
-  if (box.Text().trimmed().isEmpty()) {
+  if (NumberBoxBlank(box)) {
     box.SetText(QStringLiteral("$"));
     v = 0;
   } else {
@@ -382,7 +382,8 @@ void IncomeWindow::ReadSecondFamilyAges() {
     // An empty box holds no age; a slip stays for mending and counts as
     // none until then (the computations name it first).
     const auto age = ReadNumberBox(box).value;
-    if (!age || box.Text().trimmed().isEmpty()) {
+    if (!age || NumberBoxBlank(box)) {
+      if (age) box.SetText(QString());  // a blank box (or a lone "$") shows empty
       ages[i].reset();
       continue;
     }

@@ -1,5 +1,7 @@
 #include "shell/Helpers.h"
 
+#include <cmath>
+
 #include <QFont>
 #include <QFontInfo>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 
+#include "case/CaseFileCodec.h"
 #include "platform/Controls.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -315,7 +318,25 @@ QString WindowCalled(const Form& window) {
   return QStringLiteral("The \"%1\" Window").arg(CaptionWords(window.Caption()));
 }
 
-TypedNumber ReadNumberBox(const Control& box) { return ReadTypedNumber(box.Text(), box.Number()); }
+TypedNumber ReadNumberBox(const Control& box) {
+  TypedNumber read = ReadTypedNumber(box.Text(), box.Number());
+  // A figure the program worked out and wrote in an amount box (a yearly
+  // figure of the income windows, a worksheet line Get Data fills) may pass
+  // the largest amount a user can type; it is read as written, up to the
+  // largest figure the program keeps. Only the program's own text, plainly
+  // written (the reader refused it for its size alone): what the user typed
+  // is bounded by the entry rule.
+  const auto* edit = qobject_cast<const QLineEdit*>(box.widget());
+  const NumberKind kind = box.Number();
+  const bool money = kind == NumberKind::Amount || kind == NumberKind::SignedAmount || kind == NumberKind::WholeAmount;
+  if (read.value || !money || (edit && edit->isModified()) ||
+      read.problem != QLatin1String("Is Larger Than Any Number The Program Can Carry"))
+    return read;
+  const std::optional<double> v = AmountValue(box.Text());
+  if (!v || !(std::fabs(*v) <= kLargestFigure)) return read;
+  if (*v < 0 && kind != NumberKind::SignedAmount) return {std::nullopt, QStringLiteral("Is Below Zero")};
+  return {*v, {}};
+}
 
 QString NumberBoxRefusal(const Control& box) {
   if (box.Number() == NumberKind::None || !box.form()) return {};

@@ -525,13 +525,13 @@ TEST_F(MainWindowTest, AnAgeThatIsNotANumberStopsTheCalculationNamingItsRow) {
     const char* message;
   };
   const Slip slips[] = {
-      {"1o", "13", 0, "The Age Entered For Child #1 (Ann), \"1o\", Is Not A Number. Please ReEnter The Age."},
-      {"4", "ab", 1, "The Age Entered For Child #2 (Bob), \"ab\", Is Not A Number. Please ReEnter The Age."},
-      {"4", "1e", 1, "The Age Entered For Child #2 (Bob), \"1e\", Is Not A Number. Please ReEnter The Age."},
-      {"o4", "13", 0, "The Age Entered For Child #1 (Ann), \"o4\", Is Not A Number. Please ReEnter The Age."},
+      {"1o", "13", 0, "The \"Age\" Box Of Child #1 (Ann) Of The Worksheet Holds \"1o\", Which Is No Number. Please ReEnter It."},
+      {"4", "ab", 1, "The \"Age\" Box Of Child #2 (Bob) Of The Worksheet Holds \"ab\", Which Is No Number. Please ReEnter It."},
+      {"4", "1e", 1, "The \"Age\" Box Of Child #2 (Bob) Of The Worksheet Holds \"1e\", Which Is No Number. Please ReEnter It."},
+      {"o4", "13", 0, "The \"Age\" Box Of Child #1 (Ann) Of The Worksheet Holds \"o4\", Which Is No Number. Please ReEnter It."},
       // The first row refused is named, whichever way it is wrong.
       {"-1", "1o", 0, "A Child's Age Can Not Be Negative. Please ReEnter The Age."},
-      {"1o", "-1", 0, "The Age Entered For Child #1 (Ann), \"1o\", Is Not A Number. Please ReEnter The Age."},
+      {"1o", "-1", 0, "The \"Age\" Box Of Child #1 (Ann) Of The Worksheet Holds \"1o\", Which Is No Number. Please ReEnter It."},
   };
   for (const Slip& slip : slips) {
     SCOPED_TRACE(std::string(slip.ann) + " " + slip.bob);
