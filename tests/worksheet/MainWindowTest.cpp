@@ -29,6 +29,14 @@ const QString kNoChildren =
 class MainWindowTest : public WorksheetFixture {
  protected:
   Control& M(const char* name) { return main->C(QLatin1String(name)); }
+  // Typed over what a box holds, as a user does.
+  void type(const char* box, int index, const char* text) {
+    QWidget* w = W(box, index).widget();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w, QString::fromLatin1(text));
+  }
+  // The toolbar's Calculate Worksheet, clicked.
+  void calculate() { QTest::mouseClick(M("CalculateWSCommand").widget(), Qt::LeftButton); }
   bool Shown(const char* strip) { return M(strip).Visible(); }
   // The order summary in the main window with its own toolbar, as its
   // (hidden) menu item shows it.
@@ -510,12 +518,6 @@ TEST_F(MainWindowTest, ANegativeAgeIsRefusedInItsBox) {
 TEST_F(MainWindowTest, AnAgeThatIsNotANumberStopsTheCalculationNamingItsRow) {
   main->Show();
   ws->Show();
-  auto type = [&](const char* box, int index, const char* text) {
-    QWidget* w = W(box, index).widget();
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w, QString::fromLatin1(text));
-  };
-  auto calculate = [&] { QTest::mouseClick(M("CalculateWSCommand").widget(), Qt::LeftButton); };
   type("ChildText", 0, "Ann");
   type("ChildText", 1, "Bob");
   type("a1f", 0, "3000");
@@ -575,12 +577,6 @@ TEST_F(MainWindowTest, AnAgeThatIsNotANumberStopsTheCalculationNamingItsRow) {
 TEST_F(MainWindowTest, AnAgeSlipKeptInACaseFileOpensAndIsNamedAsWhenTyped) {
   main->Show();
   ws->Show();
-  auto type = [&](const char* box, int index, const char* text) {
-    QWidget* w = W(box, index).widget();
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w, QString::fromLatin1(text));
-  };
-  auto calculate = [&] { QTest::mouseClick(M("CalculateWSCommand").widget(), Qt::LeftButton); };
   const QString named = QStringLiteral(
       "The \"Age\" Box Of Child #1 (Ann) Of The Worksheet Holds \"1o\", Which Is No Number. Please ReEnter It.");
   type("ChildText", 0, "Ann");
@@ -629,7 +625,6 @@ TEST_F(MainWindowTest, AnAgeSlipKeptInACaseFileOpensAndIsNamedAsWhenTyped) {
 TEST_F(MainWindowTest, EntryLinesAreNamedInTheSheetsOrderBeforeAnythingChanges) {
   main->Show();
   ws->Show();
-  auto calculate = [&] { QTest::mouseClick(M("CalculateWSCommand").widget(), Qt::LeftButton); };
   auto put = [&](const char* box, int index, const char* text) {
     ws->C(QLatin1String(box), index).SetText(QString::fromLatin1(text));
   };
