@@ -27,6 +27,7 @@
 #include "support/ChildSupportResults.h"
 #include "support/EconomicTable.h"
 #include "support/WholeDollars.h"
+#include "support/WorksheetCalc.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -954,27 +955,16 @@ void Synopsis::DeviationsPage() {
   ApplyLimitsFlag = 0;
 }
 
-// The worksheet's children counted as the worksheet calculation counts them.
+// The worksheet's children counted as the worksheet calculation counts them:
+// by its own count, each age read as every typed number is.
 void RecountWorksheetChildren() {
-  WSNumChildren = WSKids0To11 = WSKids12To18 = 0;
-  for (int i = 0; i < 5; ++i) {
-    QString age = W("Age", i).Text();
-    RemoveCurrencyChars(age);
-    age = TextBeforeNul(age);
-    if (!IsNumeric(age)) {
-      ChildAges[static_cast<size_t>(i)] = std::nullopt;
-      continue;
-    }
-    const double v = Val(age);
-    ChildAges[static_cast<size_t>(i)] = v;
-    if (v >= 0 && v < 12) {
-      ++WSNumChildren;
-      ++WSKids0To11;
-    } else if (v >= 12) {
-      ++WSNumChildren;
-      ++WSKids12To18;
-    }
-  }
+  std::array<QString, 5> ages;
+  for (int i = 0; i < 5; ++i) ages[static_cast<size_t>(i)] = W("Age", i).Text();
+  const WorksheetChildCount count = CountWorksheetChildren(ages);
+  WSNumChildren = count.numChildren;
+  WSKids0To11 = count.kids0To11;
+  WSKids12To18 = count.kids12To18;
+  for (size_t i = 0; i < ChildAges.size() && i < count.ages.size(); ++i) ChildAges[i] = count.ages[i];
 }
 
 // The worksheet's children in the express window.

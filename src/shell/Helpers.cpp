@@ -1,5 +1,8 @@
 #include "shell/Helpers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFont>
 #include <QFontInfo>
 #include <QDir>
@@ -9,6 +12,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 
+#include "case/CaseFileCodec.h"
 #include "platform/Controls.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -446,7 +450,17 @@ QString WindowCalled(const Form& window) {
 }
 
 TypedNumber ReadNumberBox(const Control& box) {
-  return ReadTypedNumber(box.Text(), box.Number(), box.NumberLargest());
+  // A figure the program worked out and wrote in an amount box (a yearly
+  // figure of the income windows, a worksheet line Get Data fills) may pass
+  // the largest amount a user can type; it is read as written, up to the
+  // largest figure the program keeps (a file's reader bounds what a file
+  // holds). What the user typed is bounded by the box's own largest.
+  const auto* edit = qobject_cast<const QLineEdit*>(box.widget());
+  const NumberKind kind = box.Number();
+  const bool money = kind == NumberKind::Amount || kind == NumberKind::SignedAmount || kind == NumberKind::WholeAmount;
+  const double largest =
+      money && !(edit && edit->isModified()) ? std::max(box.NumberLargest(), kLargestFigure) : box.NumberLargest();
+  return ReadTypedNumber(box.Text(), kind, largest);
 }
 
 QString NumberBoxRefusal(const Control& box) {

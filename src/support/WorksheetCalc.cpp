@@ -9,19 +9,33 @@
 #include "platform/Convert.h"
 #include "support/WholeDollars.h"
 
+namespace {
+
+// A worksheet age as the one reader reads it; a lone "$" (the empty text of
+// an amount box) is no age.
+TypedNumber ReadAge(const QString& text) {
+  if (text.trimmed() == QLatin1String("$")) return {std::nullopt, QStringLiteral("Is No Number")};
+  return ReadTypedNumber(text, NumberKind::Age);
+}
+
+}  // namespace
+
 WorksheetChildCount CountWorksheetChildren(const std::array<QString, 5>& ageTexts) {
   WorksheetChildCount c;
   for (size_t k = 0; k < ageTexts.size(); ++k) {
     c.texts[k] = ageTexts[k];
-    // Read as every typed number is; a negative age is told apart from a
-    // text that is no age at all ("1o", "1,000").
-    const std::optional<double> read = ReadTypedNumber(ageTexts[k], NumberKind::SignedAmount).value;
     if (ageTexts[k].trimmed().isEmpty()) continue;
-    if (!read || *read > kLargestAge) {
+    // Read as every typed number is; a negative age is told apart from a
+    // text that is no age at all ("1o", "1,000", "$5").
+    const TypedNumber read = ReadAge(ageTexts[k]);
+    std::optional<double> negative;
+    if (read.problem == QLatin1String("Is Below Zero"))
+      negative = ReadTypedNumber(ageTexts[k], NumberKind::SignedAmount).value;
+    if (!read.value && !negative) {
       if (c.firstNotANumber < 0) c.firstNotANumber = static_cast<int16_t>(k);
       continue;
     }
-    const double age = *read;
+    const double age = read.value ? *read.value : *negative;
     c.ages[k] = age;
     if (age >= 0 && age < 12) {
       ++c.numChildren;
@@ -50,8 +64,13 @@ QString WorksheetAgeRefusalMessage(const WorksheetChildCount& c, const std::arra
   const QString name = names[k].trimmed();
   const QString child = QStringLiteral("Child #%1").arg(row + 1) +
                         (name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name));
-  return QStringLiteral("The Age Entered For %1, \"%2\", Is Not A Number. Please ReEnter The Age.")
-      .arg(child, c.texts[k].trimmed());
+  // In the words every number box is refused with, what is wrong as the one
+  // reader says it; a line break the text may hold shows as a blank.
+  QString shown = c.texts[k];
+  shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return QStringLiteral("The \"Age\" Box Of %1 Of The Worksheet Holds \"%2\", Which %3. Please ReEnter It.")
+      .arg(child, shown, ReadAge(c.texts[k]).problem);
 }
 
 void SortWorksheetChildren(std::array<std::optional<double>, 5>& ages, std::array<QString, 5>& names) {

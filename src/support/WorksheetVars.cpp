@@ -68,30 +68,31 @@ WSField* WorksheetVars::Field(const QString& name, int index) {
   return nullptr;
 }
 
-std::optional<QString> ReadWorksheetBox(const QString& text, WSReadRule rule, WSField& field) {
-  QString cleaned = text;
-  RemoveCurrencyChars(cleaned);
-  if (IsNumeric(cleaned)) {
-    // An amount beyond the largest one the program carries counts as that
-    // amount, as in the income windows: two boxes near the limit of a double
-    // would otherwise make the line totals infinite.
-    const double v = WithinSingleRange(Val(cleaned));
-    field = rule == WSReadRule::W ? RoundWhole(v) : v;
+std::optional<QString> ReadWorksheetBox(const QString& text, const TypedNumber& read, WSReadRule rule,
+                                        WSField& field) {
+  const QString t = text.trimmed();
+  if (t.isEmpty() || t == QLatin1String("$")) {
+    // An empty box: its empty value, shown as its empty text.
+    switch (rule) {
+      case WSReadRule::W:
+      case WSReadRule::A:
+        field = 0.0;
+        return QStringLiteral("$");
+      case WSReadRule::S:
+        field = std::nullopt;
+        return QString();
+      case WSReadRule::N:
+        field = std::nullopt;
+        return QStringLiteral("$");
+      case WSReadRule::None:
+        break;
+    }
     return std::nullopt;
   }
-  switch (rule) {
-    case WSReadRule::W:
-    case WSReadRule::A:
-      field = 0.0;
-      return QStringLiteral("$");
-    case WSReadRule::S:
-      field = std::nullopt;
-      return QString();
-    case WSReadRule::N:
-      field = std::nullopt;
-      return QStringLiteral("$");
-    case WSReadRule::None:
-      break;
-  }
+  // A slip stays in its box, the field as it was: the calculation names it
+  // before it reads the sheet (once, emptying it and counting it 0 changed
+  // the figures without a word).
+  if (rule == WSReadRule::None || !read.value) return std::nullopt;
+  field = rule == WSReadRule::W ? RoundWhole(*read.value) : *read.value;
   return std::nullopt;
 }

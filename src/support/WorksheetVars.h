@@ -13,6 +13,8 @@
 // them shows as empty text.
 #include <QString>
 
+#include "platform/Convert.h"
+
 #include <array>
 #include <optional>
 #include <span>
@@ -92,11 +94,12 @@ struct WorksheetVars {
   bool operator==(const WorksheetVars&) const = default;
 };
 
-// How a box is read into its field.
-//  W: the value rounded to whole dollars, else 0 and the box shows "$";
-//  A: the value as entered, else 0 and "$";
-//  S: the value, else no value and the box is emptied;
-//  N: the value, else no value and "$";
+// How a box is read into its field; a box holding no entry (empty, blanks,
+// a lone "$") gives the rule's empty value and shows its empty text.
+//  W: the value rounded to whole dollars, empty: 0 and the box shows "$";
+//  A: the value as entered, empty: 0 and "$";
+//  S: the value, empty: no value and the box is emptied;
+//  N: the value, empty: no value and "$";
 //  None: computed only, never read from its box.
 enum class WSReadRule { W, A, S, N, None };
 
@@ -112,8 +115,11 @@ struct WorksheetFieldInfo {
 // Every field, in worksheet line order.
 std::span<const WorksheetFieldInfo> WorksheetFields();
 
-// Reads one box text into its field by the rule; a number beyond the largest
-// 4-byte float is read as that float, of its sign. Returns the text the box
-// must show afterwards when it is not numeric (its reset text); nothing when
-// the box keeps its text.
-std::optional<QString> ReadWorksheetBox(const QString& text, WSReadRule rule, WSField& field);
+// Reads one box into its field by the rule: `text` is what the box holds,
+// `read` that text read by the box's kind (ReadNumberBox, the one reader of
+// typed numbers). Returns the text the box must show afterwards when it
+// holds no entry (its empty text); nothing when the box keeps its text. A
+// text the reader refuses is a slip: the box keeps it and the field keeps
+// its last value, for the calculation to name it before it reads the sheet.
+std::optional<QString> ReadWorksheetBox(const QString& text, const TypedNumber& read, WSReadRule rule,
+                                        WSField& field);

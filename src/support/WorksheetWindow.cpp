@@ -70,7 +70,8 @@ void MDIForm1::AssignWSVars() {
   for (const WorksheetFieldInfo& f : WorksheetFields()) {
     if (f.rule == WSReadRule::None) continue;
     Control& box = ws.C(QLatin1String(f.name), f.index);
-    if (const auto reset = ReadWorksheetBox(box.Text(), f.rule, f.Ref(WSVars))) box.SetText(*reset);
+    if (const auto reset = ReadWorksheetBox(box.Text(), ReadNumberBox(box), f.rule, f.Ref(WSVars)))
+      box.SetText(*reset);
   }
 
   Control& reserveBox = ws.C(QStringLiteral("NeedLimit"));
@@ -88,32 +89,30 @@ void MDIForm1::AssignWSVars() {
 void MDIForm1::CalculateWS() {
   Form9& ws = Forms::Get<Form9>();
   Form1& express = Forms::Get<Form1>();
-  // Every entry line is read by its box first: a slip (typed, or kept in a
-  // case file) is named and the sheet is left as it is. The ages are checked
-  // below, each with its child's name.
+  // Every entry of the sheet is read by its box first, in the order the sheet
+  // shows them (the children's ages, then the lines): the first that holds a
+  // slip (typed, or kept in a case file) is named, and the sheet is left as
+  // it is. An age is named with its child; a negative one keeps its own
+  // message.
+  const WorksheetChildCount count = CountWorksheetChildren(ageTexts(ws));
+  std::array<QString, 5> names;
+  for (int k = 0; k < 5; ++k) names[static_cast<size_t>(k)] = ws.C(QStringLiteral("ChildText"), k).Text();
   for (const auto& cp : ws.Controls()) {
-    if (cp->Number() == NumberKind::None || cp->Name() == QLatin1String("Age") || cp->Locked() || !cp->Visible() || NumberBoxRefusal(*cp).isEmpty())
-      continue;
-    ShowMsgBox(NumberBoxRefusal(*cp), 0, QStringLiteral("Entry Error"));
-    stopForEntry(*this, ws, *cp);
+    Control& box = *cp;
+    if (box.Number() == NumberKind::None || box.Locked() || !box.Visible()) continue;
+    QString refusal;
+    if (box.Name() == QLatin1String("Age")) {
+      if (RefusedWorksheetAgeRow(count) == box.Index()) refusal = WorksheetAgeRefusalMessage(count, names);
+    } else {
+      refusal = NumberBoxRefusal(box);
+    }
+    if (refusal.isEmpty()) continue;
+    ShowMsgBox(refusal, 0, QStringLiteral("Entry Error"));
+    stopForEntry(*this, ws, box);
     return;
   }
   AssignWSVars();
 
-  const WorksheetChildCount count = CountWorksheetChildren(ageTexts(ws));
-  keepCount(count);
-
-  // A negative age is no child, yet it would sort first and move every
-  // per-child amount off its row; an age that is not a number would leave
-  // its child out of the support and be emptied by the sort. The user is
-  // asked to correct it, and what was typed stays in the box.
-  std::array<QString, 5> names;
-  for (int k = 0; k < 5; ++k) names[static_cast<size_t>(k)] = ws.C(QStringLiteral("ChildText"), k).Text();
-  if (const int16_t row = RefusedWorksheetAgeRow(count); row >= 0) {
-    ShowMsgBox(WorksheetAgeRefusalMessage(count, names), 0, QStringLiteral("Entry Error"));
-    stopForEntry(*this, ws, ws.C(QStringLiteral("Age"), row));
-    return;
-  }
   // Lines 8b to 9 compare each net with the reserve: a negative one would
   // change them without a word.
   Control& reserveBox = ws.C(QStringLiteral("NeedLimit"));

@@ -125,9 +125,8 @@ bool Form9::BlankSheet() const {
   auto* self = const_cast<Form9*>(this);
   for (const WorksheetFieldInfo& f : WorksheetFields()) {
     if (f.rule == WSReadRule::None) continue;
-    QString t = self->C(QLatin1String(f.name), f.index).Text();
-    RemoveCurrencyChars(t);
-    if (IsNumeric(t)) return false;
+    // Any entry counts, a slip too: the calculation names it.
+    if (!NumberBoxBlank(self->C(QLatin1String(f.name), f.index))) return false;
   }
   for (int k = 0; k < 5; ++k)
     if (!self->C(QStringLiteral("Age"), k).Text().trimmed().isEmpty() ||

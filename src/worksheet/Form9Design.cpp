@@ -260,7 +260,9 @@ void heading(Sheet& s) {
   const float childTop = s.y + kLineH + 30;
   for (int k = 0; k < 5; ++k) {
     s.Text("ChildText", k, 1200, childTop + k * kRow, 1935);
-    s.Text("Age", k, 3240, childTop + k * kRow, 495).number = NumberKind::Age;
+    CtlSpec& age = s.Text("Age", k, 3240, childTop + k * kRow, 495);
+    age.maxLength = 2;
+    age.number = NumberKind::Age;
   }
 
   // Who proposes the worksheet, beside the children.
@@ -618,12 +620,23 @@ std::vector<CtlSpec> build() {
   partIV(s);
   partVIII(s);
   // Every box the calculation reads as a number is an amount box of either
-  // sign, as the sheet has always taken (a loss, a figure carried in negative).
+  // sign, as the sheet has always taken (a loss, a figure carried in
+  // negative), but the deductions of line 2, where a negative is no amount:
+  // a negative due or expense would add to the income without a word. Line
+  // 2a (income taxes, negative when refundable credits pass the tax) and
+  // line 2g of the current marriage (the maintenance Get Data writes, negative
+  // when the claimant pays) carry signed figures and keep either sign.
+  static const char* const kDeductions[] = {"b2f",   "b2m",   "c2f", "c2m", "d2f", "d2m", "e2f",
+                                            "e2m",   "i2f",   "i2m", "f2fPM", "f2mPM", "g2f", "g2m"};
+  auto deduction = [](const char* name) {
+    return std::any_of(std::begin(kDeductions), std::end(kDeductions),
+                       [name](const char* d) { return std::strcmp(d, name) == 0; });
+  };
   for (CtlSpec& row : s.rows) {
     if (row.kind != CtlKind::TextBox) continue;
     for (const WorksheetFieldInfo& f : WorksheetFields())
       if (f.rule != WSReadRule::None && f.index == row.index && std::strcmp(f.name, row.name) == 0)
-        row.number = NumberKind::SignedAmount;
+        row.number = deduction(row.name) ? NumberKind::Amount : NumberKind::SignedAmount;
   }
   return s.rows;
 }

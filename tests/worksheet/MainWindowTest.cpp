@@ -11,8 +11,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 #include "WorksheetFixture.h"
+#include "case/CaseState.h"
 #include "findec/Form12.h"
 #include "printing/Preview.h"
 #include "reports/Form15.h"
@@ -27,6 +29,14 @@ const QString kNoChildren =
 class MainWindowTest : public WorksheetFixture {
  protected:
   Control& M(const char* name) { return main->C(QLatin1String(name)); }
+  // Typed over what a box holds, as a user does.
+  void type(const char* box, int index, const char* text) {
+    QWidget* w = W(box, index).widget();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w, QString::fromLatin1(text));
+  }
+  // The toolbar's Calculate Worksheet, clicked.
+  void calculate() { QTest::mouseClick(M("CalculateWSCommand").widget(), Qt::LeftButton); }
   bool Shown(const char* strip) { return M(strip).Visible(); }
   // The order summary in the main window with its own toolbar, as its
   // (hidden) menu item shows it.
@@ -508,12 +518,6 @@ TEST_F(MainWindowTest, ANegativeAgeIsRefusedInItsBox) {
 TEST_F(MainWindowTest, AnAgeThatIsNotANumberStopsTheCalculationNamingItsRow) {
   main->Show();
   ws->Show();
-  auto type = [&](const char* box, int index, const char* text) {
-    QWidget* w = W(box, index).widget();
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w, QString::fromLatin1(text));
-  };
-  auto calculate = [&] { QTest::mouseClick(M("CalculateWSCommand").widget(), Qt::LeftButton); };
   type("ChildText", 0, "Ann");
   type("ChildText", 1, "Bob");
   type("a1f", 0, "3000");
@@ -525,13 +529,13 @@ TEST_F(MainWindowTest, AnAgeThatIsNotANumberStopsTheCalculationNamingItsRow) {
     const char* message;
   };
   const Slip slips[] = {
-      {"1o", "13", 0, "The Age Entered For Child #1 (Ann), \"1o\", Is Not A Number. Please ReEnter The Age."},
-      {"4", "ab", 1, "The Age Entered For Child #2 (Bob), \"ab\", Is Not A Number. Please ReEnter The Age."},
-      {"4", "1e", 1, "The Age Entered For Child #2 (Bob), \"1e\", Is Not A Number. Please ReEnter The Age."},
-      {"o4", "13", 0, "The Age Entered For Child #1 (Ann), \"o4\", Is Not A Number. Please ReEnter The Age."},
+      {"1o", "13", 0, "The \"Age\" Box Of Child #1 (Ann) Of The Worksheet Holds \"1o\", Which Is No Number. Please ReEnter It."},
+      {"4", "ab", 1, "The \"Age\" Box Of Child #2 (Bob) Of The Worksheet Holds \"ab\", Which Is No Number. Please ReEnter It."},
+      {"4", "1e", 1, "The \"Age\" Box Of Child #2 (Bob) Of The Worksheet Holds \"1e\", Which Is No Number. Please ReEnter It."},
+      {"o4", "13", 0, "The \"Age\" Box Of Child #1 (Ann) Of The Worksheet Holds \"o4\", Which Is No Number. Please ReEnter It."},
       // The first row refused is named, whichever way it is wrong.
       {"-1", "1o", 0, "A Child's Age Can Not Be Negative. Please ReEnter The Age."},
-      {"1o", "-1", 0, "The Age Entered For Child #1 (Ann), \"1o\", Is Not A Number. Please ReEnter The Age."},
+      {"1o", "-1", 0, "The \"Age\" Box Of Child #1 (Ann) Of The Worksheet Holds \"1o\", Which Is No Number. Please ReEnter It."},
   };
   for (const Slip& slip : slips) {
     SCOPED_TRACE(std::string(slip.ann) + " " + slip.bob);
@@ -565,6 +569,112 @@ TEST_F(MainWindowTest, AnAgeThatIsNotANumberStopsTheCalculationNamingItsRow) {
   EXPECT_EQ(T("a17NEWm"), "$ 795");
   EXPECT_EQ(T("Age", 0), "4");
   EXPECT_EQ(T("Age", 1), "13");
+}
+
+// A slip kept in a case file (a case saved before ages were checked) opens as
+// saved, and the first calculation names it exactly as when it was typed:
+// the same message, the focus in its box, the sheet and the case unchanged.
+TEST_F(MainWindowTest, AnAgeSlipKeptInACaseFileOpensAndIsNamedAsWhenTyped) {
+  main->Show();
+  ws->Show();
+  const QString named = QStringLiteral(
+      "The \"Age\" Box Of Child #1 (Ann) Of The Worksheet Holds \"1o\", Which Is No Number. Please ReEnter It.");
+  type("ChildText", 0, "Ann");
+  type("ChildText", 1, "Bob");
+  type("Age", 1, "13");
+  type("a1f", 0, "3000");
+  type("a1m", 0, "3000");
+  type("Age", 0, "1o");
+  messages.clear();
+  calculate();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, named);
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("slip.ZPK"));
+  messages.clear();
+  ASSERT_TRUE(Forms::Get<Form1>().SaveData(path));
+  ws->C(QStringLiteral("Age"), 0).SetText(QStringLiteral("4"));
+  ws->C(QStringLiteral("a1f"), 0).SetText(QStringLiteral("$ 1"));
+  messages.clear();
+  ASSERT_TRUE(Forms::Get<Form1>().OpenData(path));
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(T("Age", 0), "1o");
+  EXPECT_EQ(T("a1f", 0), "3000");
+
+  main->Show();
+  ws->Show();
+  const CaseState before = CaseState::Capture();
+  messages.clear();
+  calculate();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, kEntryError);
+  EXPECT_EQ(messages[0].text, named);
+  EXPECT_EQ(main->CalcFlag, 1);
+  EXPECT_EQ(ws->focusWidget(), W("Age", 0).widget());
+  EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture()).isEmpty())
+      << CaseState::Differences(before, CaseState::Capture()).join(' ').toStdString();
+  EXPECT_EQ(T("a5"), "$");
+}
+
+// Every entry line is read by the one reader before anything of the sheet
+// changes, the first slip in the sheet's order named: an age before the
+// lines, line 1 before line 2. A deduction of line 2 takes no negative; line
+// 2a (a tax below zero after refundable credits) and the maintenance paid of
+// the current marriage carry signed figures the program writes ("-$ 350").
+TEST_F(MainWindowTest, EntryLinesAreNamedInTheSheetsOrderBeforeAnythingChanges) {
+  main->Show();
+  ws->Show();
+  auto put = [&](const char* box, int index, const char* text) {
+    ws->C(QLatin1String(box), index).SetText(QString::fromLatin1(text));
+  };
+  Children({{"Ann", "4"}, {"Bob", "13"}});
+  struct Row {
+    std::vector<std::tuple<const char*, int, const char*>> entries;
+    const char* box;
+    int index;
+    const char* named;
+  };
+  const Row rows[] = {
+      {{{"d2f", -1, "-5"}}, "d2f", -1, "Holds \"-5\", Which Is Below Zero"},
+      {{{"g2m", -1, "-1,000"}}, "g2m", -1, "Holds \"-1,000\", Which Is Below Zero"},
+      {{{"b1f", -1, "12abc"}}, "b1f", -1, "Holds \"12abc\", Which Is No Number"},
+      {{{"d2f", -1, "-5"}, {"a1f", 0, "379o"}}, "a1f", 0, "Holds \"379o\", Which Is No Number"},
+      {{{"a1m", 1, "0x10"}, {"Age", 1, "1,000"}}, "Age", 1, "Holds \"1,000\", Which Is No Age"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.named);
+    put("Age", 1, "13");
+    for (const auto& [box, index, text] : row.entries) put(box, index, text);
+    main->CalcFlag = 1;  // what a refused calculation leaves
+    const CaseState before = CaseState::Capture();
+    messages.clear();
+    calculate();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, kEntryError);
+    EXPECT_TRUE(messages[0].text.contains(QLatin1String(row.named))) << messages[0].text.toStdString();
+    EXPECT_EQ(ws->focusWidget(), W(row.box, row.index).widget());
+    EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture()).isEmpty())
+        << CaseState::Differences(before, CaseState::Capture()).join(' ').toStdString();
+    for (const auto& [box, index, text] : row.entries) put(box, index, "$");
+  }
+  put("Age", 1, "13");
+
+  // Signed figures as the program writes them: father 3,000 of wages and a
+  // tax of -$ 350 (line 2i -350, line 3 3,350); mother 3,000 and -$ 200
+  // paid as current maintenance (line 3 3,200).
+  put("a1f", 0, "3000");
+  put("a1m", 0, "3000");
+  put("a2f", -1, "-$ 350");
+  put("f2mCM", -1, "-$ 200.00");
+  messages.clear();
+  calculate();
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(T("h2f"), "-$ 350");
+  EXPECT_EQ(T("a3f"), "$ 3,350");
+  EXPECT_EQ(T("h2m"), "-$ 200");
+  EXPECT_EQ(T("a3m"), "$ 3,200");
+  EXPECT_EQ(T("a4"), "$ 6,550");
 }
 
 // Lines 8b to 9 compare each net with the reserve in the worksheet's box: a

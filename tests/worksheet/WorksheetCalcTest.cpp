@@ -13,7 +13,11 @@ namespace {
 
 // --- Reading a box -------------------------------------------------------------
 
-TEST(WorksheetReadTest, EachRuleTakesNumbersAndResetsOtherTexts) {
+// A box is read by the one reader of typed numbers (by its kind, here an
+// amount of either sign); what it refuses is a slip, which stays in the box
+// with the field as it was (77), never emptied, read as 0 or as its first
+// digits: the calculation names it first.
+TEST(WorksheetReadTest, EachRuleTakesNumbersResetsEmptyBoxesAndKeepsSlips) {
   struct Case {
     const char* text;
     WSReadRule rule;
@@ -25,24 +29,30 @@ TEST(WorksheetReadTest, EachRuleTakesNumbersAndResetsOtherTexts) {
       {"$ 1,234.60", WSReadRule::A, 1234.6, std::nullopt},
       {"2.5", WSReadRule::W, 3, std::nullopt},
       {"-2.5", WSReadRule::W, -3, std::nullopt},
+      {"-$ 350", WSReadRule::W, -350, std::nullopt},
       {"", WSReadRule::A, 0, QStringLiteral("$")},
+      {"  ", WSReadRule::W, 0, QStringLiteral("$")},
       {"$", WSReadRule::W, 0, QStringLiteral("$")},
       {"", WSReadRule::S, std::nullopt, QString()},
       {"$", WSReadRule::S, std::nullopt, QString()},
       {".25", WSReadRule::S, 0.25, std::nullopt},
-      {"house", WSReadRule::N, std::nullopt, QStringLiteral("$")},
       {"$", WSReadRule::N, std::nullopt, QStringLiteral("$")},
       {"$ 90,000", WSReadRule::N, 90000, std::nullopt},
-      {"12%", WSReadRule::A, 12, std::nullopt},
-      // Beyond the largest amount: that amount.
-      {"1.7e308", WSReadRule::W, FLT_MAX, std::nullopt},
-      {"-1e300", WSReadRule::A, -FLT_MAX, std::nullopt},
-      {"$ 3e38", WSReadRule::N, 3e38, std::nullopt},
+      {"$ .00", WSReadRule::W, 0, std::nullopt},
+      // Slips: kept, the field as it was.
+      {"house", WSReadRule::N, 77, std::nullopt},
+      {"12%", WSReadRule::A, 77, std::nullopt},
+      {"12abc", WSReadRule::W, 77, std::nullopt},
+      {"1o", WSReadRule::W, 77, std::nullopt},
+      {"0x10", WSReadRule::A, 77, std::nullopt},
+      {"1.7e308", WSReadRule::W, 77, std::nullopt},
+      {"$ 3e38", WSReadRule::N, 77, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     WSField field = 77.0;
-    const auto reset = ReadWorksheetBox(QString::fromUtf8(c.text), c.rule, field);
+    const QString text = QString::fromUtf8(c.text);
+    const auto reset = ReadWorksheetBox(text, ReadTypedNumber(text, NumberKind::SignedAmount), c.rule, field);
     EXPECT_EQ(field, c.value);
     EXPECT_EQ(reset.has_value(), c.reset.has_value());
     if (reset && c.reset) {
@@ -92,12 +102,49 @@ TEST(WorksheetChildrenTest, AgesAreCountedByGroup) {
   EXPECT_EQ(c.over18, 1);
   EXPECT_EQ(c.firstNegative, 3);
 
+  // An age is read by the one reader: "$7" is no age (a "$" belongs to
+  // amounts), neither is "abc"; neither counts nor is cut to a shorter age.
   const WorksheetChildCount d = CountWorksheetChildren({"$7", " 5", "11.5", "0", "abc"});
-  EXPECT_EQ(d.numChildren, 4);
-  EXPECT_EQ(d.kids0To11, 4);
+  EXPECT_EQ(d.numChildren, 3);
+  EXPECT_EQ(d.kids0To11, 3);
+  EXPECT_EQ(d.ages[0], std::nullopt);
   EXPECT_EQ(d.ages[2], 11.5);
   EXPECT_EQ(d.ages[4], std::nullopt);
   EXPECT_EQ(d.firstNegative, -1);
+  EXPECT_EQ(d.firstNotANumber, 0);
+
+  // What an age plainly means is taken ("7.", ".5", " 7 "); "1,000", a
+  // 30-digit number, "12abc" and a lone "$" are named, by the reader's words.
+  const WorksheetChildCount e = CountWorksheetChildren({"7.", "1,000", ".5", " 7 ", "12abc"});
+  EXPECT_EQ(e.ages[0], 7.0);
+  EXPECT_EQ(e.ages[1], std::nullopt);
+  EXPECT_EQ(e.ages[2], 0.5);
+  EXPECT_EQ(e.ages[3], 7.0);
+  EXPECT_EQ(e.ages[4], std::nullopt);
+  EXPECT_EQ(e.numChildren, 3);
+  EXPECT_EQ(e.firstNotANumber, 1);
+  const std::array<QString, 5> names = {"Ann", "", "Cy", "Di", "Ed"};
+  EXPECT_EQ(WorksheetAgeRefusalMessage(e, names),
+            "The \"Age\" Box Of Child #2 Of The Worksheet Holds \"1,000\", Which Is No Age. Please ReEnter It.");
+  struct Slip {
+    const char* text;
+    const char* problem;
+  };
+  for (const Slip& slip : {Slip{"$500", "Is No Age"}, Slip{"$5", "Is No Number"}, Slip{"$", "Is No Number"},
+                           Slip{"123456789012345678901234567890", "Is Larger Than Any Number The Program Can Carry"},
+                           Slip{"1o", "Is No Number"}, Slip{"0x10", "Is No Number"}}) {
+    SCOPED_TRACE(slip.text);
+    const WorksheetChildCount f = CountWorksheetChildren({"4", "", slip.text, "9", ""});
+    EXPECT_EQ(f.numChildren, 2);
+    EXPECT_EQ(RefusedWorksheetAgeRow(f), 2);
+    EXPECT_EQ(WorksheetAgeRefusalMessage(f, names),
+              QStringLiteral("The \"Age\" Box Of Child #3 (Cy) Of The Worksheet Holds \"%1\", Which %2. Please ReEnter It.")
+                  .arg(QLatin1String(slip.text), QLatin1String(slip.problem)));
+  }
+  // A negative age keeps its own words, named first when its row comes first.
+  const WorksheetChildCount g = CountWorksheetChildren({"4", "-5", "1o", "", ""});
+  EXPECT_EQ(RefusedWorksheetAgeRow(g), 1);
+  EXPECT_EQ(WorksheetAgeRefusalMessage(g, names), "A Child's Age Can Not Be Negative. Please ReEnter The Age.");
 }
 
 TEST(WorksheetChildrenTest, RowsSortYoungestFirstWithEmptyAgesLast) {
@@ -402,16 +449,17 @@ TEST(WorksheetLinesTest, ANetBelowZeroIsRefusedBeforeAnyLineChanges) {
   EXPECT_EQ(WorksheetRefusalMessage(WorksheetRefusal::None), QString());
 }
 
-// Every entered box holding an amount near the limit of a double, in both
-// columns: every line stays a number, under each table and rule.
+// Every entered field holding the largest 4-byte float either way (far
+// beyond any figure the reader takes), in both columns: every line stays a
+// number, under each table and rule.
 TEST(WorksheetLinesTest, TheLargestEntriesEverywhereLeaveEveryLineANumber) {
   for (bool oldTable : {false, true})
     for (ExtrapolationRule rule : {ExtrapolationRule::Dont, ExtrapolationRule::Curve, ExtrapolationRule::Linear})
-      for (const char* text : {"1.7e308", "-1.7e308"}) {
-        SCOPED_TRACE(text);
+      for (const double largest : {double(FLT_MAX), -double(FLT_MAX)}) {
+        SCOPED_TRACE(largest);
         WorksheetVars v;
         for (const WorksheetFieldInfo& f : WorksheetFields())
-          if (f.rule != WSReadRule::None) ReadWorksheetBox(QString::fromLatin1(text), f.rule, f.Ref(v));
+          if (f.rule != WSReadRule::None) f.Ref(v) = largest;
         WorksheetLineInputs in;
         in.numChildren = in.kids0To11 = 2;
         in.extrapolateFlag = 1;
