@@ -237,6 +237,26 @@ bool SamePlace(const Control& a, const Control& b) {
   return a.Container() == b.Container() && a.TabPage() == b.TabPage();
 }
 
+// The gap between a box and the unit written right after it ("Yrs",
+// "(As a Percentage)"), at most.
+constexpr float kUnitGap = 120;
+
+bool SameRow(const Control& a, const Control& b) {
+  return a.Top() < b.Top() + b.Height() && a.Top() + a.Height() > b.Top();
+}
+
+// A label that follows a text box closely on its row: that box's unit, not
+// the words of a box further right.
+bool UnitOfABox(const Control& label) {
+  for (const auto& cp : label.form()->Controls()) {
+    const Control& o = *cp;
+    if (o.kind() != CtlKind::TextBox || !SamePlace(o, label) || !SameRow(o, label)) continue;
+    const float gap = label.Left() - (o.Left() + o.Width());
+    if (gap >= 0 && gap <= kUnitGap) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 BoxCaptions CaptionsOfBox(const Control& box) {
@@ -244,16 +264,24 @@ BoxCaptions CaptionsOfBox(const Control& box) {
   const Form* form = box.form();
   if (!form) return out;
   const float top = box.Top(), bottom = box.Top() + box.Height();
-  const float left = box.Left(), centre = box.Left() + box.Width() / 2;
+  const float left = box.Left(), right = box.Left() + box.Width(), centre = box.Left() + box.Width() / 2;
   const Control* row = nullptr;
   const Control* above = nullptr;
+  const Control* unit = nullptr;
   for (const auto& cp : form->Controls()) {
     const Control& l = *cp;
     if (l.kind() != CtlKind::Label || !SamePlace(l, box) || CaptionWords(l.Caption()).isEmpty()) continue;
     const float lTop = l.Top(), lBottom = l.Top() + l.Height();
-    // Beside the box on its left, on its row: the nearest.
+    // Beside the box on its left, on its row: the nearest that is no other
+    // box's unit.
     if (lTop < bottom && lBottom > top && l.Left() < left) {
+      if (UnitOfABox(l)) continue;
       if (!row || l.Left() + l.Width() > row->Left() + row->Width()) row = &l;
+      continue;
+    }
+    // Right after the box on its row: its unit.
+    if (lTop < bottom && lBottom > top && l.Left() >= right && l.Left() - right <= kUnitGap) {
+      unit = &l;
       continue;
     }
     // Over the box's column, above it: the nearest.
@@ -264,8 +292,22 @@ BoxCaptions CaptionsOfBox(const Control& box) {
   // A label above no wider than two such boxes heads the box's column; a
   // wider one over a box without a row is the box's own caption.
   const bool heading = above && above->Width() <= 2 * box.Width();
-  if (row) out.row = CaptionWords(row->Caption());
-  else if (above && !heading) out.row = CaptionWords(above->Caption());
+  const Control* frame = box.Container() && box.Container()->kind() == CtlKind::Frame ? box.Container() : nullptr;
+  const QString frameWords = frame ? CaptionWords(frame->Caption()) : QString();
+  // A box of a frame without words of its own beside it is named by the
+  // frame's caption, and told apart by its unit ("Current Age Of Pension
+  // Holder", Yrs or Months).
+  QString unitWords = unit ? CaptionWords(unit->Caption()) : QString();
+  if (unitWords.startsWith(QLatin1Char('(')) && unitWords.endsWith(QLatin1Char(')')))
+    unitWords = unitWords.mid(1, unitWords.size() - 2);
+  if (row) {
+    out.row = CaptionWords(row->Caption());
+  } else if (!frameWords.isEmpty() && (unit || !above || heading)) {
+    out.row = frameWords;
+    if (!heading) out.column = unitWords;
+  } else if (above && !heading) {
+    out.row = CaptionWords(above->Caption());
+  }
   if (heading) out.column = CaptionWords(above->Caption());
   return out;
 }

@@ -43,8 +43,9 @@ TEST_F(HelpersTest, AChosenFolderLosesItsTrailingSeparatorAndCancelGivesNothing)
 
 // A message names a box by the words its window shows: the label on its
 // left, the heading over its column (a label no wider than two such boxes),
-// a wide label above a box without a row; elements of an array that share
-// their words by their order; options and check boxes by their captions.
+// a wide label above a box without a row; in a frame, a box without such words by the frame's caption and the unit
+// right after it; elements of an array that share their words by their
+// order; options and check boxes by their captions.
 TEST_F(HelpersTest, ABoxIsNamedByTheWordsItsWindowShows) {
   const CtlSpec design[] = {
       {.kind = CtlKind::Label, .name = "Head", .left = 3000, .top = 100, .width = 1000, .height = 255,
@@ -62,8 +63,30 @@ TEST_F(HelpersTest, ABoxIsNamedByTheWordsItsWindowShows) {
       {.kind = CtlKind::Check, .name = "Age65", .left = 100, .top = 2200, .width = 2700, .height = 255,
        .caption = "Age 65 or Older"},
       {.kind = CtlKind::TextBox, .name = "Lone", .left = 6000, .top = 2600, .width = 1000, .height = 285},
+      // A frame whose boxes have no words on their left: the frame's caption
+      // and the unit right after each box (the "Yrs" after the first box is
+      // not the second box's words).
+      {.kind = CtlKind::Frame, .name = "AgeFrame", .left = 100, .top = 3000, .width = 3000, .height = 700,
+       .caption = "Current Age of Holder"},
+      {.kind = CtlKind::TextBox, .name = "Yrs", .container = "AgeFrame", .left = 120, .top = 270, .width = 600,
+       .height = 285},
+      {.kind = CtlKind::Label, .name = "YrsUnit", .container = "AgeFrame", .left = 780, .top = 300, .width = 420,
+       .height = 225, .caption = "Yrs"},
+      {.kind = CtlKind::TextBox, .name = "Mos", .container = "AgeFrame", .left = 1260, .top = 270, .width = 600,
+       .height = 285},
+      {.kind = CtlKind::Label, .name = "MosUnit", .container = "AgeFrame", .left = 1920, .top = 300, .width = 900,
+       .height = 225, .caption = "(Months)"},
+      // A frame box without words beside it or over it: the frame.
+      {.kind = CtlKind::Frame, .name = "Trip", .left = 100, .top = 3800, .width = 5000, .height = 1200,
+       .caption = "Christmas Vacation"},
+      {.kind = CtlKind::Label, .name = "WeeksLabel", .container = "Trip", .left = 120, .top = 300, .width = 4000,
+       .height = 255, .caption = "Number of Weeks"},
+      {.kind = CtlKind::TextBox, .name = "Weeks", .container = "Trip", .left = 4200, .top = 270, .width = 375,
+       .height = 300},
+      {.kind = CtlKind::TextBox, .name = "Nights", .container = "Trip", .left = 4200, .top = 800, .width = 375,
+       .height = 300},
   };
-  Form f("NamesForm", "Names", 8000, 3200, design);
+  Form f("NamesForm", "Names", 8000, 5200, design);
   const QString window = QStringLiteral("The Test Window");
   EXPECT_EQ(BoxCalled(f.C("Wage"), window), "The \"Monthly wage / salary\" Box (You) Of The Test Window");
   EXPECT_EQ(BoxCalled(f.C("Age", 0), window), "The \"Ages of Children\" Box 1 Of The Test Window");
@@ -71,6 +94,10 @@ TEST_F(HelpersTest, ABoxIsNamedByTheWordsItsWindowShows) {
   EXPECT_EQ(BoxCalled(f.C("Shared"), window), "The \"Children are in Shared Possession\" Choice Of The Test Window");
   EXPECT_EQ(BoxCalled(f.C("Age65"), window), "The \"Age 65 or Older\" Check Box Of The Test Window");
   EXPECT_EQ(BoxCalled(f.C("Lone"), window), "A Box Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Yrs"), window), "The \"Current Age of Holder\" Box (Yrs) Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Mos"), window), "The \"Current Age of Holder\" Box (Months) Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Weeks"), window), "The \"Number of Weeks\" Box Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Nights"), window), "The \"Christmas Vacation\" Box Of The Test Window");
 }
 
 }  // namespace
