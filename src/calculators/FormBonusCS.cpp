@@ -25,7 +25,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label2", .container = "Frame1", .left = 150, .top = 240, .width = 2085,
      .height = 465, .caption = "Other Party's Average Yearly Bonus ", .bold = true},
     {.kind = CtlKind::TextBox, .name = "Text2", .container = "Frame1", .left = 2430, .top = 240, .width = 1365,
-     .height = 345, .amount = true},
+     .height = 345, .number = NumberKind::Amount},
     {.kind = CtlKind::Button, .name = "ButtonPlus2", .container = "Frame1", .left = 240, .top = 660, .width = 1695,
      .height = 555, .caption = "About This Calculator", .tag = "1000"},
     {.kind = CtlKind::Button, .name = "ButtonPlus1", .container = "Frame1", .left = 2340, .top = 660, .width = 1665,

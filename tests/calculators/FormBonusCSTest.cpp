@@ -61,18 +61,28 @@ TEST_F(FormBonusCSTest, TheShareOfTheBonusAndTheCaseAsItWas) {
                                   "Difference In Child Support/Mo: $229 ($2748/Yr)", "",
                                   "Calculations Assume Maint/Mo Transfer Of: $0 ($0/Yr)"}));
 
-  // The same bonus typed plainly or with a per cent sign; a second run gives
-  // the same, since the first put the case back.
-  for (const char* typed : {"15000", "15,000%"}) {
+  // The same bonus typed plainly or as dollars; a second run gives the same,
+  // since the first put the case back.
+  for (const char* typed : {"15000", "$15,000"}) {
     Calculate(typed);
     EXPECT_EQ(B("Text1").Text(), share) << typed;
   }
   EXPECT_EQ(Snapshot(), before);
 
-  // Refusals change nothing, the result on display included.
-  for (const char* typed : {"0", "-500", "abc", ""}) {
+  // Refusals change nothing, the result on display included. A bonus of 0
+  // or none keeps the calculator's words; what is no amount ("15,000%",
+  // which the old reading took as $15,000) is named.
+  const QString box = "The \"Other Party's Average Yearly Bonus\" Box Of The \"Bonus Calculator\" Window Holds ";
+  const std::pair<const char*, QString> refusals[] = {
+      {"0", "Please ReEnter The Other Party's Average Yearly Bonus"},
+      {"", "Please ReEnter The Other Party's Average Yearly Bonus"},
+      {"-500", box + "\"-500\", Which Is Below Zero. Please ReEnter It."},
+      {"abc", box + "\"abc\", Which Is No Number. Please ReEnter It."},
+      {"15,000%", box + "\"15,000%\", Which Is No Number. Please ReEnter It."},
+  };
+  for (const auto& [typed, message] : refusals) {
     Calculate(typed);
-    EXPECT_EQ(TakeMessages(), QStringList{"Please ReEnter The Other Party's Average Yearly Bonus"}) << typed;
+    EXPECT_EQ(TakeMessages(), QStringList{message}) << typed;
     EXPECT_EQ(form->focusWidget(), B("Text2").widget());
     EXPECT_EQ(B("Text1").Text(), share);
     EXPECT_EQ(form->AverageBonus, 15000);
