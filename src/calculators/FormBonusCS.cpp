@@ -71,8 +71,10 @@ void FormBonusCS::ButtonPlus1_Click() {
   Control& maintTransfer = express.C(QStringLiteral("CurrentMaintTransfer"));
   Control& wages = PayerEarnedBox();
 
-  // The transfer the child support request applies.
-  const float maintTransfer0 = CleanedValue(maintTransfer.Text());
+  // The transfer the child support request applies: a slip in its box is
+  // named before anything of the case changes.
+  if (RefuseUnreadNumberBoxes({&maintTransfer})) return;
+  const float maintTransfer0 = ToSingle(NumberBoxValue(maintTransfer));
   const float maintenance = express.C(QStringLiteral("ApplyMaintToCS")).Value() == 0 ? 0.0f : maintTransfer0;
   // A case the child support computation refuses is refused before anything
   // of it changes.

@@ -108,6 +108,19 @@ TEST_F(FormBonusCSTest, TheMaintenanceTransferEntersOnlyWhenApplied) {
   // still 6302 combined, so 1618 x 2050 / 6302 = 526.32, 526 a month.
   EXPECT_EQ(form->CSWithoutBonus, 526);
   EXPECT_EQ(C("ChildSupport").Text(), "$526");
+
+  // A slip in the transfer's box is named before the run reads it; nothing
+  // of the case or the calculator changes.
+  C("CurrentMaintTransfer").SetText(QStringLiteral("5OO"));
+  const CaseSnapshot before = Snapshot();
+  const QString share = B("Text1").Text();
+  Calculate("12000");
+  const QStringList told = TakeMessages();
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains(QLatin1String("Holds \"5OO\", Which Is No Number"))) << told[0].toStdString();
+  EXPECT_EQ(B("Text1").Text(), share);
+  EXPECT_EQ(MaintenanceMonthly, 500);
+  EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(FormBonusCSTest, WithoutTheLimitationsAppliedTheNoteSaysSo) {
