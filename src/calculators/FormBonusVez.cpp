@@ -163,6 +163,9 @@ void FormBonusVez::ButtonPlus1_Click() {
     ShowMsgBox(RecommendationAboveNetMessage(), 0, QStringLiteral("Recommended Spousal Maintenance"));
     return;
   }
+  // A slip in the user's own award, which the reruns read, is named before
+  // the case is changed.
+  if (UseNewAwardFlag == "Y" && RefuseUnreadNumberBoxes({&Forms::Get<Form3>().C(QStringLiteral("NewAward"))})) return;
   // A case the child support computation refuses is refused before the case
   // is changed; the reruns compute it without maintenance.
   if (RefuseChildSupportCase(0)) return;
