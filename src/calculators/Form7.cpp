@@ -16,11 +16,11 @@ namespace {
 constexpr OleColor kWhite = kCalcWhite;
 constexpr OleColor kNavy = 0x800000;
 
-// clang-format off
 // Months of an age are a decimal count (6.5 counts as 6); the pension's
 // amount shows a negative figure as typed.
 constexpr NumberKind kMonths = NumberKind::Rate;
 
+// clang-format off
 const CtlSpec kDesign[] = {
     {.kind = CtlKind::Frame, .name = "Frame1", .left = 120, .top = 120, .width = 5400, .height = 660,
      .caption = "Pension Holder's Name", .bold = true, .foreColor = kNavy},
@@ -198,13 +198,9 @@ int16_t Form7::CheckDataEntry4() {
     const Control& c = C(QLatin1String(box));
     return Entry{NumberBoxValue(c), emptyIsZero || !NumberBoxBlank(c)};
   };
-  // A slip in a box the check reads is named before anything is kept; the
-  // terminating age only when the pension ends at an age.
-  const bool atAge = C("AtDeath").Value() == 0;
-  if (RefuseUnreadNumberBoxes({&C("CurrentAgeYrs"), &C("CurrentAgeMos"), &C("AgePayableYrs"), &C("AgePayableMos"),
-                               atAge ? &C("AgeTerminateYrs") : nullptr, atAge ? &C("AgeTerminateMos") : nullptr,
-                               &C("PensionAmount"), &C("DiscountRate"), &C("TaxRate")}))
-    return 1;
+  // A slip in a box the check reads is named before anything is kept (the
+  // terminating age's boxes are shut while the pension ends at death).
+  if (RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return 1;
 
   Entry e = read("CurrentAgeYrs", false);
   if (!(e.numeric && e.value >= 1 && e.value < 100))

@@ -197,13 +197,10 @@ int16_t FormDepends::CheckDependsEntries() {
     ShowMsgBox(QString::fromLatin1(message), 0, QStringLiteral("Entry Error"));
     return 1;
   };
-  // A slip in a box that counts (the nights only where the case is shared)
-  // is named before anything is read: children are counted whole, 1.5
-  // children is no count. An empty box keeps the calculator's own words.
-  const bool shared = IsShared();
-  if (RefuseUnreadNumberBoxes({&C("ClaimDepend17"), &C("PayerDepend17"), shared ? &C("ClaimNights") : nullptr,
-                               shared ? &C("PayerNights") : nullptr}))
-    return 1;
+  // A slip in a box that counts (the nights show only where the case is
+  // shared) is named before anything is read: children are counted whole,
+  // 1.5 children is no count. An empty box keeps the calculator's own words.
+  if (RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return 1;
   auto read = [this](const char* box, float& out) {
     const Control& c = C(QLatin1String(box));
     if (NumberBoxBlank(c)) return false;
@@ -231,7 +228,7 @@ int16_t FormDepends::CheckDependsEntries() {
     return refuse("ClaimDepend17",
                   "The Sum Of The Children Under Age 17 Declared By Claimant And Other Party Should Be Less Than Or "
                   "Equal To The Total Number Of Minors");
-  if (!shared) return 0;
+  if (!IsShared()) return 0;
   if (!read("ClaimNights", RevisedClaimNights))
     return refuse("ClaimNights", "Please ReEnter The Revised Overnights For The Claimant");
   if (!read("PayerNights", RevisedOtherNights))

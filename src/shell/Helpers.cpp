@@ -245,8 +245,7 @@ bool SameRow(const Control& a, const Control& b) {
   return a.Top() < b.Top() + b.Height() && a.Top() + a.Height() > b.Top();
 }
 
-// A label that follows a text box closely on its row: that box's unit, not
-// the words of a box further right.
+// A label that follows a text box closely on its row: that box's unit.
 bool UnitOfABox(const Control& label) {
   for (const auto& cp : label.form()->Controls()) {
     const Control& o = *cp;
@@ -272,10 +271,8 @@ BoxCaptions CaptionsOfBox(const Control& box) {
     const Control& l = *cp;
     if (l.kind() != CtlKind::Label || !SamePlace(l, box) || CaptionWords(l.Caption()).isEmpty()) continue;
     const float lTop = l.Top(), lBottom = l.Top() + l.Height();
-    // Beside the box on its left, on its row: the nearest that is no other
-    // box's unit.
+    // Beside the box on its left, on its row: the nearest.
     if (lTop < bottom && lBottom > top && l.Left() < left) {
-      if (UnitOfABox(l)) continue;
       if (!row || l.Left() + l.Width() > row->Left() + row->Width()) row = &l;
       continue;
     }
@@ -300,9 +297,12 @@ BoxCaptions CaptionsOfBox(const Control& box) {
   QString unitWords = unit ? CaptionWords(unit->Caption()) : QString();
   if (unitWords.startsWith(QLatin1Char('(')) && unitWords.endsWith(QLatin1Char(')')))
     unitWords = unitWords.mid(1, unitWords.size() - 2);
+  // In a row of boxes each followed by its unit ("Yrs", "Months"), the
+  // unit of the box before is no words of this one.
+  if (row && unit && UnitOfABox(*row)) row = nullptr;
   if (row) {
     out.row = CaptionWords(row->Caption());
-  } else if (!frameWords.isEmpty() && (unit || !above || heading)) {
+  } else if (!frameWords.isEmpty() && (unit || !above)) {
     out.row = frameWords;
     if (!heading) out.column = unitWords;
   } else if (above && !heading) {

@@ -71,12 +71,12 @@ bool RefuseAmountOutOfRange(class Control& box);
 void TellAmountOutOfRange();
 
 // The words the window shows for an entry box: the caption of the label
-// beside it on its left (its row; not a label that closely follows another
-// box, which is that box's unit), else of a wide label above it; and the
-// heading of its column (the nearest label above it, when no wider than two
-// such boxes). A box of a frame with neither (or with a unit right after it)
-// takes the frame's caption as its row and its unit, without enclosing
-// brackets, as its column. Each as one line, without the dots that lead a row
+// beside it on its left (its row; in a row of boxes each followed closely by
+// its unit, not the unit of the box before), else of a wide label above it;
+// and the heading of its column (the nearest label above it, when no wider
+// than two such boxes). A box of a frame with neither (or with a unit right
+// after it) takes the frame's caption as its row and its unit, without
+// enclosing brackets, as its column. Each as one line, without the dots that lead a row
 // to its box; empty where the window has none.
 struct BoxCaptions {
   QString row, column;

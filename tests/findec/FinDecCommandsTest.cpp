@@ -191,7 +191,12 @@ TEST_F(FinDecCommandsTest, WordsAnOpenPutInAnAmountBoxAreNamedByTheFirstCommandT
     W(r.box).SetVisible(true);
     Put(r.box, kept);
   }
-  // Mended, the declaration is read and totalled again.
+  // Mended, the declaration is read and totalled again; words a file left in
+  // a total's box are worked over, not named.
+  {
+    const Form::HandlerSuspension quiet(*fd);
+    Put("f31p", "lots");
+  }
   messages.clear();
   main->CalculateFD_Click();
   EXPECT_TRUE(messages.empty());
