@@ -70,7 +70,8 @@ TEST_F(HelpersTest, ABoxIsNamedByTheWordsItsWindowShows) {
        .caption = "Current Age of Holder"},
       {.kind = CtlKind::TextBox, .name = "Yrs", .container = "AgeFrame", .left = 120, .top = 270, .width = 600,
        .height = 285},
-      {.kind = CtlKind::Label, .name = "YrsUnit", .container = "AgeFrame", .left = 780, .top = 300, .width = 420,
+      // The unit as far from its box as a unit may stand (120 twips).
+      {.kind = CtlKind::Label, .name = "YrsUnit", .container = "AgeFrame", .left = 840, .top = 300, .width = 360,
        .height = 225, .caption = "Yrs"},
       {.kind = CtlKind::TextBox, .name = "Mos", .container = "AgeFrame", .left = 1260, .top = 270, .width = 600,
        .height = 285},
