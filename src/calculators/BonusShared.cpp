@@ -13,6 +13,7 @@
 #include "printing/DirectFrame.h"
 #include "printing/DirectPrinter.h"
 #include "shell/Display.h"
+#include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 
 namespace {
@@ -74,9 +75,11 @@ void OpenBonusHelp() {
 }
 
 std::optional<float> ReadBonusEntry(Control& box) {
-  QString v = box.Text();
-  RemoveCurrencyChars(v);
-  if (IsNumeric(v) && Val(v) > 0) return ToSingle(Val(v));
+  // A slip is named as every number box names it; an empty box or a bonus
+  // of 0 keeps the calculator's own words.
+  if (RefuseUnreadNumberBoxes({&box})) return std::nullopt;
+  const double v = NumberBoxValue(box);
+  if (v > 0) return ToSingle(v);
   box.SetFocus();
   QApplication::beep();
   ShowMsgBox(QStringLiteral("Please ReEnter The Other Party's Average Yearly Bonus"), 0,

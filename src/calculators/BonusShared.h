@@ -19,8 +19,9 @@ class Form18 : public Form {
 // it modal in front of the calculator.
 void OpenBonusHelp();
 
-// The bonus typed in `box`: its cleaned text must be a number above 0.
-// Otherwise the box gets the focus, the entry error is shown and there is no
+// The bonus typed in `box`, read as every amount box is read: a text that is
+// no amount is named (NumberBoxRefusal); an empty box or a bonus of 0 gets
+// the focus and the calculator's own entry error. Either way there is no
 // value.
 std::optional<float> ReadBonusEntry(Control& box);
 

@@ -16,6 +16,10 @@ namespace {
 constexpr OleColor kWhite = kCalcWhite;
 constexpr OleColor kNavy = 0x800000;
 
+// Months of an age are a decimal count (6.5 counts as 6); the pension's
+// amount shows a negative figure as typed.
+constexpr NumberKind kMonths = NumberKind::Rate;
+
 // clang-format off
 const CtlSpec kDesign[] = {
     {.kind = CtlKind::Frame, .name = "Frame1", .left = 120, .top = 120, .width = 5400, .height = 660,
@@ -26,22 +30,22 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Frame, .name = "Frame2", .left = 120, .top = 900, .width = 2640, .height = 660,
      .caption = "Current Age of Pension Holder", .bold = true, .foreColor = kNavy},
     {.kind = CtlKind::TextBox, .name = "CurrentAgeYrs", .container = "Frame2", .left = 120, .top = 270, .width = 600,
-     .height = 285, .backColor = kWhite, .amount = true},
+     .height = 285, .backColor = kWhite, .number = NumberKind::Age},
     {.kind = CtlKind::Label, .name = "Label1", .container = "Frame2", .left = 780, .top = 300, .width = 420,
      .height = 225, .caption = "Yrs"},
     {.kind = CtlKind::TextBox, .name = "CurrentAgeMos", .container = "Frame2", .left = 1260, .top = 270,
-     .width = 600, .height = 285, .backColor = kWhite, .amount = true},
+     .width = 600, .height = 285, .backColor = kWhite, .number = kMonths},
     {.kind = CtlKind::Label, .name = "Label2", .container = "Frame2", .left = 1920, .top = 300, .width = 660,
      .height = 225, .caption = "Months"},
 
     {.kind = CtlKind::Frame, .name = "Frame3", .left = 2880, .top = 900, .width = 2640, .height = 660,
      .caption = "Age When Pension is Payable", .bold = true, .foreColor = kNavy},
     {.kind = CtlKind::TextBox, .name = "AgePayableYrs", .container = "Frame3", .left = 120, .top = 270, .width = 600,
-     .height = 285, .backColor = kWhite, .amount = true},
+     .height = 285, .backColor = kWhite, .number = NumberKind::Age},
     {.kind = CtlKind::Label, .name = "Label3", .container = "Frame3", .left = 780, .top = 300, .width = 420,
      .height = 225, .caption = "Yrs"},
     {.kind = CtlKind::TextBox, .name = "AgePayableMos", .container = "Frame3", .left = 1260, .top = 270,
-     .width = 600, .height = 285, .backColor = kWhite, .amount = true},
+     .width = 600, .height = 285, .backColor = kWhite, .number = kMonths},
     {.kind = CtlKind::Label, .name = "Label4", .container = "Frame3", .left = 1920, .top = 300, .width = 660,
      .height = 225, .caption = "Months"},
 
@@ -52,11 +56,11 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Option, .name = "AtAge", .container = "Frame5", .left = 120, .top = 620, .width = 1200,
      .height = 255, .caption = "At Age"},
     {.kind = CtlKind::TextBox, .name = "AgeTerminateYrs", .container = "Frame5", .left = 1380, .top = 600,
-     .width = 600, .height = 285, .backColor = kWhite, .enabled = false, .amount = true},
+     .width = 600, .height = 285, .backColor = kWhite, .enabled = false, .number = NumberKind::Age},
     {.kind = CtlKind::Label, .name = "Yrs", .container = "Frame5", .left = 2040, .top = 630, .width = 420,
      .height = 225, .caption = "Yrs", .enabled = false},
     {.kind = CtlKind::TextBox, .name = "AgeTerminateMos", .container = "Frame5", .left = 2520, .top = 600,
-     .width = 600, .height = 285, .backColor = kWhite, .enabled = false, .amount = true},
+     .width = 600, .height = 285, .backColor = kWhite, .enabled = false, .number = kMonths},
     {.kind = CtlKind::Label, .name = "Months", .container = "Frame5", .left = 3180, .top = 630, .width = 660,
      .height = 225, .caption = "Months", .enabled = false},
 
@@ -88,18 +92,18 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label5", .container = "Frame7", .left = 120, .top = 300, .width = 2400,
      .height = 225, .caption = "Gross Amount Per Month"},
     {.kind = CtlKind::TextBox, .name = "PensionAmount", .container = "Frame7", .left = 2640, .top = 270,
-     .width = 1800, .height = 285, .backColor = kWhite, .amount = true},
+     .width = 1800, .height = 285, .backColor = kWhite, .number = NumberKind::SignedAmount},
 
     {.kind = CtlKind::Frame, .name = "Frame8", .left = 120, .top = 5460, .width = 5400, .height = 1020,
      .caption = "Discount And Tax Rates", .bold = true, .foreColor = kNavy},
     {.kind = CtlKind::Label, .name = "Label6", .container = "Frame8", .left = 120, .top = 300, .width = 2460,
      .height = 225, .caption = "Discount Rate (As a Decimal)"},
     {.kind = CtlKind::TextBox, .name = "DiscountRate", .container = "Frame8", .left = 2640, .top = 270,
-     .width = 1200, .height = 285, .backColor = kWhite, .amount = true},
+     .width = 1200, .height = 285, .backColor = kWhite, .number = NumberKind::Rate},
     {.kind = CtlKind::Label, .name = "Label7", .container = "Frame8", .left = 120, .top = 660, .width = 2460,
      .height = 225, .caption = "Tax Rate (As a Decimal)"},
     {.kind = CtlKind::TextBox, .name = "TaxRate", .container = "Frame8", .left = 2640, .top = 630, .width = 1200,
-     .height = 285, .backColor = kWhite, .amount = true},
+     .height = 285, .backColor = kWhite, .number = NumberKind::Rate},
 
     {.kind = CtlKind::Frame, .name = "Frame10", .left = 5760, .top = 120, .width = 5400, .height = 4800,
      .caption = "Defined Benefit Report", .bold = true, .foreColor = kNavy},
@@ -175,11 +179,6 @@ Form7::Form7() : CalculatorWindow(QStringLiteral("Form7"), QStringLiteral("Defin
                           [] { Forms::Get<Form7>().Show(); }});
 }
 
-void Form7::StripCurrencyChars(QString& text) {
-  text.remove(QLatin1Char(','));
-  text.remove(QLatin1Char('$'));
-}
-
 int16_t Form7::Refuse(const char* box, const char* message) {
   if (box) C(QLatin1String(box)).SetFocus();
   QApplication::beep();
@@ -189,17 +188,19 @@ int16_t Form7::Refuse(const char* box, const char* message) {
 
 int16_t Form7::CheckDataEntry4() {
   PensionInputRecord& p = PensionInputs;
-  // A box's value and whether the whole of it is a number; the months boxes
-  // count an empty text as 0.
+  // A box's value and whether it holds an entry; the months boxes count an
+  // empty box as 0.
   struct Entry {
     double value;
     bool numeric;
   };
   auto read = [this](const char* box, bool emptyIsZero) {
-    QString t = C(QLatin1String(box)).Text();
-    if (emptyIsZero && t.isEmpty()) t = QStringLiteral("0");
-    return Entry{Val(t), IsNumeric(t)};
+    const Control& c = C(QLatin1String(box));
+    return Entry{NumberBoxValue(c), emptyIsZero || !NumberBoxBlank(c)};
   };
+  // A slip in a box the check reads is named before anything is kept (the
+  // terminating age's boxes are shut while the pension ends at death).
+  if (RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return 1;
 
   Entry e = read("CurrentAgeYrs", false);
   if (!(e.numeric && e.value >= 1 && e.value < 100))
@@ -267,10 +268,9 @@ int16_t Form7::CheckDataEntry4() {
     return Refuse(nullptr, "Please Enter The Pension Holder's Race");
   }
 
-  QString amount = C("PensionAmount").Text();
-  StripCurrencyChars(amount);
-  if (!IsNumeric(amount)) return Refuse("PensionAmount", "Please ReEnter The Gross Pension Amount Per Month");
-  p.MonthlyAmount = Val(amount);
+  if (NumberBoxBlank(C("PensionAmount")))
+    return Refuse("PensionAmount", "Please ReEnter The Gross Pension Amount Per Month");
+  p.MonthlyAmount = NumberBoxValue(C("PensionAmount"));
 
   e = read("DiscountRate", false);
   if (!(e.numeric && e.value >= 0 && e.value < 1))

@@ -26,8 +26,6 @@ class Form7 : public CalculatorWindow {
   int16_t ImageCode() const override { return 7; }
 
  private:
-  // Removes every "," and "$".
-  static void StripCurrencyChars(QString& text);
   int16_t Refuse(const char* box, const char* message);
   // Draws the last valuation into the four result boxes.
   void ShowPensionValue();

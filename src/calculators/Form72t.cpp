@@ -19,6 +19,10 @@ constexpr OleColor kNavy = 0x800000;
 const QString kMoney = QStringLiteral("$###,###,###");
 
 // clang-format off
+// The interest rates are percentages of either sign (a loss of 3 %); the
+// calculator's own checks bound them, with their own words.
+constexpr NumberKind kSignedPercent = NumberKind::SignedAmount;
+
 const CtlSpec kDesign[] = {
     {.kind = CtlKind::Frame, .name = "Frame1", .left = 120, .top = 120, .width = 4560, .height = 4935,
      .caption = "IRA Holder's Personal And Account Status", .bold = true, .foreColor = kNavy},
@@ -29,23 +33,23 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Frame, .name = "Frame3", .container = "Frame1", .left = 120, .top = 1020, .width = 4320,
      .height = 630, .caption = "Current Age of IRA Holder", .bold = true},
     {.kind = CtlKind::TextBox, .name = "CurrentAgeYrs", .container = "Frame3", .left = 120, .top = 255,
-     .width = 720, .height = 285, .backColor = kWhite, .amount = true},
+     .width = 720, .height = 285, .backColor = kWhite, .number = NumberKind::Age},
     {.kind = CtlKind::Label, .name = "Label1", .container = "Frame3", .left = 960, .top = 285, .width = 3240,
      .height = 225, .caption = "Yrs (59 Maximum)"},
     {.kind = CtlKind::Frame, .name = "Frame4", .container = "Frame1", .left = 120, .top = 1770, .width = 4320,
      .height = 630, .caption = "Holder's Age When 72(t) Withdrawals End", .bold = true},
     {.kind = CtlKind::TextBox, .name = "AgeEndYrs", .container = "Frame4", .left = 120, .top = 255, .width = 720,
-     .height = 285, .backColor = kWhite, .amount = true},
+     .height = 285, .backColor = kWhite, .number = NumberKind::Age},
     {.kind = CtlKind::Label, .name = "Label2", .container = "Frame4", .left = 960, .top = 285, .width = 3240,
      .height = 225, .caption = "Yrs (Minimum 5 yrs from Current Age)"},
     {.kind = CtlKind::Frame, .name = "Frame5", .container = "Frame1", .left = 120, .top = 2520, .width = 4320,
      .height = 630, .caption = "Current Balance in IRA Account", .bold = true},
     {.kind = CtlKind::TextBox, .name = "IRAAmount", .container = "Frame5", .left = 120, .top = 255, .width = 1920,
-     .height = 285, .backColor = kWhite, .amount = true},
+     .height = 285, .backColor = kWhite, .number = NumberKind::SignedAmount},
     {.kind = CtlKind::Frame, .name = "Frame7", .container = "Frame1", .left = 120, .top = 3270, .width = 4320,
      .height = 630, .caption = "120% of Federal Mid-Term Interest Rate", .bold = true},
     {.kind = CtlKind::TextBox, .name = "InterestRate", .container = "Frame7", .left = 120, .top = 255, .width = 720,
-     .height = 285, .backColor = kWhite, .amount = true},
+     .height = 285, .backColor = kWhite, .number = kSignedPercent},
     {.kind = CtlKind::Label, .name = "Label3", .container = "Frame7", .left = 960, .top = 285, .width = 2040,
      .height = 225, .caption = "(As a Percentage)"},
     {.kind = CtlKind::Button, .name = "AboutInterest", .container = "Frame7", .left = 3720, .top = 210,
@@ -53,7 +57,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Frame, .name = "Frame8", .container = "Frame1", .left = 120, .top = 4020, .width = 4320,
      .height = 630, .caption = "Expected Interest Earned on IRA Account", .bold = true},
     {.kind = CtlKind::TextBox, .name = "IraInterestRate", .container = "Frame8", .left = 120, .top = 255,
-     .width = 720, .height = 285, .backColor = kWhite, .amount = true},
+     .width = 720, .height = 285, .backColor = kWhite, .number = kSignedPercent},
     {.kind = CtlKind::Label, .name = "Label4", .container = "Frame8", .left = 960, .top = 285, .width = 2040,
      .height = 225, .caption = "(As a Percentage)"},
 
@@ -161,11 +165,6 @@ Form72t::Form72t() : CalculatorWindow(QStringLiteral("Form72t"), QStringLiteral(
                            [] { Forms::Get<Form72t>().Show(); }});
 }
 
-void Form72t::StripCurrencyChars(QString& text) {
-  text.remove(QLatin1Char(','));
-  text.remove(QLatin1Char('$'));
-}
-
 int16_t Form72t::Refuse(const char* box, const char* message) {
   C(QLatin1String(box)).SetFocus();
   QApplication::beep();
@@ -174,17 +173,25 @@ int16_t Form72t::Refuse(const char* box, const char* message) {
 }
 
 int16_t Form72t::CheckDataEntry4() {
-  const QString ageText = C("CurrentAgeYrs").Text();
-  double v = Val(ageText);
-  const auto age = CIntBankers(v);
-  if (!(v >= 18 && v < 60 && IsNumeric(ageText) && age))
+  // A slip in any box is named before anything is checked or kept.
+  if (RefuseUnreadNumberBoxes({&C("CurrentAgeYrs"), &C("AgeEndYrs"), &C("IRAAmount"), &C("InterestRate"),
+                               &C("IraInterestRate")}))
+    return 1;
+  // A box's value; an empty box is asked for as a value out of its range is.
+  auto read = [this](const char* box) -> std::optional<double> {
+    const Control& c = C(QLatin1String(box));
+    if (NumberBoxBlank(c)) return std::nullopt;
+    return NumberBoxValue(c);
+  };
+  std::optional<double> v = read("CurrentAgeYrs");
+  const auto age = v ? CIntBankers(*v) : std::nullopt;
+  if (!(v && *v >= 18 && *v < 60 && age))
     return Refuse("CurrentAgeYrs", "Please ReEnter The Number Of Years In Holder's Current Age (Min Is 18, Max Is 59)");
   inputs_.HolderAgeYrs = *age;
 
-  const QString endText = C("AgeEndYrs").Text();
-  v = Val(endText);
-  const auto end = CIntBankers(v);
-  if (!(v - inputs_.HolderAgeYrs >= 5 && IsNumeric(endText)))
+  v = read("AgeEndYrs");
+  const auto end = v ? CIntBankers(*v) : std::nullopt;
+  if (!(v && *v - inputs_.HolderAgeYrs >= 5))
     return Refuse("AgeEndYrs", "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (Must Be At Least 5 "
                                "Years From Current Age)");
   // The projection needs the life table at the age of every projected year.
@@ -198,23 +205,18 @@ int16_t Form72t::CheckDataEntry4() {
                              : C("MethodAmort").Value() ? "Amortization"
                                                         : "Annuity";
 
-  QString amount = C("IRAAmount").Text();
-  StripCurrencyChars(amount);
-  if (!IsNumeric(amount)) return Refuse("IRAAmount", "Please ReEnter The Current IRA Amount");
-  inputs_.IraBalance = ToSingle(Val(amount));
+  v = read("IRAAmount");
+  if (!v) return Refuse("IRAAmount", "Please ReEnter The Current IRA Amount");
+  inputs_.IraBalance = ToSingle(*v);
 
-  const QString rateText = C("InterestRate").Text();
-  v = Val(rateText);
+  v = read("InterestRate");
   // A rate of -100 % or below has no meaning as interest.
-  if (!(v < 100 && v > -100 && IsNumeric(rateText)))
-    return Refuse("InterestRate", "Please ReEnter The Interest Rate(As A Percentage)");
-  inputs_.InterestPct = static_cast<float>(v);
+  if (!(v && *v < 100 && *v > -100)) return Refuse("InterestRate", "Please ReEnter The Interest Rate(As A Percentage)");
+  inputs_.InterestPct = static_cast<float>(*v);
 
-  const QString gainText = C("IraInterestRate").Text();
-  v = Val(gainText);
-  if (!(v < 100 && IsNumeric(gainText)))
-    return Refuse("IraInterestRate", "Please ReEnter Annual Gain of the IRA (As A Percentage)");
-  inputs_.GainPct = static_cast<float>(v);
+  v = read("IraInterestRate");
+  if (!(v && *v < 100)) return Refuse("IraInterestRate", "Please ReEnter Annual Gain of the IRA (As A Percentage)");
+  inputs_.GainPct = static_cast<float>(*v);
   return 0;
 }
 

@@ -27,7 +27,6 @@ class Form72t : public CalculatorWindow {
   int16_t ImageCode() const override { return 72; }
 
  private:
-  static void StripCurrencyChars(QString& text);
   int16_t Refuse(const char* box, const char* message);
   void Calculate72tWithdrawals();
 

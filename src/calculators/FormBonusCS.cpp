@@ -25,7 +25,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label2", .container = "Frame1", .left = 150, .top = 240, .width = 2085,
      .height = 465, .caption = "Other Party's Average Yearly Bonus ", .bold = true},
     {.kind = CtlKind::TextBox, .name = "Text2", .container = "Frame1", .left = 2430, .top = 240, .width = 1365,
-     .height = 345, .amount = true},
+     .height = 345, .number = NumberKind::Amount},
     {.kind = CtlKind::Button, .name = "ButtonPlus2", .container = "Frame1", .left = 240, .top = 660, .width = 1695,
      .height = 555, .caption = "About This Calculator", .tag = "1000"},
     {.kind = CtlKind::Button, .name = "ButtonPlus1", .container = "Frame1", .left = 2340, .top = 660, .width = 1665,
@@ -71,8 +71,10 @@ void FormBonusCS::ButtonPlus1_Click() {
   Control& maintTransfer = express.C(QStringLiteral("CurrentMaintTransfer"));
   Control& wages = PayerEarnedBox();
 
-  // The transfer the child support request applies.
-  const float maintTransfer0 = CleanedValue(maintTransfer.Text());
+  // The transfer the child support request applies: a slip in its box is
+  // named before anything of the case changes.
+  if (RefuseUnreadNumberBoxes({&maintTransfer})) return;
+  const float maintTransfer0 = ToSingle(NumberBoxValue(maintTransfer));
   const float maintenance = express.C(QStringLiteral("ApplyMaintToCS")).Value() == 0 ? 0.0f : maintTransfer0;
   // A case the child support computation refuses is refused before anything
   // of it changes.

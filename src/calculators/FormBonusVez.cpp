@@ -29,7 +29,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label2", .container = "Frame1", .left = 150, .top = 240, .width = 2085,
      .height = 465, .caption = "Other Party's Average Yearly Bonus ", .bold = true},
     {.kind = CtlKind::TextBox, .name = "Text2", .container = "Frame1", .left = 2430, .top = 240, .width = 1365,
-     .height = 345, .amount = true},
+     .height = 345, .number = NumberKind::Amount},
     {.kind = CtlKind::Button, .name = "ButtonPlus2", .container = "Frame1", .left = 270, .top = 630, .width = 1695,
      .height = 555, .caption = "About This Calculator", .tag = "1000"},
     {.kind = CtlKind::Button, .name = "ButtonPlus1", .container = "Frame1", .left = 2340, .top = 630, .width = 1665,
@@ -163,6 +163,9 @@ void FormBonusVez::ButtonPlus1_Click() {
     ShowMsgBox(RecommendationAboveNetMessage(), 0, QStringLiteral("Recommended Spousal Maintenance"));
     return;
   }
+  // A slip in the user's own award, which the reruns read, is named before
+  // the case is changed.
+  if (UseNewAwardFlag == "Y" && RefuseUnreadNumberBoxes({&Forms::Get<Form3>().C(QStringLiteral("NewAward"))})) return;
   // A case the child support computation refuses is refused before the case
   // is changed; the reruns compute it without maintenance.
   if (RefuseChildSupportCase(0)) return;

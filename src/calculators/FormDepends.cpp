@@ -56,19 +56,19 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "Label6", .container = "Frame3", .left = 90, .top = 690, .width = 3195,
      .height = 225, .caption = "Claimant's Children Under Age 17"},
     {.kind = CtlKind::TextBox, .name = "ClaimDepend17", .container = "Frame3", .left = 3195, .top = 630,
-     .width = 375, .height = 300, .amount = true, .alignment = 2},
+     .width = 375, .height = 300, .number = NumberKind::Count, .alignment = 2},
     {.kind = CtlKind::Label, .name = "Label3", .container = "Frame3", .left = 3750, .top = 675, .width = 3435,
      .height = 225, .caption = "Other Party's Children Under Age 17"},
     {.kind = CtlKind::TextBox, .name = "PayerDepend17", .container = "Frame3", .left = 7155, .top = 630,
-     .width = 375, .height = 300, .amount = true, .alignment = 2},
+     .width = 375, .height = 300, .number = NumberKind::Count, .alignment = 2},
     {.kind = CtlKind::Label, .name = "Label4", .container = "Frame3", .left = 240, .top = 1095, .width = 2655,
      .height = 225, .caption = "Claimant's Av. Overnights"},
     {.kind = CtlKind::TextBox, .name = "ClaimNights", .container = "Frame3", .left = 2895, .top = 1050,
-     .width = 705, .height = 300, .amount = true},
+     .width = 705, .height = 300, .number = NumberKind::Nights},
     {.kind = CtlKind::Label, .name = "Label5", .container = "Frame3", .left = 3930, .top = 1095, .width = 2805,
      .height = 225, .caption = "Other Party's Av. Overnights"},
     {.kind = CtlKind::TextBox, .name = "PayerNights", .container = "Frame3", .left = 6840, .top = 1050,
-     .width = 705, .height = 300, .amount = true},
+     .width = 705, .height = 300, .number = NumberKind::Nights},
     {.kind = CtlKind::Frame, .name = "Frame2", .left = 120, .top = 3580, .width = 7845, .height = 3015,
      .caption = "Resulting Difference In Child Support And Net Incomes (after taxes)", .fontSize = 9.75f,
      .bold = true, .foreColor = kBlue},
@@ -171,19 +171,23 @@ void FormDepends::Reset_Click() {
 }
 
 // The partner box takes the rest of the year, so that a pair the program
-// filled always passes the check.
+// filled always passes the check. A text that is no count of nights (a slip,
+// or an entry half typed) derives nothing: the partner box keeps what it
+// shows, and Calculate names the slip.
+void FormDepends::DerivePartnerNights(const char* typedBox, const char* partnerBox, float& typed, float& partner) {
+  const std::optional<double> nights = ReadNumberBox(C(QLatin1String(typedBox))).value;
+  if (!nights) return;
+  typed = ToSingle(*nights);
+  partner = kYear - typed;
+  C(QLatin1String(partnerBox)).SetText(NightsAsTyped(partner, C(QLatin1String(typedBox)).Text()));
+}
+
 void FormDepends::ClaimNights_KeyUp() {
-  const auto typed = AmountValue(C("ClaimNights").Text());
-  RevisedClaimNights = typed ? ToSingle(*typed) : 0;
-  RevisedOtherNights = kYear - RevisedClaimNights;
-  C("PayerNights").SetText(NightsAsTyped(RevisedOtherNights, C("ClaimNights").Text()));
+  DerivePartnerNights("ClaimNights", "PayerNights", RevisedClaimNights, RevisedOtherNights);
 }
 
 void FormDepends::PayerNights_KeyUp() {
-  const auto typed = AmountValue(C("PayerNights").Text());
-  RevisedOtherNights = typed ? ToSingle(*typed) : 0;
-  RevisedClaimNights = kYear - RevisedOtherNights;
-  C("ClaimNights").SetText(NightsAsTyped(RevisedClaimNights, C("PayerNights").Text()));
+  DerivePartnerNights("PayerNights", "ClaimNights", RevisedOtherNights, RevisedClaimNights);
 }
 
 int16_t FormDepends::CheckDependsEntries() {
@@ -193,28 +197,21 @@ int16_t FormDepends::CheckDependsEntries() {
     ShowMsgBox(QString::fromLatin1(message), 0, QStringLiteral("Entry Error"));
     return 1;
   };
-  // A number of 0 or more, read as typed (no currency characters removed).
+  // A slip in a box that counts (the nights show only where the case is
+  // shared) is named before anything is read: children are counted whole,
+  // 1.5 children is no count. An empty box keeps the calculator's own words.
+  if (RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return 1;
   auto read = [this](const char* box, float& out) {
-    const QString t = C(QLatin1String(box)).Text();
-    if (!IsNumeric(t)) return false;
-    const double v = Val(t);
-    if (!(v >= 0)) return false;
-    out = ToSingle(v);
+    const Control& c = C(QLatin1String(box));
+    if (NumberBoxBlank(c)) return false;
+    out = ToSingle(NumberBoxValue(c));
     return true;
   };
-  // Children are counted whole: 1.5 children is no count at all.
-  auto readCount = [&read](const char* box, float& out) {
-    float v = 0;
-    if (!read(box, v) || v != std::floor(v)) return false;
-    out = v;
-    return true;
-  };
-
-  if (!readCount("ClaimDepend17", RevisedClaimUnder17))
+  if (!read("ClaimDepend17", RevisedClaimUnder17))
     return refuse("ClaimDepend17",
                   "Please ReEnter The Revised Number Of Children Under Age 17 Declared By The Claimant (For The "
                   "Federal Child Tax Credit), Or Enter 0 If None");
-  if (!readCount("PayerDepend17", RevisedOtherUnder17))
+  if (!read("PayerDepend17", RevisedOtherUnder17))
     return refuse("PayerDepend17",
                   "Please ReEnter The Revised Number Of Children Under Age 17 Declared By The Other Party (For The "
                   "Federal Child Tax Credit), Or Enter 0 If None");

@@ -33,6 +33,8 @@ class FormDepends : public Form {
   float ChildSupportBefore = 0;
 
  private:
+  // The partner's nights shown as the rest of the year from a box typed in.
+  void DerivePartnerNights(const char* typedBox, const char* partnerBox, float& typed, float& partner);
   // 1 after refusing an entry, 0 when every entry is good.
   int16_t CheckDependsEntries();
   void CalculateDependsChange();

@@ -15,9 +15,11 @@ constexpr OleColor kWhite = 0xFFFFFF;
 constexpr OleColor kTotalBack = 0xFFFFC0;
 constexpr int16_t kImageCode = 17;
 
-#define PAX_BOX(NAME, FRAME, LEFT, TOP, TEXT)                                                                  \
+// Weeks are a decimal count of weeks (36.5); nights a count of overnights.
+constexpr NumberKind kWeeks = NumberKind::Rate;
+#define PAX_BOX(NAME, FRAME, LEFT, TOP, TEXT, KIND)                                                            \
   {.kind = CtlKind::TextBox, .name = NAME, .container = FRAME, .left = LEFT, .top = TOP, .width = 375,         \
-   .height = 300, .caption = TEXT, .amount = true, .alignment = 2}
+   .height = 300, .caption = TEXT, .number = KIND, .alignment = 2}
 #define PAX_OPTION(NAME, FRAME, TOP, CAPTION)                                                                   \
   {.kind = CtlKind::Option, .name = NAME, .container = FRAME, .left = 240, .top = TOP, .width = 3900,           \
    .height = 255, .caption = CAPTION}
@@ -55,15 +57,15 @@ const CtlSpec kDesign[] = {
      .height = 255, .caption = "Total Overnights Based on Above Schedule"},
     {.kind = CtlKind::Label, .name = "Label8", .container = "Frame4", .left = 960, .top = 1170, .width = 3000,
      .height = 255, .caption = "Uninterrupted Week(s) With Each Parent   "},
-    PAX_BOX("SchoolWeeks", "Frame1", 4380, 330, "37"),
-    PAX_BOX("SchoolNights", "Frame1", 4380, 930, ""),
-    PAX_BOX("XMassWeeks", "Frame2", 4380, 270, "2"),
-    PAX_BOX("XMassNights", "Frame2", 4380, 1140, ""),
-    PAX_BOX("BreakWeeks", "Frame3", 4380, 270, "2"),
-    PAX_BOX("BreakNights", "Frame3", 4380, 1140, ""),
-    PAX_BOX("SummerWeeks", "Frame4", 4380, 270, "11"),
-    PAX_BOX("SummerNights", "Frame4", 4380, 1680, ""),
-    PAX_BOX("OtherNights", "Frame5", 4380, 300, "0"),
+    PAX_BOX("SchoolWeeks", "Frame1", 4380, 330, "37", kWeeks),
+    PAX_BOX("SchoolNights", "Frame1", 4380, 930, "", NumberKind::Nights),
+    PAX_BOX("XMassWeeks", "Frame2", 4380, 270, "2", kWeeks),
+    PAX_BOX("XMassNights", "Frame2", 4380, 1140, "", NumberKind::Nights),
+    PAX_BOX("BreakWeeks", "Frame3", 4380, 270, "2", kWeeks),
+    PAX_BOX("BreakNights", "Frame3", 4380, 1140, "", NumberKind::Nights),
+    PAX_BOX("SummerWeeks", "Frame4", 4380, 270, "11", kWeeks),
+    PAX_BOX("SummerNights", "Frame4", 4380, 1680, "", NumberKind::Nights),
+    PAX_BOX("OtherNights", "Frame5", 4380, 300, "0", NumberKind::Nights),
     PAX_OPTION("XMassCon", "Frame2", 600, "Continuation of School Year Schedule"),
     PAX_OPTION("XMassHalf", "Frame2", 870, "Vacation Period Is Split Into Halves"),
     PAX_OPTION("XMassOther", "Frame2", 1170, "Other (Enter Number of Overnights)"),
@@ -77,7 +79,7 @@ const CtlSpec kDesign[] = {
      .width = 1185, .height = 300, .backColor = kTotalBack, .locked = true, .alignment = 2},
     PAX_OPTION("SummerConPlus", "Frame4", 870, "Continuation of School Year Schedule But With "),
     {.kind = CtlKind::TextBox, .name = "SummerConWeeks", .container = "Frame4", .left = 480, .top = 1140,
-     .width = 375, .height = 300, .amount = true, .alignment = 2},
+     .width = 375, .height = 300, .number = kWeeks, .alignment = 2},
     {.kind = CtlKind::Button, .name = "Clear", .container = "Frame7", .left = 2400, .top = 90, .width = 2160,
      .height = 450, .caption = "Clear Data", .tag = "1000"},
     {.kind = CtlKind::Button, .name = "OvernightCalc", .container = "Frame7", .left = 5280, .top = 90,
@@ -154,14 +156,18 @@ void FormOnight::Clear_Click() {
 }
 
 void FormOnight::OvernightCalc_Click() {
+  // A slip in any box is named before anything is counted; the total
+  // shown stays as it was.
+  if (RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
   OvernightSchedule s;
-  // Each box on a cleaned copy of its text; a box without a number takes its
-  // fallback value and shows the fallback text.
+  // An empty weeks box counts its usual weeks and shows them again; an empty
+  // nights box is told by the count's own checks where it needs an entry.
   auto read = [this](const char* box, double fallback, const char* fallbackText, bool* empty = nullptr) {
-    const auto v = AmountValue(C(QLatin1String(box)).Text());
-    if (empty) *empty = !v;
-    if (v) return *v;
-    C(QLatin1String(box)).SetText(QString::fromLatin1(fallbackText));
+    Control& c = C(QLatin1String(box));
+    const bool blank = NumberBoxBlank(c);
+    if (empty) *empty = blank;
+    if (!blank) return NumberBoxValue(c);
+    c.SetText(QString::fromLatin1(fallbackText));
     return fallback;
   };
   s.schoolWeeks = read("SchoolWeeks", 37, "37");

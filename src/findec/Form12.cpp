@@ -270,9 +270,8 @@ void Form12::Quit_Click() { ConfirmAndQuit(); }
 void Form12::PreviewFinDec_Click() {
   MDIForm1& main = Forms::Get<MDIForm1>();
   // A declaration with a slip is not printed: the slip is named.
-  if (main.RefuseUnreadFinDec()) return;
+  if (main.RefuseUnreadFinDec() || !main.AssignFDVars()) return;
   PreviewKind = QStringLiteral("FD");
-  main.AssignFDVars();
   main.CalculateFinDec();
   HideMainWindowScreens(true);
   PreviewDocument(QStringLiteral("FD"), [](VSPrinter& vs) {
@@ -287,8 +286,7 @@ void Form12::PrinterSetup_Click() { ChoosePrinterSetup(this); }
 // The hidden choice of petitioner or respondent recalculates the declaration.
 void Form12::FDPetit_Click() {
   MDIForm1& main = Forms::Get<MDIForm1>();
-  if (main.RefuseUnreadFinDec()) return;
-  main.AssignFDVars();
+  if (main.RefuseUnreadFinDec() || !main.AssignFDVars()) return;
   main.CalculateFinDec();
 }
 

@@ -12,24 +12,58 @@
 #include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 
-bool MDIForm1::RefuseUnreadFinDec() { return RefuseUnreadNumberBoxes({static_cast<Form*>(&Forms::Get<Form12>())}); }
+namespace {
 
-void MDIForm1::AssignFDVars() {
+// Whether a box's field is a total, which CalculateFinDec works out again
+// whatever the box held.
+bool IsFinDecTotal(FDField FinDecFields::*field) {
+  for (const FinDecTotal& t : FinDecTotals())
+    if (t.field == field) return true;
+  return false;
+}
+
+// The number an amount box of the declaration holds: what the user typed as
+// the reader reads it; a figure the program wrote itself beyond the largest
+// typed amount (Get Data's income) as the program wrote it. No value for a
+// text that is no number at all.
+std::optional<double> FinDecBoxAmount(const Control& box) {
+  const TypedNumber typed = ReadNumberBox(box);
+  return typed.value ? std::optional<double>(WithinSingleRange(*typed.value)) : FinDecAmount(box.Text());
+}
+
+// A box of a field that still holds words after the typed boxes were read:
+// one the user cannot type in (a file put them there), or a caller that did
+// not ask. It is named as RefuseNumberBox names it; a total's box is left to
+// be worked out again.
+bool RefuseWordsInFinDec(Form12& fd) {
+  for (const FinDecFields::Ref& r : FinDecFields::Fields()) {
+    Control* box = fd.Find(QLatin1String(r.box));
+    if (!box || IsFinDecTotal(r.field) || FinDecBoxAmount(*box)) continue;
+    RefuseNumberBox(*box);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool MDIForm1::RefuseUnreadFinDec() {
   Form12& fd = Forms::Get<Form12>();
+  return RefuseUnreadNumberBoxes({static_cast<Form*>(&fd)}) || RefuseWordsInFinDec(fd);
+}
+
+bool MDIForm1::AssignFDVars() {
+  Form12& fd = Forms::Get<Form12>();
+  // Words never count as $0 without a word, whoever calls.
+  if (RefuseWordsInFinDec(fd)) return false;
   for (const FinDecFields::Ref& r : FinDecFields::Fields()) {
     Control* box = fd.Find(QLatin1String(r.box));
     if (!box) continue;
-    // What the user typed was read by RefuseUnreadFinDec before anything
-    // changed; a box the reader still refuses holds a figure the program
-    // wrote itself (a total, or Get Data's income past the largest typed
-    // amount), read as the program wrote it.
-    const TypedNumber typed = ReadNumberBox(*box);
-    const std::optional<double> v = typed.value ? std::optional<double>(WithinSingleRange(*typed.value))
-                                                : FinDecAmount(box->Text());
-    FinDecVars.*r.field = v.value_or(0.0);
+    FinDecVars.*r.field = FinDecBoxAmount(*box).value_or(0.0);
     // An empty box shows as one.
     if (NumberBoxBlank(*box)) box->SetText(QStringLiteral("$"));
   }
+  return true;
 }
 
 void MDIForm1::CalculateFinDec() {
@@ -44,8 +78,7 @@ void MDIForm1::CalculateFinDec() {
 }
 
 void MDIForm1::CalculateFD_Click() {
-  if (RefuseUnreadFinDec()) return;
-  AssignFDVars();
+  if (RefuseUnreadFinDec() || !AssignFDVars()) return;
   CalculateFinDec();
 }
 
@@ -74,8 +107,14 @@ bool claimantIsDeclarant(Form12& fd) {
 // into section 3, then the declaration read and totalled again; the income
 // windows end in their yearly period as always.
 void MDIForm1::Testing_Click() {
-  // A slip in the declaration is named before any box or window changes.
+  // A slip in the declaration, or in what it takes from the income windows
+  // and the express window's current maintenance, is named before any box
+  // or window changes.
   if (RefuseUnreadFinDec()) return;
+  if (RefuseUnreadNumberBoxes({Forms::ByName(QStringLiteral("Form13")), Forms::ByName(QStringLiteral("Form14")),
+                               Forms::ByName(QStringLiteral("Form26")), Forms::ByName(QStringLiteral("Form27"))}) ||
+      RefuseUnreadNumberBoxes({&Forms::Get<Form1>().C(QStringLiteral("CurrentMaintTransfer"))}))
+    return;
   Form13& claim = Forms::Get<Form13>();
   Form14& other = Forms::Get<Form14>();
   claim.Monthly_Click();
@@ -137,8 +176,7 @@ void MDIForm1::Testing_Click() {
   deductions(claimantYou, true);
   deductions(!claimantYou, false);
 
-  AssignFDVars();
-  CalculateFinDec();
+  if (AssignFDVars()) CalculateFinDec();
 
   PrepareIncomes();
 }

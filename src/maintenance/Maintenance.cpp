@@ -165,6 +165,10 @@ MaintenanceRefusal RerunRefusal(ChildSupportRefusal refusal, float monthly) {
 MaintRun CalculateMaint(bool drawRecommendation) {
   Form3& f = Forms::Get<Form3>();
   MaintenanceResults& m = MaintResults;
+  // The user's own award in force is read from its box: a slip typed there
+  // since (the express window's request or a bonus run reads it without the
+  // new-award command) is named, nothing changed, never taken as $0.
+  if (UseNewAwardFlag == "Y" && RefuseUnreadNumberBoxes({&f.C(QStringLiteral("NewAward"))})) return MaintRun::Refused;
 
   MaintenanceCase mc(TakeCaseFacts());
   mc.caseScore = m.CaseScore;
@@ -176,7 +180,7 @@ MaintRun CalculateMaint(bool drawRecommendation) {
   mc.useNewAwardFlag = UseNewAwardFlag;
   mc.suggestedMaintAward = m.SuggestedMaintAward;
   if (UseNewAwardFlag == "Y") {
-    // The new-award command accepted the box; it holds 0 or more.
+    // Read above; it holds 0 or more.
     mc.newAward = ToSingle(NumberBoxValue(f.C(QStringLiteral("NewAward"))));
   }
 

@@ -76,7 +76,9 @@ class MDIForm1 : public Form {
   [[nodiscard]] bool RefuseUnreadFinDec();
   // Reads every amount box of the declaration into FinDecVars, once
   // RefuseUnreadFinDec has passed it; an empty box counts as 0 and shows "$".
-  void AssignFDVars();
+  // A box that still holds words (but a total's, worked out again) is named
+  // as RefuseNumberBox names it, nothing is read, and the answer is false.
+  bool AssignFDVars();
   // Computes the declaration's totals from FinDecVars into FinDecVars and
   // their boxes.
   void CalculateFinDec();

@@ -91,8 +91,7 @@ void MDIForm1::EstimateTaxesFD_Click() {
   fd.C(QStringLiteral("b32p")).SetText(Format(claimantYou ? m.claimPayroll : m.otherPayroll, pattern));
   fd.C(QStringLiteral("a32r")).SetText(Format(claimantYou ? m.otherIncomeTax : m.claimIncomeTax, pattern));
   fd.C(QStringLiteral("b32r")).SetText(Format(claimantYou ? m.otherPayroll : m.claimPayroll, pattern));
-  AssignFDVars();
-  CalculateFinDec();
+  if (AssignFDVars()) CalculateFinDec();
   TaxEstimateRunning = 0;
   EstimatingTaxes = 0;
 }

@@ -74,11 +74,16 @@ bool RefuseAmountOutOfRange(class Control& box);
 // Carry. Please ReEnter It." ("Entry Error").
 void TellAmountOutOfRange();
 
-// The words the window shows for an entry box: the caption of the label
-// beside it on its left (its row), else of a wide label above it; and the
-// heading of its column (the nearest label above it, when no wider than two
-// such boxes). Each as one line, without the dots that lead a row to its
-// box; empty where the window has none.
+// The words the window shows for an entry box: the caption of the label on
+// its row to its left (the middle of the one within the other; of two labels
+// in one place, the one shown with the box; not the unit of the box before),
+// else of a wide label above it; the heading of its column (the labels over
+// it, one line each, when no wider than two such boxes); and its unit, a
+// short label just after it ("Yrs"). A box whose frame holds no such words
+// is read across its window's frames (only a label just over it counts
+// there), and a box with none at all takes its frame's caption. Each as one
+// line, without the dots that lead a row to its box; empty where the window
+// has none.
 struct BoxCaptions {
   QString row, column;
   QString unit;  // a short label just after the box ("Yrs"), told as its column

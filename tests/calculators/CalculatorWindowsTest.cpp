@@ -323,15 +323,33 @@ TEST_F(PensionTest, EntryChecksRefuseInOrder) {
       {"CurrentAgeMos", "12", nullptr},
       {"AgePayableYrs", "99", "Please ReEnter The Number Of Years In Holder's Age When Pension Is Payable"},
       {"AgePayableYrs", "", "Please ReEnter The Number Of Years In Holder's Age When Pension Is Payable"},
-      {"AgePayableMos", "x", "Please ReEnter The Number Of Months In Holder's Age When Pension Is Payable"},
-      {"PensionAmount", "$$1,,000", nullptr},
-      {"PensionAmount", "-500", nullptr},
-      {"PensionAmount", "abc", "Please ReEnter The Gross Pension Amount Per Month"},
+      // What is no number of the box's kind is named by the box's words (the
+      // frame's caption and the unit after the box where no label precedes
+      // it); a doubled "$" or comma is no amount, where the old reading
+      // dropped them and took $1,000.
+      {"AgePayableMos", "x",
+       "The \"Age When Pension is Payable\" Box (Months) Of The \"Defined Benefit Plans\" Window Holds \"x\", Which "
+       "Is No Number. Please ReEnter It."},
+      {"CurrentAgeYrs", "-5",
+       "The \"Current Age of Pension Holder\" Box (Yrs) Of The \"Defined Benefit Plans\" Window Holds \"-5\", Which "
+       "Is Below Zero. Please ReEnter It."},
+      {"PensionAmount", "$$1,,000",
+       "The \"Gross Amount Per Month\" Box Of The \"Defined Benefit Plans\" Window Holds \"$$1,,000\", Which Is No "
+       "Number. Please ReEnter It."},
+      {"PensionAmount", "$1,000", nullptr},
+      {"PensionAmount", "-500", nullptr},  // a negative figure shown on purpose
+      {"PensionAmount", "abc",
+       "The \"Gross Amount Per Month\" Box Of The \"Defined Benefit Plans\" Window Holds \"abc\", Which Is No "
+       "Number. Please ReEnter It."},
       {"PensionAmount", "", "Please ReEnter The Gross Pension Amount Per Month"},
       {"DiscountRate", "0", nullptr},
       {"DiscountRate", "1", "Please ReEnter The Discount Rate(As A Decimal)"},
-      {"DiscountRate", "5%", "Please ReEnter The Discount Rate(As A Decimal)"},
-      {"DiscountRate", "-.01", "Please ReEnter The Discount Rate(As A Decimal)"},
+      {"DiscountRate", "5%",
+       "The \"Discount Rate (As a Decimal)\" Box Of The \"Defined Benefit Plans\" Window Holds \"5%\", Which Is No "
+       "Number. Please ReEnter It."},
+      {"DiscountRate", "-.01",
+       "The \"Discount Rate (As a Decimal)\" Box Of The \"Defined Benefit Plans\" Window Holds \"-.01\", Which Is "
+       "Below Zero. Please ReEnter It."},
       {"TaxRate", "", "Please ReEnter The Tax Rate(As A Decimal)"},
   };
   for (const Case& c : cases) {
@@ -349,9 +367,19 @@ TEST_F(PensionTest, EntryChecksRefuseInOrder) {
     }
   }
   Good();
-  f.C("PensionAmount").SetText("$$1,,000");
+  f.C("PensionAmount").SetText("$1,000");
   f.CheckDataEntry4();
   EXPECT_EQ(PensionInputs.MonthlyAmount, 1000);
+  // A slip in a later box is named before an earlier box's figure is kept.
+  Good();
+  f.CheckDataEntry4();
+  const PensionInputRecord kept = PensionInputs;
+  Type(f, {{"CurrentAgeYrs", "60"}, {"TaxRate", "0.3o"}});
+  messages.clear();
+  EXPECT_EQ(f.CheckDataEntry4(), 1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("Holds \"0.3o\"")) << messages[0].text.toStdString();
+  EXPECT_EQ(PensionInputs.AgeYrs, kept.AgeYrs);
 }
 
 TEST_F(PensionTest, TerminationAgeAndChoices) {
@@ -477,19 +505,28 @@ TEST_F(IraTest, EntryChecks) {
                     "Current Age)";
   const Case cases[] = {
       {"CurrentAgeYrs", "17.9", age},   {"CurrentAgeYrs", "18", nullptr}, {"CurrentAgeYrs", "60", age},
-      {"CurrentAgeYrs", "45 years", age}, {"CurrentAgeYrs", "", age},
+      {"CurrentAgeYrs", "45 years",
+       "The \"Current Age of IRA Holder\" Box (Yrs (59 Maximum)) Of The \"72(t) IRA Withdrawals\" Window Holds \"45 "
+       "years\", Which Is No Number. Please ReEnter It."},
+      {"CurrentAgeYrs", "", age},
       {"AgeEndYrs", "54.9", end},       {"AgeEndYrs", "54.5", end},       {"AgeEndYrs", "55.5", nullptr},
       {"AgeEndYrs", "112", nullptr},
       {"AgeEndYrs", "113", "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (No Later Than Age 112, "
                            "Where The Life Expectancy Table Ends)"},
-      {"AgeEndYrs", "99999999", "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (No Later Than Age "
-                                "112, Where The Life Expectancy Table Ends)"},
+      {"AgeEndYrs", "131",
+       "The \"Holder's Age When 72(t) Withdrawals End\" Box (Yrs (Minimum 5 yrs from Current Age)) Of The \"72(t) IRA "
+       "Withdrawals\" Window Holds \"131\", Which Is No Age. Please ReEnter It."},
       {"IRAAmount", "-5000", nullptr},  {"IRAAmount", "1,000.50", nullptr},
-      {"IRAAmount", "abc", "Please ReEnter The Current IRA Amount"},
+      {"IRAAmount", "abc",
+       "The \"Current Balance in IRA Account\" Box Of The \"72(t) IRA Withdrawals\" Window Holds \"abc\", Which Is "
+       "No Number. Please ReEnter It."},
+      {"IRAAmount", "", "Please ReEnter The Current IRA Amount"},
       {"InterestRate", "99.99", nullptr}, {"InterestRate", "-3", nullptr}, {"InterestRate", "0", nullptr},
       {"InterestRate", "100", "Please ReEnter The Interest Rate(As A Percentage)"},
       {"InterestRate", "-100", "Please ReEnter The Interest Rate(As A Percentage)"},
-      {"InterestRate", "5%", "Please ReEnter The Interest Rate(As A Percentage)"},
+      {"InterestRate", "5%",
+       "The \"120% of Federal Mid-Term Interest Rate\" Box (As a Percentage) Of The \"72(t) IRA Withdrawals\" Window "
+       "Holds \"5%\", Which Is No Number. Please ReEnter It."},
       {"IraInterestRate", "100", "Please ReEnter Annual Gain of the IRA (As A Percentage)"},
   };
   for (const Case& c : cases) {

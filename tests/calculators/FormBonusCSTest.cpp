@@ -61,18 +61,28 @@ TEST_F(FormBonusCSTest, TheShareOfTheBonusAndTheCaseAsItWas) {
                                   "Difference In Child Support/Mo: $229 ($2748/Yr)", "",
                                   "Calculations Assume Maint/Mo Transfer Of: $0 ($0/Yr)"}));
 
-  // The same bonus typed plainly or with a per cent sign; a second run gives
-  // the same, since the first put the case back.
-  for (const char* typed : {"15000", "15,000%"}) {
+  // The same bonus typed plainly or as dollars; a second run gives the same,
+  // since the first put the case back.
+  for (const char* typed : {"15000", "$15,000"}) {
     Calculate(typed);
     EXPECT_EQ(B("Text1").Text(), share) << typed;
   }
   EXPECT_EQ(Snapshot(), before);
 
-  // Refusals change nothing, the result on display included.
-  for (const char* typed : {"0", "-500", "abc", ""}) {
+  // Refusals change nothing, the result on display included. A bonus of 0
+  // or none keeps the calculator's words; what is no amount ("15,000%",
+  // which the old reading took as $15,000) is named.
+  const QString box = "The \"Other Party's Average Yearly Bonus\" Box Of The \"Bonus Calculator\" Window Holds ";
+  const std::pair<const char*, QString> refusals[] = {
+      {"0", "Please ReEnter The Other Party's Average Yearly Bonus"},
+      {"", "Please ReEnter The Other Party's Average Yearly Bonus"},
+      {"-500", box + "\"-500\", Which Is Below Zero. Please ReEnter It."},
+      {"abc", box + "\"abc\", Which Is No Number. Please ReEnter It."},
+      {"15,000%", box + "\"15,000%\", Which Is No Number. Please ReEnter It."},
+  };
+  for (const auto& [typed, message] : refusals) {
     Calculate(typed);
-    EXPECT_EQ(TakeMessages(), QStringList{"Please ReEnter The Other Party's Average Yearly Bonus"}) << typed;
+    EXPECT_EQ(TakeMessages(), QStringList{message}) << typed;
     EXPECT_EQ(form->focusWidget(), B("Text2").widget());
     EXPECT_EQ(B("Text1").Text(), share);
     EXPECT_EQ(form->AverageBonus, 15000);
@@ -98,6 +108,19 @@ TEST_F(FormBonusCSTest, TheMaintenanceTransferEntersOnlyWhenApplied) {
   // still 6302 combined, so 1618 x 2050 / 6302 = 526.32, 526 a month.
   EXPECT_EQ(form->CSWithoutBonus, 526);
   EXPECT_EQ(C("ChildSupport").Text(), "$526");
+
+  // A slip in the transfer's box is named before the run reads it; nothing
+  // of the case or the calculator changes.
+  C("CurrentMaintTransfer").SetText(QStringLiteral("5OO"));
+  const CaseSnapshot before = Snapshot();
+  const QString share = B("Text1").Text();
+  Calculate("12000");
+  const QStringList told = TakeMessages();
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains(QLatin1String("Holds \"5OO\", Which Is No Number"))) << told[0].toStdString();
+  EXPECT_EQ(B("Text1").Text(), share);
+  EXPECT_EQ(MaintenanceMonthly, 500);
+  EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(FormBonusCSTest, WithoutTheLimitationsAppliedTheNoteSaysSo) {

@@ -110,9 +110,19 @@ TEST_F(FormBonusVezTest, TheShareOfTheBonusAndTheCaseAsItWas) {
   const QString share = V("Text1").Text();
   Calculate("24000");
   EXPECT_EQ(V("Text1").Text(), share);
-  for (const char* typed : {"0", "-500", "abc", ""}) {
+  for (const char* typed : {"0", ""}) {
     Calculate(typed);
     EXPECT_EQ(TakeMessages(), QStringList{"Please ReEnter The Other Party's Average Yearly Bonus"}) << typed;
+    EXPECT_EQ(V("Text1").Text(), share);
+  }
+  for (const char* typed : {"-500", "24OOO"}) {
+    Calculate(typed);
+    const QStringList told = TakeMessages();
+    ASSERT_EQ(told.size(), 1) << typed;
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("The \"Other Party's Average Yearly Bonus\" Box Of The \"Bonus "
+                                                  "Calculator\" Window Holds \"%1\"")
+                                       .arg(QLatin1String(typed))))
+        << told[0].toStdString();
     EXPECT_EQ(V("Text1").Text(), share);
   }
   EXPECT_EQ(Snapshot(), before);

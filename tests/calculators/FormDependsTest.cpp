@@ -150,11 +150,24 @@ TEST_F(FormDependsTest, RefusedEntriesChangeNothing) {
     QString message;
     const char* focus;
   };
+  // What is no count of children is named by the box's words; an empty box
+  // and counts beyond the minors keep the calculator's words.
+  const auto named = [](const char* words, const char* typed, const char* problem) {
+    return QStringLiteral("The \"%1\" Box Of The \"Change In Dependency And/Or Overnights Calculator\" Window Holds "
+                          "\"%2\", Which %3. Please ReEnter It.")
+        .arg(QLatin1String(words), QLatin1String(typed), QLatin1String(problem));
+  };
+  const char* claimWords = "Claimant's Children Under Age 17";
   const Case cases[] = {
-      {"", "0", row1, "ClaimDepend17"},     {"-1", "0", row1, "ClaimDepend17"},
-      {"$1", "0", row1, "ClaimDepend17"},   {"1.5", "0.5", row1, "ClaimDepend17"},  // children count whole
-      {"0", "x", row2, "PayerDepend17"},    {"3", "0", row3, "ClaimDepend17"},
-      {"0", "3", row4, "PayerDepend17"},    {"1", "2", row5, "ClaimDepend17"},
+      {"", "0", row1, "ClaimDepend17"},
+      {"-1", "0", named(claimWords, "-1", "Is Below Zero"), "ClaimDepend17"},
+      {"$1", "0", named(claimWords, "$1", "Is No Number"), "ClaimDepend17"},
+      {"1.5", "0.5", named(claimWords, "1.5", "Is Not A Whole Number"), "ClaimDepend17"},  // children count whole
+      {"0", "x", named("Other Party's Children Under Age 17", "x", "Is No Number"), "PayerDepend17"},
+      {"0", "", row2, "PayerDepend17"},
+      {"3", "0", row3, "ClaimDepend17"},
+      {"0", "3", row4, "PayerDepend17"},
+      {"1", "2", row5, "ClaimDepend17"},
   };
   D("Calculate").RunClick();  // an earlier printout stays through refusals
   const std::vector<QString> printout = PicLines(D("Picture4"));
@@ -192,8 +205,16 @@ TEST_F(FormDependsTest, PairedOvernightsFillEachOtherAndPass) {
       {"182.25", nullptr, "182.75", QString()},
       {"100.125", nullptr, "264.88", QString()},  // 365.005: the program's own pair passes
       {"200", "160", "160", sumMessage},
-      {"abc", nullptr, "365", "Please ReEnter The Revised Overnights For The Claimant"},
-      {"-5", nullptr, "370", "Please ReEnter The Revised Overnights For The Claimant"},
+      // A slip derives nothing: the partner box keeps what it showed (the old
+      // reading took "abc" as 0 nights and showed 365), and Calculate names
+      // the slip.
+      {"abc", nullptr, "160",
+       "The \"Claimant's Av. Overnights\" Box Of The \"Change In Dependency And/Or Overnights Calculator\" Window "
+       "Holds \"abc\", Which Is No Number. Please ReEnter It."},
+      {"-5", nullptr, "160",
+       "The \"Claimant's Av. Overnights\" Box Of The \"Change In Dependency And/Or Overnights Calculator\" Window "
+       "Holds \"-5\", Which Is Below Zero. Please ReEnter It."},
+      {"", nullptr, "365", "Please ReEnter The Revised Overnights For The Claimant"},
   };
   for (const Case& c : cases) {
     Type("ClaimNights", c.typed);

@@ -1,5 +1,5 @@
 // The overnight count estimator: the count by schedule, the checks in their
-// order, the boxes reset when they hold no number, and the screen image.
+// order, a slip named before anything is counted, and the screen image.
 #include <QTest>
 
 #include "CalculatorFixture.h"
@@ -100,10 +100,10 @@ TEST_F(FormOnightTest, TheWindowReadsItsBoxesAndShowsTheTotal) {
             QStringList{"Please Enter The Number Of Overnights Per Two-Week Period During The School Year."});
   EXPECT_EQ(form->focusWidget(), O("SchoolNights").widget());
 
-  // The worked schedule, with currency characters that are ignored and a
-  // weeks box whose text is no number.
-  Put("SchoolWeeks", "abc");
-  Put("SchoolNights", "$6");
+  // The worked schedule, with blanks around an entry and an empty weeks box,
+  // which counts its usual weeks and shows them.
+  Put("SchoolWeeks", "");
+  Put("SchoolNights", " 6 ");
   O("XMassHalf").SetValue(1);
   O("BreakCon").SetValue(1);
   O("SummerConPlus").SetValue(1);
@@ -112,18 +112,40 @@ TEST_F(FormOnightTest, TheWindowReadsItsBoxesAndShowsTheTotal) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(O("TotalNights").Text(), "159.0");
   EXPECT_EQ(O("SchoolWeeks").Text(), "37");
-  EXPECT_EQ(O("SchoolNights").Text(), "$6");
+  EXPECT_EQ(O("SchoolNights").Text(), " 6 ");
 
-  // A refusal keeps the earlier total; a box with no number is emptied.
-  Put("OtherNights", "many");
-  Calculate();
-  EXPECT_EQ(TakeMessages(), QStringList{"Please Enter The Number Of Other Possible Overnights."});
-  EXPECT_EQ(O("OtherNights").Text(), "");
-  EXPECT_EQ(O("TotalNights").Text(), "159.0");
-  Put("OtherNights", "-3");
-  Calculate();
-  EXPECT_EQ(TakeMessages(), QStringList{"Please ReEnter The Number Of Overnights. It Can Not Be Less Than 0."});
-  EXPECT_EQ(form->focusWidget(), O("OtherNights").widget());
+  // A refusal keeps the earlier total and every box as it is. What is no
+  // number of the box's kind is named by the box's words (the old reading
+  // put 37 weeks back over "abc" and emptied "many" without a word); an empty
+  // box keeps the calculator's words.
+  const auto named = [](const char* words, const char* typed, const char* problem) {
+    return QStringLiteral("The \"%1\" Box Of The \"Overnight Count Organizer/Estimator\" Window Holds \"%2\", "
+                          "Which %3. Please ReEnter It.")
+        .arg(QLatin1String(words), QLatin1String(typed), QLatin1String(problem));
+  };
+  struct Slip {
+    const char* box;
+    const char* typed;
+    QString message;
+  };
+  const Slip slips[] = {
+      {"SchoolWeeks", "abc", named("Number of Weeks in School Year (Typically 37 Wks)", "abc", "Is No Number")},
+      {"SchoolNights", "$6", named("Number of Overnights Per Two-Week School Period", "$6", "Is No Number")},
+      {"OtherNights", "many", named("Number of Other Overnights Not Indicated Above", "many", "Is No Number")},
+      {"OtherNights", "-3", named("Number of Other Overnights Not Indicated Above", "-3", "Is Below Zero")},
+      {"OtherNights", "", "Please Enter The Number Of Other Possible Overnights."},
+  };
+  for (const Slip& slip : slips) {
+    const QString kept = O(slip.box).Text();
+    Put(slip.box, slip.typed);
+    Calculate();
+    EXPECT_EQ(TakeMessages(), QStringList{slip.message}) << slip.typed;
+    EXPECT_EQ(O(slip.box).Text(), slip.typed);
+    EXPECT_EQ(O("TotalNights").Text(), "159.0");
+    EXPECT_EQ(O("SchoolWeeks").Text(), slip.box == QLatin1String("SchoolWeeks") ? slip.typed : "37");
+    EXPECT_EQ(form->focusWidget(), O(slip.box).widget()) << slip.typed;
+    Put(slip.box, kept.toLatin1().constData());
+  }
 
   // Choosing another summer option empties the boxes it does not use.
   O("SummerOther").SetValue(1);

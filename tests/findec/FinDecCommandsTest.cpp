@@ -17,6 +17,7 @@
 #include "FinDecFixture.h"
 #include "NonRegularFiles.h"
 #include "StoppedSave.h"
+#include "case/CaseState.h"
 #include "case/Form1.h"
 #include "findec/FinDecFile.h"
 #include "findec/PrintFinDec.h"
@@ -124,6 +125,82 @@ TEST_F(FinDecCommandsTest, AmountsBeyondTheFloatRangeAreNamedNotTotalled) {
   EXPECT_TRUE(messages[0].text.contains("Holds \"3e38\", Which Is No Number")) << messages[0].text.toStdString();
   EXPECT_EQ(FinDecVars.f31p, kept.f31p);
   EXPECT_EQ(T("a31p"), "3e38");
+}
+
+// A declaration file keeps the words of an amount box as they were saved (an
+// open puts them in without a word). The first command that reads the
+// declaration names the box and stops: no box, figure or other part of the
+// case changes, and the words are never counted as $0 nor turned into "$".
+// A box the user cannot type in (here one hidden) is named the same way, by
+// the reading itself, whoever calls it.
+TEST_F(FinDecCommandsTest, WordsAnOpenPutInAnAmountBoxAreNamedByTheFirstCommandThatReadsThem) {
+  Put("a31p", "$ 1,200");
+  Put("a51", "$ 100");
+  main->CalculateFD_Click();
+  ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  ASSERT_EQ(T("f31p"), "$ 1,200");
+  struct Row {
+    const char* box;
+    const char* words;
+    bool hidden;
+  };
+  const Row rows[] = {{"b31p", "three hundred", false}, {"a51", "1o", false}, {"c31p", "abc", true}};
+  struct Command {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Command commands[] = {
+      {"Calculate", [this] { main->CalculateFD_Click(); }},
+      {"the petitioner choice", [this] { fd->FDPetit_Click(); }},
+      {"Preview", [this] { fd->PreviewFinDec_Click(); }},
+      {"the reading itself", [this] { EXPECT_FALSE(main->AssignFDVars()); }},
+  };
+  for (const Row& r : rows) {
+    const QString kept = T(r.box);
+    {
+      const Form::HandlerSuspension quiet(*fd);  // as an open fills the boxes
+      Put(r.box, r.words);
+    }
+    W(r.box).SetVisible(!r.hidden);
+    for (const Command& c : commands) {
+      if (!r.hidden && QLatin1String(c.name) == QLatin1String("the reading itself")) continue;
+      SCOPED_TRACE(std::string(r.box) + " by " + c.name);
+      QStringList before;
+      for (const auto& o : fd->Controls())
+        if (o->kind() == CtlKind::TextBox) before << o->Text();
+      const FinDecFields figures = FinDecVars;
+      const CaseState state = CaseState::Capture();
+      const QString previewKind = PreviewKind;
+      messages.clear();
+      c.run();
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].title, "Entry Error");
+      EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral(" Of The Financial Declaration Holds \"%1\", Which Is No "
+                                                          "Number. Please ReEnter It.")
+                                                .arg(QLatin1String(r.words))))
+          << messages[0].text.toStdString();
+      QStringList after;
+      for (const auto& o : fd->Controls())
+        if (o->kind() == CtlKind::TextBox) after << o->Text();
+      EXPECT_EQ(after, before);
+      EXPECT_EQ(T(r.box), r.words);
+      EXPECT_EQ(FinDecVars, figures);
+      EXPECT_TRUE(CaseState::Differences(state, CaseState::Capture()).isEmpty());
+      EXPECT_EQ(PreviewKind, previewKind);
+    }
+    W(r.box).SetVisible(true);
+    Put(r.box, kept);
+  }
+  // Mended, the declaration is read and totalled again; words a file left in
+  // a total's box are worked over, not named.
+  {
+    const Form::HandlerSuspension quiet(*fd);
+    Put("f31p", "lots");
+  }
+  messages.clear();
+  main->CalculateFD_Click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(T("f31p"), "$ 1,200");
 }
 
 // The hidden petitioner and respondent options read and total the declaration
@@ -782,6 +859,32 @@ TEST_F(FinDecExpressTest, GetDataFillsSectionThreeByTheDeclarantChoice) {
   EXPECT_EQ(T("f32pCurrent"), "$500");
   EXPECT_EQ(T("d31pCurrent"), "$");
   EXPECT_EQ(W("FDPetit").Value(), 1);
+
+  // A slip in what Get Data takes (the other party's wages as a case file
+  // keeps them, the express window's current maintenance) is named before
+  // the declaration or an income window changes.
+  for (Control* box : {&other->Box("Earned"), &X("CurrentMaintTransfer")}) {
+    const QString kept = box->Text();
+    {
+      const Form::HandlerSuspension quiet(*box->form());
+      box->SetText(QStringLiteral("379o"));
+    }
+    QStringList before;
+    for (const auto& o : fd->Controls())
+      if (o->kind() == CtlKind::TextBox) before << o->Text();
+    const CaseState state = CaseState::Capture();
+    messages.clear();
+    main->Testing_Click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QLatin1String("Holds \"379o\", Which Is No Number")))
+        << messages[0].text.toStdString();
+    QStringList after;
+    for (const auto& o : fd->Controls())
+      if (o->kind() == CtlKind::TextBox) after << o->Text();
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(CaseState::Differences(state, CaseState::Capture()).isEmpty());
+    box->SetText(kept);
+  }
 }
 
 TEST_F(FinDecExpressTest, EstimateTaxesWritesLineThreeBsTaxesAndRecalculates) {

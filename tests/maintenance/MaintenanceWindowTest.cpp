@@ -10,6 +10,7 @@
 #include "calculators/Form16.h"
 #include "case/SwitchGlobals.h"
 #include "income/IncomeWindows.h"
+#include "case/CaseState.h"
 #include "maintenance/Form3.h"
 #include "maintenance/Maintenance.h"
 #include "maintenance/MaintenanceCalc.h"
@@ -247,6 +248,25 @@ TEST_F(MaintenanceWindowTest, NewAwardAndSuggestedAward) {
   // The window's rerun used the request's settings and put the switches back.
   EXPECT_EQ(ApplyLimitsFlag, 0);
   EXPECT_EQ(ApplyDevFlag, 0);
+
+  // A slip typed over the award in force since is named by a rerun that
+  // reads the box without the new-award command (the express window's
+  // request, a bonus run), never taken as $0; nothing changes.
+  {
+    const Form::HandlerSuspension quiet(Maint());
+    M("NewAward").SetText(QStringLiteral("12,OOO"));
+  }
+  const CaseState held = CaseState::Capture();
+  messages.clear();
+  EXPECT_EQ(CalculateMaint(), MaintRun::Refused);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith(
+      "The \"New Maintenance Award Per Year\" Box Of The \"Recommended Spousal Maintenance\" Window Holds "
+      "\"12,OOO\""))
+      << messages[0].text.toStdString();
+  EXPECT_EQ(MaintResults.MaintAward, 12000.0f);
+  EXPECT_EQ(MaintenanceMonthly, 1000.0f);
+  EXPECT_TRUE(CaseState::Differences(held, CaseState::Capture()).isEmpty());
 
   M("NewAward").SetText(QStringLiteral("0"));
   Maint().ChangeAward_Click();
