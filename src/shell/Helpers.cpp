@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "case/CaseFileCodec.h"
 #include "platform/Controls.h"
@@ -128,8 +129,14 @@ void WatchAmountBox(Control& box) {
     telling = true;
     const bool refused = RefuseNumberBox(box);
     telling = false;
-    if (!refused) edit->setProperty(kTypedUnread, false);
-    return refused;
+    if (!refused) {
+      edit->setProperty(kTypedUnread, false);
+      return false;
+    }
+    // The focus is on its way to the next box while this runs: it comes back
+    // once that move is over, so the slip is mended where it stands.
+    QTimer::singleShot(0, edit, [&box] { box.SetFocus(); });
+    return true;
   };
   QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setProperty(kTypedUnread, edit->isModified()); });
   edit->setProperty(kAcceptedText, QString());
@@ -389,12 +396,8 @@ BoxCaptions CaptionsOfBox(const Control& box) {
     if (out.column.isEmpty()) out.column = wide.column;
     if (out.unit.isEmpty()) out.unit = wide.unit;
   }
-  // A column of boxes without words of their own rows (the declaration's
-  // creditors, named by what the user types beside them) is named by its
-  // heading.
-  if (out.row.isEmpty() && !out.column.isEmpty()) std::swap(out.row, out.column);
   // A box alone in a captioned frame is named by the frame.
-  if (out.row.isEmpty() && box.Container() && box.Container()->kind() == CtlKind::Frame)
+  if (out.row.isEmpty() && out.column.isEmpty() && box.Container() && box.Container()->kind() == CtlKind::Frame)
     out.row = CaptionWords(box.Container()->Caption());
   if (out.column.isEmpty()) {
     out.column = out.unit;

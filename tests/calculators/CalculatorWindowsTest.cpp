@@ -514,8 +514,8 @@ TEST_F(IraTest, EntryChecks) {
       {"AgeEndYrs", "113", "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (No Later Than Age 112, "
                            "Where The Life Expectancy Table Ends)"},
       {"AgeEndYrs", "131",
-       "The \"Holder's Age When 72(t) Withdrawals End\" Box (Yrs (Minimum 5 yrs from Current Age)) Of The \"72(t) IRA "
-       "Withdrawals\" Window Holds \"131\", Which Is No Age. Please ReEnter It."},
+       "The \"Holder's Age When 72(t) Withdrawals End\" Box Of The \"72(t) IRA Withdrawals\" Window Holds \"131\", "
+       "Which Is No Age. Please ReEnter It."},
       {"IRAAmount", "-5000", nullptr},  {"IRAAmount", "1,000.50", nullptr},
       {"IRAAmount", "abc",
        "The \"Current Balance in IRA Account\" Box Of The \"72(t) IRA Withdrawals\" Window Holds \"abc\", Which Is "

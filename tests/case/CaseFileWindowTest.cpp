@@ -619,7 +619,8 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
       {"day care beyond a 4-byte float", withValue(31, "\"$ 5e38\""),
        "The \"Claimant's Monthly Day Care\" Box Of The Express Screen Holds \"$ 5e38\", " + beyond},
       {"business wages beyond a 4-byte float", withValue(512, "\"4E+38\""),
-       "The \"Business A\" Box (For Deduction) Of The Claimant's Business Income Holds \"4E+38\", " + beyond},
+       "The \"Business A\" Box (Claimant's Business Income Net Income Subject to SE And Qualified For Deduction) Of "
+       "The Claimant's Business Income Holds \"4E+38\", " + beyond},
       // An age that no number can be is no age the file can carry: a
       // figure beyond every bound, as in any box that holds a number.
       {"a child's age that is no number", withValue(107, "\"nan\""),

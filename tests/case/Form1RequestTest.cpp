@@ -72,7 +72,8 @@ TEST_F(Form1RequestTest, TheMaintenanceRequestRefusesSharedCustodyWithoutOvernig
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages.back().title, "Entry Error");
   EXPECT_EQ(messages.back().text,
-            "The \"Claimant's Average Parenting Time For This Child\" Box 1 (Per Year) Of The Parenting Time Screen "
+            "The \"Claimant's Average Parenting Time For This Child\" Box 1 (As Nights Per Year) Of The Parenting Time "
+            "Screen "
             "Holds \"1e30\", Which Is No Number. Please ReEnter It.");
   EXPECT_FALSE(Forms::Loaded<Form3>() && Forms::Get<Form3>().isVisible());
   EXPECT_TRUE(express->isVisible());
@@ -199,8 +200,8 @@ TEST_F(Form1RequestTest, ANightsSlipIsNamedAndTheMendedNightsGiveTheTransferWork
   Request();
   ASSERT_EQ(messages.size(), 1u);  // no warning first
   EXPECT_EQ(messages[0].title, "Entry Error");
-  EXPECT_EQ(messages[0].text, QStringLiteral("The \"Claimant's Average Parenting Time For This Child\" Box 2 (Per "
-                                             "Year) Of The Parenting Time Screen Holds \"21o\", Which Is No Number. "
+  EXPECT_EQ(messages[0].text, QStringLiteral("The \"Claimant's Average Parenting Time For This Child\" Box 2 (As "
+                                             "Nights Per Year) Of The Parenting Time Screen Holds \"21o\", Which Is No Number. "
                                              "Please ReEnter It."));
   EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture()).isEmpty())
       << CaseState::Differences(before, CaseState::Capture()).join(' ').toStdString();

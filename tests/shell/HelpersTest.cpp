@@ -101,7 +101,7 @@ TEST_F(HelpersTest, ABoxIsNamedByTheWordsItsWindowShows) {
       // A label whose row only touches the box's top edge is not its row.
       {.kind = CtlKind::Label, .name = "Near", .left = 100, .top = 5500, .width = 2500, .height = 255,
        .caption = "Select State"},
-      {.kind = CtlKind::Label, .name = "Over", .left = 6200, .top = 5500, .width = 1700, .height = 255,
+      {.kind = CtlKind::Label, .name = "Over", .left = 6200, .top = 5500, .width = 2500, .height = 255,
        .caption = "Minimum Gross Income/Mo."},
       {.kind = CtlKind::TextBox, .name = "MoMin", .left = 6200, .top = 5740, .width = 900, .height = 285,
        .number = NumberKind::Amount},
