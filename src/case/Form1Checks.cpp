@@ -773,8 +773,11 @@ int16_t Form1::CheckDataEntry1() {
                            : CIntBankers(NumberBoxValue(C(QStringLiteral("MinChild")))).value_or(0);
     if (time->RefuseUnreadNights(minors)) return kStop;
   }
-  if (RefuseUnreadNumberBoxes({Forms::ByName(QStringLiteral("Form13")), Forms::ByName(QStringLiteral("Form14")),
-                               Forms::ByName(QStringLiteral("Form26")), Forms::ByName(QStringLiteral("Form27"))}))
+  // The income windows' boxes on every tab page, not only the page shown.
+  for (const char* income : {"Form13", "Form14"})
+    if (auto* w = dynamic_cast<IncomeWindow*>(Forms::ByName(QString::fromLatin1(income))); w && w->RefuseSlips())
+      return kStop;
+  if (RefuseUnreadNumberBoxes({Forms::ByName(QStringLiteral("Form26")), Forms::ByName(QStringLiteral("Form27"))}))
     return kStop;
   if (CheckChildrenAndCustody(*this)) return kStop;
   if (CheckExpensesAndPossession(*this)) return kStop;

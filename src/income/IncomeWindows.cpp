@@ -733,10 +733,12 @@ bool IncomeWindow::RefuseSlips() {
     Control& c = *cp;
     if (c.Number() == NumberKind::None || c.Locked() || !c.Visible() || ReadNumberBox(c).value) continue;
     if (c.Container() == secondFamily && !secondFamilyShown) continue;
-    // The page the box stands on comes up first, which enables its boxes.
+    // The page the box stands on comes up first, which enables its boxes,
+    // while the window is shown; a hidden window is left as it is, the
+    // message naming it and the box.
     const Control* onPage = &c;
     while (onPage && onPage->TabPage() < 0) onPage = onPage->Container();
-    if (onPage) SelectTab(onPage->TabPage());
+    if (onPage && isVisible()) SelectTab(onPage->TabPage());
     if (RefuseNumberBox(c)) return true;
   }
   return false;

@@ -44,6 +44,10 @@ struct PartyIncomeItems;
 class IncomeWindow : public Form {
   Q_OBJECT
  public:
+  // Names the first box of the window that holds what it cannot take, on
+  // its tab page (any page, and the second family's boxes while it is
+  // checked); true when one was named.
+  bool RefuseSlips();
   // --- Operations other windows call -------------------------------------
   // Reconciles the twenty gross boxes with their items (an empty box's item
   // is set to 0; the others show their item), totals both columns and
@@ -127,10 +131,6 @@ class IncomeWindow : public Form {
   // Reads the five second-family ages and recounts them.
   void ReadSecondFamilyAges();
   bool FilesJointly();
-  // Names the first box of the window that holds what it cannot take, on
-  // its tab page (any page, and the second family's boxes while it is
-  // checked); true when one was named.
-  bool RefuseSlips();
   // Close checks; each may set SecFamReEnter.
   void AgeWarning();
   void SecondFamilyChecks();

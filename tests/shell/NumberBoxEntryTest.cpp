@@ -245,6 +245,8 @@ TEST_F(NumberBoxEntryTest, TheFirstComputationNamesASlipKeptInACaseFile) {
       {"Form1", "Child", 1, "1o", "Of The Express Screen Holds \"1o\", Which Is No Number"},
       {"Form13", "ClaimOtherChildAge", 0, "-5", "Of The Claimant's Income Holds \"-5\", Which Is Below Zero"},
       {"Form14", "PayerEarned", -1, "379o", "Of The Other Party's Income Holds \"379o\", Which Is No Number"},
+      // On a tab page the window does not show (its boxes disabled until it is).
+      {"Form13", "ClaimRetire", -1, "12abc", "Of The Claimant's Income Holds \"12abc\", Which Is No Number"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.box);
@@ -253,14 +255,23 @@ TEST_F(NumberBoxEntryTest, TheFirstComputationNamesASlipKeptInACaseFile) {
                                                     : static_cast<Form*>(&Forms::Get<Form14>());
     Control& c = f->C(QLatin1String(r.box), r.index);
     c.SetVisible(true);
+    // A second family's ages count only while its box is ticked.
+    if (QLatin1String(r.box) == QLatin1String("ClaimOtherChildAge")) f->C(QStringLiteral("ClaimSecFamCheck")).SetValue(1);
     c.SetText(QString::fromLatin1(r.text));
+    if (QLatin1String(r.box) == QLatin1String("ClaimRetire")) {
+      // The income page up, as the window was left: a slip on the
+      // deductions' page still counts.
+      f->C(QStringLiteral("SSTab1")).SetTab(0);
+    }
     const CaseState before = CaseState::Capture();
     messages.clear();
     EXPECT_EQ(express.CheckDataEntry1(), 1);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.contains(QLatin1String(r.named))) << messages[0].text.toStdString();
-    EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture()).isEmpty());
+    EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture()).isEmpty())
+        << CaseState::Differences(before, CaseState::Capture()).join(' ').toStdString();
     c.SetText(QString());
+    if (QLatin1String(r.box) == QLatin1String("ClaimOtherChildAge")) f->C(QStringLiteral("ClaimSecFamCheck")).SetValue(0);
   }
 
   // The worksheet names its child's age before the sheet changes.
