@@ -3,6 +3,7 @@
 // each test puts back.
 #include "CaseGlobalsReset.h"
 #include "case/CaseState.h"
+#include "shell/Display.h"
 #include "shell/Helpers.h"
 
 void InstallWindowTestHooks() {
@@ -10,4 +11,9 @@ void InstallWindowTestHooks() {
   InstallAmountEntryRule();
 }
 
-void ResetProgramGlobalsForTest() { ResetCaseGlobals(); }
+void ResetProgramGlobalsForTest() {
+  ResetCaseGlobals();
+  // A test that ran the program's Quit leaves the program quitting; the next
+  // test starts as a new copy does.
+  Quitting = 0;
+}

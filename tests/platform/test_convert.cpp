@@ -398,7 +398,7 @@ TEST(ReadTypedNumber, TakesWhatAnEntryPlainlyMeansAndRefusesEverythingElse) {
       {"", K::Amount, 0},           {"  ", K::Count, 0},            {"3790", K::Amount, 3790},
       {"$500", K::Amount, 500},     {"$ 500", K::WholeAmount, 500}, {"1,000", K::Amount, 1000},
       {"12,345,678", K::Amount, kNo}, {"1,234,567.25", K::Amount, 1234567.25},
-      {" 7 ", K::Count, 7},         {"\t7\n", K::Nights, 7},        {"7.", K::Amount, 7},
+      {" 7 ", K::Count, 7},         {"\t7\n", K::Nights, 7},        {"\r\n7\r\n", K::Count, 7},        {"7.", K::Amount, 7},
       {".5", K::Amount, 0.5},       {"-5", K::SignedAmount, -5},    {"$-5", K::SignedAmount, -5},
       {"-$5", K::SignedAmount, -5}, {"-0", K::Amount, 0},           {"+5", K::Count, 5},
       {"182.5", K::Nights, 182.5},  {"365", K::Nights, 365},        {".25", K::Percent, 0.25},
