@@ -7,6 +7,7 @@
 
 #include "case/CaseFileCodec.h"
 #include "findec/FinDecFile.h"
+#include "platform/Convert.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -25,10 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const QString& t : d.texts)
     if (t.contains(QLatin1Char('"'))) std::abort();
   for (int i = 1; i <= d.itemCount; ++i) {
+    // An amount or total is within its item's largest figure: the largest
+    // amount, or for a total and a box the program fills the largest figure.
     const FinDecItemKind kind = FinDecFileRecord::Item(i).kind;
-    if ((kind == FinDecItemKind::Amount || kind == FinDecItemKind::Total) &&
-        StoredAmountUnfit(CaseFileValue::Text(d.texts[size_t(i - 1)])))
-      std::abort();
+    if (kind != FinDecItemKind::Amount && kind != FinDecItemKind::Total) continue;
+    const CaseFileValue v = CaseFileValue::Text(d.texts[size_t(i - 1)]);
+    if (StoredFigureUnfit(v, kLargestFigure)) std::abort();
+    if (FinDecFileRecord::Largest(i) == kLargestAmount && StoredAmountUnfit(v)) std::abort();
   }
   // What was read writes again, reads back whole and writes the same bytes.
   const QByteArray written = WriteFinDecFile(d);

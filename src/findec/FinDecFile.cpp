@@ -127,6 +127,12 @@ bool FinDecFileRecord::IsValidLength(int items) {
   return false;
 }
 
+double FinDecFileRecord::Largest(int item) {
+  const FinDecItem& it = Item(item);
+  const bool figure = it.kind == K::Total || (it.kind == K::Amount && FilledByTheProgram(it.box));
+  return figure ? kLargestFigure : kLargestAmount;
+}
+
 QByteArray WriteFinDecFile(const FinDecFileData& data) {
   std::vector<CaseFileValue> values;
   values.reserve(FinDecFileRecord::ItemCount);
@@ -174,7 +180,8 @@ FinDecFileError ItemProblem(int i, const CaseFileValue& v) {
       // A total adds amounts within the largest amount and may pass it, as
       // may a figure the program puts in an amount box. Words ("abc") open
       // as saved, as they were typed: the file carries them whole.
-      if (it.kind == K::Amount && !FilledByTheProgram(it.box) ? StoredAmountUnfit(v) : StoredFigureUnfit(v))
+      if (const double largest = FinDecFileRecord::Largest(i);
+          largest == kLargestAmount ? StoredAmountUnfit(v) : StoredFigureUnfit(v, largest))
         return FinDecFileError::BadAmount;
       break;
     case K::Check: {
@@ -323,9 +330,7 @@ QString FinDecReadProblem(const FinDecReadResult& read, const std::function<QStr
           .arg(n)
           .arg(FinDecFileRecord::ItemCount);
     case FinDecFileError::BadAmount: {
-      const FinDecItem& it = FinDecFileRecord::Item(read.item);
-      const bool figure = it.kind == K::Total || FilledByTheProgram(it.box);
-      return holds(WhyNoAmount(CaseFileValue::Text(read.held), figure ? kLargestFigure : kLargestAmount));
+      return holds(WhyNoAmount(CaseFileValue::Text(read.held), FinDecFileRecord::Largest(read.item)));
     }
     case FinDecFileError::BadCheck:
       return holds(QStringLiteral("Which Is Not A Check Mark"));

@@ -14,8 +14,8 @@
 // gives either every item of a valid record, each fit for its place, or an
 // error. An amount or total item fits unless it holds what no amount can be
 // (StoredAmountUnfit, the rule of the case file's amounts: NaN, an infinity,
-// a number beyond the largest amount, a #NULL#); words ("abc") open as
-// saved, as in the case file's amount boxes.
+// a number beyond the item's largest figure (Largest), a #NULL#); words
+// ("abc") open as saved, as in the case file's amount boxes.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -55,6 +55,10 @@ std::span<const FinDecItem> Items();
 const FinDecItem& Item(int item);
 // Whether a file of that many items is a whole record of some edition.
 bool IsValidLength(int items);
+// The largest figure an amount or total item may hold either way: the
+// largest amount for a box only the user fills; kLargestFigure for a total
+// and for an amount box the program fills too, whose figures may pass it.
+double Largest(int item);
 // Font sizes a declaration file can hold: the font command offers 9 to 10 points.
 inline constexpr double SmallestFontSize = 9;
 inline constexpr double LargestFontSize = 10;
