@@ -358,7 +358,26 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
   // A label above no wider than two such boxes heads the box's column; a
   // wider one over a box without a row is the box's own caption.
   const bool heading = above && above->Width() <= 2 * box.Width();
-  if (row) out.row = CaptionWords(row->Caption());
+  // Words on the row that another number box stands after (a count, then
+  // the ages the count asks for) are that box's; a wide caption just over
+  // this one (just over it) is its own. An array's elements in a row share
+  // their words.
+  bool rowIsAnothers = false;
+  if (row && above && !heading && top - aboveBottom <= 400) {
+    const QPointF rowAt = sameContainer ? QPointF(row->Left(), row->Top()) : PlaceInWindow(*row);
+    const float rowEnd = rowAt.x() + row->Width();
+    for (const auto& cp : form->Controls()) {
+      const Control& t = *cp;
+      if (&t == &box || t.Name() == box.Name() || t.kind() != CtlKind::TextBox || t.Number() == NumberKind::None ||
+          !SamePlace(t, box) || t.Visible() != box.Visible())
+        continue;
+      const float tMiddle = t.Top() + t.Height() / 2;
+      if (tMiddle >= box.Top() && tMiddle <= box.Top() + box.Height() && t.Left() >= box.Left() - (at.x() - rowEnd) &&
+          t.Left() + t.Width() <= box.Left())
+        rowIsAnothers = true;
+    }
+  }
+  if (row && !rowIsAnothers) out.row = CaptionWords(row->Caption());
   else if (above && !heading) out.row = CaptionWords(above->Caption());
   if (heading) {
     // A heading of several lines is several labels, one over the other.
@@ -383,6 +402,36 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
   return out;
 }
 
+// A box on a row that holds a text box for the user's own words and none of
+// the window's (a further line of an "Other (describe)" entry, a further
+// debt) continues the nearest row above that has words: it is named by them.
+QString ContinuedRow(const Control& box) {
+  const Form* form = box.form();
+  if (!form) return {};
+  const float top = box.Top(), bottom = box.Top() + box.Height(), middle = (top + bottom) / 2;
+  const auto onRow = [&](const Control& c) {
+    const float cMiddle = c.Top() + c.Height() / 2;
+    return (cMiddle >= top && cMiddle <= bottom) || (middle >= c.Top() && middle <= c.Top() + c.Height());
+  };
+  bool described = false;
+  for (const auto& cp : form->Controls()) {
+    const Control& t = *cp;
+    if (t.kind() == CtlKind::TextBox && t.Number() == NumberKind::None && SamePlace(t, box) &&
+        t.Left() + t.Width() <= box.Left() && onRow(t))
+      described = true;
+  }
+  if (!described) return {};
+  const Control* nearest = nullptr;
+  for (const auto& cp : form->Controls()) {
+    const Control& l = *cp;
+    if (l.kind() != CtlKind::Label || !SamePlace(l, box) || CaptionWords(l.Caption()).isEmpty()) continue;
+    // Words of the row's caption column, over the box's row.
+    if (l.Left() + l.Width() > box.Left() || l.Top() + l.Height() / 2 > top) continue;
+    if (!nearest || l.Top() + l.Height() > nearest->Top() + nearest->Height()) nearest = &l;
+  }
+  return nearest ? CaptionWords(nearest->Caption()) : QString();
+}
+
 }  // namespace
 
 BoxCaptions CaptionsOfBox(const Control& box) {
@@ -396,6 +445,7 @@ BoxCaptions CaptionsOfBox(const Control& box) {
     if (out.column.isEmpty()) out.column = wide.column;
     if (out.unit.isEmpty()) out.unit = wide.unit;
   }
+  if (out.row.isEmpty()) out.row = ContinuedRow(box);
   // A box alone in a captioned frame is named by the frame.
   if (out.row.isEmpty() && out.column.isEmpty() && box.Container() && box.Container()->kind() == CtlKind::Frame)
     out.row = CaptionWords(box.Container()->Caption());
@@ -418,17 +468,30 @@ QString BoxCalled(const Control& box, const QString& window) {
   }
   const BoxCaptions words = CaptionsOfBox(box);
   QString name = words.row.isEmpty() ? QStringLiteral("A Box") : QStringLiteral("The \"%1\" Box").arg(words.row);
-  // Elements of an array that share their words are told apart by their
-  // order among them, the lowest index first.
-  if (box.Index() >= 0 && box.form()) {
+  // Boxes of a window that share their words are told apart by their order
+  // among them: elements of one array by index, the lowest first; other
+  // boxes shown together as the window shows them, from the top and then
+  // from the left.
+  if (box.form()) {
+    const QPointF at = PlaceInWindow(box);
     int sharing = 0, before = 0;
     for (const auto& cp : box.form()->Controls()) {
       const Control& other = *cp;
-      if (&other == &box || other.Name() != box.Name()) continue;
+      if (&other == &box || other.kind() != box.kind() || other.TabPage() != box.TabPage() ||
+          (other.Number() == NumberKind::None) != (box.Number() == NumberKind::None))
+        continue;
       const BoxCaptions o = CaptionsOfBox(other);
-      if (o.row != words.row || o.column != words.column) continue;
+      if (o.row != words.row || o.column != words.column || o.unit != words.unit) continue;
+      if (other.Name() == box.Name() && box.Index() >= 0) {
+        ++sharing;
+        if (other.Index() < box.Index()) ++before;
+        continue;
+      }
+      // A box shown in turn with this one in its place is never seen beside it.
+      if (other.Visible() != box.Visible()) continue;
       ++sharing;
-      if (other.Index() < box.Index()) ++before;
+      const QPointF o2 = PlaceInWindow(other);
+      if (o2.y() < at.y() || (o2.y() == at.y() && o2.x() < at.x())) ++before;
     }
     if (sharing > 0) name += QStringLiteral(" %1").arg(before + 1);
   }

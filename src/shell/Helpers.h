@@ -90,12 +90,15 @@ struct BoxCaptions {
 };
 BoxCaptions CaptionsOfBox(const class Control& box);
 // A box as a message names it to the user, by the words its window shows:
-// `The "Monthly wage / salary" Box (You) Of The Financial Declaration`; an
-// element of a control array that shares its words with another element
-// gets its number (`Box 2`); an option or check box is named by its own
-// caption (`The "Children are in Shared Possession" Choice Of ...`).
-// `window` names the window ("The Worksheet"); a box without a row is
-// "A Box (Column 1) Of The Worksheet", or "A Box Of ..." without a column.
+// `The "Monthly wage / salary" Box (You) Of The Financial Declaration`; a
+// box that shares its words with another box of its window gets its number
+// among them (`Box 2`: an array's elements by index, other boxes from the
+// top); a box on a row of the user's own words (a further "Other
+// (describe)" line) takes the words of the row it continues; an option or
+// check box is named by its own caption (`The "Children are in Shared
+// Possession" Choice Of ...`). `window` names the window ("The
+// Worksheet"); a box without a row is "A Box (Column 1) Of The Worksheet",
+// or "A Box Of ..." without a column.
 QString BoxCalled(const class Control& box, const QString& window);
 
 // The window as a message names it: "The Express Screen", "The Worksheet",

@@ -562,7 +562,7 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
        "It Is Not A Case File: It Holds Only 2 Values, Where A Case File Holds 601"},
       {"embedded NUL", withNul, "It Is Not A Case File: It Holds Characters That No Case File Holds"},
       {"unbalanced quote", FileOf(fixture).left(2000) + "\"no end",
-       "It Ends Early: It Stops Inside The Text Of A Box (Column 1) Of The Worksheet"},
+       "It Ends Early: It Stops Inside The Text Of A Box 5 (Column 1) Of The Worksheet"},
       {"600 values", FileOf(fixture).chopped(4),
        "It Ends Early: It Stops After 600 Of The 601 Values Of A Case File, So Part Of The Case Is Missing"},
       // Fewer than the express window's first fourteen values are no case.

@@ -123,4 +123,76 @@ TEST_F(HelpersTest, ABoxIsNamedByTheWordsItsWindowShows) {
   EXPECT_EQ(BoxCalled(f.C("MoMin"), window).toStdString(), "The \"Minimum Gross Income/Mo\" Box Of The Test Window");
 }
 
+// Boxes a window shows with the same words are told apart: further lines of
+// an "Other (describe)" entry, whose rows hold only the user's own words,
+// take the words of the row they continue and their order; the ages after a
+// count are named by the caption over them, not by the count's row; two
+// boxes on one row by their order from the left, a box shown in turn with
+// another never counted beside it.
+TEST_F(HelpersTest, BoxesSharingTheirWordsAreToldApart) {
+  const CtlSpec design[] = {
+      {.kind = CtlKind::Label, .name = "C1", .left = 3000, .top = 100, .width = 1000, .height = 255,
+       .caption = "Column 1"},
+      {.kind = CtlKind::Label, .name = "C2", .left = 4200, .top = 100, .width = 1000, .height = 255,
+       .caption = "Column 2"},
+      {.kind = CtlKind::Label, .name = "OtherRow", .left = 100, .top = 530, .width = 1500, .height = 255,
+       .caption = "d. Other (describe)"},
+      {.kind = CtlKind::TextBox, .name = "Say", .index = 1, .left = 1700, .top = 500, .width = 1200, .height = 285},
+      {.kind = CtlKind::TextBox, .name = "d1", .left = 3000, .top = 500, .width = 1000, .height = 285,
+       .number = NumberKind::Amount},
+      {.kind = CtlKind::TextBox, .name = "d2", .left = 4200, .top = 500, .width = 1000, .height = 285,
+       .number = NumberKind::Amount},
+      {.kind = CtlKind::TextBox, .name = "Say", .index = 2, .left = 400, .top = 850, .width = 2500, .height = 285},
+      {.kind = CtlKind::TextBox, .name = "e1", .left = 3000, .top = 850, .width = 1000, .height = 285,
+       .number = NumberKind::Amount},
+      {.kind = CtlKind::TextBox, .name = "e2", .left = 4200, .top = 850, .width = 1000, .height = 285,
+       .number = NumberKind::Amount},
+      {.kind = CtlKind::TextBox, .name = "Say", .index = 3, .left = 400, .top = 1200, .width = 2500, .height = 285},
+      {.kind = CtlKind::TextBox, .name = "f1", .left = 3000, .top = 1200, .width = 1000, .height = 285,
+       .number = NumberKind::Amount},
+      {.kind = CtlKind::Label, .name = "Total", .left = 100, .top = 1580, .width = 2700, .height = 255,
+       .caption = "e. Total"},
+      {.kind = CtlKind::TextBox, .name = "t1", .left = 3000, .top = 1550, .width = 1000, .height = 285,
+       .number = NumberKind::Amount},
+      // A count, then the ages it asks for under their own caption.
+      {.kind = CtlKind::Label, .name = "NotLabel", .left = 100, .top = 2630, .width = 2400, .height = 480,
+       .caption = "Children Not in the Household"},
+      {.kind = CtlKind::TextBox, .name = "NumNot", .left = 2600, .top = 2700, .width = 500, .height = 285,
+       .number = NumberKind::Count},
+      {.kind = CtlKind::Label, .name = "AgesLabel", .left = 3300, .top = 2100, .width = 2500, .height = 480,
+       .caption = "Ages of Children\n(list the youngest first)"},
+      {.kind = CtlKind::TextBox, .name = "Age", .index = 0, .left = 3300, .top = 2700, .width = 500, .height = 285,
+       .number = NumberKind::Age},
+      {.kind = CtlKind::TextBox, .name = "Age", .index = 1, .left = 3900, .top = 2700, .width = 500, .height = 285,
+       .number = NumberKind::Age},
+      // One row, a box for each party; a third shown in turn with the second.
+      {.kind = CtlKind::Label, .name = "TaxLabel", .left = 100, .top = 3530, .width = 2400, .height = 255,
+       .caption = "State Income Tax"},
+      {.kind = CtlKind::TextBox, .name = "ClaimTax", .left = 3000, .top = 3500, .width = 1000, .height = 285,
+       .number = NumberKind::Amount},
+      {.kind = CtlKind::TextBox, .name = "PayerTax", .left = 5000, .top = 3500, .width = 1000, .height = 285,
+       .number = NumberKind::Amount},
+      {.kind = CtlKind::TextBox, .name = "PayerTaxToo", .left = 5000, .top = 3500, .width = 1000, .height = 285,
+       .visible = false, .number = NumberKind::Amount},
+  };
+  Form f("SharedNamesForm", "Names", 8000, 4200, design);
+  const QString window = QStringLiteral("The Test Window");
+  const std::pair<const char*, const char*> rows[] = {
+      {"d1", "The \"d. Other (describe)\" Box 1 (Column 1) Of The Test Window"},
+      {"d2", "The \"d. Other (describe)\" Box 1 (Column 2) Of The Test Window"},
+      {"e1", "The \"d. Other (describe)\" Box 2 (Column 1) Of The Test Window"},
+      {"e2", "The \"d. Other (describe)\" Box 2 (Column 2) Of The Test Window"},
+      {"f1", "The \"d. Other (describe)\" Box 3 (Column 1) Of The Test Window"},
+      {"t1", "The \"e. Total\" Box (Column 1) Of The Test Window"},
+      {"NumNot", "The \"Children Not in the Household\" Box Of The Test Window"},
+      {"ClaimTax", "The \"State Income Tax\" Box 1 Of The Test Window"},
+      {"PayerTax", "The \"State Income Tax\" Box 2 Of The Test Window"},
+  };
+  for (const auto& [box, name] : rows) EXPECT_EQ(BoxCalled(f.C(box), window).toStdString(), name) << box;
+  EXPECT_EQ(BoxCalled(f.C("Age", 0), window).toStdString(),
+            "The \"Ages of Children (list the youngest first)\" Box 1 Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Age", 1), window).toStdString(),
+            "The \"Ages of Children (list the youngest first)\" Box 2 Of The Test Window");
+}
+
 }  // namespace
