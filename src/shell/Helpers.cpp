@@ -266,6 +266,13 @@ QString CaptionWords(QString caption) {
   return caption;
 }
 
+// Whether CaptionWords leaves any words of the caption: cheaper than it.
+bool HasCaptionWords(const QString& caption) {
+  for (const QChar c : caption)
+    if (!c.isSpace() && c != QLatin1Char('.') && c != QLatin1Char(':')) return true;
+  return false;
+}
+
 bool SamePlace(const Control& a, const Control& b) {
   return a.Container() == b.Container() && a.TabPage() == b.TabPage();
 }
@@ -321,7 +328,7 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
   float rowRight = 0, aboveBottom = 0;
   for (const auto& cp : form->Controls()) {
     const Control& l = *cp;
-    if (l.kind() != CtlKind::Label || CaptionWords(l.Caption()).isEmpty()) continue;
+    if (l.kind() != CtlKind::Label || !HasCaptionWords(l.Caption())) continue;
     if (sameContainer ? !SamePlace(l, box) : !Encloses(l.Container(), box) || l.TabPage() != box.TabPage()) continue;
     const QPointF lat = sameContainer ? QPointF(l.Left(), l.Top()) : PlaceInWindow(l);
     const float lTop = lat.y(), lBottom = lat.y() + l.Height();
@@ -387,7 +394,7 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
       const Control* next = nullptr;
       for (const auto& cp : form->Controls()) {
         const Control& l = *cp;
-        if (&l == lower || l.kind() != CtlKind::Label || !SamePlace(l, *above) || CaptionWords(l.Caption()).isEmpty())
+        if (&l == lower || l.kind() != CtlKind::Label || !SamePlace(l, *above) || !HasCaptionWords(l.Caption()))
           continue;
         const QPointF lat = sameContainer ? QPointF(l.Left(), l.Top()) : PlaceInWindow(l);
         const float gap = lowAt.y() - (lat.y() + l.Height());
@@ -424,7 +431,7 @@ QString ContinuedRow(const Control& box) {
   const Control* nearest = nullptr;
   for (const auto& cp : form->Controls()) {
     const Control& l = *cp;
-    if (l.kind() != CtlKind::Label || !SamePlace(l, box) || CaptionWords(l.Caption()).isEmpty()) continue;
+    if (l.kind() != CtlKind::Label || !SamePlace(l, box) || !HasCaptionWords(l.Caption())) continue;
     // Words of the row's caption column, over the box's row.
     if (l.Left() + l.Width() > box.Left() || l.Top() + l.Height() / 2 > top) continue;
     if (!nearest || l.Top() + l.Height() > nearest->Top() + nearest->Height()) nearest = &l;
@@ -470,8 +477,8 @@ QString BoxCalled(const Control& box, const QString& window) {
   QString name = words.row.isEmpty() ? QStringLiteral("A Box") : QStringLiteral("The \"%1\" Box").arg(words.row);
   // Boxes of a window that share their words are told apart by their order
   // among them: elements of one array by index, the lowest first; other
-  // boxes shown together as the window shows them, from the top and then
-  // from the left.
+  // boxes shown together, in one column or on one row, from the top and
+  // then from the left.
   if (box.form()) {
     const QPointF at = PlaceInWindow(box);
     int sharing = 0, before = 0;
@@ -480,17 +487,21 @@ QString BoxCalled(const Control& box, const QString& window) {
       if (&other == &box || other.kind() != box.kind() || other.TabPage() != box.TabPage() ||
           (other.Number() == NumberKind::None) != (box.Number() == NumberKind::None))
         continue;
+      const bool sibling = other.Name() == box.Name() && box.Index() >= 0;
+      // A box shown in turn with this one in its place is never seen beside it.
+      if (!sibling && other.Visible() != box.Visible()) continue;
+      // Boxes that share their words stand in one column or on one row.
+      const QPointF o2 = PlaceInWindow(other);
+      const bool column = std::abs(o2.x() - at.x()) < 1;
+      const bool row = o2.y() < at.y() + box.Height() && o2.y() + other.Height() > at.y();
+      if (!sibling && !column && !row) continue;
       const BoxCaptions o = CaptionsOfBox(other);
       if (o.row != words.row || o.column != words.column || o.unit != words.unit) continue;
-      if (other.Name() == box.Name() && box.Index() >= 0) {
-        ++sharing;
+      ++sharing;
+      if (sibling) {
         if (other.Index() < box.Index()) ++before;
         continue;
       }
-      // A box shown in turn with this one in its place is never seen beside it.
-      if (other.Visible() != box.Visible()) continue;
-      ++sharing;
-      const QPointF o2 = PlaceInWindow(other);
       if (o2.y() < at.y() || (o2.y() == at.y() && o2.x() < at.x())) ++before;
     }
     if (sharing > 0) name += QStringLiteral(" %1").arg(before + 1);
