@@ -174,6 +174,20 @@ void InstallAmountEntryRule() {
 
 bool RefuseAmountOutOfRange(Control& box) {
   if (!AmountOutOfRange(box.Text())) return false;
+  // Named as a box too short for an entry is: the box and the refused text.
+  static_assert(kLargestAmount == 9999999, "the message states the largest amount");
+  QString refused = box.Text();
+  refused.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  refused.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  // A box of nights or of a count keeps the rule but is told of numbers.
+  const NumberKind kind = box.Number();
+  const bool money = kind == NumberKind::None || kind == NumberKind::Amount || kind == NumberKind::SignedAmount ||
+                     kind == NumberKind::WholeAmount;
+  const QString message =
+      QStringLiteral("%1 Takes No %2, So \"%3\" Was Not Entered. Please ReEnter It.")
+          .arg(BoxCalled(box, box.form() ? WindowCalled(*box.form()) : QStringLiteral("The Window")),
+               money ? QStringLiteral("Amount Beyond $9,999,999") : QStringLiteral("Number Beyond 9,999,999"),
+               refused);
   const QWidget* w = box.widget();
   box.SetText(w ? w->property(kAcceptedText).toString() : QString());
   // What the window derived from the refused digits as they came follows the
@@ -183,7 +197,7 @@ bool RefuseAmountOutOfRange(Control& box) {
   else if (box.AmountEdit) box.AmountEdit();
   // The entry is to be made again in this box, whatever key brought it.
   box.SetFocus();
-  TellAmountOutOfRange();
+  ShowMsgBox(message, 0, QStringLiteral("Entry Error"));
   box.SetFocus();
   return true;
 }

@@ -68,10 +68,14 @@ void InstallSettingsProblemNotice();
 // the box.
 void InstallAmountEntryRule();
 // The refusal itself, for an amount box: true when its text was refused
-// (its `AmountRestored` has run once the accepted text is back).
+// (its `AmountRestored` has run once the accepted text is back). Its "Entry
+// Error" names the box and the refused text: `The "Claimant's Monthly Day
+// Care" Box Of The Express Screen Takes No Amount Beyond $9,999,999, So
+// "1e309" Was Not Entered. Please ReEnter It.`
 bool RefuseAmountOutOfRange(class Control& box);
-// The rule's message: "This Amount Is Larger Than Any Amount The Program Can
-// Carry. Please ReEnter It." ("Entry Error").
+// The message of an amount beyond any amount typed where no box names it
+// (the reserve's prompt): "This Amount Is Larger Than Any Amount The
+// Program Can Carry. Please ReEnter It." ("Entry Error").
 void TellAmountOutOfRange();
 
 // The words the window shows for an entry box: the caption of the label on

@@ -332,7 +332,9 @@ TEST_F(Form16Test, ARefusedEntryLeavesTheRowAsItWas) {
   nights->insert("1e39");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Entry Error");
-  EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+  EXPECT_EQ(messages[0].text,
+            "The \"Other's Average Parenting Time For This Child\" Box 1 (As Nights Per Year) Of The Parenting Time "
+            "Screen Takes No Number Beyond 9,999,999, So \"1e39\" Was Not Entered. Please ReEnter It.");
   EXPECT_EQ(form->focusWidget(), nights);
   // 200 nights: 165 for the other party; shares .548 and .452.
   EXPECT_EQ(Row(0), QStringList({"200", ".548", "165", ".452"}));

@@ -583,8 +583,6 @@ TEST_F(Form1RequestTest, HugeAndNegativeTypedAmountsGiveADefinedResult) {
   // ATypedCaseGivesTheTransferWorkedByHand: $655 a month from the other
   // party. Union dues of the largest amount are taken, leave the claimant's
   // net far below zero, and the request refuses the case.
-  const QString kRule =
-      QStringLiteral("This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
   enum class Outcome { EachPasteRefusedThen655, NetBelowZeroRefused };
   struct Case {
     const char* pasted;
@@ -643,7 +641,12 @@ TEST_F(Form1RequestTest, HugeAndNegativeTypedAmountsGiveADefinedResult) {
       EXPECT_EQ(C(*box).Text(), before) << *box;
     }
     int refusals = 0;
-    for (const ShownMessage& m : messages) refusals += m.text == kRule && m.title == QLatin1String("Entry Error");
+    // Each names its box and the refused paste.
+    const QString rule =
+        QStringLiteral(" Takes No Amount Beyond $9,999,999, So \"%1\" Was Not Entered. Please ReEnter It.").arg(c.pasted);
+    for (const ShownMessage& m : messages)
+      refusals += m.text.startsWith(QLatin1String("The \"")) && m.text.endsWith(rule) &&
+                  m.title == QLatin1String("Entry Error");
     messages.clear();
     Request();
     switch (c.outcome) {

@@ -102,7 +102,11 @@ TEST_F(Form12WindowTest, AnAmountNoAmountCanBeIsRefusedAsTypedOrPasted) {
     else e->insert(QStringLiteral("$1e39"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Entry Error");
-    EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+    EXPECT_EQ(messages[0].text.toStdString(),
+              QStringLiteral("The \"Current Marriage\" Box 1 (You) Of The Financial Declaration Takes No Amount "
+                             "Beyond $9,999,999, So \"%1\" Was Not Entered. Please ReEnter It.")
+                  .arg(QByteArray(way) == "typed" ? "1e39" : "$1e39")
+                  .toStdString());
     EXPECT_EQ(T("d31pCurrent"), "$500");
     EXPECT_EQ(fd->focusWidget(), e);
   }

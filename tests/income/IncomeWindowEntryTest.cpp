@@ -353,7 +353,7 @@ TEST_F(IncomeWindowEntryTest, AnAmountBeyondAnyAmountIsRefusedAsItIsTypedOrPaste
   Type(f, "Earned", QStringLiteral("1e39"));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Entry Error");
-  EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+  EXPECT_EQ(messages[0].text, "The \"Earned Wages, Salaries, and Tips Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)\" Box (Claimant) Of The Claimant's Income Takes No Amount Beyond $9,999,999, So \"1e39\" Was Not Entered. Please ReEnter It.");
   // Back to what the box held before the entry, the focus kept there; the
   // first digits of the refused entry settle to nothing once the box is left.
   EXPECT_EQ(f.Box("Earned").Text(), "");
@@ -396,7 +396,7 @@ TEST_F(IncomeWindowEntryTest, ARefusedAmountGoesBackToTheLastAcceptedOneAndReach
   // Eight nines: the eighth key takes the entry past the largest amount.
   QTest::keyClicks(earned, QString(8, QLatin1Char('9')));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+  EXPECT_EQ(messages[0].text, "The \"Earned Wages, Salaries, and Tips Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)\" Box (Claimant) Of The Claimant's Income Takes No Amount Beyond $9,999,999, So \"99999999\" Was Not Entered. Please ReEnter It.");
   EXPECT_EQ(f.Box("Earned").Text(), accepted);
   EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 2500);
   EXPECT_TRUE(FocusOn(f, "Earned"));

@@ -227,7 +227,9 @@ TEST_F(MaintenanceWindowTest, NewAwardAndSuggestedAward) {
     if (typed) QTest::keyClicks(box, "1e39");
     else box->insert(QStringLiteral("1e39"));
     ASSERT_EQ(messages.size(), 1u) << typed;
-    EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+    EXPECT_EQ(messages[0].text,
+              "The \"New Maintenance Award Per Year\" Box Of The \"Recommended Spousal Maintenance\" Window Takes No "
+              "Amount Beyond $9,999,999, So \"1e39\" Was Not Entered. Please ReEnter It.");
     EXPECT_EQ(M("NewAward").Text(), "");
     Maint().ChangeAward_Click();
     EXPECT_EQ(messages.back().text, "Please Enter The New Spousal Maintenance");

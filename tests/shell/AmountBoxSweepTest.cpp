@@ -1,6 +1,6 @@
 // Every amount box of every window takes the one entry rule, whatever the
 // window: an amount beyond 9,999,999 either way, pasted or typed over
-// what the box held, is refused at once with the rule's message and the box
+// what the box held, is refused at once with the rule's message naming the box and the entry, and the box
 // shows what it held; the largest amount itself is kept. And no unlocked
 // entry box is left out of the rule unless it holds words (a name, a date, a
 // case number), as the list below says box by box.
@@ -9,13 +9,23 @@
 
 #include "EveryWindow.h"
 #include "WindowTest.h"
+#include "shell/Helpers.h"
 
 namespace {
 
 class AmountBoxSweepTest : public WindowTest {};
 
-const QString kRuleText =
-    QStringLiteral("This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+// The refusal names the box and the refused entry; a box of a count or of
+// nights is told of numbers, not of dollars.
+QString RuleText(const Form& f, const Control& c, const QString& refused) {
+  const NumberKind k = c.Number();
+  const bool money = k == NumberKind::None || k == NumberKind::Amount || k == NumberKind::SignedAmount ||
+                     k == NumberKind::WholeAmount;
+  return BoxCalled(c, WindowCalled(f)) +
+         QStringLiteral(" Takes No %1, So \"%2\" Was Not Entered. Please ReEnter It.")
+             .arg(money ? QStringLiteral("Amount Beyond $9,999,999") : QStringLiteral("Number Beyond 9,999,999"),
+                  refused);
+}
 
 // The unlocked entry boxes that hold no amount, by window: names, case
 // numbers, dates and descriptions; counts, ages and scores, which their
@@ -113,7 +123,8 @@ TEST_F(AmountBoxSweepTest, EveryUnlockedAmountBoxRefusesAnAmountBeyondTheLargest
         PasteOver(*edit, QString::fromLatin1(e.pasted));
         int ruleMessages = 0;
         for (const ShownMessage& m : messages)
-          if (m.text == kRuleText && m.title == QLatin1String("Entry Error")) ++ruleMessages;
+          if (m.text == RuleText(f, c, QString::fromLatin1(e.pasted)) && m.title == QLatin1String("Entry Error"))
+            ++ruleMessages;
         if (e.refused) {
           EXPECT_EQ(c.Text(), held);
           EXPECT_EQ(ruleMessages, 1);

@@ -23,9 +23,6 @@ namespace {
 
 class NumberBoxEntryTest : public WindowTest {};
 
-const QString kRuleText =
-    QStringLiteral("This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
-
 // What each slip plainly means in a box of each kind, worked from the entry
 // rules: nullopt where it means no number such a box takes.
 std::optional<double> Meant(const QString& slip, NumberKind kind) {
@@ -110,8 +107,11 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
                 << messages[0].text.toStdString();
             EXPECT_EQ(held, QString());
             EXPECT_TRUE(OtherChanges(before, f, c).isEmpty()) << OtherChanges(before, f, c).join(' ').toStdString();
-          } else if (!messages.empty() && messages.front().text == kRuleText) {
-            // Beyond any amount: refused at once, the box as it was.
+          } else if (!messages.empty() && messages.front().text.startsWith(box + QStringLiteral(" Takes No ")) &&
+                     messages.front().text.endsWith(
+                         QStringLiteral("9,999,999, So \"%1\" Was Not Entered. Please ReEnter It.").arg(slip))) {
+            // Beyond any amount: refused at once naming the box and the entry,
+            // the box as it was.
             EXPECT_FALSE(meant.has_value());
             EXPECT_EQ(held, QString());
           } else if (held != slip && meant) {
