@@ -152,15 +152,24 @@ void WatchAmountBox(Control& box) {
   });
 }
 
+// A box as an entry's message names it, with its window.
+QString BoxOfItsWindow(const Control& box) {
+  return BoxCalled(box, box.form() ? WindowCalled(*box.form()) : QStringLiteral("The Window"));
+}
+
+// What a box holds as a message quotes it: a line break (put in by code or
+// pasted) as a blank, so that the message keeps to its lines.
+QString OnOneLine(QString text) {
+  text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return text;
+}
+
 // An entry that does not fit its box is refused whole and said so, naming
 // the box; cutting it would keep another number than the one typed.
 void TellEntryTooLong(Control& box, const QString& refused, int limit) {
-  QString shown = refused;
-  shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  const QString window = box.form() ? WindowCalled(*box.form()) : QStringLiteral("The Window");
   ShowMsgBox(QStringLiteral("%1 Takes At Most %2 Characters, So \"%3\" Was Not Entered. Please ReEnter It.")
-                 .arg(BoxCalled(box, window), QString::number(limit), shown),
+                 .arg(BoxOfItsWindow(box), QString::number(limit), OnOneLine(refused)),
              0, QStringLiteral("Entry Error"));
   box.SetFocus();
 }
@@ -175,19 +184,16 @@ void InstallAmountEntryRule() {
 bool RefuseAmountOutOfRange(Control& box) {
   if (!AmountOutOfRange(box.Text())) return false;
   // Named as a box too short for an entry is: the box and the refused text.
-  static_assert(kLargestAmount == 9999999, "the message states the largest amount");
-  QString refused = box.Text();
-  refused.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  refused.replace(QLatin1Char('\n'), QLatin1Char(' '));
   // A box of nights or of a count keeps the rule but is told of numbers.
+  static_assert(kLargestAmount == 9999999, "the message states the largest amount");
   const NumberKind kind = box.Number();
   const bool money = kind == NumberKind::None || kind == NumberKind::Amount || kind == NumberKind::SignedAmount ||
                      kind == NumberKind::WholeAmount;
   const QString message =
       QStringLiteral("%1 Takes No %2, So \"%3\" Was Not Entered. Please ReEnter It.")
-          .arg(BoxCalled(box, box.form() ? WindowCalled(*box.form()) : QStringLiteral("The Window")),
+          .arg(BoxOfItsWindow(box),
                money ? QStringLiteral("Amount Beyond $9,999,999") : QStringLiteral("Number Beyond 9,999,999"),
-               refused);
+               OnOneLine(box.Text()));
   const QWidget* w = box.widget();
   box.SetText(w ? w->property(kAcceptedText).toString() : QString());
   // What the window derived from the refused digits as they came follows the
@@ -381,8 +387,7 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
   const bool heading = above && above->Width() <= 2 * box.Width();
   // Words on the row that another number box stands after (a count, then
   // the ages the count asks for) are that box's; a wide caption just over
-  // this one (just over it) is its own. An array's elements in a row share
-  // their words.
+  // this one is its own. An array's elements in a row share their words.
   bool rowIsAnothers = false;
   if (row && above && !heading && top - aboveBottom <= 400) {
     const QPointF rowAt = sameContainer ? QPointF(row->Left(), row->Top()) : PlaceInWindow(*row);
@@ -558,13 +563,8 @@ QString NumberBoxRefusal(const Control& box) {
   if (box.Number() == NumberKind::None || !box.form()) return {};
   const TypedNumber read = ReadNumberBox(box);
   if (read.value) return {};
-  // A line break the text may hold (put in by code) is shown as a blank, so
-  // that the message keeps to its lines.
-  QString shown = box.Text();
-  shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return QStringLiteral("%1 Holds \"%2\", Which %3. Please ReEnter It.")
-      .arg(BoxCalled(box, WindowCalled(*box.form())), shown, read.problem);
+      .arg(BoxOfItsWindow(box), OnOneLine(box.Text()), read.problem);
 }
 
 bool RefuseNumberBox(Control& box) {
