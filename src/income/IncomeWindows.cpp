@@ -358,7 +358,12 @@ void IncomeWindow::AddIncomeVars() {
 
   const std::optional<IncomePeriod> period = CheckedPeriod();
   if (!period) return;
-  const float total = p.*it.total;
+  // The gross income: the total, but for an imputed income the total
+  // without the earned income subject only to FICA (IncomeImputed).
+  const float total = !IncomeImputed(p, claimant_)
+                          ? p.*it.total
+                          : ToSingle(static_cast<double>(p.*it.earned) + p.*it.self + p.*it.st + p.*it.ss + p.*it.pt +
+                                     p.*it.lt + p.*it.pension + p.*it.free + p.*it.priorMaint);
   const double t = total;
   double monthly = 0, yearly = 0;
   switch (*period) {

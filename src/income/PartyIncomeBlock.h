@@ -134,5 +134,19 @@ struct PartyIncomeBlock {
   bool operator==(const PartyIncomeBlock&) const = default;
 };
 
+// Whether the party's income is imputed: only the exact text "Imputed".
+//
+// An imputed income stands for the party's earning capacity in place of
+// what the party earns, so beside the imputed earnings (the earned income
+// item, worksheet line 1f) no earned income of either kind counts: the
+// party's "Earned Income Only Subject to FICA" stays in the income window
+// and its total, but not in the party's gross income (`ClaimGrossIncome`,
+// the express window's monthly gross), which the child support, the
+// maintenance and every paper of them read, as Get Data leaves it off the
+// worksheet.
+inline bool IncomeImputed(const PartyIncomeBlock& p, bool claimant) {
+  return (claimant ? p.ClaimImputed : p.OtherImputed) == "Imputed";
+}
+
 // The one income record of the running program.
 extern PartyIncomeBlock PartyIncome;

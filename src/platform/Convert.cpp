@@ -1,4 +1,5 @@
 #include "platform/Convert.h"
+#include "platform/ShownCents.h"
 
 #include <cctype>
 #include <cfloat>
@@ -405,6 +406,18 @@ QString Format(float value, const QString& pattern) {
   if (!std::isfinite(value)) return QString();
   if (pattern.isEmpty()) return CStr(value);
   return FormatDigits(value < 0, ToDigits(std::fabs(value), 7), pattern);
+}
+
+double CentsAsShown(float amount) {
+  if (!std::isfinite(amount)) return amount;
+  DecimalDigits d = ToDigits(std::fabs(amount), 7);
+  RoundDigits(d, 2);
+  // The kept digits end at the cents or before them (a large amount keeps
+  // fewer than its whole places): the cents are those digits, then zeros.
+  double cents = 0;
+  for (const char c : d.digits) cents = cents * 10 + (c - '0');
+  for (long long k = d.pointPos + 2 - static_cast<long long>(d.digits.size()); k > 0; --k) cents *= 10;
+  return (amount < 0 ? -cents : cents) / 100;
 }
 
 QString Format(const std::optional<double>& value, const QString& pattern) {

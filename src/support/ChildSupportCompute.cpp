@@ -637,15 +637,19 @@ double MonthlyTotalOfItems(float total, const std::array<float, N>& items) {
 }
 
 // The party's monthly gross income, line 1g's items: the ten gross items of
-// the income window (the earned income is line 1f's instead of line 1a's
-// when imputed).
+// the income window; when imputed, the earned income is line 1f's instead of
+// line 1a's and the earned income subject only to FICA counts nothing, as
+// the gross income leaves it out (IncomeImputed).
 double MonthlyGross(const PartyIncomeBlock& p, bool claimant) {
+  const float ficaOnly = IncomeImputed(p, claimant) ? 0.0f
+                         : claimant                ? p.ClaimEarnedExemptIncome
+                                                   : p.OtherEarnedExemptIncome;
   if (claimant)
-    return MonthlyTotalOfItems(p.ClaimGrossIncome, std::array{p.ClaimEarnedIncome, p.ClaimEarnedExemptIncome,
+    return MonthlyTotalOfItems(p.ClaimGrossIncome, std::array{p.ClaimEarnedIncome, ficaOnly,
                                                               p.ClaimSelfIncome, p.ClaimSTIncome, p.ClaimSSIncome,
                                                               p.ClaimPTIncome, p.ClaimLTIncome, p.ClaimPensionIncome,
                                                               p.ClaimFreeIncome, p.ClaimPriorMaintIncome});
-  return MonthlyTotalOfItems(p.OtherGrossIncome, std::array{p.OtherEarnedIncome, p.OtherEarnedExemptIncome,
+  return MonthlyTotalOfItems(p.OtherGrossIncome, std::array{p.OtherEarnedIncome, ficaOnly,
                                                             p.OtherSelfIncome, p.OtherSTIncome, p.OtherSSIncome,
                                                             p.OtherPTIncome, p.OtherLTIncome, p.OtherPensionIncome,
                                                             p.OtherFreeIncome, p.OtherPriorMaintIncome});

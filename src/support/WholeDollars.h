@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "platform/Numeric.h"
+#include "platform/ShownCents.h"
 
 // Keeps the share divisor off zero.
 inline constexpr double kIncomeShareGuard = 1e-8;
@@ -44,10 +45,13 @@ inline double MonthlyIncomeTax(float federalTax, float credits, float stateTax) 
   return MonthlyWholeDollars(federalTax) - MonthlyWholeDollars(credits) + MonthlyWholeDollars(stateTax);
 }
 
-// An amount a box shows to the cent, in the whole dollars the worksheet
-// reads from that box: the cents first, as the box shows them, then the
-// dollars (100.495 shows as 100.50 and counts 101).
-inline double WholeDollarsOfCents(double amount) { return RoundWhole(RoundWhole(amount * 100) / 100); }
+// A 4-byte amount a box shows to the cent, in the whole dollars the
+// worksheet reads from that box: the cents exactly as the box shows them
+// (`CentsAsShown`, the figure Get Data copies to the worksheet), then the
+// dollars. 1,430.495 a month is the 4-byte 1,430.49499..., which the income
+// window shows as 1,430.50, and so counts 1,431 on every paper; rounding the
+// binary value to the cent would give 1,430.49 and 1,430.
+inline double WholeDollarsOfCents(float amount) { return RoundWhole(CentsAsShown(amount)); }
 
 // The income windows' factor from a year to a month, a 4-byte float as the
 // windows keep it.

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 
@@ -21,6 +22,7 @@
 #include "PdfPages.h"
 #include "calculators/Form16.h"
 #include "courtforms/WSPrint.h"
+#include "income/Form11.h"
 #include "maintenance/Form3.h"
 #include "printing/FormVS.h"
 #include "printing/Preview.h"
@@ -535,6 +537,13 @@ struct TransferCase {
   // with the deviation worked by the whole family or the second family method.
   bool secondFamily = false;
   bool secondFamilyMethod = false;
+  // The wages (and the earned income subject only to FICA) typed as a year
+  // rather than a month; that earned income as typed; whose wages the
+  // income window's Impute Income imputes from the party's earnings history
+  // before they are typed.
+  bool wagesYearly = false;
+  double claimFicaOnly = 0, otherFicaOnly = 0;
+  bool claimImputed = false, otherImputed = false;
   // The transfer worked by hand (positive: the other party pays the
   // claimant), when it was.
   std::optional<double> byHand;
@@ -702,7 +711,20 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
 
     // The wages a month in the income windows, the other party's business
     // in its business window; closing the windows keeps them yearly.
-    Type(*claim, "Earned", QByteArray::number(c.claimWages, 'f', 2).constData());
+    const auto wages = [&](IncomeWindow& w, bool imputed, double earned, double ficaOnly) {
+      if (imputed) {
+        QTimer::singleShot(0, [] {
+          Form11& impute = Forms::Get<Form11>();
+          impute.C(QStringLiteral("HistoryImpute")).SetValue(1);
+          impute.close();
+        });
+        w.Impute_Click();
+      }
+      if (c.wagesYearly) w.Yearly_Click();
+      Type(w, "Earned", QByteArray::number(earned, 'f', 2).constData());
+      if (ficaOnly != 0) Type(w, "EarnedExempt", QByteArray::number(ficaOnly, 'f', 2).constData());
+    };
+    wages(*claim, c.claimImputed, c.claimWages, c.claimFicaOnly);
     const auto otherChild = [](IncomeWindow& w) {
       w.Box("SecFamCheck").SetValue(1);
       w.Box("NumOther").SetText(QStringLiteral("1"));
@@ -712,7 +734,7 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
     const bool claimantsFamily = c.method == Method::NonCustodial;
     if (c.secondFamily && claimantsFamily) otherChild(*claim);
     Forms::UnloadForm(claim);
-    Type(*other, "Earned", QByteArray::number(c.otherWages, 'f', 2).constData());
+    wages(*other, c.otherImputed, c.otherWages, c.otherFicaOnly);
     if (c.secondFamily && !claimantsFamily) otherChild(*other);
     X(c.secondFamilyMethod ? "IncomeMethod" : "WholeMethod").RunClick();
     if (c.otherBusiness > 0) {
@@ -902,6 +924,16 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   Form5& results = Forms::Get<Form5>();
   std::optional<double> window = ResultsFigure();
   ASSERT_TRUE(window);
+  // Each party's figure of the results window's statement (0 the claimant's).
+  auto statementFigure = [&](bool claimant, const char* label) {
+    const QString line = PicLineOf(results.C(QLatin1String(claimant ? "Picture5" : "Picture6")), QLatin1String(label));
+    const std::vector<double> a = Amounts(line);
+    return a.size() == 1 ? std::optional<double>(a[0]) : std::nullopt;
+  };
+  const std::optional<double> windowNet[2] = {statementFigure(true, " Adj Net/Month"),
+                                              statementFigure(false, " Adj Net/Month")};
+  const std::optional<double> windowImputed[2] = {statementFigure(true, " Imputed Gross Income"),
+                                                  statementFigure(false, " Imputed Gross Income")};
   const bool limited = results.C(QStringLiteral("ApplyLimits")).Caption() == QLatin1String("Show Limits");
   if (c.showLimits && limited) {
     results.C(QStringLiteral("ApplyLimits")).RunClick();
@@ -910,14 +942,23 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   }
   results.PreviewCS_Click();
   const QStringList report = PreviewPdf();
+  const QStringList reportLayout = PreviewPdf(true);
   ReturnFromPreview(true);
-  std::vector<double> stated;
+  std::vector<double> reportStated, reportImputed;
   for (const QString& page : report) {
     static const QRegularExpression statement(QStringLiteral("Child Support Is (-?\\$[0-9,]+) Per Month"));
     for (auto it = statement.globalMatch(pdfpages::Flat(page)); it.hasNext();)
-      stated.push_back(Amounts(it.next().captured(1)).at(0));
+      reportStated.push_back(Amounts(it.next().captured(1)).at(0));
   }
-  EXPECT_EQ(stated, std::vector<double>{*window}) << "the report states the results window's transfer";
+  // Each party's column: the figure after its " Imputed Gross Income".
+  for (const QString& page : reportLayout)
+    for (const QString& line : page.split(QLatin1Char('\n')))
+      for (qsizetype at = line.indexOf(QStringLiteral("Imputed Gross Income")); at >= 0;
+           at = line.indexOf(QStringLiteral("Imputed Gross Income"), at + 1)) {
+        const std::vector<double> after = Amounts(line.mid(at));
+        if (!after.empty()) reportImputed.push_back(after[0]);
+      }
+  EXPECT_EQ(reportStated, std::vector<double>{*window}) << "the report states the results window's transfer";
 
   // The papers apply the limitations. As designed, the results window shows
   // none until asked to; shown, its figure is the papers'.
@@ -974,6 +1015,32 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   ReturnFromPreview(true);
   ASSERT_GE(sheetPages.size(), 5u);
   const SheetFigures sheet = CheckWorksheet(sheetPages, static_cast<int>(c.ages.size()));
+  // Line 3 is each party's net as the results window states it.
+  const Sheet at{sheetPages};
+  const SheetRow line3 = at(1, "3. Monthly Net Income (line 1g minus 2i)");
+  const double netColumn[2] = {line3.col1, line3.col2};
+  EXPECT_EQ(netColumn[claimantColumn], windowNet[0]) << "line 3, the claimant's net";
+  EXPECT_EQ(netColumn[1 - claimantColumn], windowNet[1]) << "line 3, the other party's net";
+  // An imputed party's wages stand on line 1f alone, and its gross income on
+  // the results window and the report is those wages a year: no earned
+  // income of either kind beside them.
+  std::vector<double> imputedYearly;
+  for (const bool claimant : {true, false}) {
+    const bool imputed = claimant ? c.claimImputed : c.otherImputed;
+    EXPECT_EQ(windowImputed[claimant ? 0 : 1].has_value(), imputed) << "the results window's imputed gross";
+    if (!imputed) continue;
+    SCOPED_TRACE(claimant ? "the claimant imputed" : "the other party imputed");
+    const size_t column = static_cast<size_t>(claimant ? claimantColumn : 1 - claimantColumn);
+    const double wages = claimant ? c.claimWages : c.otherWages;
+    const double yearly = std::floor((c.wagesYearly ? wages : 12 * wages) + 0.5);
+    const SheetRow line1a = at(1, "a. Wages and Salaries"), line1f = at(1, "f. Imputed Income");
+    EXPECT_EQ(column == 0 ? line1f.col1 : line1f.col2, std::floor((c.wagesYearly ? wages / 12 : wages) + 0.5))
+        << "line 1f";
+    EXPECT_EQ(column == 0 ? line1a.col1 : line1a.col2, 0) << "line 1a";
+    EXPECT_EQ(windowImputed[claimant ? 0 : 1], yearly) << "the results window's imputed gross";
+    imputedYearly.push_back(yearly);
+  }
+  EXPECT_EQ(reportImputed, imputedYearly) << "the report's imputed gross";
   if (c.method == Method::SplitArvey) CheckSplitAttachment(sheetPages.back(), sheet);
   if (c.method == Method::Custodial) {
     EXPECT_EQ(sheet.line17[1 - claimantColumn], papers) << "the worksheet's line 17";
@@ -1087,6 +1154,12 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   const std::vector<double> yearly = Amounts(maintenance);
   ASSERT_EQ(yearly.size(), 1u) << maintenance.toStdString();
   EXPECT_EQ(std::fabs(yearly[0]), 12 * std::fabs(papers)) << "the maintenance window's child support a year";
+  // Its imputed gross income is the one of the results window and the report.
+  std::vector<double> maintImputed;
+  for (const char* picture : {"Picture5", "Picture6"})
+    for (const QString& l : PicLines(Forms::Get<Form3>().C(QLatin1String(picture))))
+      if (l.contains(QStringLiteral("Imputed Gross Income"))) maintImputed.push_back(Amounts(l).at(0));
+  EXPECT_EQ(maintImputed, imputedYearly) << "the maintenance window's imputed gross";
 }
 
 // Who files as head of household, by the case's method: the claimant keeping
@@ -1238,6 +1311,97 @@ std::vector<TransferCase> TransferCases() {
       c.name = std::string(methodNames[m]) + (secondFamilyMethod ? "SecondFamilyMethod" : "WholeFamilyMethod");
       cases.push_back(c);
     }
+  }
+
+  // --- Imputed incomes and items ending in half a cent. ---------------------
+  // One child of 10 (no day care credit). Each party files as head of
+  // household when it keeps the child, single otherwise; no state tax.
+  //
+  // An imputed income with earned income only subject to FICA beside it: the
+  // imputed party earns 2,000 a month and 250 subject only to FICA, keeps
+  // the child and declares it; the other earns 5,000 a month. A year:
+  // - The imputed party: payroll tax 7.65% of 27,000 = 2,065.50, 172.13 a
+  //   month, $172 (the taxes follow the income windows' items). Adjusted
+  //   gross income 24,000 (the FICA-only income is not in it), taxable
+  //   24,000 - 18,650 = 5,350, tax 535, 44.58 a month, $45. Child tax
+  //   credit: 535 against the tax and the refundable 1,400 (15% of 27,000 -
+  //   2,500 is more): 1,935, 161.25 a month, $161. Line 2a 45 - 161 = -$116.
+  //   Net 2,000 (line 1f; the 250 counts nothing) + 116 - 172 = 1,944.
+  // - The other: payroll tax 4,590, 382.50 a month, $383; taxable 47,600,
+  //   tax 4,617.50 + 22% of 7,475 = 6,262, 521.83 a month, $522. Net 5,000 -
+  //   522 - 383 = 4,095.
+  // - Combined 6,039: the 6,000 row, 1,048 for one child. The paying party's
+  //   share 4,095 / 6,039 = .67809: 710.64, $711 (lines 9, 15 and 17).
+  //   Counting the 250 would make the imputed party's net 2,194, the
+  //   combined 6,289 (the 6,300 row, 1,067) and the transfer $695.
+  {
+    TransferCase c;
+    c.name = "ClaimantImputedWithFicaOnlyEarnings";
+    c.ages = {10};
+    c.claimWages = 2000;
+    c.claimFicaOnly = 250;
+    c.claimImputed = true;
+    c.otherWages = 5000;
+    c.byHand = 711;
+    cases.push_back(c);
+  }
+  {
+    TransferCase c;
+    c.name = "OtherPartyImputedWithFicaOnlyEarnings";
+    c.method = Method::NonCustodial;
+    c.ages = {10};
+    c.claimantInColumn2 = true;
+    c.claimWages = 5000;
+    c.otherWages = 2000;
+    c.otherFicaOnly = 250;
+    c.otherImputed = true;
+    FilingsOfTheMethod(c, 0, {});
+    c.byHand = -711;
+    cases.push_back(c);
+  }
+  // Wages typed as a year whose month ends in half a cent: 17,165.94 a year
+  // is 1,430.495 a month, which the income window shows as 1,430.50 and line
+  // 1a counts as $1,431; 18,125.94 is 1,510.495 a month, $1,511. The party
+  // with these wages keeps the child; the other earns 48,000 a year.
+  // - The party keeping the child: no income tax (taxable income 0); the
+  //   refundable child tax credit 1,400 (15% of the wages above 2,500 is
+  //   more), 116.67 a month, $117. Payroll tax 7.65%: 1,313.19, 109.43 a
+  //   month, $109 (of 18,125.94: 1,386.63, 115.55, $116). Net 1,431 + 117 -
+  //   109 = 1,439 (1,511 + 117 - 116 = 1,512).
+  // - The other: payroll tax 3,672, $306; taxable 35,600, tax 987.50 + 12%
+  //   of 25,725 = 4,074.50, 339.54 a month, $340. Net 4,000 - 340 - 306 =
+  //   3,354.
+  // - 17,165.94 with the claimant, who pays 100.50 a month of health
+  //   insurance ($101): combined 4,793, the 4,800 row, 927. The other
+  //   party's share 3,354 / 4,793 = .69977: 648.69, $649; of the 101 of
+  //   expenses 70.68, $71; line 17 $720.
+  // - 18,125.94 with the other party, who pays 60.50 of health insurance
+  //   ($61): combined 4,866, the 4,900 row, 939. The claimant's share 3,354
+  //   / 4,866 = .68927: 647.23, $647; of the 61, 42.05, $42; line 17 $689,
+  //   paid by the claimant.
+  {
+    TransferCase c;
+    c.name = "HalfCentWagesOf17165_94AYear";
+    c.ages = {10};
+    c.wagesYearly = true;
+    c.claimWages = 17165.94;
+    c.otherWages = 48000;
+    c.claimHealth = QStringLiteral("$100.50");
+    c.byHand = 720;
+    cases.push_back(c);
+  }
+  {
+    TransferCase c;
+    c.name = "HalfCentWagesOf18125_94AYear";
+    c.method = Method::NonCustodial;
+    c.ages = {10};
+    c.wagesYearly = true;
+    c.claimWages = 48000;
+    c.otherWages = 18125.94;
+    c.otherHealth = QStringLiteral("$60.50");
+    FilingsOfTheMethod(c, 0, {});
+    c.byHand = -689;
+    cases.push_back(c);
   }
   return cases;
 }

@@ -241,6 +241,32 @@ TEST_F(IncomeWindowTotalsTest, GrossIncomeByTheCheckedPeriod) {
   EXPECT_EQ(PartyIncome.ClaimGrossIncome, PartyIncome.ClaimTotalIncome);
 }
 
+// An imputed income counts no earned income subject only to FICA beside the
+// imputed wages: the window's total keeps the item, the gross income the
+// computations and papers read does not (the worksheet leaves it off too).
+TEST_F(IncomeWindowTotalsTest, AnImputedGrossLeavesOutTheEarnedIncomeOnlySubjectToFica) {
+  for (const bool claimant : {true, false}) {
+    SCOPED_TRACE(claimant ? "claimant" : "other party");
+    IncomeWindow& f = Window(claimant);
+    f.Monthly_Click();
+    Type(f, "Earned", QStringLiteral("2000"));
+    Type(f, "EarnedExempt", QStringLiteral("250.50"));
+    Type(f, "ST", QStringLiteral("100"));
+    f.AddIncomeVars();
+    EXPECT_EQ(ExpressGross(claimant), "$ 2,351");
+    EXPECT_EQ(claimant ? PartyIncome.ClaimGrossIncome : PartyIncome.OtherGrossIncome, 28206.0f);
+    (claimant ? PartyIncome.ClaimImputed : PartyIncome.OtherImputed) = "Imputed";
+    f.AddIncomeVars();
+    EXPECT_EQ(Text(f, "Total"), "$ 2,350.50");
+    EXPECT_EQ(ExpressGross(claimant), "$ 2,100");
+    EXPECT_EQ(claimant ? PartyIncome.ClaimGrossIncome : PartyIncome.OtherGrossIncome, 25200.0f);
+    // Any other text counts as not imputed.
+    (claimant ? PartyIncome.ClaimImputed : PartyIncome.OtherImputed) = "imputed";
+    f.AddIncomeVars();
+    EXPECT_EQ(claimant ? PartyIncome.ClaimGrossIncome : PartyIncome.OtherGrossIncome, 28206.0f);
+  }
+}
+
 TEST_F(IncomeWindowTotalsTest, PreparingBothWindowsLeavesYearlyItems) {
   Form13& c = Forms::Get<Form13>();
   Form14& o = Forms::Get<Form14>();

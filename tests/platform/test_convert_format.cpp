@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/Convert.h"
+#include "platform/ShownCents.h"
 
 namespace {
 
@@ -238,6 +239,34 @@ TEST(Format, FloatsAreShownFromTheirSevenSignificantDigits) {
   EXPECT_EQ(Format(-412.6f, "$###,##0"), "-$413");
   EXPECT_EQ(Format(16777217.0f, "$###,##0"), "$16,777,220");
   EXPECT_EQ(Format(1.1f, "0.000000000"), "1.100000000");
+}
+
+// The cents of a 4-byte amount as a two-decimal pattern shows them: the
+// float's seven significant digits, rounded to the cent halves away from
+// zero, never its binary value rounded.
+TEST(CentsAsShown, TheCentsTheAmountShowsWith) {
+  const struct {
+    float amount;
+    double cents;
+  } rows[] = {
+      // 17,165.94 a year a month: the float 1,430.49499511..., shown 1,430.50.
+      {static_cast<float>(static_cast<double>(17165.94f) * static_cast<float>(1.0 / 12)), 1430.50},
+      {static_cast<float>(static_cast<double>(18125.94f) * static_cast<float>(1.0 / 12)), 1510.50},
+      {1430.495f, 1430.50},
+      {-1430.495f, -1430.50},
+      {100.494f, 100.49},
+      {0.005f, 0.01},
+      {0.004f, 0},
+      // Seven digits hold no cents past 99,999.99: 123,456.78 shows 123,456.80.
+      {123456.78f, 123456.80},
+      {2.1e10f, 2.1e10},
+      {0, 0},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(CentsAsShown(row.amount), row.cents) << row.amount;
+    EXPECT_EQ(Format(row.amount, QStringLiteral("0.00")), Format(row.cents, QStringLiteral("0.00"))) << row.amount;
+  }
+  EXPECT_TRUE(std::isnan(CentsAsShown(std::numeric_limits<float>::quiet_NaN())));
 }
 
 TEST(Format, WholeNumbersNoValueAndTexts) {

@@ -166,6 +166,39 @@ TEST_F(ChildSupportCompute, AnIncomeWithItsItemsCountsEachItemAsTheWorksheetLine
   EXPECT_EQ(r.OtherNetMonthly, 2000);
 }
 
+TEST_F(ChildSupportCompute, AnItemEndingInHalfACentCountsTheCentsItsMonthShows) {
+  // Wages of 17,165.94 a year are 1,430.495 a month: the income window shows
+  // "$ 1,430.50" and Get Data copies that to line 1a, which counts $1,431
+  // (the 4-byte 1,430.49499... rounded to the cent would count $1,430).
+  // Dues of 18,125.94 a year, 1,510.495 a month, are $1,511 on line 2d.
+  SilentRecalc = 1;
+  PartyIncomeBlock& p = PartyIncome;
+  p.ClaimEarnedIncome = p.ClaimTotalIncome = p.ClaimGrossIncome = 17165.94f;
+  p.OtherEarnedIncome = p.OtherTotalIncome = p.OtherGrossIncome = 36000;
+  p.OtherDuesAmt = p.OtherWSDeductions = 18125.94f;
+  Run();
+  EXPECT_EQ(r.ClaimNetMonthly, 1431);
+  EXPECT_EQ(r.OtherNetMonthly, 3000 - 1511);
+}
+
+TEST_F(ChildSupportCompute, AnImputedIncomeCountsNoEarnedIncomeOnlySubjectToFica) {
+  // The claimant's wages of 17,165.94 a year (1,430.495 a month, line 1f's
+  // $1,431) are imputed; the 2,400 of earned income subject only to FICA
+  // beside them counts nothing, as the worksheet leaves it off line 1 and
+  // the gross income leaves it out. Not imputed (the other party), it is
+  // line 1a's 200 a month beside the wages' $1,431.
+  SilentRecalc = 1;
+  PartyIncomeBlock& p = PartyIncome;
+  p.ClaimEarnedIncome = p.OtherEarnedIncome = 17165.94f;
+  p.ClaimEarnedExemptIncome = p.OtherEarnedExemptIncome = 2400;
+  p.ClaimTotalIncome = p.OtherTotalIncome = p.OtherGrossIncome = ToSingle(17165.94f + 2400.0);
+  p.ClaimGrossIncome = 17165.94f;
+  p.ClaimImputed = "Imputed";
+  Run();
+  EXPECT_EQ(r.ClaimNetMonthly, 1431);
+  EXPECT_EQ(r.OtherNetMonthly, 1631);
+}
+
 // Line 2a as Estimate Taxes writes it and the monthly net counts it: each
 // of the federal tax, the credits and the state tax a month in whole
 // dollars by itself.

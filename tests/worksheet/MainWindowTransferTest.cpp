@@ -353,6 +353,74 @@ TEST_F(MainWindowTransferTest, EstimateTaxesWritesLines2aAnd2bAndRecalculates) {
   EXPECT_EQ(TaxEstimateRunning, 0);
 }
 
+// Estimate Taxes through the main window on a case whose taxes were worked
+// by hand: each party's line 2a is its own federal tax, less its own
+// credits, plus its state tax, each a month in whole dollars by itself.
+//
+// The other party (column 2) files as head of household with one child
+// under 17 and earns 46,025 a year: taxable 46,025 - 18,650 = 27,375, tax
+// 1,410 + 12% of 13,275 = 3,003.00; the child tax credit of 2,000 lies
+// within it. Line 2a: 3,003 / 12 = 250.25, $250, less 2,000 / 12 = 166.67,
+// $167: $83 (the tax after the credits a month, 1,003 / 12 = 83.58, would
+// give $84). Line 2b: 7.65% of 46,025 = 3,520.91, 293.41 a month, $293.
+//
+// The claimant (column 1) files single with 18,000 of social security
+// benefits and 20,000 of self-employment income (the business window's sole
+// proprietorship, the one road of business income):
+// - self-employment tax on 92.35% of 20,000 = 18,470 at 15.3% = 2,825.91,
+//   2,826 in whole dollars, 235.50 a month: line 2b $236; half of it,
+//   1,412.955, is an adjustment;
+// - the taxable benefits: half the benefits, 9,000, plus the other income
+//   less the adjustments, 20,000 - 1,412.955, is 27,587.045, 2,587.045 above
+//   the 25,000 base (and below the 34,000 one): half of that, 1,293.5225,
+//   less than half the benefits, is taxable;
+// - adjusted gross income 20,000 - 1,412.955 + 1,293.5225 = 19,880.5675,
+//   $19,880.57; taxable before the business deduction 19,880.5675 - 12,400
+//   = 7,480.5675, whose 20%, 1,496.11, is less than 20% of the business
+//   income and is the deduction: 5,984.45 taxed at 10%, 598.45, 49.87 a
+//   month, line 2a $50.
+// Leaving the half of the self-employment tax out of the taxable benefits'
+// income would tax 2,000 of them: adjusted gross income 20,587.05, taxable
+// 8,187.05 less its 20% = 6,549.64, tax 654.96, line 2a $55.
+TEST_F(MainWindowTransferTest, EstimateTaxesGivesEachPartysTaxesWorkedByHand) {
+  X("FParentOption").SetValue(1);
+  X("ClaimantName").SetText(QStringLiteral("Smith"));
+  X("NumChild").SetText(QStringLiteral("1"));
+  X("MinChild").SetText(QStringLiteral("1"));
+  X("Child", 0).SetText(QStringLiteral("4"));
+  X("NonCustodialOption").SetValue(1);
+  NoChildExpenses();
+  X("ClaimSingle").SetValue(1);
+  X("PayerHeadHouse").SetValue(1);
+  X("ClaimDepend17").SetText(QStringLiteral("0"));
+  X("PayerDepend17").SetText(QStringLiteral("1"));
+  X("ClaimStateTaxCombo").SetText(QStringLiteral("As Rate"));
+  X("PayerStateTaxCombo").SetText(QStringLiteral("As Rate"));
+  X("ClaimStateTax").SetText(QStringLiteral(".00"));
+  X("PayerStateTax").SetText(QStringLiteral(".00"));
+  X("CurrentMaintTransfer").SetText(QStringLiteral("$0"));
+  Type(*claim, "SS", "18000");
+  Type(*other, "Earned", "46025");
+  Form26& business = Forms::Get<Form26>();
+  business.C(QStringLiteral("AWages"), 0).SetText(QStringLiteral("20000"));
+  business.AssignBusinessVars(0);
+  business.AddBusinessVars(0);
+  business.AddBusinessVars(1);
+  TakeIncomes();
+  answerYes = true;
+  main->GetDataFrom();
+  messages.clear();
+  main->EstimateTaxes_Click();
+  ASSERT_EQ(messages.size(), 1u) << messages.back().text.toStdString();
+  EXPECT_EQ(TaxResults.OtherFederalTax, 3003.0f);
+  EXPECT_EQ(TaxResults.OtherTaxCredits, 2000.0f);
+  EXPECT_EQ(T("a2m"), "$ 83");
+  EXPECT_EQ(T("b2m"), "$ 293");
+  EXPECT_EQ(Format(TaxResults.ClaimAGI, QStringLiteral("#,##0.00")), "19,880.57");
+  EXPECT_EQ(T("a2f"), "$ 50");
+  EXPECT_EQ(T("b2f"), "$ 236");
+}
+
 TEST_F(MainWindowTransferTest, AGetDataRoundTripLeavesTheExpressAndIncomeWindowsAsTheyWere) {
   ExpressCase();
   PrepareIncomes();

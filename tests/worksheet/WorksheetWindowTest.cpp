@@ -248,6 +248,27 @@ TEST_F(WorksheetWindowTest, ApplyFiftyPerChildRaisesLine17Only) {
   EXPECT_EQ(T("a17NEWf"), "$ 80");
 }
 
+// Line 8a, the presumptive $50 a child, stands only while the combined net
+// income (line 4) is less than $1,000: at exactly $1,000 it stays empty.
+// Both parents are below the reserve here, so line 8b holds the $100 of two
+// children and line 9 is $100 either way.
+TEST_F(WorksheetWindowTest, LineEightAStandsOnlyBelowACombinedThousand) {
+  const struct {
+    const char *netF, *netM;
+    const char* line8a;
+  } rows[] = {{"600", "400", ""}, {"600", "399", "$ 100"}, {"601", "400", ""}};
+  Children({{"Ann", "4"}, {"Bob", "6"}});
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.netF) + " + " + row.netM);
+    Nets(row.netF, row.netM);
+    main->CalculateWS();
+    EXPECT_EQ(T("a8NEWf"), row.line8a);
+    EXPECT_EQ(T("a8NEWm"), row.line8a);
+    EXPECT_EQ(T("b8NEWf"), "$ 100");
+    EXPECT_EQ(T("a9NEWf"), "$ 100");
+  }
+}
+
 TEST_F(WorksheetWindowTest, AnExtrapolationChoiceIsOneSwitchOnThreeWindowsAndRecalculates) {
   Form1& express = Forms::Get<Form1>();
   Form5& results = Forms::Get<Form5>();

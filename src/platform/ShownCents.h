@@ -1,0 +1,12 @@
+#pragma once
+// The cents an amount shows with. Defined beside Format (Convert.cpp), on
+// the same decimal digits Format rounds, so that what a computation counts
+// is what a box showing the amount says.
+
+// A 4-byte amount to the cent exactly as Format shows it under a pattern
+// with two decimals (the income windows' "$ ###,###.#0"): its decimal form
+// of 7 significant digits rounded to the cent, halves away from zero. A
+// yearly item of 17,165.94 is the 4-byte 1,430.49499... a month, which shows
+// as "1,430.50" and so is 1,430.50 here, never the 1,430.49 its binary value
+// would round to. NaN and infinities come back as they are.
+double CentsAsShown(float amount);
