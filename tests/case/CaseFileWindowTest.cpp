@@ -103,6 +103,7 @@ std::vector<V> CaseFixture() {
   const std::set<QString> checks = {"ClaimEICCheck", "ClaimSecFamCheck", "ClaimRealSDCheck", "ClaimantAge65",
                                     "OtherAge65"};
   double claimTotal = 0, claimTotal1 = 0, otherTotal = 0, otherTotal1 = 0;
+  double claimFicaOnly = 0;  // the claimant's earned income only subject to FICA
 
   for (const CaseField& f : CaseFileRecord::Fields()) {
     V& v = r[size_t(f.position - 1)];
@@ -155,6 +156,7 @@ std::vector<V> CaseFixture() {
               t = Gross(1000 + p);
               (claim ? (role.endsWith(QLatin1Char('1')) ? claimTotal1 : claimTotal)
                      : (role.endsWith(QLatin1Char('1')) ? otherTotal1 : otherTotal)) += 1000 + p;
+              if (claim && role == QLatin1String("EarnedExempt")) claimFicaOnly = 1000 + p;
             } else if (role == QLatin1String("NumOther") || role == QLatin1String("NumOtherNot")) {
               t = QString::number(p % 4);
             } else if (role == QLatin1String("OtherChildAge")) {
@@ -195,12 +197,14 @@ std::vector<V> CaseFixture() {
       }
     }
   }
-  // What the income windows total and hand to the express window.
+  // What the income windows total and hand to the express window: the
+  // claimant's income is imputed (position 506), so its gross leaves out its
+  // earned income only subject to FICA.
   r[292] = V::Text(Gross(claimTotal));
   r[293] = V::Text(Gross(otherTotal));
   r[381] = V::Text(Gross(claimTotal1));
   r[382] = V::Text(Gross(otherTotal1));
-  r[23] = V::Text(Deduct(ToSingle(claimTotal) / 12.0));
+  r[23] = V::Text(Deduct(ToSingle(claimTotal - claimFicaOnly) / 12.0));
   r[26] = V::Text(Deduct(ToSingle(otherTotal) / 12.0));
   return r;
 }
@@ -561,7 +565,7 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
       {"a few words", QByteArray("Dear Ann, see you Monday.\r\n"),
        "It Is Not A Case File: It Holds Only 2 Values, Where A Case File Holds 601"},
       {"embedded NUL", withNul, "It Is Not A Case File: It Holds Characters That No Case File Holds"},
-      {"unbalanced quote", FileOf(fixture).left(2000) + "\"no end",
+      {"unbalanced quote", FileOf(fixture).left(1998) + "\"no end",
        "It Ends Early: It Stops Inside The Text Of A Box 5 (Column 1) Of The Worksheet"},
       {"600 values", FileOf(fixture).chopped(4),
        "It Ends Early: It Stops After 600 Of The 601 Values Of A Case File, So Part Of The Case Is Missing"},
