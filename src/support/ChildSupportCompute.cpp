@@ -552,6 +552,7 @@ void Run::SecondFamilyMethod(int16_t k) {
 
 void Run::Deviations(int16_t k) {
   r_.DeviationFound = false;
+  r_.ClaimDeviationApplied = r_.OtherDeviationApplied = false;
   const bool claimSecFam = in_.claimSecFamCheck == 1;
   const bool otherSecFam = in_.payerSecFamCheck == 1;
   const bool dual = DualWorksheets();
@@ -598,9 +599,14 @@ void Run::ApplyDeviations(int16_t k) {
   const double o = otherUsable ? static_cast<double>(r_.OtherNetObligation) - r_.OtherDeviation
                                : static_cast<double>(r_.OtherNetObligation);
 
+  bool both = true;  // the formula weighs both parties' obligations
   if (CustodyType == "Cust") {
+    both = false;
+    r_.OtherDeviationApplied = otherUsable;
     if (otherUsable) r_.ChildSupportAmount = ToSingle(r_.ChildSupportAmount - r_.OtherDeviation);
   } else if (CustodyType == "NonCust") {
+    both = false;
+    r_.ClaimDeviationApplied = claimUsable;
     if (claimUsable) r_.ChildSupportAmount = ToSingle(static_cast<double>(r_.ChildSupportAmount) + r_.ClaimDeviation);
   } else if (Shared() && (in_.squaredDays || in_.sumDays || in_.sumDaysColorado)) {
     r_.ChildSupportAmount = ToSingle(SharedTransfer(c, o));
@@ -608,6 +614,12 @@ void Run::ApplyDeviations(int16_t k) {
     r_.ChildSupportAmount = ToSingle(ArveyTransfer(k, c, o));
   } else if (DualWorksheets()) {
     r_.ChildSupportAmount = ToSingle(o - c);
+  } else {
+    both = false;
+  }
+  if (both) {
+    r_.ClaimDeviationApplied = claimUsable;
+    r_.OtherDeviationApplied = otherUsable;
   }
 }
 
