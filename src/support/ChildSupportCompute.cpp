@@ -599,27 +599,26 @@ void Run::ApplyDeviations(int16_t k) {
   const double o = otherUsable ? static_cast<double>(r_.OtherNetObligation) - r_.OtherDeviation
                                : static_cast<double>(r_.OtherNetObligation);
 
-  bool both = true;  // the formula weighs both parties' obligations
-  if (CustodyType == "Cust") {
-    both = false;
+  // The formulas that weigh both obligations take each usable deviation; a
+  // paper's formula line names each one taken (sole custody prints its own
+  // clause of the payer's deviation).
+  const auto takeBoth = [&] {
+    r_.ClaimDeviationApplied = claimUsable;
     r_.OtherDeviationApplied = otherUsable;
+  };
+  if (CustodyType == "Cust") {
     if (otherUsable) r_.ChildSupportAmount = ToSingle(r_.ChildSupportAmount - r_.OtherDeviation);
   } else if (CustodyType == "NonCust") {
-    both = false;
-    r_.ClaimDeviationApplied = claimUsable;
     if (claimUsable) r_.ChildSupportAmount = ToSingle(static_cast<double>(r_.ChildSupportAmount) + r_.ClaimDeviation);
   } else if (Shared() && (in_.squaredDays || in_.sumDays || in_.sumDaysColorado)) {
     r_.ChildSupportAmount = ToSingle(SharedTransfer(c, o));
+    takeBoth();
   } else if (ArveyMethod()) {
     r_.ChildSupportAmount = ToSingle(ArveyTransfer(k, c, o));
+    takeBoth();
   } else if (DualWorksheets()) {
     r_.ChildSupportAmount = ToSingle(o - c);
-  } else {
-    both = false;
-  }
-  if (both) {
-    r_.ClaimDeviationApplied = claimUsable;
-    r_.OtherDeviationApplied = otherUsable;
+    takeBoth();
   }
 }
 

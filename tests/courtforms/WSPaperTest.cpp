@@ -727,17 +727,12 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
       case Method::Custodial: X("CustodialOption").SetValue(1); break;
       case Method::NonCustodial: X("NonCustodialOption").SetValue(1); break;
       case Method::SplitArvey:
+      case Method::SplitDual:
         X("SplitOption").SetValue(1);
         // The claimant keeps the first, third and fifth child.
         for (int k = 0; k < n; ++k) X(k % 2 == 0 ? "ClaimChild" : "OtherChild", k).SetValue(1);
-        X("Arvey").SetChecked(true);
-        X("DualWS").SetChecked(false);
-        break;
-      case Method::SplitDual:
-        X("SplitOption").SetValue(1);
-        for (int k = 0; k < n; ++k) X(k % 2 == 0 ? "ClaimChild" : "OtherChild", k).SetValue(1);
-        X("DualWS").SetChecked(true);
-        X("Arvey").SetChecked(false);
+        X("Arvey").SetChecked(c.method == Method::SplitArvey);
+        X("DualWS").SetChecked(c.method == Method::SplitDual);
         break;
       case Method::SharedSum: X("SharedOption").SetValue(1); express->SumDays_Click(); break;
       case Method::SharedSquared: X("SharedOption").SetValue(1); express->SquaredDays_Click(); break;
