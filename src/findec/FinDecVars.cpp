@@ -4,6 +4,7 @@
 
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
+#include "support/WholeDollars.h"
 
 namespace {
 
@@ -47,11 +48,15 @@ constexpr FinDecTotal kTotals[] = {
 };
 static_assert(std::size(kTotals) == 27);
 
-// A sum of fields, left to right, in double.
+// A field as it counts in a total: the whole dollars it prints, so that
+// every total is the sum of the figures printed above it.
+double Printed(const FDField& field) { return WholeDollars(field.value_or(0.0)); }
+
+// A sum of fields as printed, left to right, in double.
 template <class... M>
 double Sum(const F& v, M... m) {
   double s = 0;
-  ((s += (v.*m).value_or(0.0)), ...);
+  ((s += Printed(v.*m)), ...);
   return s;
 }
 
@@ -108,4 +113,4 @@ std::optional<double> FinDecAmount(const QString& boxText) {
   return WithinSingleRange(*v);
 }
 
-QString FormatFinDecAmount(double value) { return Format(value, QStringLiteral("$ ###,##0")); }
+QString FormatFinDecAmount(double value) { return Format(WholeDollars(value), QStringLiteral("$ ###,##0")); }

@@ -70,8 +70,10 @@ struct FinDecTotal {
 std::span<const FinDecTotal> FinDecTotals();
 
 // Computes every total from the fields in that order, each formula added left
-// to right on the unrounded values, and stores each unrounded. A field without
-// a value counts as 0. Sums are taken in double; a total beyond the largest
+// to right on the whole dollars each field prints (`WholeDollars`), so that
+// every total, on the window and on the court form, is the sum of the figures
+// printed above it; the fields themselves keep their cents, as typed, and so
+// does the declaration's file. A field without a value counts as 0. Sums are taken in double; a total beyond the largest
 // amount a 4-byte float holds is kept at that amount, so that no total of
 // typed amounts becomes infinite.
 void CalculateFinDecTotals(FinDecFields& v);
@@ -82,6 +84,7 @@ void CalculateFinDecTotals(FinDecFields& v);
 // range of a 4-byte float; no value when the text holds no number.
 std::optional<double> FinDecAmount(const QString& boxText);
 
-// The display form of an amount or total: "$ ###,##0" (whole dollars, halves
-// away from zero, a minus sign before a negative amount).
+// The display form of an amount or total: "$ ###,##0" of its whole dollars
+// (`WholeDollars`, halves away from zero, the dollars the totals count), a
+// minus sign before a negative amount.
 QString FormatFinDecAmount(double value);

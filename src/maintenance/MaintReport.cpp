@@ -10,6 +10,7 @@
 #include "platform/Numeric.h"
 #include "platform/Settings.h"
 #include "printing/DirectFrame.h"
+#include "printing/TextAttachment.h"
 #include "printing/VSPrinter.h"
 #include "shell/SettingNames.h"
 #include "tax/PartyTaxes.h"
@@ -44,6 +45,9 @@ QString Short(int v) { return CStr(static_cast<double>(v)); }
 
 struct Report {
   VSPrinter& vs;
+  // The report's own first page: it is numbered among its own pages, as
+  // every other paper is, whatever document it is drawn into.
+  int firstPage = vs.CurrentPage();
   // What the maintenance run was worked from, not what computed since.
   const MaintenanceBasis& b = MaintResults.Basis;
 
@@ -282,7 +286,13 @@ struct Report {
     Font(8, false);
     vs.CurrentY = kFooterY;
     At(vs.MarginLeft);
-    Para(QStringLiteral("Paxwold 2020") + QStringLiteral("        Page ") + QString::number(vs.CurrentPage()));
+    Text(QStringLiteral("Paxwold 2020        "));
+    // The report never adds a page: the footer stands on its last, which
+    // also gives the count.
+    const int pages = vs.CurrentPage() - firstPage + 1;
+    PageNumbers numbers;
+    numbers.Print(vs, pages, pages);
+    Para();
   }
 };
 

@@ -667,18 +667,18 @@ void Report::Notes() {
       parts.otherShare = Format(run_.otherSplitCount, QStringLiteral("#")) + QStringLiteral("/") +
                          Format(total, QStringLiteral("#")) + QStringLiteral(" Of ");
     }
-    const bool claimFree = run_.claimSecondFamily && r.ClaimLimitMarker.empty();
-    const bool otherFree = run_.otherSecondFamily && r.OtherLimitMarker.empty();
+    // The deviations the transfer took, each named in the formula.
+    const FormulaDeviations named = DeviationsInFormula(r, run_.claimSecondFamily, run_.otherSecondFamily);
     const bool arvey = method == Method::Arvey;
     QString tail;  // printed after the formula on its own paragraph (A and E)
     bool withTail = false;
     if (run_.applyDevFlag == 0) {
       withTail = true;
-    } else if (claimFree && otherFree) {
+    } else if (named == FormulaDeviations::Both) {
       parts.otherWording = parts.claimWording = deviationShortText_;
-    } else if (otherFree) {
+    } else if (named == FormulaDeviations::Other) {
       parts.otherWording = deviationText_;
-    } else if (claimFree) {
+    } else if (named == FormulaDeviations::Claimant) {
       parts.claimWording = deviationText_;
     } else {
       withTail = true;

@@ -2,6 +2,7 @@
 
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
+#include "support/ChildSupportResults.h"
 #include "support/WholeDollars.h"
 
 QString FilingAbbreviation(const std::string& status) {
@@ -47,4 +48,13 @@ QString ComposeFormula(const FormulaParts& p, bool narrowClose) {
   if (!p.claimWording.isEmpty()) s += p.claimWording + Format(p.claimDeviation, amount);
   s += narrowClose ? QStringLiteral(") Is The Net Transfer. ") : QStringLiteral(")  Is The Net Transfer. ");
   return s;
+}
+
+FormulaDeviations DeviationsInFormula(const ChildSupportResults& r, bool claimBoxTicked, bool otherBoxTicked) {
+  const bool claim = r.ClaimDeviationApplied && (claimBoxTicked || r.ClaimDeviation != 0);
+  const bool other = r.OtherDeviationApplied && (otherBoxTicked || r.OtherDeviation != 0);
+  if (claim && other) return FormulaDeviations::Both;
+  if (other) return FormulaDeviations::Other;
+  if (claim) return FormulaDeviations::Claimant;
+  return FormulaDeviations::None;
 }

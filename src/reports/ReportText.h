@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+struct ChildSupportResults;
+
 // "S", "HH", "MFJ" or "MFS" for a filing status; empty for any other text.
 QString FilingAbbreviation(const std::string& status);
 // "None", "Claimant", "Other" or "Both" for NetOverrideState 1 to 4.
@@ -36,3 +38,13 @@ struct FormulaParts {
 // `narrowClose` closes with ") Is The Net Transfer. " (one blank), otherwise
 // ")  Is The Net Transfer. ".
 QString ComposeFormula(const FormulaParts& parts, bool narrowClose);
+
+// The deviations a shared or split formula names: every deviation its
+// transfer took, so the line works out to the transfer it states. A party
+// whose second-family box is ticked is named by its deviation, whatever it
+// is; a party whose box is not ticked is named when the transfer took a
+// deviation of it other than $0 (the second family method works out both
+// parties' deviations once either box is ticked). Both are named with the
+// short wording, one with the long wording.
+enum class FormulaDeviations { None, Other, Claimant, Both };
+FormulaDeviations DeviationsInFormula(const ChildSupportResults& r, bool claimBoxTicked, bool otherBoxTicked);

@@ -907,16 +907,16 @@ void Synopsis::DeviationsPage() {
       parts.otherShare = Format(OtherSplitCount, QStringLiteral("#")) + QStringLiteral("/") +
                          Format(total, QStringLiteral("#")) + QStringLiteral(" Of ");
     }
-    const bool claimFree = Forms::Get<Form13>().C(QStringLiteral("ClaimSecFamCheck")).Value() == 1 &&
-                           r.ClaimLimitMarker.empty();
-    const bool otherFree = Forms::Get<Form14>().C(QStringLiteral("PayerSecFamCheck")).Value() == 1 &&
-                           r.OtherLimitMarker.empty();
+    // The deviations the transfer took, each named in the formula.
+    const FormulaDeviations named =
+        DeviationsInFormula(r, Forms::Get<Form13>().C(QStringLiteral("ClaimSecFamCheck")).Value() == 1,
+                            Forms::Get<Form14>().C(QStringLiteral("PayerSecFamCheck")).Value() == 1);
     bool none = false;
-    if (claimFree && otherFree) {
+    if (named == FormulaDeviations::Both) {
       parts.otherWording = parts.claimWording = shortWording;
-    } else if (otherFree) {
+    } else if (named == FormulaDeviations::Other) {
       parts.otherWording = longWording;
-    } else if (claimFree) {
+    } else if (named == FormulaDeviations::Claimant) {
       parts.claimWording = longWording;
     } else {
       none = true;

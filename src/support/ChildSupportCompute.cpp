@@ -552,6 +552,7 @@ void Run::SecondFamilyMethod(int16_t k) {
 
 void Run::Deviations(int16_t k) {
   r_.DeviationFound = false;
+  r_.ClaimDeviationApplied = r_.OtherDeviationApplied = false;
   const bool claimSecFam = in_.claimSecFamCheck == 1;
   const bool otherSecFam = in_.payerSecFamCheck == 1;
   const bool dual = DualWorksheets();
@@ -598,16 +599,26 @@ void Run::ApplyDeviations(int16_t k) {
   const double o = otherUsable ? static_cast<double>(r_.OtherNetObligation) - r_.OtherDeviation
                                : static_cast<double>(r_.OtherNetObligation);
 
+  // The formulas that weigh both obligations take each usable deviation; a
+  // paper's formula line names each one taken (sole custody prints its own
+  // clause of the payer's deviation).
+  const auto takeBoth = [&] {
+    r_.ClaimDeviationApplied = claimUsable;
+    r_.OtherDeviationApplied = otherUsable;
+  };
   if (CustodyType == "Cust") {
     if (otherUsable) r_.ChildSupportAmount = ToSingle(r_.ChildSupportAmount - r_.OtherDeviation);
   } else if (CustodyType == "NonCust") {
     if (claimUsable) r_.ChildSupportAmount = ToSingle(static_cast<double>(r_.ChildSupportAmount) + r_.ClaimDeviation);
   } else if (Shared() && (in_.squaredDays || in_.sumDays || in_.sumDaysColorado)) {
     r_.ChildSupportAmount = ToSingle(SharedTransfer(c, o));
+    takeBoth();
   } else if (ArveyMethod()) {
     r_.ChildSupportAmount = ToSingle(ArveyTransfer(k, c, o));
+    takeBoth();
   } else if (DualWorksheets()) {
     r_.ChildSupportAmount = ToSingle(o - c);
+    takeBoth();
   }
 }
 

@@ -106,6 +106,14 @@ struct ChildSupportResults {
   // party's obligation); 0 when none was computed in the run.
   float ClaimDeviation = 0;
   double OtherDeviation = 0;
+  // Whether the last pass's shared or split formula took the party's
+  // deviation (ApplyDevFlag was 1 and the party's limitation was not in
+  // force); false in sole custody, whose papers print the payer's clause. A
+  // paper's formula line names every deviation its transfer took. The second
+  // family method works both parties' deviations out once either has other
+  // children, so a transfer may take the deviation of a party whose box is
+  // not ticked.
+  bool ClaimDeviationApplied = false, OtherDeviationApplied = false;
   // Per-child amounts of the last whole-family lookup of the deviation (the
   // case's children counted with a party's other children); all zeros when
   // none ran in the run.

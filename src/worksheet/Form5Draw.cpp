@@ -367,17 +367,9 @@ void DrawTransfer(Form5& f, Area& a) {
   a.Line(title);
   if (!formula) return;
 
-  // Which deviations the formula shows.
-  enum class Dev { Both, Other, Claimant, None };
-  const bool claimBox = SecFamCheck(true) == 1;
-  const bool otherBox = SecFamCheck(false) == 1;
-  Dev dev = Dev::None;
-  if (r.ClaimLimitMarker.empty() && r.OtherLimitMarker.empty() && claimBox && otherBox && ApplyDevFlag == 1)
-    dev = Dev::Both;
-  else if (r.OtherLimitMarker.empty() && otherBox && ApplyDevFlag == 1)
-    dev = Dev::Other;
-  else if (r.ClaimLimitMarker.empty() && claimBox && ApplyDevFlag == 1)
-    dev = Dev::Claimant;
+  // Which deviations the formula shows: every one its transfer took.
+  using Dev = FormulaDeviations;
+  const Dev dev = DeviationsInFormula(r, SecFamCheck(true) == 1, SecFamCheck(false) == 1);
   QString d1, d2;
   switch (dev) {
     case Dev::Both: d1 = S + M(r.OtherDeviation); d2 = S + M(r.ClaimDeviation); break;

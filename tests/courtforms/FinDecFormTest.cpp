@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <variant>
@@ -107,8 +108,9 @@ TEST_F(FinDecFormTest, FivePagesWithTheirFootersAndAmountsInTheirCells) {
   ASSERT_NE(title, nullptr);
   EXPECT_DOUBLE_EQ(title->x, 1440 + 2835);
   EXPECT_EQ(title->font.size, 16);
-  // Net income 4250.60 + 500 - 410 - 325.17 = 4015.43 in the summary column.
-  const auto* net = Run(d, 1, QStringLiteral("$ 4,015"));
+  // Net income as printed in section 3: 4,251 + 500 - (410 + 325) = 4,016
+  // in the summary column.
+  const auto* net = Run(d, 1, QStringLiteral("$ 4,016"));
   ASSERT_NE(net, nullptr);
   EXPECT_DOUBLE_EQ(net->x, 1440 + 7371 + 144);
 
@@ -346,6 +348,67 @@ TEST_F(FinDecFormTest, PreviewShowsTheFormAndItsPdfHoldsItsTexts) {
     EXPECT_TRUE(text.contains(QLatin1String(s))) << s;
 }
 
+// Filed under penalty of perjury: every total of the court form is the sum of
+// the figures printed above it. Debt payments typed as 135.00, 212.40 and
+// 318.25 print $ 135, $ 212 and $ 318 under a total of $ 665 (the unrounded
+// 665.65 would print $ 666); page 1 carries $ 665 to line 3 and adds it to
+// the expenses on line 4: rent 1,000.40 and gas 99.50 print $ 1,000 and
+// $ 100, line 2 $ 1,100, line 4 $ 1,765. The window's totals say the same,
+// and its boxes keep the cents as typed.
+TEST_F(FinDecFormTest, EveryTotalIsTheSumOfTheFiguresItPrints) {
+  courtforms::InstallFinDecForm();
+  Put("a511d", QStringLiteral("Visa"));
+  Put("a511m", QStringLiteral("135.00"));
+  Put("b511d", QStringLiteral("Car loan"));
+  Put("b511m", QStringLiteral("$212.40"));
+  Put("c511d", QStringLiteral("Store card"));
+  Put("c511m", QStringLiteral("318.25"));
+  Put("a51", QStringLiteral("$1,000.40"));
+  Put("a52", QStringLiteral("99.50"));
+  Forms::Get<MDIForm1>().CalculateFD_Click();
+  auto box = [&](const char* name) { return f().C(QLatin1String(name)).Text(); };
+  EXPECT_EQ(box("h511"), "$ 665");
+  EXPECT_EQ(box("c1"), "$ 665");
+  EXPECT_EQ(box("b1"), "$ 1,100");
+  EXPECT_EQ(box("d1"), "$ 1,765");
+  EXPECT_EQ(box("b511m"), "$212.40");
+
+  f().PreviewFinDec_Click();
+  const QStringList pages = pdfpages::Read(VS().Doc(), true);
+  ASSERT_EQ(pages.size(), 5);
+  // The line of a page that holds `label`, and its amounts.
+  auto amounts = [&](int page, const QString& label) {
+    std::vector<double> out;
+    for (const QString& l : pages[page - 1].split(QLatin1Char('\n'))) {
+      if (!l.contains(label)) continue;
+      static const QRegularExpression money(QStringLiteral("(-?)\\$ ([0-9,]+)"));
+      for (auto it = money.globalMatch(l); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out.push_back((m.captured(1).isEmpty() ? 1 : -1) * QString(m.captured(2)).remove(QLatin1Char(',')).toDouble());
+      }
+      return out;
+    }
+    ADD_FAILURE() << "page " << page << " holds no line " << label.toStdString();
+    return out;
+  };
+  const std::vector<double> visa = amounts(5, QStringLiteral("Visa"));
+  const std::vector<double> car = amounts(5, QStringLiteral("Car loan"));
+  const std::vector<double> store = amounts(5, QStringLiteral("Store card"));
+  const std::vector<double> total = amounts(5, QStringLiteral("Total Monthly Payments for Debts"));
+  ASSERT_EQ(visa, std::vector<double>{135});
+  ASSERT_EQ(car, std::vector<double>{212});
+  ASSERT_EQ(store, std::vector<double>{318});
+  ASSERT_EQ(total, std::vector<double>{665});
+  EXPECT_EQ(total[0], visa[0] + car[0] + store[0]);
+  const std::vector<double> line2 = amounts(1, QStringLiteral("2. Total Monthly Expenses After Separation"));
+  const std::vector<double> line3 = amounts(1, QStringLiteral("3. Total Monthly Payments for Other Debts"));
+  const std::vector<double> line4 = amounts(1, QStringLiteral("4. Total Monthly Expenses + Payments for Other Debts"));
+  ASSERT_EQ(line2, std::vector<double>{1100});
+  ASSERT_EQ(line3, std::vector<double>{665});
+  ASSERT_EQ(line4, std::vector<double>{1765});
+  EXPECT_EQ(line4[0], line2[0] + line3[0]);
+}
+
 // Section 9's creditors with names longer than their cells: each cell points
 // to the declaration's attachment, which prints every name whole under the
 // caption, and the footers count its page.
@@ -457,7 +520,7 @@ TEST_F(FinDecFormTest, EachPageReadsItsLabelsFiguresAndOneFooter) {
       {"Monthly payments for other debts (", "(credit card, loan, etc.)", "Financial Records -",
        "Sealed Financial Source Documents"}};
   const std::vector<std::vector<const char*>> figures = {
-      {"$ 4,015"}, {"$ 4,251", "$ 6,100", "$ 500", "$ 410", "$ 325"}, {"$ 700", "Rental", "$ 2,400"},
+      {"$ 4,016"}, {"$ 4,251", "$ 6,100", "$ 500", "$ 410", "$ 325"}, {"$ 700", "Rental", "$ 2,400"},
       {"$ 1,650", "$ 320", "$ 450", "$ 210,000", "Mortgage", "First Bank"}, {"$ 85", "$ 3,500", "Savings", "Visa"}};
   for (int p = 1; p <= 5; ++p) {
     const QString page = pdfpages::Flat(paper[p - 1]);

@@ -511,7 +511,9 @@ TEST_F(WSPaperTest, EveryOutputSaysTheSame) {
 // differences add as printed column by column, and the synopsis's stated
 // difference is that of the two obligations it prints.
 
-enum class Method { Custodial, NonCustodial, SplitArvey, SharedSum, SharedSquared, SharedColorado };
+enum class Method { Custodial, NonCustodial, SplitArvey, SharedSum, SharedSquared, SharedColorado, SplitDual };
+
+bool IsSplit(Method m) { return m == Method::SplitArvey || m == Method::SplitDual; }
 
 bool IsShared(Method m) { return m == Method::SharedSum || m == Method::SharedSquared || m == Method::SharedColorado; }
 
@@ -530,7 +532,7 @@ struct TransferCase {
   QString claimHealth = QStringLiteral("$0"), otherHealth = QStringLiteral("$0");
   QString claimSpecial = QStringLiteral("$0"), otherSpecial = QStringLiteral("$0");
   int claimCareChildren = 0;
-  std::vector<int> nights;  // the claimant's overnights with each child, shared custody
+  std::vector<double> nights;  // the claimant's overnights with each child, shared custody, as typed
   bool showLimits = false;
   // Another child of the paying party (the claimant's when it pays as a
   // non-custodial parent, the other party's otherwise), aged 5 and at home,
@@ -544,6 +546,9 @@ struct TransferCase {
   bool wagesYearly = false;
   double claimFicaOnly = 0, otherFicaOnly = 0;
   bool claimImputed = false, otherImputed = false;
+  // Another child, as above, of the claimant or of the other party whoever
+  // pays (both for both).
+  bool claimFamily = false, otherFamily = false;
   // The transfer worked by hand (positive: the other party pays the
   // claimant), when it was.
   std::optional<double> byHand;
@@ -646,6 +651,62 @@ QString LineHolding(const QString& page, const QString& text) {
   return QString();
 }
 
+// A shared or split formula line, "(A Of $O [wording $D]) Minus (B Of $C
+// [wording $E]) Is The Net Transfer.", worked out from its own printed
+// figures: each party's share of its obligation less its deviation, in
+// whole dollars, the other party's less the claimant's (positive: the other
+// party pays). A fraction of the children, or no share (dual worksheets), is
+// the weight itself: the line works out exactly. A share of the nights is
+// printed to three decimals, so the product may be off the weighed figure by
+// half a thousandth of the obligation; `slack` says by how much at most.
+struct WorkedFormula {
+  QString line;
+  double worked = 0, slack = 0;
+};
+std::optional<WorkedFormula> WorkFormula(const QString& text) {
+  static const QString share = QStringLiteral("(?:([0-9]*\\.[0-9]+|[0-9]+/[0-9]+) Of )?");
+  static const QString deviation =
+      QStringLiteral("(?: (?:Minus A (?:Whole|Second) Family Deviation Of|- [WS]FM Deviation Of) (-?\\$[0-9]+))?");
+  static const QRegularExpression formula(QStringLiteral("\\(") + share + QStringLiteral("(-?\\$[0-9]+)") + deviation +
+                                          QStringLiteral("\\) Minus \\(") + share + QStringLiteral("(-?\\$[0-9]+)") +
+                                          deviation + QStringLiteral("\\) +Is The Net Transfer"));
+  const QRegularExpressionMatch m = formula.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  WorkedFormula w;
+  w.line = m.captured(0);
+  bool exact = true;
+  auto weight = [&](const QString& s) {
+    if (s.isEmpty()) return 1.0;
+    const qsizetype slash = s.indexOf(QLatin1Char('/'));
+    if (slash > 0) return s.left(slash).toDouble() / s.mid(slash + 1).toDouble();
+    exact = false;
+    return s.toDouble();
+  };
+  auto dollars = [](const QString& s) { return s.isEmpty() ? 0.0 : Amounts(s).at(0); };
+  const double a = weight(m.captured(1)), b = weight(m.captured(4));
+  const double other = dollars(m.captured(2)) - dollars(m.captured(3));
+  const double claim = dollars(m.captured(5)) - dollars(m.captured(6));
+  if (exact) {
+    w.worked = std::floor(a * other + 0.5) - std::floor(b * claim + 0.5);
+  } else {
+    w.worked = a * other - b * claim;
+    w.slack = 0.0005 * (std::fabs(other) + std::fabs(claim)) + 1;
+  }
+  return w;
+}
+
+// A formula line found in `text` works out to `stated`, the transfer the
+// same paper states.
+void ExpectFormulaWorksOut(const QString& text, double stated, const char* paper) {
+  const std::optional<WorkedFormula> w = WorkFormula(text);
+  ASSERT_TRUE(w) << paper << " has no formula line: " << text.toStdString();
+  if (w->slack == 0) {
+    EXPECT_EQ(w->worked, stated) << paper << ": " << w->line.toStdString();
+  } else {
+    EXPECT_NEAR(w->worked, stated, w->slack) << paper << ": " << w->line.toStdString();
+  }
+}
+
 class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::testing::WithParamInterface<TransferCase> {
  protected:
   void SetUp() override {
@@ -675,11 +736,12 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
       case Method::Custodial: X("CustodialOption").SetValue(1); break;
       case Method::NonCustodial: X("NonCustodialOption").SetValue(1); break;
       case Method::SplitArvey:
+      case Method::SplitDual:
         X("SplitOption").SetValue(1);
         // The claimant keeps the first, third and fifth child.
         for (int k = 0; k < n; ++k) X(k % 2 == 0 ? "ClaimChild" : "OtherChild", k).SetValue(1);
-        X("Arvey").SetChecked(true);
-        X("DualWS").SetChecked(false);
+        X("Arvey").SetChecked(c.method == Method::SplitArvey);
+        X("DualWS").SetChecked(c.method == Method::SplitDual);
         break;
       case Method::SharedSum: X("SharedOption").SetValue(1); express->SumDays_Click(); break;
       case Method::SharedSquared: X("SharedOption").SetValue(1); express->SquaredDays_Click(); break;
@@ -732,10 +794,10 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
       w.C(w.BoxName("OtherChildAge"), 0).SetText(QStringLiteral("5"));
     };
     const bool claimantsFamily = c.method == Method::NonCustodial;
-    if (c.secondFamily && claimantsFamily) otherChild(*claim);
+    if ((c.secondFamily && claimantsFamily) || c.claimFamily) otherChild(*claim);
     Forms::UnloadForm(claim);
     wages(*other, c.otherImputed, c.otherWages, c.otherFicaOnly);
-    if (c.secondFamily && !claimantsFamily) otherChild(*other);
+    if ((c.secondFamily && !claimantsFamily) || c.otherFamily) otherChild(*other);
     X(c.secondFamilyMethod ? "IncomeMethod" : "WholeMethod").RunClick();
     if (c.otherBusiness > 0) {
       Form27& business = Forms::Get<Form27>();
@@ -747,15 +809,18 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
     }
     Forms::UnloadForm(other);
 
-    // Each child's nights with the claimant, as the parenting-time window
-    // takes them when it closes.
+    // Each child's nights with the claimant typed in the parenting-time
+    // window (the other party's follow as the user types), as it takes them
+    // when it closes.
     if (IsShared(c.method)) {
       Form16& time = Forms::Get<Form16>();
       NumMinors = static_cast<int16_t>(n);
+      time.Show();
       for (int k = 0; k < n; ++k) {
-        const int nights = c.nights[static_cast<size_t>(k)];
-        time.C(QStringLiteral("ClaimDays"), k).SetText(QString::number(nights));
-        time.C(QStringLiteral("PayerDays"), k).SetText(QString::number(365 - nights));
+        Control& box = time.C(QStringLiteral("ClaimDays"), k);
+        box.SetText(QString());
+        box.SetFocus();
+        QTest::keyClicks(box.widget(), QString::number(c.nights[static_cast<size_t>(k)]));
       }
       Forms::UnloadForm(&time);
     }
@@ -864,6 +929,60 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
     return f;
   }
 
+  // The standard calculation on the results window: each party's lines above
+  // the rule add up to the net obligation it prints (dual worksheets: the
+  // obligation toward the other household, the half expense obligation and
+  // the half credit).
+  static void CheckNetObligationsOnTheWindow(Form5& results) {
+    for (const char* picture : {"Picture1", "Picture4"}) {
+      double sum = 0;
+      int lines = 0;
+      bool net = false;
+      for (const QString& l : PicLines(results.C(QLatin1String(picture)))) {
+        const std::vector<double> a = Amounts(l);
+        if (a.size() != 1) continue;
+        if (l.contains(QStringLiteral("Net Obligation"))) {
+          EXPECT_EQ(lines, 3) << picture;
+          EXPECT_EQ(a[0], sum) << picture << ": " << l.toStdString();
+          net = true;
+          break;
+        }
+        sum += a[0];
+        ++lines;
+      }
+      EXPECT_TRUE(net) << picture;
+    }
+  }
+  // The same on the child support report read back with its layout: each row
+  // holds the claimant's figure, then the other party's.
+  static void CheckNetObligationsOnTheReport(const QStringList& pages) {
+    double sums[2] = {0, 0};
+    int lines = 0;
+    for (const QString& page : pages) {
+      for (const QString& l : page.split(QLatin1Char('\n'))) {
+        const bool net = l.contains(QStringLiteral("Claimant's Net Obligation"));
+        if (!net && !l.contains(QStringLiteral("Claimant's Basic Ob")) &&
+            !l.contains(QStringLiteral("Claimant's Expenses Obligation")) &&
+            !l.contains(QStringLiteral("Claimant's Expenses Credit")))
+          continue;
+        const std::vector<double> a = Amounts(l);
+        EXPECT_GE(a.size(), 2u) << l.toStdString();
+        if (a.size() < 2) return;
+        if (!net) {
+          sums[0] += a[0];
+          sums[1] += a[1];
+          ++lines;
+          continue;
+        }
+        EXPECT_EQ(lines, 3);
+        EXPECT_EQ(a[0], sums[0]) << "the report's claimant's net obligation: " << l.simplified().toStdString();
+        EXPECT_EQ(a[1], sums[1]) << "the report's other party's net obligation: " << l.simplified().toStdString();
+        return;
+      }
+    }
+    ADD_FAILURE() << "the report prints no net obligations";
+  }
+
   // The residential split attachment: lines A, D and F copy the worksheet's
   // lines 9, 14 and 16d, line B adds up the support of each parent's
   // children, and lines C, E and G add as printed.
@@ -940,9 +1059,11 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     window = ResultsFigure();
     ASSERT_TRUE(window);
   }
+  CheckNetObligationsOnTheWindow(results);
   results.PreviewCS_Click();
   const QStringList report = PreviewPdf();
   const QStringList reportLayout = PreviewPdf(true);
+  CheckNetObligationsOnTheReport(reportLayout);
   ReturnFromPreview(true);
   std::vector<double> reportStated, reportImputed;
   for (const QString& page : report) {
@@ -975,9 +1096,13 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   // With another family, the results window's transfer with the limitations
   // and the deviation applied, as the synopsis's page of deviations states it.
   std::optional<double> deviated;
-  if (c.secondFamily) {
+  const bool anotherFamily = c.secondFamily || c.claimFamily || c.otherFamily;
+  const bool formula = c.method != Method::Custodial && c.method != Method::NonCustodial;
+  Control& deviation = results.C(QStringLiteral("ApplyDev"));
+  // The whole family method gives no deviation to a party whose other
+  // family its custody does not weigh (the claimant's of a custodial case).
+  if (c.secondFamily || (anotherFamily && deviation.Caption() == QLatin1String("Show Deviation"))) {
     Control& limits = results.C(QStringLiteral("ApplyLimits"));
-    Control& deviation = results.C(QStringLiteral("ApplyDev"));
     const bool showLimits = limits.Caption() == QLatin1String("Show Limits");
     if (showLimits) limits.RunClick();
     EXPECT_EQ(deviation.Caption(), QStringLiteral("Show Deviation"));
@@ -991,6 +1116,23 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     deviated = stated[0];
     if (stated.size() == 3) {
       EXPECT_EQ(std::fabs(stated[0]), stated[1] - stated[2]) << lines[0].toStdString();
+    }
+    // A shared or split formula names every deviation its transfer took and
+    // works out to it, on the window and on the report it prints.
+    if (formula) {
+      QString text;
+      for (const QString& l : lines) text += l + QLatin1Char(' ');
+      ExpectFormulaWorksOut(text.replace(QLatin1Char('|'), QLatin1Char(' ')), *deviated, "the results window");
+      CheckNetObligationsOnTheWindow(results);
+      results.PreviewCS_Click();
+      QString printed;
+      for (const QString& page : PreviewPdf()) printed += pdfpages::Flat(page) + QLatin1Char(' ');
+      ReturnFromPreview(true);
+      static const QRegularExpression statement(QStringLiteral("Child Support Is (-?\\$[0-9,]+) Per Month"));
+      const QRegularExpressionMatch t = statement.match(printed);
+      ASSERT_TRUE(t.hasMatch()) << printed.toStdString();
+      EXPECT_EQ(Amounts(t.captured(1)).at(0), *deviated) << "the report with the deviation";
+      ExpectFormulaWorksOut(printed, *deviated, "the child support report");
     }
     deviation.RunClick();
     if (showLimits) limits.RunClick();
@@ -1041,6 +1183,7 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     imputedYearly.push_back(yearly);
   }
   EXPECT_EQ(reportImputed, imputedYearly) << "the report's imputed gross";
+  // The residential split attachment goes with the Arvey formula.
   if (c.method == Method::SplitArvey) CheckSplitAttachment(sheetPages.back(), sheet);
   if (c.method == Method::Custodial) {
     EXPECT_EQ(sheet.line17[1 - claimantColumn], papers) << "the worksheet's line 17";
@@ -1053,7 +1196,8 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   switch (c.method) {
     case Method::Custodial:
     case Method::NonCustodial: break;
-    case Method::SplitArvey: synopsis = &Form9::PreviewSplit_Click; break;
+    case Method::SplitArvey:
+    case Method::SplitDual: synopsis = &Form9::PreviewSplit_Click; break;
     case Method::SharedSum: synopsis = &Form9::PreviewSharedSum_Click; break;
     case Method::SharedSquared: synopsis = &Form9::PreviewSharedSquared_Click; break;
     case Method::SharedColorado: synopsis = &Form9::PreviewSharedColorado_Click; break;
@@ -1115,13 +1259,17 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
       EXPECT_TRUE(pdfpages::Flat(page).contains(QStringLiteral("There Is No Transfer")));
       EXPECT_EQ(difference, 0);
     }
-    EXPECT_EQ(synopsisFigure, papers) << "the synopsis's transfer";
+    // The split synopsis works the Arvey formula, whichever split method
+    // the case uses.
+    if (c.method != Method::SplitDual) {
+      EXPECT_EQ(synopsisFigure, papers) << "the synopsis's transfer";
+    }
   }
 
-  if (c.secondFamily) {
+  if (deviated) {
     // The page of deviations: its transfer is the results window's with the
-    // deviation, and a payer's deviation is taken from the obligation it
-    // prints.
+    // deviation (the Arvey formula's for a split case), a payer's deviation
+    // is taken from the obligation it prints, and a formula works out.
     QString deviations;
     for (const QString& p : synopsisPages)
       if (p.contains(QStringLiteral("Suggested Deviations For Children From Other Relationships")))
@@ -1133,7 +1281,10 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     ASSERT_TRUE(t.hasMatch()) << deviations.toStdString();
     const double amount = QString(t.captured(1)).remove(QLatin1Char(',')).toDouble();
     const double signed_ = t.captured(3).isEmpty() ? 0 : (claimantPays(t.captured(3).toInt()) ? -amount : amount);
-    EXPECT_EQ(signed_, *deviated) << "the page of deviations";
+    if (c.method != Method::SplitDual) {
+      EXPECT_EQ(signed_, *deviated) << "the page of deviations";
+    }
+    if (formula) ExpectFormulaWorksOut(deviations, signed_, "the synopsis's page of deviations");
     static const QRegularExpression less(
         QStringLiteral("\\(\\$([0-9]+) Minus A (Whole|Second) Family Deviation Of (-?)\\$([0-9]+)\\)"));
     const QRegularExpressionMatch d = less.match(deviations);
@@ -1166,14 +1317,15 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
 // the children (with `careChildren` in day care), the other party when it
 // keeps them or some of them; in shared custody each files single, and the
 // claimant has the children these `nights` of the year.
-void FilingsOfTheMethod(TransferCase& c, int careChildren, const std::vector<int>& nights) {
+void FilingsOfTheMethod(TransferCase& c, int careChildren, const std::vector<double>& nights) {
   switch (c.method) {
     case Method::Custodial: c.claimCareChildren = careChildren; break;
     case Method::NonCustodial:
       c.claimantHead = false;
       c.otherHead = true;
       break;
-    case Method::SplitArvey: c.otherHead = true; break;
+    case Method::SplitArvey:
+    case Method::SplitDual: c.otherHead = true; break;
     default:
       c.claimantHead = false;  // the nights ask nothing
       c.nights = nights;
@@ -1276,7 +1428,7 @@ std::vector<TransferCase> TransferCases() {
       c.otherSpecial = r >= 3 ? (cents ? QStringLiteral("$60.50") : QStringLiteral("$61")) : QStringLiteral("$0");
       c.claimSpecial = r == 4 ? QStringLiteral("$25.25") : QStringLiteral("$0");
       c.showLimits = r % 3 != 1;
-      std::vector<int> nights;
+      std::vector<double> nights;
       for (int k = 0; k < children; ++k) nights.push_back(nightsList[static_cast<size_t>((k + r) % 5)]);
       FilingsOfTheMethod(c, 1, nights);
       c.name = std::string(methodNames[m]) + std::to_string(children) + (children == 1 ? "Child" : "Children") +
@@ -1402,6 +1554,65 @@ std::vector<TransferCase> TransferCases() {
     FilingsOfTheMethod(c, 0, {});
     c.byHand = -689;
     cases.push_back(c);
+  }
+  // ---- Every shape the express window makes ----------------------------
+  // One child shared by the sum of days, the claimant's nights typed in the
+  // parenting-time window as 155.667 (the other party's follow as 209.333;
+  // the express window's box shows 155.7). The incomes of the shared case of
+  // three children above: nets 6,206 and 5,745, combined 11,951, the 12,000
+  // row, 1,573 for one child. The claimant's share .51929 of it is 816.84,
+  // $817; the other party's .48071, 756.16, $756. The claimant's $817 weighs
+  // 209.333 / 365 = .57352: 468.56, $469; the other party's $756 weighs
+  // .42648: 322.42, $322. The claimant pays 469 - 322 = $147 (by the 155.7
+  // the box shows the claimant's would weigh 468.49, $468, and $146).
+  {
+    TransferCase c;
+    c.name = "SharedOneChildNightsAsTypedWorkedByHand";
+    c.method = Method::SharedSum;
+    c.ages = {9};
+    c.claimWages = 8000;
+    c.otherWages = 7345;
+    c.claimantHead = c.otherHead = false;
+    c.declareChildren = false;
+    c.nights = {155.667};
+    c.byHand = -147;
+    cases.push_back(c);
+  }
+  // Each custody arrangement by each of its methods (the Arvey formula and
+  // dual worksheets for a split), another family of the claimant, of the
+  // other party and of both, by either deviation method, incomes and
+  // expenses with cents (on dual worksheets the credits of $359 and $247,
+  // 313 + 46 and 187 + 60, halve to 179.50 and 123.50). Every paper's
+  // formula lines work out from their own printed figures.
+  {
+    const Method shapes[] = {Method::Custodial, Method::NonCustodial,  Method::SplitArvey,    Method::SplitDual,
+                             Method::SharedSum, Method::SharedSquared, Method::SharedColorado};
+    const char* shapeNames[] = {"Custodial", "NonCustodial",  "SplitArvey",    "SplitDual",
+                                "SharedSum", "SharedSquared", "SharedColorado"};
+    const char* familyNames[] = {"ClaimantsFamily", "OtherPartysFamily", "BothFamilies"};
+    for (size_t m = 0; m < std::size(shapes); ++m) {
+      for (int family = 0; family < 3; ++family) {
+        for (const bool secondFamilyMethod : {false, true}) {
+          TransferCase c;
+          c.method = shapes[m];
+          c.ages = IsSplit(c.method) ? std::vector<int>{4, 9, 13} : std::vector<int>{4, 9};
+          c.claimantInColumn2 = (m + static_cast<size_t>(family)) % 2 == 1;
+          c.claimWages = 4100.25 - 350 * family;
+          c.otherWages = 3650.75 + 150 * static_cast<double>(m);
+          c.claimDayCare = QStringLiteral("$312.50");
+          c.claimHealth = QStringLiteral("$45.51");
+          c.otherHealth = QStringLiteral("$187.49");
+          c.otherSpecial = QStringLiteral("$60.49");
+          FilingsOfTheMethod(c, 1, {155, 210});
+          c.claimFamily = family != 1;
+          c.otherFamily = family != 0;
+          c.secondFamilyMethod = secondFamilyMethod;
+          c.name = std::string(shapeNames[m]) + familyNames[family] +
+                   (secondFamilyMethod ? "SecondFamilyMethod" : "WholeFamilyMethod");
+          cases.push_back(c);
+        }
+      }
+    }
   }
   return cases;
 }

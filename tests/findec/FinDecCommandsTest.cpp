@@ -99,19 +99,21 @@ TEST_F(FinDecCommandsTest, CalculateReadsEveryAmountBoxAndWritesTheTotals) {
   const Shown totals[] = {
       {"f31p", "$ 1,997"},  {"b33p", "$ 1,997"},    {"f31r", "$ 21"},  {"b33r", "$ 21"},   {"h32p", "$ 3,000"},
       {"c33p", "$ 3,000"},  {"h32r", "$ 0"},      {"c33r", "$ 0"},   {"a33p", "-$ 1,003"}, {"a33r", "$ 21"},
-      {"a1", "-$ 1,003"},   {"d51", "$ 100"},     {"g52", "$ 100"},  {"a59", "$ 201"},   {"b1", "$ 201"},
+      {"a1", "-$ 1,003"},   {"d51", "$ 100"},     {"g52", "$ 100"},  {"a59", "$ 200"},   {"b1", "$ 200"},
       {"h511", "$ 1"},      {"c1", "$ 1"},        {"d1", "$ 201"},   {"e1", "$ 21"},     {"b63", "$ 3"},
       {"a45", "$ 0"},       {"f34p", "$ 0"},      {"c35r", "$ 0"},
   };
+  // Each total adds the figures as they print: 1,235 + 1,000 + 12 - 250 less
+  // 3,000 is -1,003; 100 + 100 is 200, and 200 + 1 on line 4 is 201.
   for (const Shown& s : totals) EXPECT_EQ(T(s.box), s.text) << s.box;
-  EXPECT_NEAR(*FinDecVars.a33p, 1996.56 - 3000, 1e-9);
+  EXPECT_EQ(*FinDecVars.a33p, -1003);
   // The 3C copies show the totals but have no field.
   EXPECT_EQ(FinDecVars.Find("b33p"), nullptr);
 
   // A total read back from its box is its whole-dollar amount.
   main->AssignFDVars();
   EXPECT_EQ(*FinDecVars.a33p, -1003);
-  EXPECT_EQ(*FinDecVars.a59, 201);
+  EXPECT_EQ(*FinDecVars.a59, 200);
 }
 
 // An amount no box can carry ("3e38", which the old reading took past the

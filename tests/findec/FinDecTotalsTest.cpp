@@ -52,8 +52,9 @@ TEST(FinDecTotalsTest, TheRecordHasOneFieldPerAmountBoxButTheCopiesOfLineC) {
   EXPECT_EQ(FinDecTotals().size(), 27u);
 }
 
-// A whole declaration with cents on every line: each total is the unrounded
-// sum of its lines, and the later totals add the unrounded earlier ones.
+// A whole declaration with cents on every line: each total is the sum of its
+// lines as they print (whole dollars, halves away from zero), and the later
+// totals add the earlier ones as printed.
 TEST(FinDecTotalsTest, AFilledDeclarationGivesEveryTotal) {
   FinDecFields v = Zeroed();
   // 3A gross monthly income.
@@ -92,41 +93,52 @@ TEST(FinDecTotalsTest, AFilledDeclarationGivesEveryTotal) {
     double value;
     const char* shown;
   };
-  const double a59 = 1375.4 + 380.4 + 650.6 + 550 + 575 + 275.25 + 150 + 70.5;
+  // Worked line by line from the printed figures: 3A 4,000 + 10 + 500 + 300
+  // + 251 + 100; 3B 230 + 251 for the other party (229.50 and 250.50 each
+  // print a dollar up); 4A 100 + 1 + 2 + 3 + 5; 7 A to H 1,375 + 380 + 651 +
+  // 550 + 575 + 275 + 150 + 71; 9 151 + 75 + 25.
   const Expect expected[] = {
-      {v.f31p, 5160.84, "$ 5,161"}, {v.f31r, 2900.4, "$ 2,900"},   {v.h32p, 1126.02, "$ 1,126"},
-      {v.h32r, 7480, "$ 7,480"},    {v.a33p, 4034.82, "$ 4,035"},  {v.a33r, -4579.6, "-$ 4,580"},
-      {v.f34p, 110.5, "$ 111"},     {v.f34r, 10.25, "$ 10"},       {v.c35p, 1000.5, "$ 1,001"},
-      {v.c35r, 2001, "$ 2,001"},    {v.a45, 11750.75, "$ 11,751"}, {v.d51, 1375.4, "$ 1,375"},
-      {v.g52, 380.4, "$ 380"},      {v.e53, 650.6, "$ 651"},       {v.e54, 550, "$ 550"},
-      {v.f55, 575, "$ 575"},        {v.d56, 275.25, "$ 275"},      {v.h57, 150, "$ 150"},
-      {v.d58, 70.5, "$ 71"},        {v.a59, a59, "$ 4,027"},       {v.h511, 250, "$ 250"},
-      {v.b63, 3500.01, "$ 3,500"},  {v.a1, 4034.82, "$ 4,035"},    {v.b1, a59, "$ 4,027"},
-      {v.c1, 250, "$ 250"},         {v.d1, a59 + 250, "$ 4,277"},  {v.e1, 2900.4, "$ 2,900"},
+      {v.f31p, 5161, "$ 5,161"},    {v.f31r, 2900, "$ 2,900"},     {v.h32p, 1126, "$ 1,126"},
+      {v.h32r, 7481, "$ 7,481"},    {v.a33p, 4035, "$ 4,035"},     {v.a33r, -4581, "-$ 4,581"},
+      {v.f34p, 111, "$ 111"},       {v.f34r, 10, "$ 10"},          {v.c35p, 1001, "$ 1,001"},
+      {v.c35r, 2001, "$ 2,001"},    {v.a45, 11751, "$ 11,751"},    {v.d51, 1375, "$ 1,375"},
+      {v.g52, 380, "$ 380"},        {v.e53, 651, "$ 651"},         {v.e54, 550, "$ 550"},
+      {v.f55, 575, "$ 575"},        {v.d56, 275, "$ 275"},         {v.h57, 150, "$ 150"},
+      {v.d58, 71, "$ 71"},          {v.a59, 4027, "$ 4,027"},      {v.h511, 251, "$ 251"},
+      {v.b63, 3500, "$ 3,500"},     {v.a1, 4035, "$ 4,035"},       {v.b1, 4027, "$ 4,027"},
+      {v.c1, 251, "$ 251"},         {v.d1, 4278, "$ 4,278"},       {v.e1, 2900, "$ 2,900"},
   };
   for (const Expect& e : expected) {
     ASSERT_TRUE(e.field.has_value());
-    EXPECT_NEAR(*e.field, e.value, 1e-9) << e.shown;
+    EXPECT_EQ(*e.field, e.value) << e.shown;
     EXPECT_EQ(FormatFinDecAmount(*e.field), e.shown);
   }
-  // The inputs stay as they were.
+  // The inputs stay as they were, cents and all.
   EXPECT_EQ(v.d23, 1234);
+  EXPECT_EQ(v.b32r, 229.5);
+  EXPECT_EQ(v.a31p, 4000.25);
   EXPECT_EQ(v.g31p, 40000);
 }
 
-// Totals add the unrounded sections: two sections of 100.40 show $ 100 each,
-// their sum 200.80 shows $ 201.
-TEST(FinDecTotalsTest, TheGrandTotalAddsUnroundedSections) {
+// Every total is the sum of the figures printed above it: debt payments of
+// 135.00, 212.40 and 318.25 print $ 135, $ 212 and $ 318 under $ 665 (their
+// unrounded sum 665.65 would print $ 666), and page 1's lines 3 and 4 carry
+// the $ 665; two sections of 100.40 print $ 100 each under $ 200.
+TEST(FinDecTotalsTest, EveryTotalIsTheSumOfTheFiguresAsPrinted) {
   FinDecFields v = Zeroed();
+  v.a511m = 135.00;
+  v.b511m = 212.40;
+  v.c511m = 318.25;
   v.a51 = 100.40;
   v.a52 = 100.40;
-  v.a511m = 0.5;
   CalculateFinDecTotals(v);
+  EXPECT_EQ(FormatFinDecAmount(*v.h511), "$ 665");
+  EXPECT_EQ(FormatFinDecAmount(*v.c1), "$ 665");
   EXPECT_EQ(FormatFinDecAmount(*v.d51), "$ 100");
   EXPECT_EQ(FormatFinDecAmount(*v.g52), "$ 100");
-  EXPECT_EQ(FormatFinDecAmount(*v.a59), "$ 201");
-  // d1 is b1 + c1 as stored: 200.80 + 0.50 shows $ 201, not 201 + 1.
-  EXPECT_EQ(FormatFinDecAmount(*v.d1), "$ 201");
+  EXPECT_EQ(FormatFinDecAmount(*v.a59), "$ 200");
+  EXPECT_EQ(FormatFinDecAmount(*v.d1), "$ 865");
+  EXPECT_EQ(v.b511m, 212.40);
 }
 
 TEST(FinDecTotalsTest, AmountsNearTheFloatLimitKeepEveryTotalFinite) {

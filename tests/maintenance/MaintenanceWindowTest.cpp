@@ -140,7 +140,9 @@ TEST_F(MaintenanceWindowTest, ARequestEndsOnTheMaintenanceWindowAndItsReport) {
         QStringLiteral("Spousal Maintenance Term Recommendations"), QStringLiteral("Case Data"),
         QStringLiteral("Claimant (custodial)"), QStringLiteral("Other Parent (non-custodial)"),
         QStringLiteral("Recommended Maintenance Is ") + award, QStringLiteral("No Present Value Calculation"),
-        QStringLiteral("Calculation Shown Has Maintenance Taxed To Payee"), QStringLiteral("Paxwold 2020"),
+        QStringLiteral("Calculation Shown Has Maintenance Taxed To Payee"),
+        // Its footer numbers its page among its pages, as every paper does.
+        QStringLiteral("\nPaxwold 2020 Page 1 of 1\n"),
         Money(m.ClaimNetAfterMaint), QStringLiteral("-") + Money(m.MaintAward)})
     EXPECT_TRUE(printed.contains(expected)) << expected.toStdString();
 
@@ -608,19 +610,29 @@ TEST_F(MaintenanceWindowTest, EachPartysTableRowStandsInItsOwnColumn) {
 // ($50): 12 x (101 + 50) = $1,812 a year; the other party health care of
 // $75.50 ($76): 12 x 76 = $912. The taxes, credits and the child support
 // carry cents before they are printed, and the award taxed to the payer is
-// no whole number of dollars.
+// no whole number of dollars. Each box counts by itself: day care of $200.50
+// ($201) and health care of $100.50 ($101) are 12 x 302 = $3,624 a year, not
+// twelve times their sum's $301, $3,612.
 TEST_F(MaintenanceWindowTest, EachTableAddsAsPrintedAndPrintsTheComputedNet) {
   struct Case {
     const char* name;
     const char* custody;
     const char* treatment;
     bool applyToChildSupport;
+    const char* dayCare = "$100.50";
+    const char* health = "$50.40";
+    const char* carePaid = "-$1,812";
+    bool awarded = true;  // the larger expenses leave the payer no room for an award
   };
   const Case kCases[] = {
       {"payee, child support rerun with the award", "CustodialOption", "OptionTaxedToPayee", true},
       {"payer, child support rerun with the award", "CustodialOption", "OptionTaxedToPayer", true},
       {"payee, child support as computed before", "CustodialOption", "OptionTaxedToPayee", false},
       {"payer, child support as computed before", "CustodialOption", "OptionTaxedToPayer", false},
+      {"two half dollars, child support rerun", "CustodialOption", "OptionTaxedToPayee", true, "$200.50", "$100.50",
+       "-$3,624", false},
+      {"two half dollars, child support as computed before", "CustodialOption", "OptionTaxedToPayer", false,
+       "$200.50", "$100.50", "-$3,624", false},
       {"non-custodial claimant, payer", "NonCustodialOption", "OptionTaxedToPayer", true},
   };
   static const QRegularExpression money(QStringLiteral("(-?)\\$([0-9,]+)"));
@@ -639,8 +651,8 @@ TEST_F(MaintenanceWindowTest, EachTableAddsAsPrintedAndPrintsTheComputedNet) {
     Enter("PayerDepend17", nonCustodial ? "2" : "0");
     Pick(nonCustodial ? "ClaimSingle" : "ClaimHeadHouse");
     Pick(nonCustodial ? "PayerHeadHouse" : "PayerSingle");
-    Enter("ClaimDayCare", "$100.50");
-    Enter("ClaimHealthCare", "$50.40");
+    Enter("ClaimDayCare", c.dayCare);
+    Enter("ClaimHealthCare", c.health);
     Enter("OtherHealthCare", "$75.50");
     Pick(c.treatment);
     C("ApplyMaintToCS").SetValue(c.applyToChildSupport ? 1 : 0);
@@ -648,7 +660,7 @@ TEST_F(MaintenanceWindowTest, EachTableAddsAsPrintedAndPrintsTheComputedNet) {
     Ask();
     ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
     const MaintenanceResults& m = MaintResults;
-    ASSERT_GT(m.MaintAward, 0);
+    if (c.awarded) ASSERT_GT(m.MaintAward, 0);
 
     // The window: every amount above the rule, with its sign as printed.
     const QString nets[2] = {Money(m.ClaimNetAfterMaint), Money(m.OtherNetAfterMaint)};
@@ -668,7 +680,7 @@ TEST_F(MaintenanceWindowTest, EachTableAddsAsPrintedAndPrintsTheComputedNet) {
       EXPECT_EQ(net, Format(sum, QStringLiteral("$##,###,##0")));
       EXPECT_EQ(net, nets[side]);
     }
-    EXPECT_EQ(LineOf("Picture5", " Care & Health Paid"), " Care & Health Paid|-$1,812");
+    EXPECT_EQ(LineOf("Picture5", " Care & Health Paid"), QStringLiteral(" Care & Health Paid|") + c.carePaid);
     EXPECT_EQ(LineOf("Picture6", " Care & Health Paid"), " Care & Health Paid|-$912");
 
     // The report read back: each row prints the claimant's amount, then the
@@ -695,8 +707,9 @@ TEST_F(MaintenanceWindowTest, EachTableAddsAsPrintedAndPrintsTheComputedNet) {
       }
       ++rows;
       for (int side = 0; side < 2; ++side) sums[side] += dollars(amounts[static_cast<size_t>(side)]);
-      if (line.startsWith(QLatin1String("Care & Health Paid")))
-        EXPECT_EQ(line, "Care & Health Paid -$1,812 Care & Health Paid -$912");
+      if (line.startsWith(QLatin1String("Care & Health Paid"))) {
+        EXPECT_EQ(line, QStringLiteral("Care & Health Paid ") + c.carePaid + QStringLiteral(" Care & Health Paid -$912"));
+      }
     }
     EXPECT_EQ(rows, 8);
     for (int side = 0; side < 2; ++side) {

@@ -288,13 +288,28 @@ TEST_F(CSReport, CustodyFormulaAndNotes) {
   ApplyDevFlag = 1;
   EXPECT_TRUE(HasLine(Draw(), 1, "(.548 Of $1234) Minus (.452 Of $567)  Is The Net Transfer.  (WFM Deviation Does "
                                  "Not Apply)"));
-  // Both with other children, no limitation: both deviations, short wording.
+  // Both with other children, no limitation: the transfer took both
+  // deviations, both are named, in the short wording.
   SecondFamilies(true, true);
   Check("SquaredDays", "SumDays");
   CSResults.OtherDeviation = 100;
   CSResults.ClaimDeviation = 45;
+  CSResults.ClaimDeviationApplied = CSResults.OtherDeviationApplied = true;
   EXPECT_TRUE(HasLine(Draw(), 1, "(.595 Of $1234 - WFM Deviation Of $100) Minus (.405 Of $567 - WFM Deviation Of "
                                  "$45) Is The Net Transfer."));
+  // The second family method with only the other party's box ticked: the
+  // claimant's deviation (here one that raises its obligation) is in the
+  // transfer too, and is named beside the other party's.
+  Check("IncomeMethod", "WholeMethod");
+  SecondFamilies(false, true);
+  CSResults.ClaimDeviation = -75;
+  EXPECT_TRUE(HasLine(Draw(), 1, "(.595 Of $1234 - SFM Deviation Of $100) Minus (.405 Of $567 - SFM Deviation Of "
+                                 "-$75) Is The Net Transfer."));
+  // A deviation of $0 of a party without other children is not named.
+  CSResults.ClaimDeviation = 0;
+  EXPECT_TRUE(HasLine(Draw(), 1, "(.595 Of $1234 Minus A Second Family Deviation Of $100) Minus (.405 Of $567) Is "
+                                 "The Net Transfer."));
+  Check("WholeMethod", "IncomeMethod");
 
   // Arvey without deviation: the formula on its own line, then an empty one.
   ApplyDevFlag = 0;

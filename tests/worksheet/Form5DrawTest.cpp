@@ -312,8 +312,15 @@ TEST_F(Form5DrawTest, TransferStatementsByArrangement) {
     SecondFamily(c.claimBox, c.otherBox);
     CSResults.ClaimLimitMarker = c.claimMarker;
     CSResults.OtherLimitMarker = c.otherMarker;
-    CSResults.ClaimDeviation = 60;
-    CSResults.OtherDeviation = 70;
+    // A party without other children has no deviation; the transfer takes
+    // each deviation its custody weighs unless a limitation keeps it out.
+    CSResults.ClaimDeviation = c.claimBox ? 60 : 0;
+    CSResults.OtherDeviation = c.otherBox ? 70 : 0;
+    const bool limitsApply = c.limits == 1;
+    CSResults.ClaimDeviationApplied = c.dev == 1 && std::string(c.custody) != "Cust" &&
+                                      !(std::string(c.claimMarker) == "NA" && limitsApply);
+    CSResults.OtherDeviationApplied = c.dev == 1 && std::string(c.custody) != "NonCust" &&
+                                      !(std::string(c.otherMarker) == "NA" && limitsApply);
     CSResults.ClaimPassNights = 146;
     CSResults.OtherPassNights = 219;
     CSResults.ChildSupportAmount = c.transfer;
