@@ -975,14 +975,24 @@ std::vector<FileId> MarkedCopies(const QString& folder, const FolderNames& names
     return marked;
 }
 
-// A whole save of the file `stored` (as the folder spells it) is on the
-// disk: every copy kept of it beside it, hidden or under its visible name,
+// A whole save of the file `name` (as the folder spells it, or as typed) is
+// on the disk: every copy kept of it beside it, hidden or under its visible name,
 // no longer holds its last whole save, and is marked older. `names` is the
 // folder as this save read it while holding the file's lock, before it made
 // a copy of its own; a copy another save still holds locked (of a file
 // whose earlier sum is this one's) is left alone.
-void MarkCopiesOlder(const QString& folder, const QString& stored, const FolderNames& names)
+void MarkCopiesOlder(const QString& folder, const QString& name, const FolderNames& names)
 {
+    // Most folders hold no copy at all: one look at each name's first
+    // letters tells, so that a folder of thousands of files costs the save
+    // next to nothing more.
+    const QByteArray typedStart = QFile::encodeName(KeptNameStart(QFileInfo(folder + QLatin1Char('/') + name)));
+    if (!names.Any([&](QByteArrayView e) {
+            return (e.front() == '.' && e.startsWith(kCopyStart)) ||
+                   (e.front() == typedStart.front() && e.startsWith(typedStart));
+        }))
+        return;
+    const QString stored = StoredName(folder, name, names);
     const QFileInfo file(folder + QLatin1Char('/') + stored);
     const QString key = KeyOf(stored);
     const QByteArray ownPrefix = CopyPrefix(key).toLatin1();
@@ -990,6 +1000,8 @@ void MarkCopiesOlder(const QString& folder, const QString& stored, const FolderN
     const QByteArray keptStart = QFile::encodeName(KeptNameStart(file));
     std::vector<QString> copies;
     names.Any([&](QByteArrayView e) {
+        if (e.front() != '.' && e.front() != keptStart.front())
+            return false;
         if (e.startsWith(ownPrefix) || e.startsWith(earlierPrefix) ||
             (e.startsWith(keptStart) && KeptNumber(file, QFile::decodeName(e.toByteArray())) != 0))
             copies.push_back(folder + QLatin1Char('/') + QFile::decodeName(e.toByteArray()));
@@ -1590,7 +1602,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     temp.keep = true;
     // The copies kept of the file by stopped saves hold no longer its last
     // whole save.
-    MarkCopiesOlder(folder, replacing ? StoredName(folder, target.fileName(), names) : target.fileName(), names);
+    MarkCopiesOlder(folder, target.fileName(), names);
     // The new name itself on the disk too.
     SyncFolder(folder);
     struct stat written {};
@@ -1651,6 +1663,10 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     bool recorded = false;            // a mark of the program's record of this file's copies is there
     std::set<int> taken;
     names.Any([&](QByteArrayView e) {
+        // Only the program's hidden names and the kept names of this file
+        // are looked at further: one letter tells most others apart.
+        if (e.front() != '.' && e.front() != keptStart.front())
+            return false;
         if (e.startsWith(kCopyStart)) {
             if (e.startsWith(ownPrefix) || e.startsWith(earlierPrefix))
                 hidden << QFile::decodeName(e.toByteArray());

@@ -119,7 +119,9 @@ void AgreeToReplace(const ShownFile& shown);
 // copy of the earlier file (".paxwold-copy-", a sum of the file's name and
 // letters of its own) is on the disk beside it: should the write fail, the
 // earlier bytes are put back and the copy removed; should the program be
-// killed meanwhile, the copy stays, and UnfinishedSaveNotice names it. A
+// killed meanwhile, the copy stays, and UnfinishedSaveNotice names it. Once
+// the file is written whole, the copies that stopped saves kept of it
+// beside it are marked older (the program's record; see KeptCopies). A
 // read-only file (one no one may write) is not replaced, whoever runs the
 // program. A folder in which the user may make no file is named.
 //
