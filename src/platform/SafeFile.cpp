@@ -772,15 +772,27 @@ private:
 // is written in place (".paxwold-copy-...") is never removed here: when it is
 // left, it may be the only whole copy of that file, and the next open of the
 // file names it.
-void RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names)
+//
+// Whether, on the way, a name was found that begins as a copy a stopped save
+// kept (hidden, or `keptStart`, the start of the file's kept names), which
+// the save marks older once it wrote the file whole (MarkCopiesOlder).
+bool RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names, const QByteArray& keptStart)
 {
     // The save's one read of the folder: a folder of thousands of files is
     // gone through once, and only the names that begin as ours are looked at
     // further.
     static const QByteArray start = QByteArrayLiteral(".paxwold-save-");
+    static const QByteArray copyStart = QByteArrayLiteral(".paxwold-copy-");
+    bool copies = false;
     names.Any([&](QByteArrayView entry) {
-        if (!entry.startsWith(start))
+        if (entry.front() != '.') {
+            copies = copies || (entry.front() == keptStart.front() && entry.startsWith(keptStart));
             return false;
+        }
+        if (!entry.startsWith(start)) {
+            copies = copies || entry.startsWith(copyStart);
+            return false;
+        }
         const QString name = QFile::decodeName(entry.toByteArray());
         const QRegularExpressionMatch m = TemporaryName().match(name);
         if (!m.hasMatch() || TemporaryCheck(m.captured(1).toLatin1()) != m.captured(2).toLatin1())
@@ -798,6 +810,7 @@ void RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names)
         ::close(fd);
         return false;
     });
+    return copies;
 }
 
 // Every write is checked, short ones included: a full disk must not pass for
@@ -979,19 +992,11 @@ std::vector<FileId> MarkedCopies(const QString& folder, const FolderNames& names
 // on the disk: every copy kept of it beside it, hidden or under its visible name,
 // no longer holds its last whole save, and is marked older. `names` is the
 // folder as this save read it while holding the file's lock, before it made
-// a copy of its own; a copy another save still holds locked (of a file
-// whose earlier sum is this one's) is left alone.
+// a copy of its own, and in which it found a name such a copy may have
+// (RemoveLeftoverTemporaries); a copy another save still holds locked (of a
+// file whose earlier sum is this one's) is left alone.
 void MarkCopiesOlder(const QString& folder, const QString& name, const FolderNames& names)
 {
-    // Most folders hold no copy at all: one look at each name's first
-    // letters tells, so that a folder of thousands of files costs the save
-    // next to nothing more.
-    const QByteArray typedStart = QFile::encodeName(KeptNameStart(QFileInfo(folder + QLatin1Char('/') + name)));
-    if (!names.Any([&](QByteArrayView e) {
-            return (e.front() == '.' && e.startsWith(kCopyStart)) ||
-                   (e.front() == typedStart.front() && e.startsWith(typedStart));
-        }))
-        return;
     const QString stored = StoredName(folder, name, names);
     const QFileInfo file(folder + QLatin1Char('/') + stored);
     const QString key = KeyOf(stored);
@@ -1067,7 +1072,7 @@ QString KeepInSight(const QString& folder, const QFileInfo& file, const QString&
 // is on the disk first under a name that tells whose copy it is; the earlier
 // bytes go back should the write fail.
 FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, const FolderNames& names,
-                               QByteArrayView bytes, SaveLock& lock)
+                               bool copies, QByteArrayView bytes, SaveLock& lock)
 {
     using safe_file_seams::Step;
     FileWriteResult r;
@@ -1175,7 +1180,8 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         return r;
     }
     ::unlink(copyName.constData());
-    MarkCopiesOlder(folder, stored, names);
+    if (copies)
+        MarkCopiesOlder(folder, stored, names);
     SyncFolder(folder);
     if (::fstat(fd, &st) == 0)
         Remember(finalPath, st, bytes);
@@ -1510,10 +1516,11 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     }
     // The folder is read once for the whole save, after the lock is held.
     const FolderNames names(folder);
-    RemoveLeftoverTemporaries(folder, names);
+    const bool copies =
+        RemoveLeftoverTemporaries(folder, names, QFile::encodeName(KeptNameStart(QFileInfo(finalPath))));
     // A file of more than one name keeps them all only when written in place.
     if (replacing && S_ISREG(existing.st_mode) && (existing.st_nlink > 1 || g_alwaysInPlace))
-        return ReplaceInPlace(finalPath, folder, names, bytes, lock);
+        return ReplaceInPlace(finalPath, folder, names, copies, bytes, lock);
 
     QString tempPath;
     const int fd = CreateOwnFile(folder, tempPath);
@@ -1562,7 +1569,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
             temp.fd = -1;
             ::unlink(tempName.constData());
             temp.keep = true;
-            return ReplaceInPlace(finalPath, folder, names, bytes, lock);
+            return ReplaceInPlace(finalPath, folder, names, copies, bytes, lock);
         }
     } else {
         const mode_t mask = ::umask(0);
@@ -1602,7 +1609,8 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     temp.keep = true;
     // The copies kept of the file by stopped saves hold no longer its last
     // whole save.
-    MarkCopiesOlder(folder, target.fileName(), names);
+    if (copies)
+        MarkCopiesOlder(folder, target.fileName(), names);
     // The new name itself on the disk too.
     SyncFolder(folder);
     struct stat written {};

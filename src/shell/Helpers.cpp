@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QFont>
 #include <QFontInfo>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QVariant>
 
 #include "case/CaseFileCodec.h"
 #include "platform/Controls.h"
@@ -94,14 +96,15 @@ namespace {
 // reader has not taken yet (leaving the box reads it). Kept as plain fields,
 // so that a box the program fills (an open fills hundreds) pays for no
 // property of the widget and no event.
-class AmountBoxState : public QObject {
- public:
-  explicit AmountBoxState(QLineEdit* edit) : QObject(edit) {}
+// (The box's widget holds it under kAmountState from its making, and the
+// reactions to the box own it: it goes with the widget.)
+const char* const kAmountState = "paxAmountState";
+struct AmountBoxState {
   void NoteAccepted(const QString& text) {
     if (text != accepted && !AmountOutOfRange(text)) accepted = text;
   }
   static AmountBoxState* Of(const QObject* edit) {
-    return edit ? edit->findChild<AmountBoxState*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return edit ? static_cast<AmountBoxState*>(edit->property(kAmountState).value<void*>()) : nullptr;
   }
   QString accepted;
   bool typedUnread = false;
@@ -125,7 +128,9 @@ AmountFocusWatch* amountFocusWatch() {
 void WatchAmountBox(Control& box) {
   auto* edit = qobject_cast<QLineEdit*>(box.widget());
   if (!edit) return;
-  auto* state = new AmountBoxState(edit);
+  auto owned = std::make_shared<AmountBoxState>();
+  AmountBoxState* state = owned.get();
+  edit->setProperty(kAmountState, QVariant::fromValue(static_cast<void*>(state)));
   // A box left for another box of the program is read at once; a slip is
   // named then, the text stays for mending and the window's own reaction to
   // the leaving does not run. Text the program put in (a case file opened)
@@ -151,7 +156,7 @@ void WatchAmountBox(Control& box) {
   edit->installEventFilter(amountFocusWatch());
   // Text put in by the program (which clears the box's modified state) is
   // accepted as it is; the user's edits only once the box is left.
-  QObject::connect(edit, &QLineEdit::textChanged, state, [edit, state] {
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, state, owned] {
     state->typedUnread = edit->isModified();
     if (!state->typedUnread) state->NoteAccepted(edit->text());
   });
