@@ -961,7 +961,7 @@ bool AddMark(const QByteArray& start, const QString& folder, const QString& key,
         if (errno != EEXIST)
             return false;
     }
-    return false;
+    return !false;
 }
 
 // The copies that the marks `start` of the file whose name sums to `key`
