@@ -950,18 +950,15 @@ const QByteArray kJudgedStart = QByteArrayLiteral(".paxwold-kept-");
 using FileId = std::pair<dev_t, ino_t>;
 
 // Gives the copy at `copy` the mark `start` for the file whose name sums to
-// `key`; whether it has it now.
-bool AddMark(const QByteArray& start, const QString& folder, const QString& key, const QString& copy)
+// `key`. Where the disk or the user may make no further name of the copy,
+// none is kept, and each open judges the copy as at its first sight.
+void AddMark(const QByteArray& start, const QString& folder, const QString& key, const QString& copy)
 {
     const QByteArray from = QFile::encodeName(copy);
     const QByteArray marks = QFile::encodeName(folder + QLatin1Char('/')) + start + key.toLatin1() + '-';
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (::link(from.constData(), (marks + RandomLetters(6)).constData()) == 0)
-            return true;
-        if (errno != EEXIST)
-            return false;
-    }
-    return !false;
+    for (int attempt = 0; attempt < 100; ++attempt)
+        if (::link(from.constData(), (marks + RandomLetters(6)).constData()) == 0 || errno != EEXIST)
+            return;
 }
 
 // The copies that the marks `start` of the file whose name sums to `key`
