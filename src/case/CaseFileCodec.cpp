@@ -183,19 +183,35 @@ namespace {
 // and custody choices) are not a case that ends early but no case at all.
 constexpr int kValuesOfACase = 14;
 
-// A file that ends after `count` values whose values are no case's record
-// (NoRecordAtAll over the express window's first fourteen): the failure
-// that says so; nullopt for a case file cut short.
-std::optional<CaseFileReadResult> NoCase(const CaseFileInput& in, const std::vector<CaseFileValue>& values, int count)
+// Whether the value at a position of a case's first fourteen is of the
+// kind a writer of the record puts there: a choice written as a truth value
+// (#TRUE#, #FALSE#), a text that spells one, or nothing, never a bare number
+// or word, which a line of figures or of words would hold.
+bool FitsTheHead(int position, const CaseFileValue& v)
 {
-    if (count < kValuesOfACase)
-        return std::nullopt;  // told by how few values it holds
+    const CaseFieldKind kind = CaseFileRecord::Field(position).kind;
+    if (kind == CaseFieldKind::Option)
+        return v.type() == CaseFileValue::Type::Boolean || v.isEmpty() ||
+               (v.type() == CaseFileValue::Type::Text && v.isQuoted() && v.toOption().has_value());
+    return kind == CaseFieldKind::Text || CaseFileValueFits(kind, v);
+}
+
+// A file whose `count` values read so far are no case's record
+// (NoRecordAtAll over the express window's first fourteen, whatever the
+// file's length): the failure that says so, before any box is judged; nullopt for what may be a
+// case file, whole or cut short. A file that ends before fourteen values
+// (`endsEarly`) is told by how few it holds.
+std::optional<CaseFileReadResult> NoCase(const CaseFileInput& in, const std::vector<CaseFileValue>& values, int count,
+                                         bool endsEarly)
+{
+    if (count <= 0 || (endsEarly && count < kValuesOfACase))
+        return std::nullopt;
     int misfit = 0;
-    const auto fits = [&](int p) { return CaseFileValueFits(CaseFileRecord::Field(p).kind, values[size_t(p - 1)]); };
+    const auto fits = [&](int p) { return FitsTheHead(p, values[size_t(p - 1)]); };
     if (!NoRecordAtAll(in, count, kValuesOfACase, fits, misfit))
         return std::nullopt;
     CaseFileReadResult r = Failure(CaseFileError::NotARecord, misfit, -1, count,
-                                   misfit > 0 ? values[size_t(misfit - 1)].toText() : QString());
+                                   misfit > 0 ? values[size_t(misfit - 1)].heldText() : QString());
     r.lines = in.lines();
     return r;
 }
@@ -262,6 +278,13 @@ QString CaseFileValue::toText() const
         return QString::fromLatin1(FormatCaseFileNumber(number_, single_ ? 7 : 15));
     }
     return QString();
+}
+
+QString CaseFileValue::heldText() const
+{
+    if (type_ == Type::Boolean)
+        return QString::fromLatin1(boolean_ ? kTrue : kFalse);
+    return toText();
 }
 
 namespace {
@@ -391,6 +414,9 @@ bool CaseFileValueFits(CaseFieldKind kind, const CaseFileValue& value)
 {
     switch (kind) {
     case CaseFieldKind::Text:
+        // A truth value written bare (#TRUE#) is no box's words: no writer
+        // puts one where words or a figure stand.
+        return value.type() != CaseFileValue::Type::Boolean;
     case CaseFieldKind::Spare:
     case CaseFieldKind::Empty:
         return true;
@@ -630,9 +656,9 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
             if (e == CaseFileError::EndInsideBlock && bytes.trimmed().isEmpty())
                 return Failure(e, 1, in.offset());  // blanks and line ends only: an empty file
             if (e != CaseFileError::None) {
-                if (e == CaseFileError::EndInsideBlock || e == CaseFileError::UnterminatedQuote)
-                    if (const std::optional<CaseFileReadResult> none = NoCase(in, values, count))
-                        return *none;
+                const bool endsEarly = e == CaseFileError::EndInsideBlock || e == CaseFileError::UnterminatedQuote;
+                if (const std::optional<CaseFileReadResult> none = NoCase(in, values, count, endsEarly))
+                    return *none;
                 const bool shown = e == CaseFileError::ValueDoesNotFit || e == CaseFileError::TextAfterQuote;
                 return Failure(e, count + 1, in.offset(), count, shown ? WrittenValueAt(bytes, at) : QString());
             }
@@ -643,16 +669,20 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
     // The record's last value must be whole: a cut that leaves a number's
     // first digits at a block's end is a damaged file, not an older edition.
     if (!in.lastValueWhole()) {
-        if (const std::optional<CaseFileReadResult> none = NoCase(in, values, count - 1))
+        if (const std::optional<CaseFileReadResult> none = NoCase(in, values, count - 1, true))
             return *none;
         return Failure(CaseFileError::EndInsideBlock, count, in.offset(), count - 1);
     }
+    // What the file is, before any of its boxes is judged.
+    if (const std::optional<CaseFileReadResult> none = NoCase(in, values, count, false))
+        return *none;
 
     // Check every value before handing any out, so that a load either takes
     // the whole record or leaves everything as it was.
     for (int p = 1; p <= count; ++p) {
-        if (!CaseFileValueFits(CaseFileRecord::Field(p).kind, values[size_t(p - 1)]))
-            return Failure(CaseFileError::ValueDoesNotFit, p, -1, count, values[size_t(p - 1)].toText());
+        const CaseFileValue& v = values[size_t(p - 1)];
+        if (!CaseFileValueFits(CaseFileRecord::Field(p).kind, v))
+            return Failure(CaseFileError::ValueDoesNotFit, p, -1, count, v.heldText());
     }
 
     CaseFileReadResult r;

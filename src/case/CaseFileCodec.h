@@ -54,6 +54,9 @@ public:
     // The value as a text box takes it: a text as it is, a number in its
     // written form, a truth value as "True" or "False", nothing as "".
     QString toText() const;
+    // The value as a message quotes what the file holds: as toText, but a
+    // truth value as the file writes it, "#TRUE#" or "#FALSE#".
+    QString heldText() const;
     // The value as an option button takes it: empty is off, a number is on
     // unless 0; nullopt for a text.
     std::optional<bool> toOption() const;
@@ -143,10 +146,10 @@ QString WrittenValueAt(QByteArrayView bytes, qsizetype at);
 // Amount" (words, a #...# text).
 QString WhyNoAmount(const CaseFileValue& value, double limit);
 
-// Why a file that ends early holds no record at all (NoRecordAtAll), as
-// the end of "It Is Not A ... File: ": its values on `lines` lines where
-// `file` ("A Case File") holds its `recordValues` on one, or else its value
-// `misfit` holding `held` where `file` holds `expected` ("A Choice").
+// Why a file holds no record at all (NoRecordAtAll), as the end of "It Is
+// Not A ... File: ": its values on `lines` lines where `file` ("A Case
+// File") holds its `recordValues` on one, or else its value `misfit`
+// holding `held` where `file` holds `expected` ("A Choice").
 QString NoRecordReason(int lines, int count, int recordValues, int misfit, const QString& held,
                        const QString& expected, const QString& file);
 
@@ -180,7 +183,7 @@ enum class CaseFileError : uint8_t {
     TextAfterQuote,     // something other than a separator after a closing quote
     EndInsideBlock,     // the file ends inside a block (or before the first ends)
     ValueDoesNotFit,    // a value its position cannot take
-    NotARecord,         // it ends early, and what it holds is not the start of a case's record
+    NotARecord,         // what it holds, whatever its length, is no case's record (NoRecordAtAll)
 };
 
 // Case files hold a few kilobytes; anything near this is not one.
@@ -241,18 +244,19 @@ private:
     int lines_ = 1;
 };
 
-// Whether a file that ends early is no record at all rather than one cut
-// short: the writer puts a whole record on one line, so values on more than
-// one line are not one; and the first `head` values of a record are of the
-// kinds of its first positions (`fits`). The first of them that does not
-// fit, or 0, goes to `misfit`.
+// Whether a file, whatever its length, is no record at all rather than a
+// record cut short or one whose boxes hold bad values: the writer puts a
+// whole record on one line, so values on more than one line are not one;
+// and the first `head` values of a record are of the kinds of its first
+// positions (`fits`). The first of them that does not fit, or 0, goes to
+// `misfit`. The readers ask it before they judge any box.
 bool NoRecordAtAll(const CaseFileInput& in, int count, int head, const std::function<bool(int position)>& fits,
                    int& misfit);
 
 // Why the reader refused a file (any error but CannotOpen), in the program's
 // words, as a clause that ends the sentence "The File ... Was Not Opened: ":
-// "It Is Empty", "It Is Not A Case File: ..." (also for a file that ends
-// early and holds no record at all: NoRecordAtAll), "It Ends Early: ..." or the
+// "It Is Empty", "It Is Not A Case File: ..." (also for a file of any
+// length that holds no record at all: NoRecordAtAll), "It Ends Early: ..." or the
 // position's box (`box`, named by the caller, who knows the windows) and
 // what it holds.
 QString CaseFileReadProblem(const CaseFileReadResult& read, const std::function<QString(int position)>& box);

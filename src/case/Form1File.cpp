@@ -546,7 +546,11 @@ bool Form1::OpenData(const QString& path, bool declarationMayGo) {
                                        });
     TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Was Not Opened: ") + damage +
                 QLatin1Char('.') +
-                RefusedOpenNotice(kept, keptCopy, QStringLiteral(" The Case On The Screen Has Not Been Changed.")));
+                RefusedOpenNotice(kept, keptCopy, QStringLiteral(" The Case On The Screen Has Not Been Changed."),
+                                  [&](const QString& copy) {
+                                    const CaseFileReadResult r = ReadCaseFileAt(copy);
+                                    return r.ok() && PlanLoad(w, r.values, r.valueCount).plan.has_value();
+                                  }));
     return false;
   }
   if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);

@@ -208,16 +208,26 @@ FinDecFileError ItemProblem(int i, const CaseFileValue& v) {
 // can stand there (NoRecordAtAll).
 constexpr int kHeadOfADeclaration = 20;
 
-// A file that ends after `count` items that are no declaration's record:
-// the failure that says so; nullopt for a declaration cut short.
+// A file whose `count` items read so far are no declaration's record
+// (NoRecordAtAll over its first twenty, whatever the file's length: a case
+// file's truth values where its check boxes stand, a text of many lines):
+// the failure that says so, before any box is judged; nullopt for what may be a
+// declaration, whole or cut short. A file that ends before ten items
+// (`endsEarly`) is told by how few it holds.
 std::optional<FinDecReadResult> NoDeclaration(const CaseFileInput& in, const std::vector<CaseFileValue>& values,
-                                              int count) {
-  if (count < kItemsOfADeclaration) return std::nullopt;  // told by how few items it holds
+                                              int count, bool endsEarly) {
+  if (count <= 0 || (endsEarly && count < kItemsOfADeclaration)) return std::nullopt;
   int misfit = 0;
-  const auto fits = [&](int i) { return ItemProblem(i, values[size_t(i - 1)]) == FinDecFileError::None; };
+  // Its two check boxes hold 0 or 1, as every writer of the record puts
+  // them; its texts and amounts never a bare truth value.
+  const auto fits = [&](int i) {
+    const CaseFileValue& v = values[size_t(i - 1)];
+    if (FinDecFileRecord::Item(i).kind == K::Check) return ItemProblem(i, v) == FinDecFileError::None;
+    return v.type() != CaseFileValue::Type::Boolean;
+  };
   if (!NoRecordAtAll(in, count, kHeadOfADeclaration, fits, misfit)) return std::nullopt;
   FinDecReadResult r =
-      Failure(FinDecFileError::NotARecord, misfit, count, misfit > 0 ? values[size_t(misfit - 1)].toText() : QString());
+      Failure(FinDecFileError::NotARecord, misfit, count, misfit > 0 ? values[size_t(misfit - 1)].heldText() : QString());
   r.lines = in.lines();
   return r;
 }
@@ -239,11 +249,13 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
       if (e == CaseFileError::EndInsideBlock) {
         // Blanks and line ends only: an empty file.
         if (bytes.trimmed().isEmpty()) return Failure(FinDecFileError::EndInsideSegment, 1);
-        if (const std::optional<FinDecReadResult> none = NoDeclaration(in, values, count)) return *none;
+        if (const std::optional<FinDecReadResult> none = NoDeclaration(in, values, count, true)) return *none;
         return Failure(FinDecFileError::EndInsideSegment, count + 1, count);
       }
-      if (e == CaseFileError::UnterminatedQuote)
-        if (const std::optional<FinDecReadResult> none = NoDeclaration(in, values, count)) return *none;
+      if (e != CaseFileError::None)
+        if (const std::optional<FinDecReadResult> none =
+                NoDeclaration(in, values, count, e == CaseFileError::UnterminatedQuote))
+          return *none;
       if (e != CaseFileError::None) {
         const bool shown = e == CaseFileError::TextAfterQuote || e == CaseFileError::ValueDoesNotFit;
         FinDecReadResult r =
@@ -257,9 +269,11 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
   // The last item must be whole: a cut inside a number at a segment's end
   // is a damaged file, not an older edition.
   if (!in.lastValueWhole()) {
-    if (const std::optional<FinDecReadResult> none = NoDeclaration(in, values, count - 1)) return *none;
+    if (const std::optional<FinDecReadResult> none = NoDeclaration(in, values, count - 1, true)) return *none;
     return Failure(FinDecFileError::EndInsideSegment, count, count - 1);
   }
+  // What the file is, before any of its boxes is judged.
+  if (const std::optional<FinDecReadResult> none = NoDeclaration(in, values, count, false)) return *none;
 
   // Every item is checked before any is handed out.
   for (int i = 1; i <= count; ++i)

@@ -93,7 +93,7 @@ enum class FinDecFileError : uint8_t {
   BadCheck,           // a check box item other than 0 or 1
   BadFontSize,        // a font size that is not a number from 9 to 10
   BadFontName,        // no font face
-  NotARecord,         // it ends early, and what it holds is not the start of a declaration's record
+  NotARecord,         // what it holds, whatever its length, is no declaration's record (NoRecordAtAll)
 };
 
 // Declaration files hold a few kilobytes; anything near this is not one.

@@ -472,7 +472,8 @@ bool Form12::OpenFinDec(const QString& path) {
     TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Was Not Opened: ") +
                 FinDecReadProblem(read, [this](int item) { return BoxCalled(*this, item); }) + QLatin1Char('.') +
                 RefusedOpenNotice(kept, keptCopy,
-                                  QStringLiteral(" The Financial Declaration On The Screen Has Not Been Changed.")));
+                                  QStringLiteral(" The Financial Declaration On The Screen Has Not Been Changed."),
+                                  [](const QString& copy) { return ReadFinDecFileAt(copy).ok(); }));
     return false;
   }
   if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);

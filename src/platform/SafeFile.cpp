@@ -772,15 +772,27 @@ private:
 // is written in place (".paxwold-copy-...") is never removed here: when it is
 // left, it may be the only whole copy of that file, and the next open of the
 // file names it.
-void RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names)
+//
+// Whether, on the way, a name was found that begins as a copy a stopped save
+// kept (hidden, or `keptStart`, the start of the file's kept names), which
+// the save marks older once it wrote the file whole (MarkCopiesOlder).
+bool RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names, const QByteArray& keptStart)
 {
     // The save's one read of the folder: a folder of thousands of files is
     // gone through once, and only the names that begin as ours are looked at
     // further.
     static const QByteArray start = QByteArrayLiteral(".paxwold-save-");
+    static const QByteArray copyStart = QByteArrayLiteral(".paxwold-copy-");
+    bool copies = false;
     names.Any([&](QByteArrayView entry) {
-        if (!entry.startsWith(start))
+        if (entry.front() != '.') {
+            copies = copies || (entry.front() == keptStart.front() && entry.startsWith(keptStart));
             return false;
+        }
+        if (!entry.startsWith(start)) {
+            copies = copies || entry.startsWith(copyStart);
+            return false;
+        }
         const QString name = QFile::decodeName(entry.toByteArray());
         const QRegularExpressionMatch m = TemporaryName().match(name);
         if (!m.hasMatch() || TemporaryCheck(m.captured(1).toLatin1()) != m.captured(2).toLatin1())
@@ -798,6 +810,7 @@ void RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names)
         ::close(fd);
         return false;
     });
+    return copies;
 }
 
 // Every write is checked, short ones included: a full disk must not pass for
@@ -923,6 +936,95 @@ void MarkNamed(const QString& copy)
     ::link(QFile::encodeName(copy).constData(), mark.constData());
 }
 
+// The program's own record of the copies kept beside a file, each a further
+// name of the copy, named by a sum of the file's name and letters of its
+// own: ".paxwold-older-" a whole save of the file came after the copy was
+// kept (MarkCopiesOlder), ".paxwold-kept-" an open of this edition named or
+// judged the copy while it held the file's last whole save. A name of the
+// very file: what it marks is the copy itself, whatever it is called or
+// whenever a clock or a tool touched it, and no later copy can be taken for
+// it; a mark whose copy is gone (its only name left) marks nothing.
+const QByteArray kOlderStart = QByteArrayLiteral(".paxwold-older-");
+const QByteArray kJudgedStart = QByteArrayLiteral(".paxwold-kept-");
+
+using FileId = std::pair<dev_t, ino_t>;
+
+// Gives the copy at `copy` the mark `start` for the file whose name sums to
+// `key`. Where the disk or the user may make no further name of the copy,
+// none is kept, and each open judges the copy as at its first sight.
+void AddMark(const QByteArray& start, const QString& folder, const QString& key, const QString& copy)
+{
+    const QByteArray from = QFile::encodeName(copy);
+    const QByteArray marks = QFile::encodeName(folder + QLatin1Char('/')) + start + key.toLatin1() + '-';
+    for (int attempt = 0; attempt < 100; ++attempt)
+        if (::link(from.constData(), (marks + RandomLetters(6)).constData()) == 0 || errno != EEXIST)
+            return;
+}
+
+// The copies that the marks `start` of the file whose name sums to `key`
+// mark, among the folder's `names`; a mark whose copy is gone is removed
+// where this user may.
+std::vector<FileId> MarkedCopies(const QString& folder, const FolderNames& names, const QByteArray& start,
+                                 const QString& key)
+{
+    std::vector<FileId> marked;
+    const QByteArray marks = start + key.toLatin1() + '-';
+    names.Any([&](QByteArrayView e) {
+        if (!e.startsWith(marks))
+            return false;
+        const QByteArray mark = QFile::encodeName(folder + QLatin1Char('/')) + e.toByteArray();
+        struct stat st {};
+        if (::lstat(mark.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return false;
+        if (st.st_nlink <= 1)
+            ::unlink(mark.constData());
+        else
+            marked.emplace_back(st.st_dev, st.st_ino);
+        return false;
+    });
+    return marked;
+}
+
+// A whole save of the file `name` (as the folder spells it, or as typed) is
+// on the disk: every copy kept of it beside it, hidden or under its visible name,
+// no longer holds its last whole save, and is marked older. `names` is the
+// folder as this save read it while holding the file's lock, before it made
+// a copy of its own, and in which it found a name such a copy may have
+// (RemoveLeftoverTemporaries); a copy another save still holds locked (of a
+// file whose earlier sum is this one's) is left alone.
+void MarkCopiesOlder(const QString& folder, const QString& name, const FolderNames& names)
+{
+    const QString stored = StoredName(folder, name, names);
+    const QFileInfo file(folder + QLatin1Char('/') + stored);
+    const QString key = KeyOf(stored);
+    const QByteArray ownPrefix = CopyPrefix(key).toLatin1();
+    const QByteArray earlierPrefix = CopyPrefix(NameKey(stored)).toLatin1();
+    const QByteArray keptStart = QFile::encodeName(KeptNameStart(file));
+    std::vector<QString> copies;
+    names.Any([&](QByteArrayView e) {
+        if (e.front() != '.' && e.front() != keptStart.front())
+            return false;
+        if (e.startsWith(ownPrefix) || e.startsWith(earlierPrefix) ||
+            (e.startsWith(keptStart) && KeptNumber(file, QFile::decodeName(e.toByteArray())) != 0))
+            copies.push_back(folder + QLatin1Char('/') + QFile::decodeName(e.toByteArray()));
+        return false;
+    });
+    if (copies.empty())
+        return;
+    const std::vector<FileId> older = MarkedCopies(folder, names, kOlderStart, key);
+    for (const QString& copy : copies) {
+        const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        const bool mark = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !LockedByAnother(fd) &&
+                          std::find(older.begin(), older.end(), FileId(st.st_dev, st.st_ino)) == older.end();
+        ::close(fd);
+        if (mark)
+            AddMark(kOlderStart, folder, key, copy);
+    }
+}
+
 // A safety copy a stopped save left, about to be named to the user: it is
 // given a name beside the file that the user sees and the program's own
 // dialogs list ("Smith (Kept From A Stopped Save).ZPK"), so it goes from the
@@ -967,7 +1069,7 @@ QString KeepInSight(const QString& folder, const QFileInfo& file, const QString&
 // is on the disk first under a name that tells whose copy it is; the earlier
 // bytes go back should the write fail.
 FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, const FolderNames& names,
-                               QByteArrayView bytes, SaveLock& lock)
+                               bool copies, QByteArrayView bytes, SaveLock& lock)
 {
     using safe_file_seams::Step;
     FileWriteResult r;
@@ -1020,11 +1122,10 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
     if (problem.isEmpty())
         if (const int error = Sync(copy, Step::SyncCopy))
             problem = ErrorText(error);
+    const QString stored = StoredName(folder, QFileInfo(finalPath).fileName(), names);
     QString copyPath;
     if (problem.isEmpty()) {
-        const QString prefix =
-            folder + QLatin1Char('/') +
-            CopyPrefix(KeyOf(StoredName(folder, QFileInfo(finalPath).fileName(), names)));
+        const QString prefix = folder + QLatin1Char('/') + CopyPrefix(KeyOf(stored));
         for (int attempt = 0; attempt < 100 && copyPath.isEmpty(); ++attempt) {
             const QString name = prefix + QString::fromLatin1(RandomLetters(6));
             const QByteArray encoded = QFile::encodeName(name);
@@ -1076,6 +1177,8 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         return r;
     }
     ::unlink(copyName.constData());
+    if (copies)
+        MarkCopiesOlder(folder, stored, names);
     SyncFolder(folder);
     if (::fstat(fd, &st) == 0)
         Remember(finalPath, st, bytes);
@@ -1410,10 +1513,11 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     }
     // The folder is read once for the whole save, after the lock is held.
     const FolderNames names(folder);
-    RemoveLeftoverTemporaries(folder, names);
+    const bool copies =
+        RemoveLeftoverTemporaries(folder, names, QFile::encodeName(KeptNameStart(QFileInfo(finalPath))));
     // A file of more than one name keeps them all only when written in place.
     if (replacing && S_ISREG(existing.st_mode) && (existing.st_nlink > 1 || g_alwaysInPlace))
-        return ReplaceInPlace(finalPath, folder, names, bytes, lock);
+        return ReplaceInPlace(finalPath, folder, names, copies, bytes, lock);
 
     QString tempPath;
     const int fd = CreateOwnFile(folder, tempPath);
@@ -1462,7 +1566,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
             temp.fd = -1;
             ::unlink(tempName.constData());
             temp.keep = true;
-            return ReplaceInPlace(finalPath, folder, names, bytes, lock);
+            return ReplaceInPlace(finalPath, folder, names, copies, bytes, lock);
         }
     } else {
         const mode_t mask = ::umask(0);
@@ -1500,6 +1604,10 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         return r;
     }
     temp.keep = true;
+    // The copies kept of the file by stopped saves hold no longer its last
+    // whole save.
+    if (copies)
+        MarkCopiesOlder(folder, target.fileName(), names);
     // The new name itself on the disk too.
     SyncFolder(folder);
     struct stat written {};
@@ -1542,22 +1650,28 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     const FolderNames names(folder);
     const QString stored = StoredName(folder, QFileInfo(finalPath).fileName(), names);
     const QFileInfo file(folder + QLatin1Char('/') + stored);
-    const QByteArray ownPrefix = CopyPrefix(KeyOf(stored)).toLatin1();
+    const QString key = KeyOf(stored);
+    const QByteArray ownPrefix = CopyPrefix(key).toLatin1();
     const QByteArray earlierPrefix = CopyPrefix(NameKey(stored)).toLatin1();
     const QByteArray ownMarks = NamedMarkOf(ownPrefix), earlierMarks = NamedMarkOf(earlierPrefix);
     const QByteArray keptStart = QFile::encodeName(KeptNameStart(file));
+    const QByteArray recordStart = kOlderStart + key.toLatin1() + '-', judgedStart = kJudgedStart + key.toLatin1() + '-';
     QStringList hidden;
     struct Shown {
         QString path;
         qint64 seconds, nanoseconds;
-        struct timespec changed;  // when the copy's own entry last changed: its naming, at the latest
+        FileId id;
     };
     std::vector<Shown> named;  // the copies already under a visible name
-    using FileId = std::pair<dev_t, ino_t>;
     std::vector<FileId> namedFiles;
     std::vector<FileId> markedFiles;  // hidden copies marked as named (MarkNamed)
+    bool recorded = false;            // a mark of the program's record of this file's copies is there
     std::set<int> taken;
     names.Any([&](QByteArrayView e) {
+        // Only the program's hidden names and the kept names of this file
+        // are looked at further: one letter tells most others apart.
+        if (e.front() != '.' && e.front() != keptStart.front())
+            return false;
         if (e.startsWith(kCopyStart)) {
             if (e.startsWith(ownPrefix) || e.startsWith(earlierPrefix))
                 hidden << QFile::decodeName(e.toByteArray());
@@ -1574,6 +1688,8 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
             struct stat st {};
             if (::lstat(mark.constData(), &st) == 0 && S_ISREG(st.st_mode))
                 markedFiles.emplace_back(st.st_dev, st.st_ino);
+        } else if (e.startsWith(recordStart) || e.startsWith(judgedStart)) {
+            recorded = true;
         } else if (e.startsWith(keptStart)) {
             const QString name = QFile::decodeName(e.toByteArray());
             const int number = KeptNumber(file, name);
@@ -1583,13 +1699,23 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
             const QString shown = folder + QLatin1Char('/') + name;
             struct stat st {};
             if (::lstat(QFile::encodeName(shown).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-                named.push_back(
-                    {QDir::toNativeSeparators(shown), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), st.st_ctim});
+                named.push_back({QDir::toNativeSeparators(shown), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
+                                 FileId(st.st_dev, st.st_ino)});
                 namedFiles.emplace_back(st.st_dev, st.st_ino);
             }
         }
         return false;
     });
+    // The program's record: the copies a whole save of the file came after,
+    // and those an open of this edition named or judged.
+    std::vector<FileId> older, judged;
+    if (recorded) {
+        older = MarkedCopies(folder, names, kOlderStart, key);
+        judged = MarkedCopies(folder, names, kJudgedStart, key);
+    }
+    auto isIn = [](const std::vector<FileId>& ids, const FileId& id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
     // The copies an earlier edition named by the name without regard to
     // case are taken while no other file of the folder has the name in
     // another case (the only place where every name is compared so, and only
@@ -1604,16 +1730,36 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
         if (!alone)
             hidden.removeIf([&](const QString& h) { return h.startsWith(QLatin1String(earlierPrefix)); });
     }
-    // Whether the file was written after `changed`, a time the disk stamped.
+    // A copy an earlier edition named, at its first sight: that edition kept
+    // no record of the file's saves, so the copy is judged once by the order
+    // of the file's last write and the copy's naming, both stamped by the
+    // disk, and the judgement is kept as the program's record from then on.
     struct stat fileNow {};
     const bool fileThere = ::stat(QFile::encodeName(file.filePath()).constData(), &fileNow) == 0;
-    auto WrittenSince = [&](const struct timespec& changed) {
-        return fileThere &&
-               std::tie(fileNow.st_mtim.tv_sec, fileNow.st_mtim.tv_nsec) > std::tie(changed.tv_sec, changed.tv_nsec);
+    auto FirstSight = [&](const QString& copy, const struct stat& st) {
+        const FileId id(st.st_dev, st.st_ino);
+        if (isIn(older, id) || isIn(judged, id))
+            return;
+        const bool writtenSince =
+            fileThere && std::tie(fileNow.st_mtim.tv_sec, fileNow.st_mtim.tv_nsec) >
+                             std::tie(st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
+        if (writtenSince) {
+            AddMark(kOlderStart, folder, key, copy);
+            older.push_back(id);
+        } else {
+            AddMark(kJudgedStart, folder, key, copy);
+            judged.push_back(id);
+        }
     };
+    for (const Shown& n : named) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(QDir::fromNativeSeparators(n.path)).constData(), &st) == 0)
+            FirstSight(QDir::fromNativeSeparators(n.path), st);
+    }
     struct Left {
         QString shown;
         qint64 seconds, nanoseconds;
+        FileId id;
     };
     std::vector<Left> left;
     static const QRegularExpression letters(QStringLiteral("^[a-z0-9]{6}$"));
@@ -1637,17 +1783,12 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
         // or was removed since (removing the copy the user was told of ends
         // it). Its hidden name goes if this user may remove it, and its mark
         // with it; a copy under its visible name that this user may not
-        // remove is marked now (one an earlier edition named had no mark).
-        // Either changes the copy's entry, which tells whether the file was
-        // written since the copy was named (below): neither is done to a
-        // copy under its visible name that the file was written after, which
-        // would then pass for newer than it.
+        // remove is marked now (one an earlier edition named had no mark,
+        // and was judged above).
         const FileId id(st.st_dev, st.st_ino);
         const bool marked = std::find(markedFiles.begin(), markedFiles.end(), id) != markedFiles.end();
         const bool shown = std::find(namedFiles.begin(), namedFiles.end(), id) != namedFiles.end();
         if (marked || shown) {
-            if (shown && WrittenSince(st.st_ctim))
-                continue;
             if (::unlink(QFile::encodeName(copy).constData()) == 0) {
                 if (marked)
                     ::unlink((QFile::encodeName(folder + QLatin1Char('/')) + NamedMarkOf(QFile::encodeName(name)))
@@ -1657,39 +1798,48 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
             }
             continue;
         }
-        left.push_back({copy, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)});
-    }
-    if (left.empty()) {
-        // Nothing to name now: the copies an earlier open named, while they
-        // are there, are still the file's kept copies, the newest its last
-        // whole save.
-        if (kept && !named.empty()) {
-            const auto newest = std::max_element(named.begin(), named.end(), [](const Shown& a, const Shown& b) {
-                return std::tie(a.seconds, a.nanoseconds, a.path) < std::tie(b.seconds, b.nanoseconds, b.path);
-            });
-            // The copy is the file as it was before the stopped save wrote
-            // it; it is newer than the file's last whole save only while the
-            // file is still what that save left, written no more since the
-            // copy was named (the open that named it came after the stopped
-            // write, and a save or any other write since is later than the
-            // naming). The system stamps both times, the copy's last change
-            // of entry and the file's last write, by one clock, the disk's
-            // (the file server's on a shared disk), not by the clocks of the
-            // machines that wrote: only their order is compared, no length
-            // of time judged. An open changes a copy's entry only while the
-            // file was not written since (above).
-            *kept = KeptCopies{int(named.size()), newest->path, !WrittenSince(newest->changed)};
-        }
-        return QString();
+        left.push_back({copy, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), id});
     }
     // The newest first: the last whole save has the first name free.
     std::sort(left.begin(), left.end(), [](const Left& a, const Left& b) {
         return std::tie(a.seconds, a.nanoseconds, a.shown) > std::tie(b.seconds, b.nanoseconds, b.shown);
     });
-    for (Left& l : left)
+    for (Left& l : left) {
         l.shown = KeepInSight(folder, file, l.shown, taken);
-    if (kept)
-        *kept = KeptCopies{int(left.size()), left.front().shown, true};
+        // Named now while it holds the file's last whole save, unless a
+        // whole save marked it older before this open named it.
+        if (!isIn(older, l.id) && !isIn(judged, l.id))
+            AddMark(kJudgedStart, folder, key, QDir::fromNativeSeparators(l.shown));
+    }
+    if (kept) {
+        // Every copy beside the file, those named now and those named
+        // earlier, newest first; which holds the last whole save is told by
+        // the record alone (the order among them only puts the newest
+        // first).
+        std::vector<Left> all = left;
+        for (const Shown& n : named)
+            all.push_back({n.path, n.seconds, n.nanoseconds, n.id});
+        std::stable_sort(all.begin(), all.end(), [](const Left& a, const Left& b) {
+            return std::tie(a.seconds, a.nanoseconds) > std::tie(b.seconds, b.nanoseconds);
+        });
+        for (const Left& a : all) {
+            if (isIn(older, a.id)) {
+                if (kept->older.isEmpty())
+                    kept->older = a.shown;
+            } else {
+                kept->newer.push_back(a.shown);
+            }
+        }
+        if (!left.empty()) {
+            kept->count = int(left.size());
+            kept->newest = left.front().shown;
+        } else if (!named.empty()) {
+            kept->count = int(named.size());
+            kept->newest = all.front().shown;
+        }
+    }
+    if (left.empty())
+        return QString();
     if (left.size() == 1)
         return QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
                               "Kept As ") +

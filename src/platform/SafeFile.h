@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 enum class DiskFileRead : uint8_t {
     Ok,
@@ -118,7 +119,9 @@ void AgreeToReplace(const ShownFile& shown);
 // copy of the earlier file (".paxwold-copy-", a sum of the file's name and
 // letters of its own) is on the disk beside it: should the write fail, the
 // earlier bytes are put back and the copy removed; should the program be
-// killed meanwhile, the copy stays, and UnfinishedSaveNotice names it. A
+// killed meanwhile, the copy stays, and UnfinishedSaveNotice names it. Once
+// the file is written whole, the copies that stopped saves kept of it
+// beside it are marked older (the program's record; see KeptCopies). A
 // read-only file (one no one may write) is not replaced, whoever runs the
 // program. A folder in which the user may make no file is named.
 //
@@ -152,17 +155,27 @@ inline constexpr int MaxFileNameBytes = 255;
 // under way is left alone. The folder is read once, and its names compared
 // without regard to case only where the file's own name is not among them.
 // The windows' open commands add the sentence to what they say; `kept`,
-// when given, tells of the copies named now or, when none is, of those an
-// earlier open (by this user or another) named that are still beside the
-// file. A file the reader finds damaged beside them while the newest is
-// `newer` was torn by that stopped save, at every open while its kept copy
-// is there; one written since the copy was named (saved again, or changed
-// otherwise) is damaged by what the reader finds, and the copy is older.
+// when given, tells of the copies beside the file, named now or by an
+// earlier open (by this user or another).
+//
+// Which copy holds the file's last whole save is told by what the program
+// did, never by the times on the disk (which permissions, owners, links,
+// backups and clocks move): a whole save of the file marks every copy kept
+// of it beside it as older (`.paxwold-older-...`, a further name of the
+// copy), and an open that names a copy marks it as judged
+// (`.paxwold-kept-...`). A copy an earlier edition named, without either
+// mark, is judged at its first sight by the order of the file's last write
+// and the copy's naming, and marked so. A file the reader refuses was torn
+// by a stopped save while a copy made since its last whole save is there;
+// which of those opens whole, the caller's reader tells (RefusedOpenNotice).
 struct KeptCopies {
-    int count = 0;   // how many
-    QString newest;  // the newest of them
-    // The newest is newer than the file's last whole save: the file was not
-    // written since the copy was named (always so for copies named now).
-    bool newer = true;
+    int count = 0;   // how many were named now or, when none was, how many an earlier open named
+    QString newest;  // the newest of those
+    // The copies made since the file's last whole save (no whole save of it
+    // marked them older), newest first: the last whole save is the first of
+    // them that opens whole.
+    std::vector<QString> newer;
+    // The newest of the copies the file was saved whole after; empty when none.
+    QString older;
 };
 QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept = nullptr);

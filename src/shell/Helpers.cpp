@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QFont>
 #include <QFontInfo>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QVariant>
 
 #include "case/CaseFileCodec.h"
 #include "platform/Controls.h"
@@ -86,21 +88,34 @@ void QuitProgram() {
 
 namespace {
 
-// The text an amount box goes back to when the user's edit is refused: what
-// the program last put in it, or what it held when the user last came to it
-// or left it. A number typed key by key is no accepted value until the box is
-// left: its first digits are part of the refused entry.
-const char* const kAcceptedText = "paxAcceptedAmount";
-
-void NoteAccepted(QLineEdit* edit) {
-  if (!AmountOutOfRange(edit->text())) edit->setProperty(kAcceptedText, edit->text());
-}
+// What the amount rule keeps of a box, beside it: the text it goes back to
+// when the user's edit is refused (what the program last put in it, or what
+// it held when the user last came to it or left it; a number typed key by
+// key is no accepted value until the box is left: its first digits are part
+// of the refused entry), and whether it holds an entry of the user that the
+// reader has not taken yet (leaving the box reads it). Kept as plain fields,
+// so that a box the program fills (an open fills hundreds) pays for no
+// property of the widget and no event.
+// (The box's widget holds it under kAmountState from its making, and the
+// reactions to the box own it: it goes with the widget.)
+const char* const kAmountState = "paxAmountState";
+struct AmountBoxState {
+  void NoteAccepted(const QString& text) {
+    if (text != accepted && !AmountOutOfRange(text)) accepted = text;
+  }
+  static AmountBoxState* Of(const QObject* edit) {
+    return edit ? static_cast<AmountBoxState*>(edit->property(kAmountState).value<void*>()) : nullptr;
+  }
+  QString accepted;
+  bool typedUnread = false;
+};
 
 class AmountFocusWatch : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
-      if (auto* edit = qobject_cast<QLineEdit*>(watched)) NoteAccepted(edit);
+      if (auto* edit = qobject_cast<QLineEdit*>(watched))
+        if (AmountBoxState* state = AmountBoxState::Of(edit)) state->NoteAccepted(edit->text());
     return false;
   }
 };
@@ -110,27 +125,26 @@ AmountFocusWatch* amountFocusWatch() {
   return w;
 }
 
-// Set while the box holds an entry of the user that the reader has not
-// taken yet: leaving the box reads it.
-const char* const kTypedUnread = "paxNumberTypedUnread";
-
 void WatchAmountBox(Control& box) {
   auto* edit = qobject_cast<QLineEdit*>(box.widget());
   if (!edit) return;
+  auto owned = std::make_shared<AmountBoxState>();
+  AmountBoxState* state = owned.get();
+  edit->setProperty(kAmountState, QVariant::fromValue(static_cast<void*>(state)));
   // A box left for another box of the program is read at once; a slip is
   // named then, the text stays for mending and the window's own reaction to
   // the leaving does not run. Text the program put in (a case file opened)
   // is read by the next computation instead.
-  box.LeaveRefused = [&box, edit] {
+  box.LeaveRefused = [&box, edit, state] {
     // Never while a leaving's own message is up: the message takes the focus
     // from the box, and that leaving is no leaving of the entry.
     static bool telling = false;
-    if (telling || !edit->property(kTypedUnread).toBool() || !edit->isVisible()) return false;
+    if (telling || !state->typedUnread || !edit->isVisible()) return false;
     telling = true;
     const bool refused = RefuseNumberBox(box);
     telling = false;
     if (!refused) {
-      edit->setProperty(kTypedUnread, false);
+      state->typedUnread = false;
       return false;
     }
     // The focus is on its way to the next box while this runs: it comes back
@@ -138,14 +152,13 @@ void WatchAmountBox(Control& box) {
     QTimer::singleShot(0, edit, [&box] { box.SetFocus(); });
     return true;
   };
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setProperty(kTypedUnread, edit->isModified()); });
-  edit->setProperty(kAcceptedText, QString());
-  NoteAccepted(edit);
+  state->NoteAccepted(edit->text());
   edit->installEventFilter(amountFocusWatch());
   // Text put in by the program (which clears the box's modified state) is
   // accepted as it is; the user's edits only once the box is left.
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
-    if (!edit->isModified()) NoteAccepted(edit);
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, state, owned] {
+    state->typedUnread = edit->isModified();
+    if (!state->typedUnread) state->NoteAccepted(edit->text());
   });
   QObject::connect(edit, &QLineEdit::textEdited, edit, [&box] {
     if (!RefuseAmountOutOfRange(box) && box.AmountEdit) box.AmountEdit();
@@ -194,8 +207,8 @@ bool RefuseAmountOutOfRange(Control& box) {
           .arg(BoxOfItsWindow(box),
                money ? QStringLiteral("Amount Beyond $9,999,999") : QStringLiteral("Number Beyond 9,999,999"),
                OnOneLine(box.Text()));
-  const QWidget* w = box.widget();
-  box.SetText(w ? w->property(kAcceptedText).toString() : QString());
+  const AmountBoxState* state = AmountBoxState::Of(box.widget());
+  box.SetText(state ? state->accepted : QString());
   // What the window derived from the refused digits as they came follows the
   // accepted text again before anything else can run (the message's own
   // loop, the box's loss of focus).

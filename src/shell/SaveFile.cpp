@@ -222,17 +222,27 @@ QString LettersLostQuestion(const QString& what, const std::vector<LettersLost>&
          QStringLiteral(" Anyway? Choose No To Go Back And Change Them.");
 }
 
-QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const QString& onScreen) {
+QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const QString& onScreen,
+                          const std::function<bool(const QString& copy)>& opensWhole) {
   const QString afterward = notice.isEmpty() ? QString() : QLatin1Char(' ') + notice;
-  if (kept.count == 0) return onScreen + afterward;
-  if (!kept.newer)
-    return onScreen + afterward + QStringLiteral(" A Stopped Save Kept A Copy Of It As ") + kept.newest +
+  // The last whole save: the newest copy made since it that opens whole (a
+  // copy of the file already torn holds the same damage).
+  QString whole;
+  for (const QString& copy : kept.newer)
+    if (opensWhole(copy)) {
+      whole = copy;
+      break;
+    }
+  if (whole.isEmpty()) {
+    if (kept.older.isEmpty()) return onScreen + afterward;
+    return onScreen + afterward + QStringLiteral(" A Stopped Save Kept A Copy Of It As ") + kept.older +
            QStringLiteral(", But The File Was Written Again Since, So That Copy Is Older.");
+  }
   QString text = QStringLiteral(" A Save Of It Was Stopped While It Wrote The File. The Last Whole Save Of It Is "
                                 "Kept As ") +
-                 kept.newest + QStringLiteral(": Open That File Instead.");
-  // The copies this open named, when they are more than that one.
-  if (kept.count > 1) text += afterward;
+                 whole + QStringLiteral(": Open That File Instead.");
+  // The copies this open named, unless that one alone.
+  if (kept.count > 1 || whole != kept.newest) text += afterward;
   return text + onScreen;
 }
 

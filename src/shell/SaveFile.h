@@ -14,6 +14,7 @@
 // and the problem says so.
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/Dialogs.h"
@@ -71,9 +72,12 @@ bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost
 // What the open of a file the reader refused says after the reader's reason
 // ("The File ... Was Not Opened: <reason>."), `kept` and `notice` from
 // UnfinishedSaveNotice at this open, `onScreen` the sentence that the window
-// is unchanged. Beside a copy a stopped save kept that is newer than the
-// file's last whole save, the file was torn by that save: that is said and
-// the copy named as the last whole save, first (with `notice` when it names
-// more copies). Beside only an older one (the file written since), the copy
-// is named as older after `onScreen`; otherwise `notice` follows it.
-QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const QString& onScreen);
+// is unchanged, `opensWhole` whether the window's reader takes a copy whole.
+// Beside a copy a stopped save kept since the file's last whole save that
+// opens whole, the file was torn by that save: that is said and the copy
+// named as the last whole save, first (with `notice` when it names other
+// copies). A copy that holds the same damage is never named so. Beside only
+// an older copy (the file saved whole since), the copy is named as older
+// after `onScreen`; otherwise `notice` follows it.
+QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const QString& onScreen,
+                          const std::function<bool(const QString& copy)>& opensWhole);

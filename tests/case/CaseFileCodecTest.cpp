@@ -408,7 +408,7 @@ TEST(CaseFileRecordIo, ValuesThatTheirPositionCannotTakeAreRefused)
         QByteArray value;
     };
     const Case cases[] = {
-        {7, "\"yes\""},   // option
+        {18, "\"yes\""},  // option
         {307, "3"},       // check box
         {307, "#TRUE#"},  // check box
         {308, "-1"},      // check box
@@ -423,13 +423,16 @@ TEST(CaseFileRecordIo, ValuesThatTheirPositionCannotTakeAreRefused)
         EXPECT_TRUE(r.values.empty());
     }
     // What sequential input converts is taken: an empty option is off, a
-    // number at an option is on unless 0, an empty check box is unticked, a
-    // bare number in a text box is its text.
+    // number at an option is on unless 0 (past the express window's first
+    // choices, where a bare number makes a line of figures no case: see
+    // NoRecordAtAll), an empty check box is unticked, a bare number in a
+    // text box is its text.
+    EXPECT_EQ(ReadCaseFile(WithValueAt(full, 8, "1")).error, CaseFileError::NotARecord);
     const struct {
         int position;
         QByteArray value;
         CaseFieldKind kind;
-    } accepted[] = {{7, "", CaseFieldKind::Option}, {8, "1", CaseFieldKind::Option},
+    } accepted[] = {{7, "", CaseFieldKind::Option}, {18, "1", CaseFieldKind::Option},
                     {307, "", CaseFieldKind::Check},  {308, "2", CaseFieldKind::Check},
                     {24, "4250", CaseFieldKind::Text}};
     for (const auto& a : accepted) {
@@ -438,7 +441,7 @@ TEST(CaseFileRecordIo, ValuesThatTheirPositionCannotTakeAreRefused)
         const V& v = r.values[size_t(a.position - 1)];
         EXPECT_TRUE(CaseFileValueFits(a.kind, v));
     }
-    EXPECT_EQ(ReadCaseFile(WithValueAt(full, 8, "1")).values[7].toOption(), true);
+    EXPECT_EQ(ReadCaseFile(WithValueAt(full, 18, "1")).values[17].toOption(), true);
     EXPECT_EQ(ReadCaseFile(WithValueAt(full, 307, "")).values[306].toCheck(), 0);
     EXPECT_EQ(ReadCaseFile(WithValueAt(full, 24, "4250")).values[23].toText(), QStringLiteral("4250"));
 }

@@ -609,9 +609,42 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
       {"check box as a word", withValue(600, "\"yes\""),
        "The \"Check Here if Claimant is Age 65 or Older (adds $1650 to Standard Deduction for HH or Single or $1300 "
        "for MFS, MFJ)\" Check Box Of The Claimant's Income Holds \"yes\", Which Is Not A Check Mark"},
+      // What the file is comes before any box: a text or a line of values
+      // of any length is no case whose box holds a bad value.
       {"option as word", withValue(7, "yes"),
-       "The \"No Minor Children\" Choice Of The Express Screen Holds \"yes\", Which Is Neither Chosen Nor Not "
-       "Chosen"},
+       "It Is Not A Case File: Its Value 7 Is \"yes\", Where A Case File Holds A Choice"},
+      {"a letter of 700 lines", [] {
+         QByteArray letter;
+         for (int i = 1; i <= 700; ++i) letter += "Line " + QByteArray::number(i) + " of a long letter\r\n";
+         return letter;
+       }(),
+       "It Is Not A Case File: It Holds 601 Values On 601 Lines, Where A Case File Holds Its 601 Values On One Line"},
+      {"a long base64 file", [&] {
+         const QByteArray text = binary.repeated(15).toBase64();
+         QByteArray lines;
+         for (qsizetype at = 0; at < text.size(); at += 76) lines += text.mid(at, 76) + "\r\n";
+         return lines;
+       }(),
+       "It Is Not A Case File: It Holds 601 Values On 601 Lines, Where A Case File Holds Its 601 Values On One Line"},
+      {"a line of 700 numbers", [] {
+         QByteArrayList numbers;
+         for (int i = 1; i <= 700; ++i) numbers << QByteArray::number(i);
+         return numbers.join(',') + "\r\n";
+       }(),
+       "It Is Not A Case File: Its Value 7 Is \"7\", Where A Case File Holds A Choice"},
+      {"a line of 20 numbers", QByteArray("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\r\n"),
+       "It Is Not A Case File: Its Value 7 Is \"7\", Where A Case File Holds A Choice"},
+      // A bare truth value is no age, as a bare #NULL# is none.
+      {"a claimant's age of #TRUE#", withValue(4, "#TRUE#"),
+       "The \"Age of Claimant\" Box Of The Express Screen Holds \"#TRUE#\", Which No Box Can Hold"},
+      {"a child's age of #TRUE#", withValue(107, "#TRUE#"),
+       "Age 1 Of The Remaining Minor Children On The Express Screen Holds \"#TRUE#\", Which No Box Can Hold"},
+      {"a worksheet age of #FALSE#", withValue(50, "#FALSE#"),
+       "Child 1's Age On The Worksheet Holds \"#FALSE#\", Which No Box Can Hold"},
+      {"a second family's age of #TRUE#", withValue(341, "#TRUE#"),
+       "Age 2 Of The Children From The Claimant's Additional Relationships Holds \"#TRUE#\", Which No Box Can Hold"},
+      {"a worksheet age of #ERROR 2042#", withValue(52, "#ERROR 2042#"),
+       "Child 3's Age On The Worksheet Holds \"#ERROR 2042#\", Which No Box Can Hold"},
       {"a null name", withValue(1, "#NULL#"), "The Case Name Holds \"#NULL#\", Which No Box Can Hold"},
       {"null wages", withValue(283, "#NULL#"), wages + " Holds \"#NULL#\", Which No Box Can Hold"},
       {"null wages as a text", withValue(283, "\"#NULL#\""), wages + " Holds \"#NULL#\", Which Is Not An Amount"},
@@ -1195,6 +1228,36 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, said);
   }
+  // Nothing done to the times of the torn file (a touch, a client's fast
+  // clock) makes its only whole copy pass for older.
+  for (const time_t when : {::time(nullptr), ::time(nullptr) + 3600}) {
+    const timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(shared).constData(), times, 0), 0);
+    messages.clear();
+    EXPECT_FALSE(express->OpenData(shared));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, said);
+  }
+  // A further save over the torn file, stopped too, keeps a copy of the
+  // torn file: holding the same damage, it is named but never offered as
+  // the last whole save, which is still the first copy.
+  KillASaveBetweenItsCopyAndItsWrite(shared, QByteArray("another record never written"));
+  const QString second = Path(QStringLiteral("shared (Kept From A Stopped Save 2).ZPK"));
+  messages.clear();
+  EXPECT_FALSE(express->OpenData(shared));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            QStringLiteral("The File ") + QDir::toNativeSeparators(shared) + QStringLiteral(" Was Not Opened: ") + cut +
+                QStringLiteral(". A Save Of It Was Stopped While It Wrote The File. The Last Whole Save Of It Is Kept "
+                               "As ") +
+                QDir::toNativeSeparators(copy) +
+                QStringLiteral(": Open That File Instead. A Save Of This File Was Stopped Before It Ended. The File As "
+                               "It Was Before That Save Is Kept As ") +
+                QDir::toNativeSeparators(second) +
+                QStringLiteral(". The Case On The Screen Has Not Been Changed."));
+  EXPECT_EQ(Read(second), earlier.chopped(2));
+  ASSERT_TRUE(QFile::remove(second));
+
   // The copy is the case as it was; saved over the cut file, it is whole
   // again and its open says nothing more.
   ASSERT_TRUE(express->OpenData(copy));
@@ -1204,8 +1267,10 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Read(shared), earlier);
 
-  // Damaged after that whole save (a minute later, past any coarse clock of
-  // the disk): the open says what is wrong, and that the copy is older.
+  // Damaged after that whole save: the open says what is wrong, and that the
+  // copy is older, whatever an administrator or a backup did to the folder
+  // since (the file's time set back as cp -p and rsync -t do, a hard link to
+  // the copy as cp -al makes, the folder's permissions changed).
   auto with = [](int position, const char* text) {
     std::vector<V> r = CaseFixture();
     r[size_t(position - 1)] = V::Text(QString::fromLatin1(text));
@@ -1219,8 +1284,13 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   for (const auto& [bytes, reason] : damaged) {
     SCOPED_TRACE(reason.toStdString());
     Write(QStringLiteral("shared.ZPK"), bytes);
-    const timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 60, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(shared).constData(), later, 0), 0);
+    const timespec back[2] = {{946684800, 0}, {946684800, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(shared).constData(), back, 0), 0);
+    const QByteArray link = QFile::encodeName(Path(QStringLiteral("backup.ZPK")));
+    ASSERT_EQ(::link(QFile::encodeName(copy).constData(), link.constData()), 0);
+    ::unlink(link.constData());
+    for (const QString& f : QDir(QFileInfo(shared).path()).entryList(QDir::Files | QDir::Hidden))
+      ::chmod(QFile::encodeName(Path(f)).constData(), 0664);
     for (const auto& [where, open] : commands) {
       SCOPED_TRACE(where);
       messages.clear();

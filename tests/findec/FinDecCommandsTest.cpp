@@ -397,6 +397,24 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
                 "Line"},
       {QByteArray("a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w\r\n"),
        notOne + "Its Value 19 Is \"s\", Where A Financial Declaration File Holds A Check Mark"},
+      // Whatever its length, a file that is no declaration is told so before
+      // any box is judged: a long letter, a case file, a line of numbers.
+      {[] {
+         QByteArray letter;
+         for (int i = 1; i <= 700; ++i) letter += "Line " + QByteArray::number(i) + " of a long letter\r\n";
+         return letter;
+       }(),
+       notOne + "It Holds 239 Values On 239 Lines, Where A Financial Declaration File Holds Its 239 Values On One "
+                "Line"},
+      {"\"Smith v. Jones\",\"2\",\"2\",\"41\",\"12\",\"4\",#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,"
+       "#FALSE#,\"50\",\"50\",\"50\",#TRUE#,#FALSE#,,#FALSE#,#TRUE#,," + QByteArray("\"0\",").repeated(577) + "\"0\"\r\n",
+       notOne + "Its Value 7 Is \"#FALSE#\", Where A Financial Declaration File Holds A Value Of Another Kind"},
+      {[] {
+         QByteArrayList numbers;
+         for (int i = 1; i <= 700; ++i) numbers << QByteArray::number(i);
+         return numbers.join(',') + "\r\n";
+       }(),
+       notOne + "Its Value 19 Is \"19\", Where A Financial Declaration File Holds A Check Mark"},
       {QByteArray(whole).replace(a31p, "#NULL#"), wage + " Holds \"#NULL#\", Which No Box Can Hold"},
       {QByteArray(whole).replace(a31p, "\"12\"x"), wage + " Holds \"\"12\"x\", Which Has More After The End Of Its Text"},
       // Beyond the largest amount in a box only the user fills, though

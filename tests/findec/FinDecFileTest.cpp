@@ -209,8 +209,10 @@ TEST(FinDecFileTest, DamagedFilesAreRefused) {
       {"200 items", Cut(whole, 200), FinDecFileError::EndInsideSegment},
       {"220 items", Cut(whole, 220), FinDecFileError::EndInsideSegment},
       {"238 items", Cut(whole, 238), FinDecFileError::EndInsideSegment},
-      {"a check of 2", withItem(19, "2"), FinDecFileError::BadCheck},
-      {"a check as text", withItem(20, "\"1\""), FinDecFileError::BadCheck},
+      // The check boxes end a declaration's heading: what no declaration
+      // holds there makes the file none, whatever its length.
+      {"a check of 2", withItem(19, "2"), FinDecFileError::NotARecord},
+      {"a check as text", withItem(20, "\"1\""), FinDecFileError::NotARecord},
       {"a font size as a word", withItem(196, "big"), FinDecFileError::BadFontSize},
       {"a font size of 72", withItem(196, "72"), FinDecFileError::BadFontSize},
       {"a print size of 0", withItem(213, "0"), FinDecFileError::BadFontSize},

@@ -57,8 +57,22 @@ QString Make(const QTemporaryDir& dir, const QString& name, const QByteArray& by
 void Agreed(const QString& path) { AgreeToReplace(FileAsShown(path)); }
 
 // Files in the folder that a save made on the side and left.
+// The program's hidden files beside the user's, but for its record of the
+// copies kept (Records).
 QStringList SideFiles(const QTemporaryDir& dir) {
-  return QDir(dir.path()).entryList({QStringLiteral(".paxwold*")}, QDir::Files | QDir::Hidden | QDir::System);
+  QStringList files =
+      QDir(dir.path()).entryList({QStringLiteral(".paxwold*")}, QDir::Files | QDir::Hidden | QDir::System);
+  files.removeIf([](const QString& f) {
+    return f.startsWith(QLatin1String(".paxwold-kept-")) || f.startsWith(QLatin1String(".paxwold-older-"));
+  });
+  return files;
+}
+
+// The program's record of the copies kept of "Smith.ZPK": each a further
+// name of a copy.
+QStringList Records(const QTemporaryDir& dir, const char* kind) {
+  return QDir(dir.path()).entryList({QStringLiteral(".paxwold-%1-*").arg(QLatin1String(kind))},
+                                    QDir::Files | QDir::Hidden);
 }
 
 // The writer's answer as an exit code of a child process.
@@ -591,12 +605,26 @@ TEST(SafeFile, EveryCopyOfManyStoppedSavesIsNamedOnceTheNewestFirst) {
   for (int n = 1; n <= kCopies; ++n)
     EXPECT_EQ(Contents(kept(n)), QByteArray("copy ") + QByteArray::number(kCopies - n)) << n;
   EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+  // Each named while it holds the file's last whole save.
+  EXPECT_EQ(Records(dir, "kept").size(), kCopies);
+  EXPECT_EQ(named.newer.size(), size_t(kCopies));
+  EXPECT_EQ(named.newer.front(), kept(1));
 
   KeptCopies later;
   EXPECT_EQ(UnfinishedSaveNotice(path, &later), QString());
   EXPECT_EQ(later.count, kCopies);
   EXPECT_EQ(later.newest, kept(1));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), kCopies + 1);
+
+  // A whole save of the file marks every one of them older, once.
+  Agreed(path);
+  ASSERT_TRUE(WriteFileAt(path, "saved whole").ok());
+  ASSERT_TRUE(WriteFileAt(path, "saved whole again").ok());
+  EXPECT_EQ(Records(dir, "older").size(), kCopies);
+  KeptCopies saved;
+  EXPECT_EQ(UnfinishedSaveNotice(path, &saved), QString());
+  EXPECT_TRUE(saved.newer.empty());
+  EXPECT_EQ(saved.older, kept(1));
 }
 
 // After a save written in place, the file is the one this program wrote: the
@@ -1404,9 +1432,12 @@ TEST(SafeFile, ALockFileThatIsNoFileHoldsNoSaveBack) {
 // user's open names it once, under one visible name, and the next opens say
 // nothing, however it ends: the colleague's open clears its hidden name, and
 // once the visible copy is removed (by the colleague, whose it is, or by an
-// administrator) no open names the hidden one again. Once the file was
-// written after the copy was named, the copy is older than it at every open,
-// whoever opens it.
+// administrator) no open names the hidden one again. Which copy holds the
+// file's last whole save is told by the program's record, at every open,
+// whoever opens it: the copy is older once either of them saved the file
+// whole after it was kept, and after that whatever an administrator, a
+// backup or a clock does to the folder; until then it is the last whole save,
+// whatever they do, a write by another program included.
 TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
   if (::geteuid() != 0) GTEST_SKIP() << "a colleague needs the superuser";
   QTemporaryDir dir;
@@ -1422,7 +1453,8 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
     RunAs(who, group, {group, kOffice}, [&] {
       KeptCopies kept;
       QByteArray said = UnfinishedSaveNotice(path, &kept).toUtf8();
-      if (kept.count > 0 && !kept.newer) said += "(older)";
+      if (!kept.newer.empty()) said += "(the last whole save)";
+      else if (!kept.older.isEmpty()) said += "(older)";
       (void)!::write(out[1], said.constData(), size_t(said.size()));
       return 0;
     });
@@ -1436,32 +1468,97 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
   auto removedAs = [&](uid_t who, const QString& file) {
     return RunAs(who, kOffice, {kOffice}, [&] { return QFile::remove(file) ? 0 : 1; });
   };
+  auto fileOf = [](const QString& kept) { return kept.left(kept.indexOf(QLatin1Char(' '))) + QStringLiteral(".ZPK"); };
+  auto savedWholeAs = [&](uid_t who, gid_t group, const QString& kept) {
+    EXPECT_EQ(RunAs(who, group, {group, kOffice},
+                    [&] { return WriteFileAt(fileOf(kept), "saved whole", IfChangedOnDisk::Replace).ok() ? 0 : 1; }),
+              0);
+  };
+  auto setTime = [](const QString& file, time_t when) {
+    const timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+  };
+  // What the office's administration and backups do to the folder.
+  auto everyFile = [&](const std::function<void(const QString&)>& step) {
+    for (const QFileInfo& f : QDir(office).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+      step(f.absoluteFilePath());
+  };
+  auto chmodGroup = [&](const QString&) {
+    everyFile([](const QString& f) {
+      ::chmod(QFile::encodeName(f).constData(), (Info(f).st_mode & 07777) | S_IRGRP | S_IWGRP);
+    });
+  };
+  auto chownAll = [&](const QString&) {
+    everyFile([](const QString& f) { ::lchown(QFile::encodeName(f).constData(), kColleague, kOffice); });
+  };
+  auto linkCopy = [&](const QString& kept) {
+    ASSERT_EQ(::link(QFile::encodeName(kept).constData(), QFile::encodeName(dir.filePath("backup.ZPK")).constData()),
+              0);
+    QFile::remove(dir.filePath("backup.ZPK"));
+  };
+  auto fileTimeBack = [&](const QString& kept) { setTime(fileOf(kept), 946684800); };  // as cp -p, rsync -t
+  auto touchFile = [&](const QString& kept) { setTime(fileOf(kept), ::time(nullptr)); };
+  auto fileTimeAhead = [&](const QString& kept) { setTime(fileOf(kept), ::time(nullptr) + 3600); };
+  auto copyTimeAhead = [&](const QString& kept) { setTime(kept, ::time(nullptr) + 3600); };
+  const QString older = QStringLiteral("(older)"), whole = QStringLiteral("(the last whole save)");
   struct Ending {
     const char* what;
     std::function<void(const QString& kept)> end;
     bool keptStays;
     QString said;     // at each open after the ending
-    bool hiddenGone;  // the copy's hidden names once the colleague opened it
   };
   const Ending endings[] = {
-      {"the colleague opens it", [&](const QString&) {}, true, QString(), true},
+      {"the colleague opens it", [&](const QString&) {}, true, whole},
       {"the colleague removes the visible copy",
-       [&](const QString& kept) { EXPECT_EQ(removedAs(kColleague, kept), 0); }, false, QString(), true},
+       [&](const QString& kept) { EXPECT_EQ(removedAs(kColleague, kept), 0); }, false, QString()},
       {"an administrator removes the visible copy", [&](const QString& kept) { EXPECT_TRUE(QFile::remove(kept)); },
-       false, QString(), true},
-      // A minute later, past any coarse clock of the disk. The hidden name
-      // stays: removing it would make the copy pass for newer.
-      {"the file is written again",
+       false, QString()},
+      {"the user saves the file whole", [&](const QString& kept) { savedWholeAs(kUser, kOwnGroup, kept); }, true,
+       older},
+      {"the colleague saves the file whole", [&](const QString& kept) { savedWholeAs(kColleague, kOffice, kept); },
+       true, older},
+      // Nothing an administrator, a backup or a clock does changes what the
+      // program did.
+      {"saved whole, then chmod -R g+rw",
        [&](const QString& kept) {
-         const QString file = kept.left(kept.indexOf(QLatin1Char(' '))) + QStringLiteral(".ZPK");
-         QFile f(file);
-         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-         f.write("saved again");
-         f.close();
-         const timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 60, 0}};
-         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), later, 0), 0);
+         savedWholeAs(kUser, kOwnGroup, kept);
+         chmodGroup(kept);
        },
-       true, QStringLiteral("(older)"), false},
+       true, older},
+      {"saved whole, then chown -R",
+       [&](const QString& kept) {
+         savedWholeAs(kUser, kOwnGroup, kept);
+         chownAll(kept);
+       },
+       true, older},
+      {"saved whole, then a hard link to the copy (cp -al)",
+       [&](const QString& kept) {
+         savedWholeAs(kUser, kOwnGroup, kept);
+         linkCopy(kept);
+       },
+       true, older},
+      {"saved whole, then the file's time set back (cp -p, rsync -t)",
+       [&](const QString& kept) {
+         savedWholeAs(kColleague, kOffice, kept);
+         fileTimeBack(kept);
+       },
+       true, older},
+      {"saved whole, then the copy's time set ahead", [&](const QString& kept) {
+         savedWholeAs(kColleague, kOffice, kept);
+         copyTimeAhead(kept);
+       },
+       true, older},
+      {"chmod -R g+rw", chmodGroup, true, whole},
+      {"chown -R", chownAll, true, whole},
+      {"a hard link to the copy (cp -al)", linkCopy, true, whole},
+      {"the file touched", touchFile, true, whole},
+      {"the file's time set an hour ahead", fileTimeAhead, true, whole},
+      {"the file written by another program", [&](const QString& kept) {
+         QFile f(fileOf(kept));
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("written otherwise");
+       },
+       true, whole},
   };
   int n = 0;
   for (const Ending& e : endings) {
@@ -1484,8 +1581,8 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
     EXPECT_EQ(opened(path, kUser, kOwnGroup),
               QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
                              "Kept As ") +
-                  kept + QLatin1Char('.'));
-    EXPECT_EQ(opened(path, kUser, kOwnGroup), QString());
+                  kept + QLatin1Char('.') + whole);
+    EXPECT_EQ(opened(path, kUser, kOwnGroup), whole);
     EXPECT_EQ(visible(), QStringList({name + QStringLiteral(" (Kept From A Stopped Save).ZPK"), name + ".ZPK"}));
     EXPECT_EQ(Contents(kept), QByteArray("the colleague's case"));
     e.end(kept);
@@ -1496,11 +1593,64 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
     EXPECT_EQ(visible(), e.keptStays ? QStringList({name + QStringLiteral(" (Kept From A Stopped Save).ZPK"),
                                                     name + ".ZPK"})
                                      : QStringList({name + ".ZPK"}));
-    if (e.keptStays) {
-      EXPECT_EQ(Info(kept).st_nlink, e.hiddenGone ? 1u : 3u);
-    }
+    if (e.keptStays) EXPECT_EQ(Contents(kept), QByteArray("the colleague's case"));
     // The colleague's opens cleared every hidden name of the copy.
-    EXPECT_EQ(hidden().isEmpty(), e.hiddenGone) << hidden().join(u' ').toStdString();
+    EXPECT_TRUE(hidden().isEmpty()) << hidden().join(u' ').toStdString();
+  }
+  // The records of copies removed go with them, once their owner opens the
+  // file.
+  const QStringList records = QDir(office).entryList(
+      {QStringLiteral(".paxwold-older-*"), QStringLiteral(".paxwold-kept-*")}, QDir::Files | QDir::Hidden);
+  for (const QString& r : records) EXPECT_GT(Info(office + QLatin1Char('/') + r).st_nlink, 1u) << r.toStdString();
+}
+
+// A copy an earlier edition named (its visible name and its hidden one, one
+// file, with no record of this edition beside it) is judged once, at its
+// first sight, by the order of the file's last write and the copy's naming,
+// and the judgement is kept: later changes of the times (a file's time set
+// back or ahead) move it no more. Its hidden name goes at that first sight,
+// so that once its owner removes the visible copy it is not named again.
+TEST(SafeFile, AnEarlierEditionsNamedCopyIsJudgedOnceAtItsFirstSight) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString sum = QString::fromLatin1(
+      QCryptographicHash::hash(QByteArray("Smith.ZPK"), QCryptographicHash::Sha1).toHex().left(16));
+  auto earlierEditionNamed = [&](const QByteArray& bytes) {
+    const QString kept = Make(dir, QStringLiteral("Smith (Kept From A Stopped Save).ZPK"), bytes);
+    EXPECT_EQ(::link(QFile::encodeName(kept).constData(),
+                     QFile::encodeName(dir.filePath(QStringLiteral(".paxwold-copy-") + sum + "-a1b2c3")).constData()),
+              0);
+    return kept;
+  };
+  auto setTime = [](const QString& file, time_t when) {
+    const timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+  };
+  const QString path = dir.filePath(QStringLiteral("Smith.ZPK"));
+  for (const bool savedSince : {true, false}) {
+    SCOPED_TRACE(savedSince ? "the file saved again after the copy was named" : "the file not written since");
+    if (!savedSince) Make(dir, QStringLiteral("Smith.ZPK"), "torn");
+    const QString kept = earlierEditionNamed("v1");
+    if (savedSince) {
+      // The earlier edition's save, a moment after the naming.
+      ::usleep(20000);
+      Make(dir, QStringLiteral("Smith.ZPK"), "v3");
+    }
+    for (const time_t fileTime : {time_t(0), time_t(946684800), ::time(nullptr) + 3600}) {
+      if (fileTime) setTime(path, fileTime);
+      KeptCopies k;
+      EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
+      EXPECT_EQ(k.older, savedSince ? QDir::toNativeSeparators(kept) : QString());
+      EXPECT_EQ(k.newer, savedSince ? std::vector<QString>() : std::vector<QString>{QDir::toNativeSeparators(kept)});
+      EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Hidden | QDir::Files).isEmpty());
+    }
+    // Removed by its owner: not named again.
+    ASSERT_TRUE(QFile::remove(kept));
+    KeptCopies k;
+    EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
+    EXPECT_EQ(k.count, 0);
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".paxwold-*")}, QDir::Hidden | QDir::Files).isEmpty());
+    ASSERT_TRUE(QFile::remove(path));
   }
 }
 
