@@ -1,5 +1,6 @@
 // The parenting-time window: typing in a child's row, the all-children
 // average, the tier overnights, Copy Time, the share check and the close.
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -294,6 +295,7 @@ TEST_F(Form16Test, EveryKeyTypedInARowRecomputesItAndTheAverage) {
 TEST_F(Form16Test, AKeyThatLeavesASlipShowsTheFiguresOfTheEntryInForce) {
   NumMinors = 1;
   form->Show();
+  QApplication::setActiveWindow(form);  // the focus comes and goes as on a desktop
   const QStringList row = {"210", ".575", "155", ".425"};
   const QStringList average = {"210.0", ".575", "155.0", ".425"};
   QWidget* nights = c("ClaimDays", 0).widget();
@@ -318,6 +320,7 @@ TEST_F(Form16Test, AKeyThatLeavesASlipShowsTheFiguresOfTheEntryInForce) {
   for (const Edit& e : edits) {
     SCOPED_TRACE(std::string(e.box) + " " + e.held);
     auto* edit = qobject_cast<QLineEdit*>(c(e.box, 0).widget());
+    QApplication::setActiveWindow(form);      // back from the last message
     QTest::mouseClick(edit, Qt::LeftButton);  // the user comes to the box
     if (e.backspace) {
       edit->end(false);
