@@ -113,7 +113,10 @@ Form16::Form16()
   // key that moves through the boxes (Tab, arrows, Shift) or meets a locked
   // one would otherwise rebuild the row from a rounded share.
   auto onKeyUp = [this](const char* box, int i, void (Form16::*handler)(int)) {
-    C(QLatin1String(box), i).KeyChange = [this, i, handler] { (this->*handler)(i); };
+    Control& c = C(QLatin1String(box), i);
+    c.KeyChange = [this, box, i, handler] { KeyChanged(box, i, handler); };
+    // Coming to a box begins a new edit of it.
+    c.GotFocus = [this] { editing_ = nullptr; };
   };
   for (int i = 0; i <= 6; ++i) {
     onKeyUp("ClaimDays", i, &Form16::ClaimDays_KeyUp);
@@ -221,6 +224,50 @@ void Form16::TypingTail() {
   AssignTierVars();
   AverageRow();
   CalculateAvTime();
+}
+
+std::vector<Control*> Form16::DerivedBoxes() {
+  std::vector<Control*> boxes;
+  for (int i = 0; i <= 6; ++i)
+    for (const char* name : {"ClaimDays", "PayerDays", "PayerPerCent", "PercentOfTimeValue"})
+      boxes.push_back(&C(QLatin1String(name), i));
+  Form1& f1 = Forms::Get<Form1>();
+  for (const char* name : {"ClaimDays", "PayerDays", "PayerPerCent", "PercentOfTimeValue"})
+    boxes.push_back(&f1.C(QLatin1String(name)));
+  return boxes;
+}
+
+Form16::Derived Form16::TakeDerived() {
+  Derived shown;
+  for (const Control* c : DerivedBoxes()) shown.texts << c->Text();
+  shown.claimNights = ClaimNightsByChild;
+  shown.otherNights = OtherNightsByChild;
+  shown.claimShare = ClaimShareByChild;
+  shown.otherShare = OtherShareByChild;
+  return shown;
+}
+
+void Form16::PutDerived(const Derived& shown, const Control& typedIn) {
+  const std::vector<Control*> boxes = DerivedBoxes();
+  for (size_t k = 0; k < boxes.size() && k < size_t(shown.texts.size()); ++k)
+    if (boxes[k] != &typedIn) boxes[k]->SetText(shown.texts[qsizetype(k)]);
+  ClaimNightsByChild = shown.claimNights;
+  OtherNightsByChild = shown.otherNights;
+  ClaimShareByChild = shown.claimShare;
+  OtherShareByChild = shown.otherShare;
+}
+
+void Form16::KeyChanged(const char* name, int row, void (Form16::*derive)(int)) {
+  const Control& box = C(QLatin1String(name), row);
+  if (editing_ != &box || editedFrom_ != AcceptedText(box)) {
+    // The first key of an edit: the window as it stood before it. The box's
+    // own text has already changed and is not put back.
+    atEditStart_ = TakeDerived();
+    editing_ = &box;
+    editedFrom_ = AcceptedText(box);
+  }
+  if (TypedBox(name, row)) (this->*derive)(row);
+  else PutDerived(atEditStart_, box);
 }
 
 void Form16::ClaimDays_KeyUp(int i) {

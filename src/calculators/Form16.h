@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/Form.h"
 
@@ -62,4 +65,25 @@ class Form16 : public Form {
   void AverageRow();
   void TypingTail();
   void KeepWidth();
+
+  // What the window shows that a key in a row's box derives: the four boxes
+  // of every row, the express window's four shared boxes, and the nights
+  // and shares behind them.
+  struct Derived {
+    QStringList texts;
+    std::array<float, 7> claimNights{}, otherNights{}, claimShare{}, otherShare{};
+  };
+  std::vector<Control*> DerivedBoxes();
+  Derived TakeDerived();
+  void PutDerived(const Derived& shown, const Control& typedIn);
+  // A key that changed a row's box: the row follows the number the box
+  // takes; a key that leaves a slip puts back what the window showed when
+  // the edit of the box began, so no figure on the screen is worked from a
+  // slip's first digits.
+  void KeyChanged(const char* name, int row, void (Form16::*derive)(int));
+  // The box whose edit `atEditStart_` holds the window before, and the text
+  // the edit began from: text the program puts in the box begins another.
+  const Control* editing_ = nullptr;
+  QString editedFrom_;
+  Derived atEditStart_;
 };

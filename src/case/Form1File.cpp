@@ -309,6 +309,9 @@ QString BoxCalled(const CaseFileWindows& w, const CaseField& f) {
   if (n == QLatin1String("WSPrintFont.Name")) return QStringLiteral("The Worksheet's Font");
   if (n == QLatin1String("WSPrintFont.Size")) return QStringLiteral("The Worksheet's Font Size");
   if (n == QLatin1String("WSPrintFontSize")) return QStringLiteral("The Worksheet's Print Size");
+  // A box of a window is named as every message names it; the names below
+  // serve a reader without the windows.
+  if (const Control* c = w.ControlOf(f); c && IsAgeBox(f)) return ::BoxCalled(*c, WindowCalled(f.window));
   if (IsAgeBox(f)) {
     if (f.window == CaseFieldWindow::Form1)
       return QStringLiteral("Age %1 Of The Remaining Minor Children On The Express Screen").arg(k);

@@ -6,6 +6,7 @@
 #include "platform/Convert.h"
 #include "printing/DirectFrame.h"
 #include "printing/Preview.h"
+#include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 #include "support/WorksheetCalc.h"
 #include "worksheet/Form9.h"
@@ -84,7 +85,9 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
   }
   const WorksheetChildCount count = CountWorksheetChildren(ageTexts);
   if (const int16_t row = RefusedWorksheetAgeRow(count); row >= 0) {
-    ShowMsgBox(WorksheetAgeRefusalMessage(count, names), 0, kEntryError);
+    ShowMsgBox(WorksheetAgeRefusalMessage(
+                   count, [&ws](int k) { return BoxCalled(ws.C(QStringLiteral("Age"), k), WindowCalled(ws)); }),
+               0, kEntryError);
     ws.C(QStringLiteral("Age"), row).SetFocus();
     return std::nullopt;
   }

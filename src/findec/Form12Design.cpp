@@ -39,6 +39,22 @@ int linesFor(const char* caption, float width, bool bold) {
   return std::max(1, need);
 }
 
+// The declaration's lines that can hold a negative: the incomes that take a
+// loss (interest and capital gains, business, other income, the year's
+// gross), the current marriage's maintenance (a transfer either way, copied
+// from the express window) and the income taxes Estimate Taxes writes
+// (negative when refundable credits pass the tax). Every other amount (pay,
+// deductions, expenses, assets, debts) is never below zero; the totals are
+// the program's own figures of either sign.
+bool SignedLine(const char* name) {
+  static const char* const kSigned[] = {"b31p", "b31r", "c31p", "c31r", "e31p", "e31r", "g31p",
+                                        "g31r", "d31pCurrent", "d31rCurrent", "f32pCurrent", "f32rCurrent",
+                                        "a32p", "a32r"};
+  for (const char* n : kSigned)
+    if (std::strcmp(n, name) == 0) return true;
+  return false;
+}
+
 class Sheet {
  public:
   std::vector<CtlSpec> rows;             // menus, captions, rules and frames in sheet order
@@ -80,6 +96,7 @@ class Sheet {
     s.foreColor = 0;
     s.alignment = text[0] == '$' ? 2 : 0;
     s.amount = text[0] == '$';
+    if (s.amount) s.number = total || SignedLine(name) ? NumberKind::SignedAmount : NumberKind::Amount;
     return boxes[name] = s;
   }
   void Amount(const char* name, float left, float top, bool total = false) { Box(name, left, top, kAmountW, "$", total); }

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -82,16 +83,20 @@ class DesignBuilder {
       top += kLineHeight;
     }
   }
-  // Every business box takes an amount of either sign: a business loss, a
-  // capital figure, wages; the totals are the program's own figures. A box
-  // shows its amount in the window's period: typed weekly, made yearly, it
-  // may pass the largest amount a user types.
+  // A business's net income and its pass-thru distributions take an amount
+  // of either sign (a business loss), as the totals, the program's own
+  // figures, do; wages, W-2 wages paid and depreciable assets are never
+  // below zero. A box shows its amount in the window's period: typed
+  // weekly, made yearly, it may pass the largest amount a user types.
   void Box(const char* name, int index, const char* container, float left, float top, BoxLook look) {
     const OleColor back = look == BoxLook::Income ? kWhite : look == BoxLook::Share ? kLightGrey : kLightCyan;
+    const bool wages = std::strcmp(name, "CWages") == 0 || std::strcmp(name, "DWages") == 0;
+    const bool takesLoss = look == BoxLook::Total || (look == BoxLook::Income && !wages);
     rows.push_back({.kind = CtlKind::TextBox, .name = name, .index = index, .container = container,
                     .left = left, .top = top, .width = kColWidth, .height = kBoxHeight, .backColor = back,
                     .locked = look == BoxLook::Total,
-                    .number = NumberKind::SignedAmount, .numberLargest = kLargestYearlyItem});
+                    .number = takesLoss ? NumberKind::SignedAmount : NumberKind::Amount,
+                    .numberLargest = kLargestYearlyItem});
   }
   void Check(const char* name, int index, const char* container, float left, float top) {
     rows.push_back({.kind = CtlKind::Check, .name = name, .index = index, .container = container, .left = left,

@@ -150,15 +150,17 @@ struct GrossRow {
   const char* suffix;
   const char* label;  // "1" gives LabelC1; "6" is the lower-case labelC6
   const char* caption;
+  bool loss = false;  // the line takes a loss: a negative amount
 };
 const GrossRow kGrossRows[] = {
     {"Earned", "1", "Earned Wages, Salaries, and Tips Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)"},
     {"EarnedExempt", "2",
      "Earned Income Only Subject to FICA (Included on Form W-2 but not in Box 1, 401K Contribs, Etc)"},
-    {"Self", "3", "Business Income (Subject to SE/FICA Taxes and Fed/State Taxes)"},
-    {"ST", "4", "Short Term Capital Gains, Investment Interest (Subject to Fed and NII Tax but not FICA or SE Tax)"},
-    {"LT", "6", "Long Term Capital Gains (Subject to Lower Federal Tax Rates and NII Tax)"},
-    {"PT", "5", "Rentals, Royalties, Annuities (Subject to Fed and NII Tax but not FICA/SE)"},
+    {"Self", "3", "Business Income (Subject to SE/FICA Taxes and Fed/State Taxes)", true},
+    {"ST", "4", "Short Term Capital Gains, Investment Interest (Subject to Fed and NII Tax but not FICA or SE Tax)",
+     true},
+    {"LT", "6", "Long Term Capital Gains (Subject to Lower Federal Tax Rates and NII Tax)", true},
+    {"PT", "5", "Rentals, Royalties, Annuities (Subject to Fed and NII Tax but not FICA/SE)", true},
     {"Pension", "20", nullptr},
     {"Free", "7", "Income Not Subject to Fed Taxes (Int. on Tax Free Bonds, Prior Alimony/Maint Ordered After 2018)"},
     {"PriorMaint", "8", "Alimony/Maint Received From Prior Marriages (Ordered Before 2019 and Subject to Fed Tax)"},
@@ -197,13 +199,15 @@ class Builder {
          .width = width, .height = 270, .caption = Keep(std::string(caption) + kDots)});
     d_.dotted.push_back(name);
   }
-  // An amount of either sign, as the income windows have always taken (a
-  // loss, an adjustment entered as a negative).
+  // An amount box, of the kind its line can hold (`signedLine`: a loss, an
+  // adjustment entered as a negative, a figure of the program's own);
+  // wages, benefits, deductions and credits are never below zero.
   void AmountBox(const char* name, const char* container, float left, float top, bool locked = false,
-                 bool visible = true) {
+                 bool signedLine = false) {
     Add({.kind = CtlKind::TextBox, .name = name, .container = container, .left = left, .top = top,
-         .width = kBoxWidth, .height = kBoxHeight, .visible = visible, .locked = locked,
-         .number = NumberKind::SignedAmount, .numberLargest = IncomeBoxLargest(QLatin1String(name))});
+         .width = kBoxWidth, .height = kBoxHeight, .locked = locked,
+         .number = locked || signedLine ? NumberKind::SignedAmount : NumberKind::Amount,
+         .numberLargest = IncomeBoxLargest(QLatin1String(name))});
   }
 
  private:
@@ -251,8 +255,8 @@ void Build(Design& d, const Wording& w) {
     else
       b.DottedCaption(label, "Frame1", kCaptionLeft, top, kCaptionWidth, caption);
     const bool locked = total || std::string(r.suffix) == "Self";
-    b.AmountBox(b.Name(r.suffix), "Frame1", kPartyLeft, top, locked);
-    b.AmountBox(b.Keep(std::string(w.prefix) + r.suffix + "1"), "Frame1", kSpouseLeft, top, locked);
+    b.AmountBox(b.Name(r.suffix), "Frame1", kPartyLeft, top, locked, r.loss);
+    b.AmountBox(b.Keep(std::string(w.prefix) + r.suffix + "1"), "Frame1", kSpouseLeft, top, locked, r.loss);
     top += 480;
   }
   b.Add({.kind = CtlKind::Label, .name = "MFJLabel3", .container = "Frame1", .left = kPartyLeft, .top = top + 60,
@@ -272,7 +276,7 @@ void Build(Design& d, const Wording& w) {
   b.AmountBox(b.Name("IRADeduct"), w.iraPicture, 8640, 120);
   b.DottedCaption("OtherDeductLabel", w.iraPicture, 120, 570, 8400,
                   "Other Yearly Income Adjustments Entered on Form 1040 Schedule 1");
-  b.AmountBox(b.Name("OtherDeduct"), w.iraPicture, 8640, 570);
+  b.AmountBox(b.Name("OtherDeduct"), w.iraPicture, 8640, 570, false, true);  // an adjustment either way
   b.Add({.kind = CtlKind::Frame, .name = "SelfDeductionFrame", .container = "SSTab1", .tabPage = 1, .left = 240,
          .top = 4260, .width = 11340, .height = 1380, .caption = w.selfFrame, .bold = true});
   b.Add({.kind = CtlKind::Label, .name = "Text2", .container = "SelfDeductionFrame", .left = 120, .top = 405,
@@ -402,7 +406,7 @@ void Build(Design& d, const Wording& w) {
   b.Add({.kind = CtlKind::Label, .name = "OtherSupportLabel", .container = "OtherChildPicture", .left = 8040,
          .top = 120, .width = 3120, .height = 720, .caption = w.support, .alignment = 2});
   b.Add({.kind = CtlKind::TextBox, .name = b.Name("OtherSupport"), .container = "OtherChildPicture", .left = 8760,
-         .top = 900, .width = kBoxWidth, .height = kBoxHeight, .number = NumberKind::SignedAmount,
+         .top = 900, .width = kBoxWidth, .height = kBoxHeight, .number = NumberKind::Amount,
          .numberLargest = IncomeBoxLargest(QLatin1String(b.Name("OtherSupport")))});
 }
 

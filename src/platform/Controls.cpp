@@ -430,6 +430,10 @@ Control::Control(Form* form, const CtlSpec& s)
   top_ = s.top;
   width_ = s.width;
   height_ = s.height;
+  designLeft_ = s.left;
+  designTop_ = s.top;
+  designWidth_ = s.width;
+  designHeight_ = s.height;
   caption_ = s.caption ? QString::fromUtf8(s.caption) : QString();
   visible_ = s.visible;
   enabled_ = s.enabled;

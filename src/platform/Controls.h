@@ -136,6 +136,13 @@ class Control {
   float X2() const { return width_; }
   float Y2() const { return height_; }
   void SetLine(float x1, float y1, float x2, float y2);
+  // Where the window's design places the control, in twips, before any
+  // fitting to the screen or move by code: what names a box to the user,
+  // whatever the screen's size.
+  float DesignLeft() const { return designLeft_; }
+  float DesignTop() const { return designTop_; }
+  float DesignWidth() const { return designWidth_; }
+  float DesignHeight() const { return designHeight_; }
 
   QString Caption() const;
   void SetCaption(const QString& c);
@@ -250,6 +257,7 @@ class Control {
   QTimer* timer_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  float designLeft_ = 0, designTop_ = 0, designWidth_ = 0, designHeight_ = 0;
   QString caption_;
   bool visible_ = true, enabled_ = true, locked_ = false, hiddenByTab_ = false, amount_ = false;
   NumberKind number_ = NumberKind::None;

@@ -207,8 +207,7 @@ bool RefuseAmountOutOfRange(Control& box) {
           .arg(BoxOfItsWindow(box),
                money ? QStringLiteral("Amount Beyond $9,999,999") : QStringLiteral("Number Beyond 9,999,999"),
                OnOneLine(box.Text()));
-  const AmountBoxState* state = AmountBoxState::Of(box.widget());
-  box.SetText(state ? state->accepted : QString());
+  box.SetText(box.widget() ? AcceptedText(box) : QString());
   // What the window derived from the refused digits as they came follows the
   // accepted text again before anything else can run (the message's own
   // loop, the box's loss of focus).
@@ -219,6 +218,11 @@ bool RefuseAmountOutOfRange(Control& box) {
   ShowMsgBox(message, 0, QStringLiteral("Entry Error"));
   box.SetFocus();
   return true;
+}
+
+QString AcceptedText(const Control& box) {
+  const AmountBoxState* state = AmountBoxState::Of(box.widget());
+  return state ? state->accepted : box.Text();
 }
 
 void TellAmountOutOfRange() {
@@ -314,11 +318,13 @@ bool SamePlace(const Control& a, const Control& b) {
 
 namespace {
 
-// Where a control stands in its window: its place within its container plus
-// the container's own, up to the window.
+// Where a control stands in its window's design: its place within its
+// container plus the container's own, up to the window. Boxes are named by
+// the design, never by where the fitting to one screen put their labels, so
+// that a box has one name whatever the screen.
 QPointF PlaceInWindow(const Control& c) {
-  QPointF at(c.Left(), c.Top());
-  for (const Control* k = c.Container(); k; k = k->Container()) at += QPointF(k->Left(), k->Top());
+  QPointF at(c.DesignLeft(), c.DesignTop());
+  for (const Control* k = c.Container(); k; k = k->Container()) at += QPointF(k->DesignLeft(), k->DesignTop());
   return at;
 }
 
@@ -335,14 +341,14 @@ bool Encloses(const Control* outer, const Control& c) {
 // then the box's unit.
 const Control* UnitOf(const Control& label, const Form& form, bool sameContainer) {
   if (CaptionWords(label.Caption()).size() > 20) return nullptr;  // words of a row, not a unit
-  const QPointF lat = sameContainer ? QPointF(label.Left(), label.Top()) : PlaceInWindow(label);
+  const QPointF lat = sameContainer ? QPointF(label.DesignLeft(), label.DesignTop()) : PlaceInWindow(label);
   for (const auto& cp : form.Controls()) {
     const Control& t = *cp;
     if (t.kind() != CtlKind::TextBox || t.Number() == NumberKind::None || (sameContainer ? !SamePlace(t, label) : t.TabPage() != label.TabPage()))
       continue;
-    const QPointF at = sameContainer ? QPointF(t.Left(), t.Top()) : PlaceInWindow(t);
-    const float gap = lat.x() - (at.x() + t.Width());
-    if (gap >= 0 && gap <= 150 && lat.y() < at.y() + t.Height() && lat.y() + label.Height() > at.y()) return &t;
+    const QPointF at = sameContainer ? QPointF(t.DesignLeft(), t.DesignTop()) : PlaceInWindow(t);
+    const float gap = lat.x() - (at.x() + t.DesignWidth());
+    if (gap >= 0 && gap <= 150 && lat.y() < at.y() + t.DesignHeight() && lat.y() + label.DesignHeight() > at.y()) return &t;
   }
   return nullptr;
 }
@@ -353,9 +359,9 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
   BoxCaptions out;
   const Form* form = box.form();
   if (!form) return out;
-  const QPointF at = sameContainer ? QPointF(box.Left(), box.Top()) : PlaceInWindow(box);
-  const float top = at.y(), bottom = at.y() + box.Height();
-  const float left = at.x(), centre = at.x() + box.Width() / 2;
+  const QPointF at = sameContainer ? QPointF(box.DesignLeft(), box.DesignTop()) : PlaceInWindow(box);
+  const float top = at.y(), bottom = at.y() + box.DesignHeight();
+  const float left = at.x(), centre = at.x() + box.DesignWidth() / 2;
   const Control* row = nullptr;
   const Control* above = nullptr;
   float rowRight = 0, aboveBottom = 0;
@@ -363,8 +369,8 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
     const Control& l = *cp;
     if (l.kind() != CtlKind::Label || !HasCaptionWords(l.Caption())) continue;
     if (sameContainer ? !SamePlace(l, box) : !Encloses(l.Container(), box) || l.TabPage() != box.TabPage()) continue;
-    const QPointF lat = sameContainer ? QPointF(l.Left(), l.Top()) : PlaceInWindow(l);
-    const float lTop = lat.y(), lBottom = lat.y() + l.Height();
+    const QPointF lat = sameContainer ? QPointF(l.DesignLeft(), l.DesignTop()) : PlaceInWindow(l);
+    const float lTop = lat.y(), lBottom = lat.y() + l.DesignHeight();
     // A short label just after a box is that box's unit ("Yrs", "Months"):
     // the unit of this box, and no words of the row of the box after it.
     if (lTop < bottom && lBottom > top && UnitOf(l, *form, sameContainer)) {
@@ -377,7 +383,7 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
     const float lMiddle = (lTop + lBottom) / 2, middle = (top + bottom) / 2;
     const bool onRow = (lMiddle >= top && lMiddle <= bottom) || (middle >= lTop && middle <= lBottom);
     if (onRow && lat.x() < left) {
-      const float right = lat.x() + l.Width();
+      const float right = lat.x() + l.DesignWidth();
       if (!row || right > rowRight ||
           (right == rowRight && l.Visible() == box.Visible() && row->Visible() != box.Visible())) {
         row = &l;
@@ -388,7 +394,7 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
     // Over the box's column, above it: the nearest.
     // Outside the box's own frame only a label just over it counts.
     if (lBottom <= top + 30 && (sameContainer || top - lBottom <= 400) && lat.x() <= centre &&
-        lat.x() + l.Width() >= centre) {
+        lat.x() + l.DesignWidth() >= centre) {
       if (!above || lBottom > aboveBottom) {
         above = &l;
         aboveBottom = lBottom;
@@ -397,22 +403,22 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
   }
   // A label above no wider than two such boxes heads the box's column; a
   // wider one over a box without a row is the box's own caption.
-  const bool heading = above && above->Width() <= 2 * box.Width();
+  const bool heading = above && above->DesignWidth() <= 2 * box.DesignWidth();
   // Words on the row that another number box stands after (a count, then
   // the ages the count asks for) are that box's; a wide caption just over
   // this one is its own. An array's elements in a row share their words.
   bool rowIsAnothers = false;
   if (row && above && !heading && top - aboveBottom <= 400) {
-    const QPointF rowAt = sameContainer ? QPointF(row->Left(), row->Top()) : PlaceInWindow(*row);
-    const float rowEnd = rowAt.x() + row->Width();
+    const QPointF rowAt = sameContainer ? QPointF(row->DesignLeft(), row->DesignTop()) : PlaceInWindow(*row);
+    const float rowEnd = rowAt.x() + row->DesignWidth();
     for (const auto& cp : form->Controls()) {
       const Control& t = *cp;
       if (&t == &box || t.Name() == box.Name() || t.kind() != CtlKind::TextBox || t.Number() == NumberKind::None ||
           !SamePlace(t, box) || t.Visible() != box.Visible())
         continue;
-      const float tMiddle = t.Top() + t.Height() / 2;
-      if (tMiddle >= box.Top() && tMiddle <= box.Top() + box.Height() && t.Left() >= box.Left() - (at.x() - rowEnd) &&
-          t.Left() + t.Width() <= box.Left())
+      const float tMiddle = t.DesignTop() + t.DesignHeight() / 2;
+      if (tMiddle >= box.DesignTop() && tMiddle <= box.DesignTop() + box.DesignHeight() && t.DesignLeft() >= box.DesignLeft() - (at.x() - rowEnd) &&
+          t.DesignLeft() + t.DesignWidth() <= box.DesignLeft())
         rowIsAnothers = true;
     }
   }
@@ -422,15 +428,15 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
     // A heading of several lines is several labels, one over the other.
     QStringList lines{CaptionWords(above->Caption())};
     for (const Control* lower = above; lower;) {
-      const QPointF lowAt = sameContainer ? QPointF(lower->Left(), lower->Top()) : PlaceInWindow(*lower);
+      const QPointF lowAt = sameContainer ? QPointF(lower->DesignLeft(), lower->DesignTop()) : PlaceInWindow(*lower);
       const Control* next = nullptr;
       for (const auto& cp : form->Controls()) {
         const Control& l = *cp;
         if (&l == lower || l.kind() != CtlKind::Label || !SamePlace(l, *above) || !HasCaptionWords(l.Caption()))
           continue;
-        const QPointF lat = sameContainer ? QPointF(l.Left(), l.Top()) : PlaceInWindow(l);
-        const float gap = lowAt.y() - (lat.y() + l.Height());
-        if (gap >= -15 && gap <= 60 && lat.x() <= centre && lat.x() + l.Width() >= centre) next = &l;
+        const QPointF lat = sameContainer ? QPointF(l.DesignLeft(), l.DesignTop()) : PlaceInWindow(l);
+        const float gap = lowAt.y() - (lat.y() + l.DesignHeight());
+        if (gap >= -15 && gap <= 60 && lat.x() <= centre && lat.x() + l.DesignWidth() >= centre) next = &l;
       }
       if (next) lines.prepend(CaptionWords(next->Caption()));
       lower = next;
@@ -447,16 +453,16 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
 QString ContinuedRow(const Control& box) {
   const Form* form = box.form();
   if (!form) return {};
-  const float top = box.Top(), bottom = box.Top() + box.Height(), middle = (top + bottom) / 2;
+  const float top = box.DesignTop(), bottom = box.DesignTop() + box.DesignHeight(), middle = (top + bottom) / 2;
   const auto onRow = [&](const Control& c) {
-    const float cMiddle = c.Top() + c.Height() / 2;
-    return (cMiddle >= top && cMiddle <= bottom) || (middle >= c.Top() && middle <= c.Top() + c.Height());
+    const float cMiddle = c.DesignTop() + c.DesignHeight() / 2;
+    return (cMiddle >= top && cMiddle <= bottom) || (middle >= c.DesignTop() && middle <= c.DesignTop() + c.DesignHeight());
   };
   bool described = false;
   for (const auto& cp : form->Controls()) {
     const Control& t = *cp;
     if (t.kind() == CtlKind::TextBox && t.Number() == NumberKind::None && SamePlace(t, box) &&
-        t.Left() + t.Width() <= box.Left() && onRow(t))
+        t.DesignLeft() + t.DesignWidth() <= box.DesignLeft() && onRow(t))
       described = true;
   }
   if (!described) return {};
@@ -465,8 +471,8 @@ QString ContinuedRow(const Control& box) {
     const Control& l = *cp;
     if (l.kind() != CtlKind::Label || !SamePlace(l, box) || !HasCaptionWords(l.Caption())) continue;
     // Words of the row's caption column, over the box's row.
-    if (l.Left() + l.Width() > box.Left() || l.Top() + l.Height() / 2 > top) continue;
-    if (!nearest || l.Top() + l.Height() > nearest->Top() + nearest->Height()) nearest = &l;
+    if (l.DesignLeft() + l.DesignWidth() > box.DesignLeft() || l.DesignTop() + l.DesignHeight() / 2 > top) continue;
+    if (!nearest || l.DesignTop() + l.DesignHeight() > nearest->DesignTop() + nearest->DesignHeight()) nearest = &l;
   }
   return nearest ? CaptionWords(nearest->Caption()) : QString();
 }
@@ -525,7 +531,7 @@ QString BoxCalled(const Control& box, const QString& window) {
       // Boxes that share their words stand in one column or on one row.
       const QPointF o2 = PlaceInWindow(other);
       const bool column = std::abs(o2.x() - at.x()) < 1;
-      const bool row = o2.y() < at.y() + box.Height() && o2.y() + other.Height() > at.y();
+      const bool row = o2.y() < at.y() + box.DesignHeight() && o2.y() + other.DesignHeight() > at.y();
       if (!sibling && !column && !row) continue;
       const BoxCaptions o = CaptionsOfBox(other);
       if (o.row != words.row || o.column != words.column || o.unit != words.unit) continue;

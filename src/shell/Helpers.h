@@ -73,6 +73,11 @@ void InstallAmountEntryRule();
 // Care" Box Of The Express Screen Takes No Amount Beyond $9,999,999, So
 // "1e309" Was Not Entered. Please ReEnter It.`
 bool RefuseAmountOutOfRange(class Control& box);
+// The text an amount box holds as accepted: what the program last put in
+// it, or what it held when the user last came to it or left it; a refused
+// entry puts it back. While the user types, it is the text the edit began
+// from.
+QString AcceptedText(const class Control& box);
 // The message of an amount beyond any amount typed where no box names it
 // (the reserve's prompt): "This Amount Is Larger Than Any Amount The
 // Program Can Carry. Please ReEnter It." ("Entry Error").
@@ -93,7 +98,10 @@ struct BoxCaptions {
   QString unit;  // a short label just after the box ("Yrs"), told as its column
 };
 BoxCaptions CaptionsOfBox(const class Control& box);
-// A box as a message names it to the user, by the words its window shows:
+// A box as a message names it to the user, by the words its window shows
+// where the window's design places them (never where the fitting to one
+// screen put them: a box has one name at every screen size). Every message
+// that names a box, the case file's refusals among them, takes this name:
 // `The "Monthly wage / salary" Box (You) Of The Financial Declaration`; a
 // box that shares its words with another box of its window gets its number
 // among them (`Box 2`: an array's elements by index, other boxes from the

@@ -56,21 +56,19 @@ int16_t RefusedWorksheetAgeRow(const WorksheetChildCount& c) {
   return std::min(c.firstNotANumber, c.firstNegative);
 }
 
-QString WorksheetAgeRefusalMessage(const WorksheetChildCount& c, const std::array<QString, 5>& names) {
+QString WorksheetAgeRefusalMessage(const WorksheetChildCount& c, const std::function<QString(int row)>& ageCalled) {
   const int16_t row = RefusedWorksheetAgeRow(c);
   if (row < 0) return QString();
   if (row == c.firstNegative) return QStringLiteral("A Child's Age Can Not Be Negative. Please ReEnter The Age.");
   const size_t k = static_cast<size_t>(row);
-  const QString name = names[k].trimmed();
-  const QString child = QStringLiteral("Child #%1").arg(row + 1) +
-                        (name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name));
-  // In the words every number box is refused with, what is wrong as the one
-  // reader says it; a line break the text may hold shows as a blank.
+  // In the words every number box is refused with, the box by the one name
+  // every message gives it, what is wrong as the one reader says it; a line
+  // break the text may hold shows as a blank.
   QString shown = c.texts[k];
   shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
   shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return QStringLiteral("The \"Age\" Box Of %1 Of The Worksheet Holds \"%2\", Which %3. Please ReEnter It.")
-      .arg(child, shown, ReadAge(c.texts[k]).problem);
+  return QStringLiteral("%1 Holds \"%2\", Which %3. Please ReEnter It.")
+      .arg(ageCalled(row), shown, ReadAge(c.texts[k]).problem);
 }
 
 void SortWorksheetChildren(std::array<std::optional<double>, 5>& ages, std::array<QString, 5>& names) {

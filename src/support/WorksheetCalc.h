@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <optional>
 
@@ -35,10 +36,10 @@ WorksheetChildCount CountWorksheetChildren(const std::array<QString, 5>& ageText
 // worksheet's children (the calculation, the split attachment) refuses it
 // before it changes anything, with the focus on that row's age.
 int16_t RefusedWorksheetAgeRow(const WorksheetChildCount& c);
-// The "Entry Error" message of that row, naming the row by its number and
-// the child's name when it has one (`names`, the rows' name texts); empty
-// when no age is refused.
-QString WorksheetAgeRefusalMessage(const WorksheetChildCount& c, const std::array<QString, 5>& names);
+// The "Entry Error" message of that row, naming its age box as every
+// message names it (`ageCalled` of the row, the row's age box by
+// `BoxCalled`); empty when no age is refused.
+QString WorksheetAgeRefusalMessage(const WorksheetChildCount& c, const std::function<QString(int row)>& ageCalled);
 
 // Sorts the rows youngest first, each name staying with its age: five
 // passes of neighbour swaps; a row without an age sinks below the others,

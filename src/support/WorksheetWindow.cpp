@@ -97,12 +97,13 @@ void MDIForm1::CalculateWS() {
   const WorksheetChildCount count = CountWorksheetChildren(ageTexts(ws));
   std::array<QString, 5> names;
   for (int k = 0; k < 5; ++k) names[static_cast<size_t>(k)] = ws.C(QStringLiteral("ChildText"), k).Text();
+  const auto ageCalled = [&ws](int row) { return BoxCalled(ws.C(QStringLiteral("Age"), row), WindowCalled(ws)); };
   for (const auto& cp : ws.Controls()) {
     Control& box = *cp;
     if (box.Number() == NumberKind::None || box.Locked() || !box.Visible()) continue;
     QString refusal;
     if (box.Name() == QLatin1String("Age")) {
-      if (RefusedWorksheetAgeRow(count) == box.Index()) refusal = WorksheetAgeRefusalMessage(count, names);
+      if (RefusedWorksheetAgeRow(count) == box.Index()) refusal = WorksheetAgeRefusalMessage(count, ageCalled);
     } else {
       refusal = NumberBoxRefusal(box);
     }

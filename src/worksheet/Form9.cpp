@@ -64,9 +64,13 @@ constexpr Form9::BoxRef kLimitedBoxes[] = {
     {"OText", 2}, {"OText", 3}, {"OText", 4}, {"NAText", 0}, {"NAText", 1}, {"NAText", 2}, {"NAText", 3},
     {"a21f", -1}, {"b21f", -1}, {"c21f", -1}, {"d21f", -1}, {"e21f", -1},
     {"a21m", -1}, {"b21m", -1}, {"c21m", -1}, {"d21m", -1}, {"e21m", -1},
-    {"ChildText", 0}, {"ChildText", 1}, {"ChildText", 2}, {"ChildText", 3}, {"ChildText", 4},
-    {"CaseNumber", -1}, {"NameMother", -1}, {"NameFather", -1}, {"County", -1},
+    {"CaseNumber", -1}, {"County", -1},
 };
+// The children's and the parents' names are not limited: a name cannot be
+// worded shorter, and every paper prints it whole (the worksheet's children
+// share their lines or go on a further one, a parent's name too long for its
+// cell goes whole to the attachment, the synopses and the split attachment
+// likewise), so a name is kept as typed however long.
 
 void setChecked(Form& f, const char* item, bool on) {
   if (Control* c = f.Find(QLatin1String(item))) c->SetChecked(on);

@@ -619,24 +619,26 @@ std::vector<CtlSpec> build() {
   partIII(s);
   partIV(s);
   partVIII(s);
-  // Every box the calculation reads as a number is an amount box of either
-  // sign, as the sheet has always taken (a loss, a figure carried in
-  // negative), but the deductions of line 2, where a negative is no amount:
-  // a negative due or expense would add to the income without a word. Line
-  // 2a (income taxes, negative when refundable credits pass the tax) and
-  // line 2g of the current marriage (the maintenance Get Data writes, negative
-  // when the claimant pays) carry signed figures and keep either sign.
-  static const char* const kDeductions[] = {"b2f",   "b2m",   "c2f", "c2m", "d2f", "d2m", "e2f",
-                                            "e2m",   "i2f",   "i2m", "f2fPM", "f2mPM", "g2f", "g2m"};
-  auto deduction = [](const char* name) {
-    return std::any_of(std::begin(kDeductions), std::end(kDeductions),
+  // Every box the calculation reads as a number takes what its line can
+  // hold. A negative is an amount only on a line that can be negative: a
+  // business, rental or capital loss (lines 1b, 1c and 1e's passive income
+  // and long-term gains, which the income windows' signed items fill), the
+  // current marriage's maintenance (written by the program, negative when
+  // the claimant pays), line 2a (income taxes, negative when refundable
+  // credits pass the tax) and the program's own figures (the locked lines).
+  // Wages, pensions, benefits, deductions, expenses, assets and debts are
+  // never below zero: a negative there is a slip, named.
+  static const char* const kSigned[] = {"b1f",   "b1m",   "c1f",   "c1m",   "d1fCM", "d1mCM", "e1fPT",
+                                        "e1mPT", "e1fLT", "e1mLT", "a2f",   "a2m",   "f2fCM", "f2mCM"};
+  auto signedLine = [](const char* name) {
+    return std::any_of(std::begin(kSigned), std::end(kSigned),
                        [name](const char* d) { return std::strcmp(d, name) == 0; });
   };
   for (CtlSpec& row : s.rows) {
     if (row.kind != CtlKind::TextBox) continue;
     for (const WorksheetFieldInfo& f : WorksheetFields())
       if (f.rule != WSReadRule::None && f.index == row.index && std::strcmp(f.name, row.name) == 0)
-        row.number = deduction(row.name) ? NumberKind::Amount : NumberKind::SignedAmount;
+        row.number = row.locked || signedLine(row.name) ? NumberKind::SignedAmount : NumberKind::Amount;
   }
   return s.rows;
 }

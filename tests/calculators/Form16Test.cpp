@@ -1,5 +1,6 @@
 // The parenting-time window: typing in a child's row, the all-children
 // average, the tier overnights, Copy Time, the share check and the close.
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -256,6 +257,7 @@ TEST_F(Form16Test, EveryKeyTypedInARowRecomputesItAndTheAverage) {
   NumMinors = 2;
   form->Show();
   QWidget* nights = c("ClaimDays", 0).widget();
+  const QStringList rowBefore = Row(0), averageBefore = Row(6), expressBefore = ExpressBoxes();
   nights->setFocus();
   QTest::keyClicks(nights, "20");
   EXPECT_EQ(Row(0), QStringList({"20", ".055", "345", ".945"}));
@@ -265,12 +267,14 @@ TEST_F(Form16Test, EveryKeyTypedInARowRecomputesItAndTheAverage) {
   EXPECT_EQ(Row(6)[0], "100.0");
   EXPECT_TRUE(messages.empty());
   // One key more makes more nights than a year has: no message at the key,
-  // nothing derived from it; leaving the box names it in its own words, the
-  // text kept and the focus back in it.
+  // nothing derived from it, nor from its first digits: the window shows
+  // what it showed when the edit began. Leaving the box names it in its own
+  // words, the text kept and the focus back in it.
   QTest::keyClicks(nights, "0");
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(Row(0), QStringList({"2000", ".548", "165", ".452"}));
-  EXPECT_EQ(Row(6)[0], "100.0");
+  EXPECT_EQ(Row(0), QStringList({"2000", rowBefore[1], rowBefore[2], rowBefore[3]}));
+  EXPECT_EQ(Row(6), averageBefore);
+  EXPECT_EQ(ExpressBoxes(), expressBefore);
   ASSERT_TRUE(c("ClaimDays", 0).LeaveRefused);
   EXPECT_TRUE(c("ClaimDays", 0).LeaveRefused());  // as the box is left for another
   ASSERT_EQ(messages.size(), 1u);
@@ -279,6 +283,80 @@ TEST_F(Form16Test, EveryKeyTypedInARowRecomputesItAndTheAverage) {
       << messages[0].text.toStdString();
   EXPECT_EQ(Row(0)[0], "2000");
   EXPECT_EQ(form->focusWidget(), nights);
+  form->Hide();
+}
+
+// Fault mended: "210" changed to "21o" showed the other party 344 nights and
+// the shares .058/.942, worked from "21"; "1,000" showed 364 nights and
+// .003/.997, worked from "1". A key that leaves a slip puts back what the
+// window showed when the edit began: the figures of the entry in force.
+// One child, 210 nights: the other party 155; 210/365 = .5753 and
+// 155/365 = .4246; the average is the row.
+TEST_F(Form16Test, AKeyThatLeavesASlipShowsTheFiguresOfTheEntryInForce) {
+  NumMinors = 1;
+  form->Show();
+  QApplication::setActiveWindow(form);  // the focus comes and goes as on a desktop
+  const QStringList row = {"210", ".575", "155", ".425"};
+  const QStringList average = {"210.0", ".575", "155.0", ".425"};
+  QWidget* nights = c("ClaimDays", 0).widget();
+  nights->setFocus();
+  QTest::keyClicks(nights, "210");
+  QTest::keyClick(nights, Qt::Key_Tab);
+  ASSERT_EQ(Row(0), row);
+  struct Edit {
+    const char* box;
+    const char* keys;  // typed after the box's text is selected ("" keeps it)
+    bool backspace;    // one Backspace first, at the end of the text
+    const char* held;
+  };
+  const Edit edits[] = {
+      {"ClaimDays", "", true, "21"},        // on the way: the box takes 21
+      {"ClaimDays", "o", true, "21o"},      // the slip
+      {"ClaimDays", "1,000", false, "1,000"},
+      {"PayerDays", "1,000", false, "1,000"},
+      {"PayerPerCent", ".0o", false, ".0o"},
+      {"PercentOfTimeValue", "-.5", false, "-.5"},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(std::string(e.box) + " " + e.held);
+    auto* edit = qobject_cast<QLineEdit*>(c(e.box, 0).widget());
+    QApplication::setActiveWindow(form);      // back from the last message
+    QTest::mouseClick(edit, Qt::LeftButton);  // the user comes to the box
+    if (e.backspace) {
+      edit->end(false);
+      QTest::keyClick(edit, Qt::Key_Backspace);
+      if (QByteArray(e.keys).isEmpty()) {
+        // "21" is a number: the row follows it (21 and 344 nights).
+        EXPECT_EQ(Row(0), QStringList({"21", ".058", "344", ".942"}));
+      }
+    } else {
+      edit->selectAll();
+    }
+    QTest::keyClicks(edit, QString::fromLatin1(e.keys));
+    if (QByteArray(e.keys).isEmpty()) {
+      QTest::keyClicks(edit, "0");  // mended again
+      EXPECT_EQ(Row(0), row);
+      continue;
+    }
+    EXPECT_TRUE(messages.empty());
+    QStringList held = row;
+    held[QStringList({"ClaimDays", "PercentOfTimeValue", "PayerDays", "PayerPerCent"}).indexOf(e.box)] =
+        QString::fromLatin1(e.held);
+    EXPECT_EQ(Row(0), held);
+    EXPECT_EQ(Row(6), average);
+    EXPECT_EQ(ExpressBoxes(), average);
+    EXPECT_EQ(ClaimNightsByChild[0], 210);
+    EXPECT_EQ(OtherNightsByChild[0], 155);
+    // Left, it is named; mended, the row follows the mended entry.
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Holds \"%1\"").arg(QLatin1String(e.held))))
+        << messages[0].text.toStdString();
+    messages.clear();
+    edit->setText(row[QStringList({"ClaimDays", "PercentOfTimeValue", "PayerDays", "PayerPerCent"}).indexOf(e.box)]);
+    EXPECT_EQ(Row(0), row);
+  }
   form->Hide();
 }
 

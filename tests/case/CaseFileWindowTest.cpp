@@ -46,6 +46,7 @@
 #include "platform/SafeFile.h"
 #include "platform/SafeFileSeams.h"
 #include "shell/Display.h"
+#include "shell/Helpers.h"
 #include "shell/SaveFile.h"
 #include "findec/FinDecGlobals.h"
 #include "shell/Startup.h"
@@ -514,6 +515,61 @@ TEST_F(CaseFileWindowTest, TheExpressLayoutFollowsTheLoadedCase) {
 
 // --- Damaged files ---------------------------------------------------------------
 
+// Fault mended: the worksheet's first age was "The "Children and Ages" Box 1
+// (Age) Of The Worksheet" when left, "The "Age" Box Of Child #1 Of The
+// Worksheet" at Calculate and "Child 1's Age On The Worksheet" when a file
+// was refused. An age box has one name on every road: left holding a slip,
+// read by a computation, refused in a file.
+TEST_F(CaseFileWindowTest, AnAgeBoxHasOneNameOnEveryRoad) {
+  Form9& ws = Forms::Get<Form9>();
+  Form13& claim = Forms::Get<Form13>();
+  struct Row {
+    Form* window;
+    const char* box;
+    int index;
+    int position;  // in the case file
+    const char* name;
+  };
+  const Row rows[] = {
+      {&ws, "Age", 0, 50, "The \"Children and Ages\" Box 1 (Age) Of The Worksheet"},
+      {express, "Child", 0, 107, "The \"Ages of Remaining Minor Children\" Box 1 Of The Express Screen"},
+      {&claim, "ClaimOtherChildAge", 1, 341, "The \"Ages of Children from Claimant's Additional Relationships (list In-Household Children first)\" "
+            "Box 2 Of The Claimant's Income"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.box);
+    Control& c = r.window->C(QLatin1String(r.box), r.index);
+    const QString name = QString::fromLatin1(r.name);
+    EXPECT_EQ(BoxCalled(c, WindowCalled(*r.window)).toStdString(), r.name);
+
+    // Refused in a file.
+    std::vector<V> record = CaseFixture();
+    record[size_t(r.position - 1)] = V::Text(QStringLiteral("nan"));
+    messages.clear();
+    EXPECT_FALSE(Open(FileOf(record)));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral(": ") + name + QStringLiteral(" Holds \"nan\"")))
+        << messages[0].text.toStdString();
+
+    // Left holding a slip, and read by the computation that counts it.
+    if (r.window == &claim) {
+      claim.C(QStringLiteral("ClaimSecFamCheck")).SetValue(1);
+      c.SetVisible(true);
+    }
+    c.SetText(QStringLiteral("1o"));
+    messages.clear();
+    EXPECT_TRUE(RefuseNumberBox(c));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(name + QStringLiteral(" Holds \"1o\""))) << messages[0].text.toStdString();
+    messages.clear();
+    if (r.window == &ws) Forms::Get<MDIForm1>().CalculateWS();
+    else express->CheckDataEntry1();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(name + QStringLiteral(" Holds \"1o\""))) << messages[0].text.toStdString();
+    c.SetText(QString());
+  }
+}
+
 TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
   ASSERT_TRUE(Open(FileOf(CaseFixture())));
   Forms::Get<Form13>().Monthly_Click();
@@ -661,19 +717,20 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
       // An age that no number can be is no age the file can carry: a
       // figure beyond every bound, as in any box that holds a number.
       {"a child's age that is no number", withValue(107, "\"nan\""),
-       "Age 1 Of The Remaining Minor Children On The Express Screen Holds \"nan\", Which Is Not A Number"},
+       "The \"Ages of Remaining Minor Children\" Box 1 Of The Express Screen Holds \"nan\", Which Is Not A Number"},
       {"a child's age beyond a double", withValue(108, "\"1e309\""),
-       "Age 2 Of The Remaining Minor Children On The Express Screen Holds \"1e309\", " + beyond},
+       "The \"Ages of Remaining Minor Children\" Box 2 Of The Express Screen Holds \"1e309\", " + beyond},
       {"a worksheet age that is no number", withValue(52, "\"nan\""),
-       "Child 3's Age On The Worksheet Holds \"nan\", Which Is Not A Number"},
+       "The \"Children and Ages\" Box 3 (Age) Of The Worksheet Holds \"nan\", Which Is Not A Number"},
       {"a worksheet age beyond a double", withValue(53, "\"1e309\""),
-       "Child 4's Age On The Worksheet Holds \"1e309\", " + beyond},
+       "The \"Children and Ages\" Box 4 (Age) Of The Worksheet Holds \"1e309\", " + beyond},
       {"an infinite worksheet age", withValue(54, "\"inf\""),
-       "Child 5's Age On The Worksheet Holds \"inf\", " + beyond},
+       "The \"Children and Ages\" Box 5 (Age) Of The Worksheet Holds \"inf\", " + beyond},
       {"a null worksheet age", withValue(50, "\"#NULL#\""),
-       "Child 1's Age On The Worksheet Holds \"#NULL#\", Which Is Not An Amount"},
+       "The \"Children and Ages\" Box 1 (Age) Of The Worksheet Holds \"#NULL#\", Which Is Not An Amount"},
       {"a second family's age that is no number", withValue(341, "\"NaN\""),
-       "Age 2 Of The Children From The Claimant's Additional Relationships Holds \"NaN\", Which Is Not A Number"},
+       "The \"Ages of Children from Claimant's Additional Relationships (list In-Household Children first)\" Box 2 Of "
+       "The Claimant's Income Holds \"NaN\", Which Is Not A Number"},
       {"old record with a word for income", [&] {
          std::vector<V> r = old;
          r[23] = V::Text(QStringLiteral("about 3000"));
@@ -829,7 +886,7 @@ TEST_F(CaseFileWindowTest, ASaveNeverWritesAFileItsOwnReaderRefuses) {
   messages.clear();
   EXPECT_FALSE(express->SaveData(target));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, QStringLiteral("The Case Was Not Saved: Age 3 Of The Remaining Minor Children On The "
+  EXPECT_EQ(messages[0].text, QStringLiteral("The Case Was Not Saved: The \"Ages of Remaining Minor Children\" Box 3 Of The "
                                              "Express Screen Holds \"nan\", Which Is Not A Number. Please Correct It "
                                              "And Save Again. Any Earlier File Of That Name Is Unchanged."));
   EXPECT_FALSE(QFile::exists(target));
@@ -1277,8 +1334,8 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
     return FileOf(r);
   };
   const std::pair<QByteArray, QString> damaged[] = {
-      {with(50, "nan"), "Child 1's Age On The Worksheet Holds \"nan\", Which Is Not A Number"},
-      {with(107, "inf"), "Age 1 Of The Remaining Minor Children On The Express Screen Holds \"inf\", Which Is Beyond Any Amount The Program Can Carry"},
+      {with(50, "nan"), "The \"Children and Ages\" Box 1 (Age) Of The Worksheet Holds \"nan\", Which Is Not A Number"},
+      {with(107, "inf"), "The \"Ages of Remaining Minor Children\" Box 1 Of The Express Screen Holds \"inf\", Which Is Beyond Any Amount The Program Can Carry"},
       {earlier.chopped(2), cut},
   };
   for (const auto& [bytes, reason] : damaged) {

@@ -95,7 +95,7 @@ TEST_F(BusinessWindowTest, AddBusinessVarsRewritesBoxesFromItemsAndTotalsBothCol
   // Pasted text that no key release stored: the item wins.
   ClaimBus.BWages = 250;
   f.C("BWages", 0).SetText("300");
-  Type(f, "CWages", 0, "-500");
+  Type(f, "CWages", 0, "500");  // W-2 wages: never below zero
   Type(f, "CPass", 0, "$ 1,000");
   Type(f, "REIT", 0, "100");
   Type(f, "ANot", 0, "$");
@@ -121,31 +121,31 @@ TEST_F(BusinessWindowTest, AddBusinessVarsRewritesBoxesFromItemsAndTotalsBothCol
   f.AddBusinessVars(0);
   EXPECT_EQ(Text(f, "AWages", 0), "$ 1,200.00");
   EXPECT_EQ(Text(f, "BWages", 0), "$ 250.00");
-  EXPECT_EQ(Text(f, "CWages", 0), "-$ 500.00");
+  EXPECT_EQ(Text(f, "CWages", 0), "$ 500.00");
   EXPECT_EQ(Text(f, "ANot", 0), "");
   EXPECT_EQ(Text(f, "DW2", 0), "");
   EXPECT_EQ(ClaimBus.DW2, 0);
   EXPECT_EQ(Text(f, "AW2", 0), "$ 5,000.00");
   EXPECT_EQ(Text(f, "AWages", 1), "2000");  // the other column's boxes are left as typed
 
-  EXPECT_FLOAT_EQ(ClaimBus.TotalWages, 950);
+  EXPECT_FLOAT_EQ(ClaimBus.TotalWages, 1950);
   EXPECT_FLOAT_EQ(ClaimBus.TotalPass, 1100);
-  EXPECT_FLOAT_EQ(ClaimBus.TotalIncome, 2050);
-  EXPECT_FLOAT_EQ(ClaimBus.TotalSCorpWages, -500);
+  EXPECT_FLOAT_EQ(ClaimBus.TotalIncome, 3050);
+  EXPECT_FLOAT_EQ(ClaimBus.TotalSCorpWages, 500);
   EXPECT_FLOAT_EQ(ClaimSpouseBus.TotalWages, 2400);
   EXPECT_FLOAT_EQ(ClaimSpouseBus.TotalIncome, 2450);
-  EXPECT_EQ(Text(f, "TotalWages", 0), "$ 950.00");
+  EXPECT_EQ(Text(f, "TotalWages", 0), "$ 1,950.00");
   EXPECT_EQ(Text(f, "TotalPass", 0), "$ 1,100.00");
   EXPECT_EQ(Text(f, "TotalWages", 1), "$ 2,400.00");
   EXPECT_EQ(Text(f, "TotalPass", 1), "$ 50.00");
-  EXPECT_FLOAT_EQ(PartyIncome.ClaimSelfIncome, 2050);
+  EXPECT_FLOAT_EQ(PartyIncome.ClaimSelfIncome, 3050);
   EXPECT_FLOAT_EQ(PartyIncome.ClaimSpouseSelfIncome, 2450);
   EXPECT_EQ(PartyIncome.OtherSelfIncome, 0);
 
   // A loss larger than the income is handed over negative.
   Type(f, "BNot", 0, "-10000");
   f.AddBusinessVars(0);
-  EXPECT_FLOAT_EQ(PartyIncome.ClaimSelfIncome, -7950);
+  EXPECT_FLOAT_EQ(PartyIncome.ClaimSelfIncome, -6950);
 }
 
 TEST_F(BusinessWindowTest, EveryBoxEmptyGivesZeroTotals) {

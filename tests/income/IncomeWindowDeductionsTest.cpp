@@ -126,7 +126,8 @@ TEST_F(IncomeWindowDeductionsTest, YearlyBoxesAreReadAndRewrittenWithoutCents) {
   const Case cases[] = {
       {"1,500", 1500, "$ 1,500"}, {"$ 1,500.60", 1500.6f, "$ 1,501"}, {"abc", 1500.6f, "abc"},
       {"", 0, "$"},               {"12o", 0, "12o"},                   {"$", 0, "$"},
-      {"-250", -250, "-$ 250"},
+      // No deduction or credit is below zero: a slip, kept, the item as before.
+      {"-250", 0, "-250"},
   };
   Form14& f = Forms::Get<Form14>();
   for (const Case& c : cases) {

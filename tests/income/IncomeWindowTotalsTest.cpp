@@ -174,10 +174,10 @@ TEST_F(IncomeWindowTotalsTest, RetotallingReconcilesBoxesAndPublishesTheGrossInc
     f.Monthly_Click();
     Type(f, "Earned", "$3,000");
     Type(f, "SS", "500");
-    Type(f, "Free", "-200");         // a negative amount lowers the total
+    Type(f, "LT", "-200");           // a capital loss lowers the total
     Type(f, "Earned1", "9999");      // the new spouse's income never enters the gross
     f.Box("ST").SetText("$");         // nothing but a currency sign
-    f.Box("LT").SetText("   ");
+    f.Box("Free").SetText("   ");
     f.Box("PT").SetText("12abc");
     // A slip holds the whole re-total: the box keeps it for mending, no box is
     // reconciled and nothing is totalled or published from the window (the
@@ -198,10 +198,10 @@ TEST_F(IncomeWindowTotalsTest, RetotallingReconcilesBoxesAndPublishesTheGrossInc
     EXPECT_EQ(gross, 39600);
     EXPECT_EQ(claimant ? PartyIncome.ClaimSpouseTotalIncome : PartyIncome.OtherSpouseTotalIncome, 9999);
     EXPECT_EQ(Text(f, "Earned"), "$ 3,000.00");
-    EXPECT_EQ(Text(f, "Free"), "-$ 200.00");
+    EXPECT_EQ(Text(f, "LT"), "-$ 200.00");
     EXPECT_EQ(Text(f, "Total"), "$ 3,300.00");
     EXPECT_EQ(Text(f, "Total1"), "$ 9,999.00");
-    for (const char* b : {"ST", "LT", "PT"}) EXPECT_EQ(Text(f, b), "") << b;  // emptied, not "$"
+    for (const char* b : {"ST", "Free", "PT"}) EXPECT_EQ(Text(f, b), "") << b;  // emptied, not "$"
     EXPECT_EQ(ExpressGross(claimant), "$ 3,300");
     // The item wins over a text that no edit stored.
     f.Box("Earned").SetText("300");

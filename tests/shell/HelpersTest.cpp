@@ -1,7 +1,9 @@
 // The small shared helpers: the loaded-window test, the font test, the
 // folder choice and the names messages give boxes.
 #include <QFontDatabase>
+#include <map>
 
+#include "EveryWindow.h"
 #include "WindowTest.h"
 #include "platform/Form.h"
 #include "shell/HelpWindows.h"
@@ -193,6 +195,52 @@ TEST_F(HelpersTest, BoxesSharingTheirWordsAreToldApart) {
             "The \"Ages of Children (list the youngest first)\" Box 1 Of The Test Window");
   EXPECT_EQ(BoxCalled(f.C("Age", 1), window).toStdString(),
             "The \"Ages of Children (list the youngest first)\" Box 2 Of The Test Window");
+}
+
+// Fault mended: a box was named by where the fitting to one screen had put
+// the labels around it: the claimant's second family's second age was the
+// "Number of Children ... not in Claimant's Household" Box 2 at 1366x768 and
+// named right on other screens. Every box of every window is named by the
+// window's design: the same names at every screen size, though the boxes
+// stand elsewhere.
+TEST_F(HelpersTest, EveryBoxHasOneNameAtEveryScreenSize) {
+  struct Screen {
+    int w, h;
+  };
+  std::map<QString, QString> first;
+  std::map<QString, float> firstLeft;
+  int moved = 0;
+  for (const Screen screen : {Screen{1024, 768}, Screen{1366, 768}}) {
+    SCOPED_TRACE(testing::Message() << screen.w << "x" << screen.h);
+    Forms::Reset();
+    ResetProgramGlobalsForTest();
+    SetScreenOverride(ScreenOf(screen.w, screen.h, 15));
+    LayoutStartupForms();
+    std::map<QString, QString> names;
+    for (const WindowRow& row : EveryWindow()) {
+      Form& f = row.open();
+      for (const auto& cp : f.Controls()) {
+        const Control& c = *cp;
+        if (c.kind() != CtlKind::TextBox && c.kind() != CtlKind::Option && c.kind() != CtlKind::Check) continue;
+        const QString where =
+            f.Name() + QLatin1Char('.') + c.Name() + (c.Index() >= 0 ? QStringLiteral("(%1)").arg(c.Index()) : QString());
+        names[where] = BoxCalled(c, WindowCalled(f));
+        if (first.empty()) firstLeft[where] = c.Left();
+        else if (firstLeft[where] != c.Left()) ++moved;
+      }
+    }
+    if (first.empty()) {
+      first = names;
+      continue;
+    }
+    ASSERT_EQ(names.size(), first.size());
+    for (const auto& [where, name] : names)
+      EXPECT_EQ(name.toStdString(), first[where].toStdString()) << where.toStdString();
+  }
+  EXPECT_GT(moved, 100);  // the two screens do place the boxes apart
+  EXPECT_EQ(first["Form13.ClaimOtherChildAge(1)"].toStdString(), "The \"Ages of Children from Claimant's Additional Relationships (list In-Household Children first)\" "
+            "Box 2 Of The Claimant's Income");
+  EXPECT_EQ(first["Form9.Age(0)"].toStdString(), "The \"Children and Ages\" Box 1 (Age) Of The Worksheet");
 }
 
 }  // namespace

@@ -45,6 +45,40 @@ const QStringList& Slips() {
   return slips;
 }
 
+// The boxes of the case's windows where a negative is an amount, worked out
+// from what each line means: a business, rental or capital loss, an
+// adjustment to income, a transfer either way, a figure of either sign the
+// program writes there (income taxes, the current marriage's maintenance).
+// Every other box of these windows takes no negative: "-5" is a slip.
+bool LineCanBeNegative(const Form& f, const Control& c) {
+  static const std::set<QString> kSigned = {
+      "Form1.CurrentMaintTransfer", "Form1.ChildSupport",
+      // The income windows' interest and gains, rents, and other adjustments.
+      "Form13.ClaimST", "Form13.ClaimST1", "Form13.ClaimLT", "Form13.ClaimLT1", "Form13.ClaimPT", "Form13.ClaimPT1",
+      "Form13.ClaimOtherDeduct", "Form14.PayerST", "Form14.PayerST1", "Form14.PayerLT", "Form14.PayerLT1",
+      "Form14.PayerPT", "Form14.PayerPT1", "Form14.PayerOtherDeduct",
+      // A business's net income and pass-thru distributions; REIT income.
+      "Form26.AWages", "Form26.ANot", "Form26.BWages", "Form26.BNot", "Form26.CPass", "Form26.DPass", "Form26.REIT",
+      "Form27.AWages", "Form27.ANot", "Form27.BWages", "Form27.BNot", "Form27.CPass", "Form27.DPass", "Form27.REIT",
+      // Worksheet lines 1b, 1c, 1e's rents and long-term gains, the current
+      // marriage's maintenance both ways, line 2a.
+      "Form9.b1f", "Form9.b1m", "Form9.c1f", "Form9.c1m", "Form9.d1fCM", "Form9.d1mCM", "Form9.e1fPT", "Form9.e1mPT",
+      "Form9.e1fLT", "Form9.e1mLT", "Form9.a2f", "Form9.a2m", "Form9.f2fCM", "Form9.f2mCM",
+      // The declaration's incomes that take a loss, its income taxes and its
+      // current maintenance.
+      "Form12.b31p", "Form12.b31r", "Form12.c31p", "Form12.c31r", "Form12.e31p", "Form12.e31r", "Form12.g31p",
+      "Form12.g31r", "Form12.d31pCurrent", "Form12.d31rCurrent", "Form12.f32pCurrent", "Form12.f32rCurrent",
+      "Form12.a32p", "Form12.a32r"};
+  return kSigned.count(f.Name() + QLatin1Char('.') + c.Name()) > 0;
+}
+
+// The windows whose every box's kind LineCanBeNegative holds to.
+bool KindsListed(const Form& f) {
+  static const std::set<QString> kWindows = {"Form1", "Form9", "Form12", "Form13", "Form14",
+                                             "Form26", "Form27", "Form16", "Form11", "Form3"};
+  return kWindows.count(f.Name()) > 0;
+}
+
 QString Where(const Form& f, const Control& c) {
   return f.Name() + QLatin1Char('.') + c.Name() + (c.Index() >= 0 ? QStringLiteral("(%1)").arg(c.Index()) : QString());
 }
@@ -82,6 +116,9 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
       ++swept;
       windows.insert(f.Name());
       const QString box = BoxCalled(c, WindowCalled(f));
+      // A negative only where the line can be negative.
+      if (KindsListed(f))
+        EXPECT_EQ(c.Number() == NumberKind::SignedAmount, LineCanBeNegative(f, c)) << Where(f, c).toStdString();
       // Named by the words the window shows beside it or over its column,
       // never as a bare "A Box Of".
       EXPECT_FALSE(box.startsWith(QLatin1String("A Box Of"))) << Where(f, c).toStdString() << ": " << box.toStdString();
@@ -245,6 +282,8 @@ TEST_F(NumberBoxEntryTest, TheFirstComputationNamesASlipKeptInACaseFile) {
       {"Form1", "Child", 1, "1o", "Of The Express Screen Holds \"1o\", Which Is No Number"},
       {"Form13", "ClaimOtherChildAge", 0, "-5", "Of The Claimant's Income Holds \"-5\", Which Is Below Zero"},
       {"Form14", "PayerEarned", -1, "379o", "Of The Other Party's Income Holds \"379o\", Which Is No Number"},
+      // A negative wage kept in a file: no wage is below zero.
+      {"Form14", "PayerEarned", -1, "-5", "Of The Other Party's Income Holds \"-5\", Which Is Below Zero"},
       // On a tab page the window does not show (its boxes disabled until it is).
       {"Form13", "ClaimRetire", -1, "12abc", "Of The Claimant's Income Holds \"12abc\", Which Is No Number"},
   };
@@ -383,6 +422,26 @@ TEST_F(NumberBoxEntryTest, TheDeclarationNamesASlipBeforeAnyCommandReadsIt) {
     for (const FinDecFields::Ref& ref : FinDecFields::Fields())
       EXPECT_EQ(FinDecVars.*ref.field, kept.*ref.field) << ref.box;
   }
+
+  // No electricity bill is below zero: "-5" kept in a file is named by the
+  // first command; a business loss is an amount and counts: 1,200 of
+  // interest less 500 of business loss is a gross of 700.
+  PasteOver(fd.C(QStringLiteral("a31p")), QStringLiteral("$"));
+  {
+    const Form::HandlerSuspension quiet(fd);  // as an open fills the boxes
+    fd.C(QStringLiteral("a52")).SetText(QStringLiteral("-5"));
+  }
+  messages.clear();
+  main.CalculateFD_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("The \"Electricity and heating (gas and oil)\" Box Of The Financial "
+                                             "Declaration Holds \"-5\", Which Is Below Zero. Please ReEnter It."));
+  PasteOver(fd.C(QStringLiteral("a52")), QStringLiteral("$"));
+  PasteOver(fd.C(QStringLiteral("c31p")), QStringLiteral("-500"));
+  messages.clear();
+  main.CalculateFD_Click();
+  EXPECT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  EXPECT_EQ(fd.C(QStringLiteral("f31p")).Text(), QStringLiteral("$ 700"));
 }
 
 }  // namespace

@@ -529,13 +529,13 @@ TEST_F(MainWindowTest, AnAgeThatIsNotANumberStopsTheCalculationNamingItsRow) {
     const char* message;
   };
   const Slip slips[] = {
-      {"1o", "13", 0, "The \"Age\" Box Of Child #1 (Ann) Of The Worksheet Holds \"1o\", Which Is No Number. Please ReEnter It."},
-      {"4", "ab", 1, "The \"Age\" Box Of Child #2 (Bob) Of The Worksheet Holds \"ab\", Which Is No Number. Please ReEnter It."},
-      {"4", "1e", 1, "The \"Age\" Box Of Child #2 (Bob) Of The Worksheet Holds \"1e\", Which Is No Number. Please ReEnter It."},
-      {"o4", "13", 0, "The \"Age\" Box Of Child #1 (Ann) Of The Worksheet Holds \"o4\", Which Is No Number. Please ReEnter It."},
+      {"1o", "13", 0, "The \"Children and Ages\" Box 1 (Age) Of The Worksheet Holds \"1o\", Which Is No Number. Please ReEnter It."},
+      {"4", "ab", 1, "The \"Children and Ages\" Box 2 (Age) Of The Worksheet Holds \"ab\", Which Is No Number. Please ReEnter It."},
+      {"4", "1e", 1, "The \"Children and Ages\" Box 2 (Age) Of The Worksheet Holds \"1e\", Which Is No Number. Please ReEnter It."},
+      {"o4", "13", 0, "The \"Children and Ages\" Box 1 (Age) Of The Worksheet Holds \"o4\", Which Is No Number. Please ReEnter It."},
       // The first row refused is named, whichever way it is wrong.
       {"-1", "1o", 0, "A Child's Age Can Not Be Negative. Please ReEnter The Age."},
-      {"1o", "-1", 0, "The \"Age\" Box Of Child #1 (Ann) Of The Worksheet Holds \"1o\", Which Is No Number. Please ReEnter It."},
+      {"1o", "-1", 0, "The \"Children and Ages\" Box 1 (Age) Of The Worksheet Holds \"1o\", Which Is No Number. Please ReEnter It."},
   };
   for (const Slip& slip : slips) {
     SCOPED_TRACE(std::string(slip.ann) + " " + slip.bob);
@@ -578,7 +578,7 @@ TEST_F(MainWindowTest, AnAgeSlipKeptInACaseFileOpensAndIsNamedAsWhenTyped) {
   main->Show();
   ws->Show();
   const QString named = QStringLiteral(
-      "The \"Age\" Box Of Child #1 (Ann) Of The Worksheet Holds \"1o\", Which Is No Number. Please ReEnter It.");
+      "The \"Children and Ages\" Box 1 (Age) Of The Worksheet Holds \"1o\", Which Is No Number. Please ReEnter It.");
   type("ChildText", 0, "Ann");
   type("ChildText", 1, "Bob");
   type("Age", 1, "13");
@@ -637,6 +637,9 @@ TEST_F(MainWindowTest, EntryLinesAreNamedInTheSheetsOrderBeforeAnythingChanges) 
   };
   const Row rows[] = {
       {{{"d2f", -1, "-5"}}, "d2f", -1, "Holds \"-5\", Which Is Below Zero"},
+      // Wages, a day care expense: no line that can be negative.
+      {{{"a1f", 0, "-5"}}, "a1f", 0, "The \"a. Wages and Salaries (subject to federal income tax and FICA)\" Box (Column 1) Of The Worksheet Holds \"-5\", Which Is Below Zero"},
+      {{{"a9m", -1, "-$ 100"}}, "a9m", -1, "Holds \"-$ 100\", Which Is Below Zero"},
       {{{"g2m", -1, "-1,000"}}, "g2m", -1, "Holds \"-1,000\", Which Is Below Zero"},
       {{{"b1f", -1, "12abc"}}, "b1f", -1, "Holds \"12abc\", Which Is No Number"},
       {{{"d2f", -1, "-5"}, {"a1f", 0, "379o"}}, "a1f", 0, "Holds \"379o\", Which Is No Number"},
@@ -660,21 +663,24 @@ TEST_F(MainWindowTest, EntryLinesAreNamedInTheSheetsOrderBeforeAnythingChanges) 
   }
   put("Age", 1, "13");
 
-  // Signed figures as the program writes them: father 3,000 of wages and a
-  // tax of -$ 350 (line 2i -350, line 3 3,350); mother 3,000 and -$ 200
-  // paid as current maintenance (line 3 3,200).
+  // Signed figures as the program writes them and a loss: father 3,000 of
+  // wages, a business loss of 500 (line 1g 2,500) and a tax of -$ 350
+  // (line 2i -350, line 3 2,850); mother 3,000 and -$ 200 paid as current
+  // maintenance (line 3 3,200).
   put("a1f", 0, "3000");
+  put("c1f", -1, "-500");
   put("a1m", 0, "3000");
   put("a2f", -1, "-$ 350");
   put("f2mCM", -1, "-$ 200.00");
   messages.clear();
   calculate();
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(T("f1f"), "$ 2,500");
   EXPECT_EQ(T("h2f"), "-$ 350");
-  EXPECT_EQ(T("a3f"), "$ 3,350");
+  EXPECT_EQ(T("a3f"), "$ 2,850");
   EXPECT_EQ(T("h2m"), "-$ 200");
   EXPECT_EQ(T("a3m"), "$ 3,200");
-  EXPECT_EQ(T("a4"), "$ 6,550");
+  EXPECT_EQ(T("a4"), "$ 6,050");
 }
 
 // Lines 8b to 9 compare each net with the reserve in the worksheet's box: a

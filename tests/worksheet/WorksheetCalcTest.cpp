@@ -123,9 +123,8 @@ TEST(WorksheetChildrenTest, AgesAreCountedByGroup) {
   EXPECT_EQ(e.ages[4], std::nullopt);
   EXPECT_EQ(e.numChildren, 3);
   EXPECT_EQ(e.firstNotANumber, 1);
-  const std::array<QString, 5> names = {"Ann", "", "Cy", "Di", "Ed"};
-  EXPECT_EQ(WorksheetAgeRefusalMessage(e, names),
-            "The \"Age\" Box Of Child #2 Of The Worksheet Holds \"1,000\", Which Is No Age. Please ReEnter It.");
+  const auto names = [](int row) { return QStringLiteral("Age %1").arg(row + 1); };
+  EXPECT_EQ(WorksheetAgeRefusalMessage(e, names), "Age 2 Holds \"1,000\", Which Is No Age. Please ReEnter It.");
   struct Slip {
     const char* text;
     const char* problem;
@@ -138,7 +137,7 @@ TEST(WorksheetChildrenTest, AgesAreCountedByGroup) {
     EXPECT_EQ(f.numChildren, 2);
     EXPECT_EQ(RefusedWorksheetAgeRow(f), 2);
     EXPECT_EQ(WorksheetAgeRefusalMessage(f, names),
-              QStringLiteral("The \"Age\" Box Of Child #3 (Cy) Of The Worksheet Holds \"%1\", Which %2. Please ReEnter It.")
+              QStringLiteral("Age 3 Holds \"%1\", Which %2. Please ReEnter It.")
                   .arg(QLatin1String(slip.text), QLatin1String(slip.problem)));
   }
   // A negative age keeps its own words, named first when its row comes first.

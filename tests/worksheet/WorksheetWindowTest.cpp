@@ -180,6 +180,35 @@ TEST_F(WorksheetWindowTest, TheLimitFollowsTheSheetAndThePrintSize) {
   EXPECT_FALSE(box.Locked());
 }
 
+// Fault mended: a hyphenated child's name of 22 characters typed into the
+// worksheet stopped at 21 with only a beep, and printed so on the worksheet
+// and every synopsis. A name is kept whole as typed, however long: every
+// paper prints it whole.
+TEST_F(WorksheetWindowTest, ANameLongerThanItsBoxIsKeptWhole) {
+  const QString child = QStringLiteral("Anna-Maria Kowalczykow");  // 22 characters
+  const QString parent = QStringLiteral("Bartholomew Alexander Featherstonehaugh-Montgomery");
+  const QFont font = CanvasFont{QStringLiteral("Tahoma"), 10}.ToQFont();
+  ASSERT_GT(MeasureTextWidthTwips(font, child), 1935 - 200);  // wider than the box's printed width
+  ASSERT_GT(MeasureTextWidthTwips(font, parent), 3915 - 200);
+  struct Row {
+    const char* box;
+    int index;
+    QString typed;
+  };
+  for (const Row& r : {Row{"ChildText", 0, child}, Row{"ChildText", 4, child}, Row{"NameFather", -1, parent},
+                       Row{"NameMother", -1, parent}}) {
+    SCOPED_TRACE(r.box);
+    QLineEdit* e = Edit(r.box, r.index);
+    e->setFocus();
+    ws->BeepFlag = 1;
+    QTest::keyClicks(e, r.typed);
+    EXPECT_EQ(W(r.box, r.index).Text(), r.typed);
+    EXPECT_FALSE(W(r.box, r.index).Locked());
+    EXPECT_EQ(ws->BeepFlag, 1);  // never refused
+    EXPECT_TRUE(messages.empty());
+  }
+}
+
 // --- Caret and quotes ---------------------------------------------------------------
 
 TEST_F(WorksheetWindowTest, TheCaretStandsAfterTheDollarSign) {
