@@ -393,15 +393,20 @@ TEST_F(Form5WindowTest, SelfSupportReservePrompt) {
   Click("ApplyLimits");
   EXPECT_EQ(Transfer(), "Child Support Is $338 Per Month. Paid By Other Parent. ");
 
-  // Refused: Cancel, letters, a negative number. Nothing changes.
+  // Refused: Cancel; letters and a negative number are named and asked
+  // again, then cancelled. Nothing changes.
   const std::optional<QString> refused[] = {std::nullopt, QStringLiteral("abc"), QStringLiteral("-5")};
   for (const auto& answer : refused) {
     messages.clear();
-    dialogAnswer = answer;
+    dialogAnswersInTurn = {answer, std::nullopt};
     CSResults.ChildSupportAmount = -1;
     Click("ChangeSubsistence");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text,
+    ASSERT_EQ(messages.size(), answer ? 2u : 1u);
+    if (answer)
+      EXPECT_TRUE(messages[0].text.startsWith(
+          QStringLiteral("The \"Self-Support Reserve\" Prompt Of The \"Child Support\" Window Holds \"") + *answer))
+          << messages[0].text.toStdString();
+    EXPECT_EQ(messages.back().text,
               " Your Entry Was Not Numeric. The Current Program Value of $1,000 Has Not Been Changed. ");
     EXPECT_EQ(messages[0].title, "Entry Error");
     EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1000");
