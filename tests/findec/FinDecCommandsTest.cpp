@@ -708,6 +708,7 @@ TEST_F(FinDecCommandsTest, EveryOpenOfATornDeclarationNamesTheKeptCopy) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(QFile::resize(path, earlier.size() / 2));
     Put("County", "On the screen");
+    fd->MarkEntriesKept();  // saved elsewhere: the open asks nothing of it
     dialogAnswer = path;
     for (const char* open : {"first", "second"}) {
       SCOPED_TRACE(open);

@@ -291,10 +291,24 @@ TEST_F(Form5WindowTest, WhatIfEntriesThatAreRefused) {
   RequestLimitedCase();
   struct Case { const char* box; const char* button; const char* typed; const char* message; };
   const Case cases[] = {
-      {"NewClaimNet", "ChangeClaimant", "abc", "Please Enter The Claimant's New Monthly Net Income"},
+      // A slip is read by the one reader and named with its box, kept as typed.
+      {"NewClaimNet", "ChangeClaimant", "abc",
+       "The \"New Net Per Month\" Box 1 Of The \"Child Support\" Window Holds \"abc\", Which Is No Number. Please "
+       "ReEnter It."},
+      {"NewClaimNet", "ChangeClaimant", "1e3",
+       "The \"New Net Per Month\" Box 1 Of The \"Child Support\" Window Holds \"1e3\", Which Is No Number. Please "
+       "ReEnter It."},
+      {"NewClaimNet", "ChangeClaimant", "1,00",
+       "The \"New Net Per Month\" Box 1 Of The \"Child Support\" Window Holds \"1,00\", Which Is No Number. Please "
+       "ReEnter It."},
+      {"NewClaimNet", "ChangeClaimant", "12%",
+       "The \"New Net Per Month\" Box 1 Of The \"Child Support\" Window Holds \"12%\", Which Is No Number. Please "
+       "ReEnter It."},
       {"NewClaimNet", "ChangeClaimant", "", "Please Enter The Claimant's New Monthly Net Income"},
       {"NewClaimNet", "ChangeClaimant", "-5", "Claimant's New Net Income Must Be $0 Or Greater"},
-      {"NewOtherNet", "ChangeOther", "12a", "Please Enter The Other Parent's New Monthly Net Income"},
+      {"NewOtherNet", "ChangeOther", "12a",
+       "The \"New Net Per Month\" Box 2 Of The \"Child Support\" Window Holds \"12a\", Which Is No Number. Please "
+       "ReEnter It."},
       {"NewOtherNet", "ChangeOther", "-$1,000", "The Other Parent's New Net Income Must Be $0 Or Greater"},
   };
   Results().Show();
@@ -309,6 +323,7 @@ TEST_F(Form5WindowTest, WhatIfEntriesThatAreRefused) {
     EXPECT_EQ(messages[0].title, "Entry Error");
     EXPECT_EQ(NetOverrideState, 1);
     EXPECT_EQ(CSResults.ChildSupportAmount, -1.0f);
+    EXPECT_EQ(R(c.box).Text(), QString::fromLatin1(c.typed));  // kept as typed
   }
 }
 
