@@ -57,6 +57,11 @@ class WindowTest : public ::testing::Test {
     });
     SetDialogAnswers(DialogAnswers{[this](const QString& kind, const QString& title) -> std::optional<QString> {
                                      dialogs.push_back(kind + QLatin1Char(':') + title);
+                                     if (!dialogAnswersInTurn.empty()) {
+                                       const std::optional<QString> a = dialogAnswersInTurn.front();
+                                       dialogAnswersInTurn.pop_front();
+                                       return a;
+                                     }
                                      return dialogAnswer;
                                    },
                                    [this](const QString& url) {
@@ -85,6 +90,7 @@ class WindowTest : public ::testing::Test {
   bool answerYes = true;               // how Yes/No boxes are answered after those
   std::vector<QString> dialogs;        // common dialogs asked, "kind:title"
   std::optional<QString> dialogAnswer; // what they answer (nullopt = Cancel)
+  std::deque<std::optional<QString>> dialogAnswersInTurn;  // answers to the next dialogs, before dialogAnswer
   std::vector<QString> urls;           // addresses opened in the browser
   bool browserOpens = true;
   bool programEnded = false;           // the program asked to end

@@ -93,16 +93,12 @@ class Form1 : public Form {
   // The case file. SaveData writes the whole case to the file, replacing an
   // existing file only once the new record is complete; OpenData puts a case
   // file into the windows only when its whole record is sound. Both tell the
-  // user about a failure and then return false. `declarationMayGo`: the
-  // user was asked before choosing the file and let the declaration's
-  // unsaved entries go (DeclarationMayGo), so OpenData does not ask again.
+  // user about a failure and then return false. `documentsMayGo`: the
+  // user was asked before choosing the file and let every document the open
+  // loses go (DocumentsMayGo(Leaving::OpenCase)), so OpenData does not ask
+  // again.
   bool SaveData(const QString& path);
-  bool OpenData(const QString& path, bool declarationMayGo = false);
-  // The financial declaration goes with the case on the screen when another
-  // case is opened or the case is cleared. Entries no declaration file keeps
-  // go only when the user says so; false when the user keeps them (then
-  // nothing changes).
-  bool DeclarationMayGo();
+  bool OpenData(const QString& path, bool documentsMayGo = false);
   // The case file dialog of the express window's and the worksheet's File
   // menus: the "DataLoc" folder, the case file filter and extension and, for
   // saving, the case name as the proposed file name.

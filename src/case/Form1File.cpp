@@ -39,6 +39,7 @@
 #include "shell/MsgBox.h"
 #include "shell/SaveFile.h"
 #include "shell/SettingNames.h"
+#include "shell/UnsavedDocuments.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -475,7 +476,7 @@ void Form1::Save_Click() {
 void Form1::Open_Click() {
   // The declaration's unsaved entries are asked about before a file is
   // chosen: on No nothing is asked further and nothing changes.
-  if (!DeclarationMayGo()) return;
+  if (!DocumentsMayGo(Leaving::OpenCase)) return;
   const std::optional<QString> path = ShowOpenDialog(this, CaseFileDialogOptions(false));
   if (!path || path->isEmpty()) return;
   if (OpenData(*path, true)) Show();
@@ -525,7 +526,7 @@ bool Form1::SaveData(const QString& path) {
 // ---------------------------------------------------------------------------
 // Reading
 
-bool Form1::OpenData(const QString& path, bool declarationMayGo) {
+bool Form1::OpenData(const QString& path, bool documentsMayGo) {
   // A save of this file that was stopped part-way kept a copy of the file as
   // it was: the user is told where, whatever the file holds now.
   KeptCopies kept;
@@ -557,7 +558,7 @@ bool Form1::OpenData(const QString& path, bool declarationMayGo) {
     return false;
   }
   if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);
-  if (!declarationMayGo && !DeclarationMayGo()) return false;
+  if (!documentsMayGo && !DocumentsMayGo(Leaving::OpenCase)) return false;
 
   // The case in the file is the whole case: nothing of the case on the
   // screen (its results, the worksheet lines the file does not hold, the
@@ -708,12 +709,4 @@ bool Form1::OpenData(const QString& path, bool declarationMayGo) {
   w.f12->MarkEntriesKept();
   NoteFileOnScreen(path);
   return true;
-}
-
-bool Form1::DeclarationMayGo() {
-  if (!Forms::Loaded<Form12>() || !Forms::Get<Form12>().HasUnsavedEntries()) return true;
-  return ShowMsgBox(QStringLiteral("The Financial Declaration Holds Entries That Have Not Been Saved To A Financial "
-                                   "Declaration File. Clear Them With This Case? Click No To Keep Everything As It "
-                                   "Is, So That You Can Save The Declaration First."),
-                    4, QStringLiteral("Financial Declaration")) == kMsgYes;
 }

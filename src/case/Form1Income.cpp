@@ -11,6 +11,7 @@
 #include "income/PartyIncomeBlock.h"
 #include "shell/JointColumn.h"
 #include "shell/MsgBox.h"
+#include "shell/UnsavedDocuments.h"
 
 namespace {
 
@@ -125,10 +126,7 @@ void Form1::PayerStateTaxCombo_Click() {
 // do the rest.
 
 void Form1::Clear_Click() {
-  if (ShowMsgBox(QStringLiteral("Have You Saved Your Case Data? -  Are You Sure That You Want To Clear All Entries?"),
-                 4, QStringLiteral("Clear All Data?")) != kMsgYes)
-    return;
-  if (!DeclarationMayGo()) return;
+  if (!DocumentsMayGo(Leaving::ClearCase)) return;
   // Everything of the earlier case goes (its results, the worksheet, the
   // declaration, the windows' own figures); the entries below then take the
   // values a cleared case has.

@@ -147,7 +147,7 @@ void Form1::OptionTaxedToPayee_Click() {
 // ---------------------------------------------------------------------------
 // Preferences, printer, help
 
-void Form1::FedPovGuide_Click() { PromptSelfSupportReserve(); }
+void Form1::FedPovGuide_Click() { PromptSelfSupportReserve(*this, "FedPovGuide"); }
 
 void Form1::ChangePreparer_Click() { OpenPreparerDialog(); }
 

@@ -1,6 +1,7 @@
 // Split and shared possession entries of the express window.
 #include <QApplication>
 #include <algorithm>
+#include <optional>
 
 #include "shell/Helpers.h"
 #include "calculators/Form16.h"
@@ -30,12 +31,20 @@ QStringList birthOrderCaptions(int n) {
   return {QStringLiteral("Only Child"), QString(), QString(), QString(), QString()};
 }
 
-// The value of an amount box as the key handlers read it: cleaned, and 0 when
-// what is left is not a number.
-double cleanedValue(Form1& f, const QString& text) {
-  QString v = text;
-  f.RemoveCurrencyChars(v);
-  return IsNumeric(v) ? Val(v) : 0.0;
+// The value of a shared box as the key handlers read it: by the one reader
+// (a lone "." counts 0 while it is typed); no value for a slip, from which
+// nothing is derived.
+std::optional<double> typedValue(const Control& box) {
+  if (box.Text().trimmed() == QLatin1String(".")) return 0.0;
+  return ReadNumberBox(box).value;
+}
+
+// A shared or split box's own check, after the one reader: a slip is named
+// with the box and kept as it stands (true); a number is left to the
+// window's check of its range.
+bool RefusedAsSlip(Control& box, NumberKind asNumber) {
+  if (ReadNumberBox(box).value || !ReadTypedNumber(box.Text(), asNumber).value) return RefuseNumberBox(box);
+  return false;
 }
 
 bool isEscape(const QString& t) { return t.size() == 1 && t[0].unicode() == 27; }
@@ -100,7 +109,9 @@ void Form1::ClaimantPossessionSplit_Change() {
   Control& box = C("ClaimantPossessionSplit");
   const QString t = box.Text();
   if (t.isEmpty() || isEscape(t)) return;
-  if (Val(C("MinChild").Text()) < Val(t) || !IsNumeric(t)) {
+  if (RefusedAsSlip(box, NumberKind::Count)) return;
+  const std::optional<double> minors = ReadNumberBox(C("MinChild")).value;
+  if (minors && *minors < NumberBoxValue(box)) {
     box.SetFocus();
     ShowMsgBox(QStringLiteral("The Combined Number Of Children In Each Parent's Possession Is Greater Than The Number "
                               "Of Minors, Or The Entry Is Not Numeric - Please ReEnter The Split Custody"),
@@ -114,7 +125,10 @@ void Form1::OtherPossessionSplit_Change() {
   Control& box = C("OtherPossessionSplit");
   const QString t = box.Text();
   if (t.isEmpty() || isEscape(t)) return;
-  if (Val(C("MinChild").Text()) < Val(C("ClaimantPossessionSplit").Text()) + Val(t) || !IsNumeric(t)) {
+  if (RefusedAsSlip(box, NumberKind::Count)) return;
+  const std::optional<double> minors = ReadNumberBox(C("MinChild")).value;
+  const std::optional<double> claimant = ReadNumberBox(C("ClaimantPossessionSplit")).value;
+  if (minors && claimant && *minors < *claimant + NumberBoxValue(box)) {
     box.SetFocus();
     ShowMsgBox(QStringLiteral("The Combined Number Of Children In Each Parent's Possession Is Greater Than The Number "
                               "Of Minors, Or The Entry Is Not Numeric  - Please ReEnter The Split Custody"),
@@ -152,7 +166,9 @@ void Form1::SharedCalc_Click() {
 // three from it. The year has 365 nights.
 
 void Form1::ClaimDays_KeyUp() {
-  const float c = ToSingle(cleanedValue(*this, C("ClaimDays").Text()));
+  const std::optional<double> typed = typedValue(C("ClaimDays"));
+  if (!typed) return;
+  const float c = ToSingle(*typed);
   ClaimYearNights = c;
   OtherYearNights = kNightsPerYear - c;
   C("PayerDays").SetText(Format(OtherYearNights, QStringLiteral("###.0")));
@@ -161,7 +177,9 @@ void Form1::ClaimDays_KeyUp() {
 }
 
 void Form1::PayerDays_KeyUp() {
-  const float o = ToSingle(cleanedValue(*this, C("PayerDays").Text()));
+  const std::optional<double> typed = typedValue(C("PayerDays"));
+  if (!typed) return;
+  const float o = ToSingle(*typed);
   ClaimYearNights = kNightsPerYear - o;
   OtherYearNights = o;
   C("ClaimDays").SetText(Format(ClaimYearNights, QStringLiteral("###.0")));
@@ -170,7 +188,9 @@ void Form1::PayerDays_KeyUp() {
 }
 
 void Form1::PayerPerCent_KeyUp() {
-  const double p = cleanedValue(*this, C("PayerPerCent").Text());
+  const std::optional<double> typed = typedValue(C("PayerPerCent"));
+  if (!typed) return;
+  const double p = *typed;
   ClaimYearNights = ToSingle(365.0 - 365.0 * p);
   OtherYearNights = kNightsPerYear - ClaimYearNights;
   C("ClaimDays").SetText(Format(ClaimYearNights, QStringLiteral("###.0")));
@@ -179,7 +199,9 @@ void Form1::PayerPerCent_KeyUp() {
 }
 
 void Form1::PercentOfTimeValue_KeyUp() {
-  const double p = cleanedValue(*this, C("PercentOfTimeValue").Text());
+  const std::optional<double> typed = typedValue(C("PercentOfTimeValue"));
+  if (!typed) return;
+  const double p = *typed;
   OtherYearNights = ToSingle(365.0 - 365.0 * p);
   ClaimYearNights = kNightsPerYear - OtherYearNights;
   C("ClaimDays").SetText(Format(ClaimYearNights, QStringLiteral("###.0")));
@@ -191,7 +213,8 @@ void Form1::PercentOfTimeValue_Change() {
   Control& box = C("PercentOfTimeValue");
   const QString t = box.Text();
   if (t.isEmpty() || t == QLatin1String(".") || isEscape(t)) return;
-  if (!IsNumeric(t) || Val(t) < 0 || Val(t) > 1) {
+  if (RefusedAsSlip(box, NumberKind::SignedAmount)) return;
+  if (!ReadNumberBox(box).value) {
     box.SetFocus();
     ShowMsgBox(QStringLiteral("Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A "
                               "Decimal)"),

@@ -400,6 +400,9 @@ void Form12::SaveFinDec_Click() {
 }
 
 void Form12::OpenFinDec_Click() {
+  // Unsaved entries are asked about before a file is chosen: on No nothing
+  // is asked further and nothing changes.
+  if (!DocumentsMayGo(Leaving::OpenDeclaration)) return;
   const std::optional<QString> path = ShowOpenDialog(this, fileDialogOptions(false));
   if (path && !path->isEmpty()) OpenFinDec(*path);
 }

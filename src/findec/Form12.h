@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/Form.h"
+#include "shell/UnsavedDocuments.h"
 
 // The financial declaration window "Form12": the court form "FINANCIAL
 // DECLARATION" (FNDCLR) as one tall sheet, line by line, with an amount
@@ -16,7 +17,7 @@
 // Boxes: amount boxes show "$" when empty; total boxes (locked, light cyan)
 // are written by the main window's CalculateFinDec; text boxes hold names,
 // dates and descriptions and are kept within their printed width.
-class Form12 : public Form {
+class Form12 : public Form, public KeptDocument {
   Q_OBJECT
  public:
   Form12();
@@ -45,6 +46,16 @@ class Form12 : public Form {
   void SetKeptEntries(const QStringList& entries) { kept_ = entries; }
   void MarkEntriesKept() { kept_ = Entries(); }
   bool HasUnsavedEntries() const { return Entries() != kept_; }
+  // As one of the documents a user can lose (shell/UnsavedDocuments.h): lost
+  // with the case (Quit, Clear All Data, a case opened) and by a
+  // declaration file opened.
+  bool HoldsUnsavedEntries() const override { return HasUnsavedEntries(); }
+  QString UnsavedEntriesNotice() const override {
+    return QStringLiteral("The Financial Declaration Holds Entries That Have Not Been Saved To A Financial Declaration "
+                          "File.");
+  }
+  QString CalledShort() const override { return QStringLiteral("The Declaration"); }
+  bool LostBy(Leaving) const override { return true; }
 
   // --- Editing rules ----------------------------------------------------------
   // Keeps a text box within the width its text has on the printed form; runs

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <optional>
 
+#include "case/CaseFileCodec.h"
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
 #include "income/BusinessWindows.h"
@@ -10,6 +11,7 @@
 #include "income/PartyIncomeBlock.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
+#include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 #include "support/WholeDollars.h"
 #include "worksheet/Form9.h"
@@ -56,43 +58,39 @@ WSField specialExpenses(const WSField& line11e, const WSField& line11a) {
   return difference(line11e, line11a ? WSField(WholeDollars(*line11a)) : std::nullopt);
 }
 
-// An amount typed or shown in a box; 0 when the box holds no number.
-double amountOf(const QString& text) {
-  QString t = text;
-  RemoveCurrencyChars(t);
-  return IsNumeric(t) ? Val(t) : 0.0;
-}
-
 // Line 2g brings both kinds of maintenance paid to prior spouses, which Get
 // Data adds up; only the kind ordered before 2019 is an adjustment to income
 // for the tax. So the post-2018 amount the income window holds stays, and
 // the rest of the line goes back as pre-2019 maintenance; a line below the
 // post-2018 amount is all post-2018 maintenance. With no post-2018 amount the
 // line goes back as it reads.
+//
+// Both are read by the one reader. A slip in the post-2018 box splits
+// nothing: both boxes stay as they are, and the income windows' check names
+// it. A line that is no number goes back as it reads, to be named there too,
+// never split as $0.
 void putMaintenancePaid(IncomeWindow& w, const QString& line2g) {
   Control& after2018 = w.Box("PriorMaintPaid2");
-  const double newer = amountOf(after2018.Text());
-  if (newer == 0) {
+  const std::optional<double> newer = ReadNumberBox(after2018).value;
+  if (!newer) return;
+  const std::optional<double> total = ReadTypedNumber(line2g, NumberKind::SignedAmount, kLargestFigure).value;
+  if (*newer == 0 || !total) {
     w.Box("PriorMaintPaid").SetText(line2g);
     return;
   }
-  const double total = amountOf(line2g);
-  if (total >= newer) {
-    w.Box("PriorMaintPaid").SetText(Format(total - newer, kCents));
+  if (*total >= *newer) {
+    w.Box("PriorMaintPaid").SetText(Format(*total - *newer, kCents));
   } else {
     w.Box("PriorMaintPaid").SetText(Format(0.0, kCents));
-    after2018.SetText(Format(total, kCents));
+    after2018.SetText(Format(*total, kCents));
   }
 }
 
-// An expense the express window's checks take: no amount at all (the empty
-// box), or a number from 0 up to the largest amount.
-bool ExpenseTakes(const QString& text) {
-  QString cleaned = text;
-  RemoveCurrencyChars(cleaned);
-  if (TextBeforeNul(cleaned).trimmed().isEmpty()) return true;
-  const std::optional<double> v = AmountValue(text);
-  return v && *v >= 0 && *v <= static_cast<double>(FLT_MAX);
+// An expense the express window's checks take, read by the one reader: no
+// amount at all (the empty box), or a number from 0 up to the largest amount.
+bool ExpenseTakes(const Control& box) {
+  const std::optional<double> v = ReadNumberBox(box).value;
+  return v && *v >= 0;
 }
 
 }  // namespace
@@ -102,6 +100,9 @@ void MDIForm1::GetDataFrom() {
   Form1& express = Forms::Get<Form1>();
   Form13& claim = Forms::Get<Form13>();
   Form14& other = Forms::Get<Form14>();
+  // The current maintenance is read by the one reader: a slip is named
+  // before anything changes, never carried as $0.
+  if (RefuseUnreadNumberBoxes({&express.C(QStringLiteral("CurrentMaintTransfer"))})) return;
 
   if (ShowMsgBox(QStringLiteral("Do You Want To Clear All Previous Entries In This Worksheet Before Transfering New "
                                 "Data From The Express Screen? Click YES To Clear Your Worksheet Before Transfering "
@@ -145,9 +146,7 @@ void MDIForm1::GetDataFrom() {
 
   // The current maintenance is received by the claimant and paid by the
   // other party (a negative amount the other way round).
-  QString current = express.C(QStringLiteral("CurrentMaintTransfer")).Text();
-  RemoveCurrencyChars(current);
-  MaintenanceMonthly = IsNumeric(current) ? static_cast<float>(Val(current)) : 0.0f;
+  MaintenanceMonthly = static_cast<float>(NumberBoxValue(express.C(QStringLiteral("CurrentMaintTransfer"))));
   putMaintenance(box(col.Claimant("d1fCM", "d1mCM")), MaintenanceMonthly);
   putMaintenance(box(col.Other("f2fCM", "f2mCM")), MaintenanceMonthly);
 
@@ -171,7 +170,7 @@ void MDIForm1::GetDataFrom() {
   QStringList leftOut;
   auto expense = [&](const char* name, const char* what) {
     Control& c = express.C(QLatin1String(name));
-    if (ExpenseTakes(c.Text())) return c.Text();
+    if (ExpenseTakes(c)) return c.Text();
     leftOut << QStringLiteral("%1 (%2)").arg(QLatin1String(what), c.Text());
     return QStringLiteral("$");
   };

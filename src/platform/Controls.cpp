@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -242,13 +243,30 @@ std::function<void(Control&, const QString&, int)>& lengthLimitNotice() {
 // Each edit replaces a stretch of the text before it (the selection, or
 // nothing) by an inserted stretch that ends at the caret; it fits when the
 // inserted stretch fits the room the limit leaves beside the text kept.
+//
+// A refused paste or drop leaves the box as it was before it. A refused key
+// ends the whole entry typed since the typing began (since the box took the
+// focus, or the program last put text in it): the box goes back to what it
+// held then, so that no part of the refused entry stays to be read ("12"
+// typed after "1" in an age box leaves "1", never "11"), and the keys typed
+// after it, until the user pauses, leaves the box or presses a key that is
+// no character, belong to the same entry: they go in nowhere, and the
+// notice quotes the whole entry once ("$500" typed into a two-character box,
+// not "$50" and then another message).
 class LengthLimit : public QValidator {
  public:
   LengthLimit(int limit, QLineEdit* box, Control* control)
-      : QValidator(box), limit_(limit), box_(box), control_(control), before_(box->text()) {
+      : QValidator(box), limit_(limit), box_(box), control_(control), before_(box->text()), start_(box->text()) {
     // Connected ahead of the Change handler, so that text a handler assigns
     // is what the next edit starts from.
-    connect(box, &QLineEdit::textChanged, this, [this] { before_ = box_->text(); });
+    connect(box, &QLineEdit::textChanged, this, [this] {
+      before_ = box_->text();
+      if (!box_->isModified()) start_ = before_;  // put in by the program
+    });
+    box->installEventFilter(this);
+    pause_.setSingleShot(true);
+    pause_.setInterval(kTypingPauseMs);
+    connect(&pause_, &QTimer::timeout, this, [this] { TellPending(); });
   }
   bool assigning = false;  // text set by code: taken whole
 
@@ -264,29 +282,107 @@ class LengthLimit : public QValidator {
     const qsizetype kept = start + tail;
     const qsizetype room = std::max<qsizetype>(0, limit_ - kept);
     if (pos - start <= room) return Acceptable;
-    Tell(input);
+    Refuse(input);
     return Invalid;
   }
 
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != box_) return false;
+    if (e->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(e);
+      // A key of the keyboard's own (Shift for "$") is part of no entry.
+      switch (key->key()) {
+        case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
+        case Qt::Key_CapsLock: case Qt::Key_NumLock:
+          return false;
+        default: break;
+      }
+      const QString text = key->text();
+      const bool character = !text.isEmpty() && text.at(0).isPrint() &&
+                             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+      if (pending_) {
+        if (character) {
+          // The refused entry goes on: it goes in nowhere and is told whole.
+          refused_ += text;
+          pause_.start();
+          return true;
+        }
+        // Any other key ends the entry: told now, and the key (Tab, Enter)
+        // does nothing more, so the entry is made again in this box.
+        TellPending();
+        return true;
+      }
+      typing_ = character;
+      return false;
+    }
+    if (e->type() == QEvent::KeyRelease) {
+      typing_ = false;  // the key's edit is over: a paste by code or menu is no key
+      return false;
+    }
+    if (e->type() == QEvent::FocusIn) {
+      start_ = box_->text();
+    } else if (e->type() == QEvent::FocusOut) {
+      if (pending_) TellPending();
+      else start_ = box_->text();
+    } else if (e->type() == QEvent::InputMethod || e->type() == QEvent::Drop || e->type() == QEvent::MouseButtonPress) {
+      typing_ = false;
+    }
+    return false;
+  }
+
  private:
-  // Told once the key or paste is over (never from inside the edit), once
-  // for a burst of keys that do not fit.
-  void Tell(const QString& refused) const {
-    if (telling_) return;
-    telling_ = true;
-    QTimer::singleShot(0, box_, [this, refused] {
-      const auto& notice = lengthLimitNotice();
-      if (notice) notice(*control_, refused, limit_);
-      else QApplication::beep();
-      telling_ = false;
+  static constexpr int kTypingPauseMs = 700;
+
+  // The refused entry: a paste or drop is told once it is over, with the box
+  // as it was; a key sends the box back to the text before the typing began
+  // and waits for the rest of the entry.
+  void Refuse(const QString& refused) const {
+    if (pending_) return;
+    pending_ = true;
+    refused_ = refused;
+    const bool typed = typing_ || box_->property("paxTypedKey").toBool();
+    revert_ = typed;
+    QTimer::singleShot(0, box_, [this, typed] {
+      if (!pending_) return;
+      if (typed) {
+        Revert();
+        pause_.start();
+      } else {
+        TellPending();
+      }
     });
+  }
+
+  void Revert() const {
+    if (box_->text() == start_) return;
+    control_->SetText(start_);
+    // What the window derived from the entry's first keys follows the text
+    // put back.
+    if (control_->AmountRestored) control_->AmountRestored();
+    else if (control_->AmountEdit) control_->AmountEdit();
+  }
+
+  void TellPending() const {
+    if (!pending_) return;
+    pause_.stop();
+    if (revert_) Revert();
+    pending_ = false;
+    const QString refused = refused_;
+    const auto& notice = lengthLimitNotice();
+    if (notice) notice(*control_, refused, limit_);
+    else QApplication::beep();
   }
 
   int limit_;
   QLineEdit* box_;
   Control* control_;
   QString before_;
-  mutable bool telling_ = false;
+  QString start_;  // the text before the typing began
+  bool typing_ = false;  // the edit under way comes from a typed character
+  mutable bool pending_ = false;  // a refused entry not yet told
+  mutable bool revert_ = false;   // it was typed: the box goes back to before the typing
+  mutable QString refused_;
+  mutable QTimer pause_;
 };
 
 LengthLimit* lengthLimitOf(QWidget* w) {
@@ -839,16 +935,41 @@ int Control::SelLength() const {
   return 0;
 }
 
+namespace {
+// Whether the text after the caret is the rest of an empty amount, as a box
+// shows "$ .00": blanks, zeros and one point, something of it there.
+bool EmptyAmountRest(QStringView rest) {
+  if (rest.trimmed().isEmpty()) return false;
+  bool point = false;
+  for (const QChar c : rest) {
+    if (c == QLatin1Char('.') && !point) point = true;
+    else if (c != QLatin1Char('0') && c != QLatin1Char(' ')) return false;
+  }
+  return true;
+}
+
+void PlaceCaret(QLineEdit* e, int position) {
+  const int at = std::min<int>(position, int(e->text().size()));
+  // In a box showing the empty amount ("$ .00") what the user types is the
+  // amount meant, cents and sign included: the rest is selected, so the
+  // first key replaces it ("1,234.56" makes "$1,234.56", not "$1,234.56 .00").
+  if (EmptyAmountRest(QStringView(e->text()).mid(at))) e->setSelection(int(e->text().size()), at - int(e->text().size()));
+  else {
+    e->deselect();
+    e->setCursorPosition(at);
+  }
+}
+}  // namespace
+
 void Control::PlaceCaretOnFocus(int position) {
   SetSelStart(position);
   SetSelLength(0);
-  if (auto* e = qobject_cast<QLineEdit*>(widget_))
+  if (auto* e = qobject_cast<QLineEdit*>(widget_)) {
+    PlaceCaret(e, position);
     QTimer::singleShot(0, e, [e, position] {
-      if (e->hasFocus()) {
-        e->deselect();
-        e->setCursorPosition(std::min<int>(position, int(e->text().size())));
-      }
+      if (e->hasFocus()) PlaceCaret(e, position);
     });
+  }
 }
 
 void Control::SetSelLength(int n) {

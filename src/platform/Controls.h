@@ -194,7 +194,10 @@ class Control {
   void SetSelLength(int n);
   // For a GotFocus handler: puts the caret at `position` with nothing
   // selected, now and again once the box's own focus handling (which selects
-  // the whole text when the focus comes by Tab) is done.
+  // the whole text when the focus comes by Tab) is done. When the text after
+  // it is the rest of an empty amount (" .00" of "$ .00") that rest is
+  // selected instead, the caret still at `position`: what the user types is
+  // the amount meant ("1,234.56" makes "$1,234.56").
   void PlaceCaretOnFocus(int position);
   void SetFocus();
   void AddItem(const QString& item);

@@ -86,7 +86,11 @@ int py(double t) { return static_cast<int>(std::lround(TwipsToPixelsY(t))); }
 // takes nothing, as it would have refused the key itself.
 void insertText(QWidget* w, const QString& t) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    // A key's character changed by a handler is still a typed key (a box's
+    // length rule treats a typed entry apart from a paste).
+    e->setProperty("paxTypedKey", true);
     if (!e->isReadOnly()) e->insert(t);
+    e->setProperty("paxTypedKey", false);
   } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
     if (!e->isReadOnly()) e->insertPlainText(t);
   } else if (auto* e = qobject_cast<QTextEdit*>(w)) {

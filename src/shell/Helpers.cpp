@@ -24,6 +24,7 @@
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
 #include "shell/SettingNames.h"
+#include "shell/UnsavedDocuments.h"
 
 bool IsFormLoaded(const QString& formName) { return Forms::ByName(formName) != nullptr; }
 
@@ -62,9 +63,7 @@ void OpenWebPage(const QString& address) {
 }
 
 void ConfirmAndQuit() {
-  if (ShowMsgBox(QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"), 4,
-                 QStringLiteral("Exit")) != kMsgYes)
-    return;
+  if (!DocumentsMayGo(Leaving::Quit)) return;
   QuitProgram();
 }
 
@@ -578,12 +577,15 @@ TypedNumber ReadNumberBox(const Control& box) {
   return ReadTypedNumber(box.Text(), kind, largest);
 }
 
+QString EntryRefusal(const QString& called, const QString& text, const QString& problem) {
+  return QStringLiteral("%1 Holds \"%2\", Which %3. Please ReEnter It.").arg(called, OnOneLine(text), problem);
+}
+
 QString NumberBoxRefusal(const Control& box) {
   if (box.Number() == NumberKind::None || !box.form()) return {};
   const TypedNumber read = ReadNumberBox(box);
   if (read.value) return {};
-  return QStringLiteral("%1 Holds \"%2\", Which %3. Please ReEnter It.")
-      .arg(BoxOfItsWindow(box), OnOneLine(box.Text()), read.problem);
+  return EntryRefusal(BoxOfItsWindow(box), box.Text(), read.problem);
 }
 
 bool RefuseNumberBox(Control& box) {

@@ -26,8 +26,10 @@ void OpenWebPage(const QString& address);
 QString VersionCheckAddress();
 
 // The quit sequence of every Quit command and of the close of the windows that
-// end the program: asks "Have You Saved Your Case Data? ..." (Yes / No); on
-// Yes runs QuitProgram. Any other answer changes nothing.
+// end the program: asks about every document the user can lose
+// (DocumentsMayGo, shell/UnsavedDocuments.h: "Have You Saved Your Case
+// Data? ...", then a declaration holding unsaved entries); when all may go
+// runs QuitProgram. Any No changes nothing.
 void ConfirmAndQuit();
 // Sets Quitting, unloads every loaded window (their close handlers then ask
 // nothing; a window that cancels, or fails in its handler, does not stop the
@@ -129,6 +131,10 @@ TypedNumber ReadNumberBox(const class Control& box);
 // The Claimant's Income Holds "379o", Which Is No Number. Please ReEnter
 // It.`; empty when the box's number is taken.
 QString NumberBoxRefusal(const class Control& box);
+// The refusal of a typed number, for a box or a prompt as `called` names it:
+// `<called> Holds "<text>", Which <problem>. Please ReEnter It.`, the text
+// on one line.
+QString EntryRefusal(const QString& called, const QString& text, const QString& problem);
 // Tells NumberBoxRefusal ("Entry Error") and puts the focus in the box (on
 // its tab page), the text kept as it is; true when the box refused. A box
 // whose number is taken is left alone (false).

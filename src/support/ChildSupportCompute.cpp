@@ -241,11 +241,10 @@ void Run::NetIncomes() {
   r_.ClaimNetMonthly = nets.claim;
   r_.ClaimPreAdjNet = r_.ClaimNetMonthly;
 
-  // The what-if nets typed on the results window: the number the cleaned
-  // text begins with, 0 when it begins with none.
-  auto typed = [](QString text) {
-    RemoveCurrencyChars(text);
-    return Val(text);
+  // The what-if nets typed on the results window, read as "Adjust Income"
+  // read them when it took them: by the one reader, every rerun alike.
+  auto typed = [](const QString& text) {
+    return ReadTypedNumber(text, NumberKind::SignedAmount, kLargestAmount).value.value_or(0.0);
   };
   if (NetOverrideState == 2 || NetOverrideState == 4) {
     const double v = typed(in_.newClaimNet);

@@ -363,16 +363,17 @@ void Form5::AdjustIncome(bool claimant) {
   if (express.CheckDataEntry1() == 1) return;
   if (express.CheckDataEntry3() == 1) return;
   Control& box = C(claimant ? QStringLiteral("NewClaimNet") : QStringLiteral("NewOtherNet"));
-  QString typed = box.Text();
-  express.RemoveCurrencyChars(typed);
-  if (!IsNumeric(typed)) {
+  // The box is read by the one reader: an empty box asks for the net, a
+  // slip ("1e3", "1,00", "12%") is named with the box and kept as typed.
+  if (NumberBoxBlank(box)) {
     box.SetFocus();
     ShowMsgBox(claimant ? QStringLiteral("Please Enter The Claimant's New Monthly Net Income")
                         : QStringLiteral("Please Enter The Other Parent's New Monthly Net Income"),
                0, QStringLiteral("Entry Error"));
     return;
   }
-  if (Val(typed) < 0) {
+  if (RefuseNumberBox(box)) return;
+  if (NumberBoxValue(box) < 0) {
     ShowMsgBox(claimant ? QStringLiteral("Claimant's New Net Income Must Be $0 Or Greater")
                         : QStringLiteral("The Other Parent's New Net Income Must Be $0 Or Greater"),
                0, QStringLiteral("Entry Error"));
@@ -462,7 +463,7 @@ void Form5::Linear_Click() { SetExtrapolation("Linear"); }
 void Form5::ChangeSubsistence_Click() {
   // A reserve the computation refuses leaves the case as it was.
   const CaseState found = CaseState::Capture();
-  if (PromptSelfSupportReserve() && !Recalculate()) found.Restore();
+  if (PromptSelfSupportReserve(*this, "ChangeSubsistence") && !Recalculate()) found.Restore();
 }
 
 // ---------------------------------------------------------------------------

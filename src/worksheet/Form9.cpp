@@ -306,7 +306,7 @@ void Form9::Dont_Click() { SetExtrapolation("Dont"); }
 void Form9::Curve_Click() { SetExtrapolation("Curve"); }
 void Form9::Linear_Click() { SetExtrapolation("Linear"); }
 
-void Form9::Subsistence_Click() { PromptSelfSupportReserve(); }
+void Form9::Subsistence_Click() { PromptSelfSupportReserve(*this, "Subsistence"); }
 
 // ---------------------------------------------------------------------------
 // Sheet size and print font

@@ -4,6 +4,7 @@
 
 #include "case/Form1.h"
 #include "platform/Dialogs.h"
+#include "shell/UnsavedDocuments.h"
 #include "worksheet/Form9.h"
 
 void Form9::SaveWorksheet_Click() {
@@ -15,7 +16,7 @@ void Form9::OpenWorksheet_Click() {
   // As the express window's Open: the declaration's unsaved entries are
   // asked about before a file is chosen.
   Form1& express = Forms::Get<Form1>();
-  if (!express.DeclarationMayGo()) return;
+  if (!DocumentsMayGo(Leaving::OpenCase)) return;
   const std::optional<QString> path = ShowOpenDialog(this, Form1::CaseFileDialogOptions(false));
   if (path && !path->isEmpty()) express.OpenData(*path, true);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+class Form;
+
 // Asks for the self-support reserve (the express, results and worksheet
-// windows each offer it). An accepted amount becomes the setting
+// windows each offer it, by the menu item `command` of `asking`; the prompt
+// is listed in NumberPrompts). An amount read becomes the setting
 // "SelfSupport", `SelfSupportReserve` and the worksheet's reserve box; a
-// refused one leaves them and says so. True when the reserve was changed.
-bool PromptSelfSupportReserve();
+// slip is named and asked again; an empty answer (Cancel) leaves them and
+// says so. True when the reserve was changed.
+bool PromptSelfSupportReserve(const Form& asking, const char* command);

@@ -228,24 +228,30 @@ TEST_F(Form1MenusTest, ANewSelfSupportReserveIsStoredAndShownOnTheWorksheet) {
 
 TEST_F(Form1MenusTest, ABadSelfSupportReserveChangesNothing) {
   Set("Paxwold_2020_Wa", "SelfSupport", "1329");
-  for (const std::optional<QString>& answer :
-       {std::optional<QString>("-5"), std::optional<QString>("abc"), std::optional<QString>(""),
-        std::optional<QString>(), std::optional<QString>("$"), std::optional<QString>("1.2.3")}) {
+  // An empty answer (Cancel): said so, nothing saved.
+  for (const std::optional<QString>& answer : {std::optional<QString>(""), std::optional<QString>()}) {
     messages.clear();
-    dialogAnswer = answer;
+    dialogAnswersInTurn = {answer};
     Choose("FedPovGuide");
     ASSERT_EQ(messages.size(), 1u) << answer.value_or("(cancel)").toStdString();
     EXPECT_EQ(messages[0].text, " Your Entry Was Not Numeric. The Current Program Value of $1,329 Has Not Been Changed. ");
     EXPECT_EQ(messages[0].title, "Entry Error");
     EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1329");
   }
-  // A number beyond any amount is refused as every amount entry refuses it.
-  messages.clear();
-  dialogAnswer = QStringLiteral("1e999");
-  Choose("FedPovGuide");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
-  EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1329");
+  // A slip is named with the prompt and asked again; cancelled then, nothing
+  // is saved. A lone "$" is an empty amount: a reserve of $0.
+  for (const char* answer : {"-5", "abc", "1.2.3", "1e999", "1,3290", "12 34", "1e3"}) {
+    SCOPED_TRACE(answer);
+    messages.clear();
+    dialogAnswersInTurn = {QString::fromLatin1(answer), std::nullopt};
+    Choose("FedPovGuide");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[0].text.startsWith(
+        QStringLiteral("The \"Self-Support Reserve\" Prompt Of The Express Screen Holds \"%1\", Which ")
+            .arg(QLatin1String(answer))))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1329");
+  }
 }
 
 // The prompt is the real dialog here, as a person sees it: on the smallest

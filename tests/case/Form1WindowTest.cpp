@@ -495,22 +495,26 @@ TEST_F(Form1WindowTest, SharedBoxesConvertAtEveryKeyWithA365NightYear) {
       {"PayerDays", "73", "292.0", "73", ".800", ".200", 292, 73},
       {"PayerPerCent", ".2", "292.0", "73.0", ".800", ".2", 292, 73},
       {"PercentOfTimeValue", ".5", "182.5", "182.5", ".5", ".500", 182.5f, 182.5f},
-      {"ClaimDays", "$1,00", "$1,00", "265.0", ".274", ".726", 100, 265},
-      // Not a number: that party counts 0, the other gets the whole year.
-      {"ClaimDays", "abc", "abc", "365.0", ".000", "1.000", 0, 365},
-      {"PayerPerCent", "x", "365.0", ".0", "1.000", "x", 365, 0},
+      {"ClaimDays", " 100 ", " 100 ", "265.0", ".274", ".726", 100, 265},
+      {"ClaimDays", "$100", "$100", "", "", "", -1, -1},  // nights are no amount
+      // Not a number the reader takes: nothing is derived from it, never a
+      // party counted 0 and the other the whole year.
+      {"ClaimDays", "$1,00", "$1,00", "", "", "", -1, -1},
+      {"ClaimDays", "abc", "abc", "", "", "", -1, -1},
+      {"PayerPerCent", "x", "", "", "", "x", -1, -1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.box + (" " + k.text).toStdString());
     messages.clear();
     for (const char* b : {"ClaimDays", "PayerDays", "PercentOfTimeValue", "PayerPerCent"}) Enter(b, "");
+    const float claimBefore = ClaimYearNights, otherBefore = OtherYearNights;
     TypeIn(k.box, k.text);
     EXPECT_EQ(c("ClaimDays").Text(), k.claimDays);
     EXPECT_EQ(c("PayerDays").Text(), k.payerDays);
     EXPECT_EQ(c("PercentOfTimeValue").Text(), k.claimShare);
     EXPECT_EQ(c("PayerPerCent").Text(), k.otherShare);
-    EXPECT_FLOAT_EQ(ClaimYearNights, k.claimNights);
-    EXPECT_FLOAT_EQ(OtherYearNights, k.otherNights);
+    EXPECT_FLOAT_EQ(ClaimYearNights, k.claimNights < 0 ? claimBefore : k.claimNights);
+    EXPECT_FLOAT_EQ(OtherYearNights, k.otherNights < 0 ? otherBefore : k.otherNights);
     EXPECT_TRUE(messages.empty());
   }
 }
@@ -519,13 +523,21 @@ TEST_F(Form1WindowTest, AClaimantShareOutsideZeroToOneIsRefusedAndEmptied) {
   for (const QString& nights : {QStringLiteral("400"), QStringLiteral("-5"), QStringLiteral("1e30")}) {
     SCOPED_TRACE(nights.toStdString());
     messages.clear();
+    // Nights the reader refuses (more than a year has, below zero, no
+    // number) derive no share at all: nothing is said until the box is read.
+    Enter("PercentOfTimeValue", "");
     TypeIn("ClaimDays", nights);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text,
-              "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)");
-    EXPECT_EQ(messages[0].title, kEntryError);
+    EXPECT_TRUE(messages.empty());
     EXPECT_EQ(c("PercentOfTimeValue").Text(), "");
   }
+  // A share beyond the whole typed in its own box keeps the window's words
+  // and is emptied, as before.
+  messages.clear();
+  Enter("PercentOfTimeValue", "1.25");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)");
+  EXPECT_EQ(messages[0].title, kEntryError);
+  EXPECT_EQ(c("PercentOfTimeValue").Text(), "");
   // The check takes the text as it stands: empty, "." and Escape pass.
   messages.clear();
   for (const QString& t : {QStringLiteral("."), QString(QChar(27)), QStringLiteral("0"), QStringLiteral("1")})

@@ -297,16 +297,20 @@ TEST_F(FinDecCommandsTest, TheFileCommandsUseTheDialogsAndTheDataFolder) {
   dialogAnswer = Path("menu.FIN");
   fd->SaveFinDec_Click();
   ASSERT_TRUE(QFile::exists(Path("menu.FIN")));
+  // The unsaved "Pierce" is asked about before the file is chosen.
   Put("County", "Pierce");
   fd->OpenFinDec_Click();
   EXPECT_EQ(T("County"), "King");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Financial Declaration");
   // Cancel does nothing.
+  messages.clear();
   dialogAnswer = std::nullopt;
   Put("County", "Pierce");
   fd->OpenFinDec_Click();
   fd->SaveFinDec_Click();
   EXPECT_EQ(T("County"), "Pierce");
-  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(FinDecCommandsTest, ShorterFilesOfEarlierEditionsLoad) {
@@ -724,6 +728,7 @@ TEST_F(FinDecCommandsTest, EveryOpenOfATornDeclarationNamesTheKeptCopy) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(QFile::resize(path, earlier.size() / 2));
     Put("County", "On the screen");
+    fd->MarkEntriesKept();  // saved elsewhere: the open asks nothing of it
     dialogAnswer = path;
     for (const char* open : {"first", "second"}) {
       SCOPED_TRACE(open);

@@ -11,6 +11,7 @@
 
 #include "WindowTest.h"
 #include "income/BusinessHelp.h"
+#include "shell/Helpers.h"
 #include "income/BusinessWindows.h"
 #include "income/IncomeWindows.h"
 #include "platform/Convert.h"
@@ -399,7 +400,21 @@ TEST_F(BusinessWindowTest, TheCaretStandsAfterTheCurrencySignAlsoWhenTabbedInto)
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(box->text().startsWith('$')) << box->text().toStdString();
   EXPECT_EQ(box->cursorPosition(), 1);
-  EXPECT_FALSE(box->hasSelectedText());
+  // The empty amount's rest is selected: a business loss typed with its
+  // cents and sign is the amount meant, never "$-1,234.56 .00".
+  ASSERT_EQ(box->text(), QStringLiteral("$ .00"));
+  EXPECT_EQ(box->selectedText(), QStringLiteral(" .00"));
+  QTest::keyClicks(box, QStringLiteral("-1,234.56"));
+  EXPECT_EQ(box->text(), QStringLiteral("$-1,234.56"));
+  Control* c = nullptr;
+  for (const auto& cp : f.Controls())
+    if (cp->widget() == box) c = cp.get();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(ReadNumberBox(*c).value, std::optional<double>(-1234.56));
+  messages.clear();
+  QTest::keyClick(box, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
 }
 
 TEST_F(BusinessWindowTest, EnterStoresMovesOnAndLeavingRewritesTheBox) {

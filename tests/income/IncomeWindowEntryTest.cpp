@@ -144,7 +144,8 @@ TEST_F(IncomeWindowEntryTest, FocusPlacesTheCaretAfterTheCurrencySign) {
   f.Box("Earned").SetFocus();
   QApplication::processEvents();
   EXPECT_EQ(f.Box("Earned").SelStart(), 1);
-  EXPECT_EQ(f.Box("Earned").SelLength(), 0);
+  // A box showing the empty amount has its " .00" selected (see below).
+  EXPECT_EQ(f.Box("Earned").SelLength(), f.Box("Earned").Text() == QLatin1String("$ .00") ? 4 : 0);
   f.Box("PT").SetText(QString());
   f.Box("PT").SetFocus();
   QApplication::processEvents();
@@ -156,7 +157,39 @@ TEST_F(IncomeWindowEntryTest, FocusPlacesTheCaretAfterTheCurrencySign) {
   QApplication::processEvents();
   ASSERT_TRUE(FocusOn(f, "ST"));
   EXPECT_EQ(f.Box("ST").SelStart(), 1);
-  EXPECT_EQ(f.Box("ST").SelLength(), 0);
+  EXPECT_EQ(f.Box("ST").SelLength(), f.Box("ST").Text() == QLatin1String("$ .00") ? 4 : 0);
+}
+
+// A box showing the empty amount takes what the user types as the amount
+// meant, cents included: a pay stub's "1,234.56" typed after Tab is
+// $1,234.56, never "$1,234.56 .00"; whole dollars still go in.
+TEST_F(IncomeWindowEntryTest, TypingIntoAnEmptyAmountTakesTheAmountMeantCentsIncluded) {
+  IncomeWindow& f = Shown(true);
+  struct Row {
+    const char* typed;
+    const char* shown;
+    float item;
+  };
+  for (const Row& r : {Row{"1,234.56", "$1,234.56", 1234.56f}, Row{"3000", "$3000", 3000.0f},
+                       Row{".5", "$.5", 0.5f}}) {
+    SCOPED_TRACE(r.typed);
+    PartyIncome.ClaimEarnedIncome = 0;  // the box shows its item again when it is left
+    f.Box("Earned").SetText(QStringLiteral("$ .00"));
+    f.Box("Self").SetFocus();
+    QApplication::processEvents();
+    f.Box("Earned").SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(FocusOn(f, "Earned"));
+    EXPECT_EQ(Edit(f, "Earned")->cursorPosition(), 1);
+    EXPECT_EQ(Edit(f, "Earned")->selectedText(), QStringLiteral(" .00"));
+    QTest::keyClicks(Edit(f, "Earned"), QString::fromLatin1(r.typed));
+    EXPECT_EQ(f.Box("Earned").Text(), QString::fromLatin1(r.shown));
+    EXPECT_FLOAT_EQ(PartyIncome.ClaimEarnedIncome, r.item);
+    messages.clear();
+    QTest::keyClick(Edit(f, "Earned"), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  }
 }
 
 TEST_F(IncomeWindowEntryTest, ADoubleQuoteBecomesAnApostropheAnywhere) {

@@ -136,8 +136,14 @@ TEST(Controls, AMaximumLengthRefusesAnEntryThatDoesNotFitWholeButNotWhatCodeAssi
   };
   const Case cases[] = {
       {"", 0, 0, "12", false, "12", nullptr},
-      {"", 0, 0, "123", false, "12", "123"},
-      {"1", 1, 0, "\"\"", false, "1'", "1''"},  // a character changed by a key handler
+      // A refused key sends the box back to what it held before the typing
+      // began, and the keys after it belong to the refused entry, told once.
+      {"", 0, 0, "123", false, "", "123"},
+      {"1", 1, 0, "12", false, "1", "112"},  // an age of 1, never 11
+      {"", 0, 0, "7 8", false, "", "7 8"},
+      {"", 0, 0, "$500", false, "", "$500"},
+      {"", 0, 0, "123456789012345678901234567890", false, "", "123456789012345678901234567890"},
+      {"1", 1, 0, "\"\"", false, "1", "1''"},  // a character changed by a key handler
       {"12", 1, 0, "5", false, "12", "152"},
       {"12", 0, 2, "7", false, "7", nullptr},
       {"", 0, 0, "1,000", true, "", "1,000"},
@@ -147,7 +153,7 @@ TEST(Controls, AMaximumLengthRefusesAnEntryThatDoesNotFitWholeButNotWhatCodeAssi
       {"12", 1, 1, "xyz", true, "12", "1xyz"},
       // Longer than the limit: kept, shortened, never lengthened.
       {"10.5", 4, 0, "9", false, "10.5", "10.59"},
-      {"10.5", 4, 0, "\b9", false, "10.", "10.9"},
+      {"10.5", 4, 0, "\b9", false, "10.5", "10.9"},
       {"10.5", 0, 1, "7", false, "10.5", "70.5"},
       {"10.5", 2, 2, "987", true, "10.5", "10987"},
       {"10.5", 0, 4, "9", true, "9", nullptr},
@@ -170,8 +176,11 @@ TEST(Controls, AMaximumLengthRefusesAnEntryThatDoesNotFitWholeButNotWhatCodeAssi
       QTest::keyClicks(box.widget(), QString::fromUtf8(c.input));
     }
     QCoreApplication::processEvents();  // the notice comes once the edit is over
+    // A refused typed entry is told once the user pauses.
+    if (c.refused && !c.paste) QTest::qWaitFor([&] { return !told.empty(); }, 5000);
     EXPECT_EQ(box.Text(), QString::fromUtf8(c.after));
-    EXPECT_EQ(changes > 0, box.Text() != QString::fromUtf8(c.before));  // a refused key changes nothing
+    if (c.paste || !c.refused)
+      EXPECT_EQ(changes > 0, box.Text() != QString::fromUtf8(c.before));  // a refused paste changes nothing
     if (c.refused) {
       ASSERT_EQ(told.size(), 1u);  // once for the whole edit
       EXPECT_EQ(told[0].first, QString::fromUtf8(c.refused));

@@ -424,6 +424,13 @@ TEST(ReadTypedNumber, TakesWhatAnEntryPlainlyMeansAndRefusesEverythingElse) {
       {"1,000", K::Age, kNo},       {"131", K::Age, kNo},           {"1,000", K::Nights, kNo},
       {"365.5", K::Nights, kNo},    {"1.01", K::Percent, kNo},      {"$500", K::Nights, kNo},
       {"$5", K::Age, kNo},
+      // Grouping slips a user makes: a $1,000.50 day care typed "1,00.50"
+      // is named, never read as $100.50.
+      {"1,00.50", K::Amount, kNo},  {"1,0000.50", K::Amount, kNo},  {"10,00", K::Amount, kNo},
+      {"1,000.5,0", K::Amount, kNo}, {"1,00,000", K::Amount, kNo},  {"100,0.50", K::Amount, kNo},
+      {"1.000.50", K::Amount, kNo}, {"$1,00.50", K::Amount, kNo},   {"-1,00.50", K::SignedAmount, kNo},
+      {"1,000.50", K::Amount, 1000.5}, {"$1,000.50", K::Amount, 1000.5}, {"-1,234.56", K::SignedAmount, -1234.56},
+      {"1,000.", K::Amount, 1000},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.text) + " as kind " + std::to_string(int(r.kind)));

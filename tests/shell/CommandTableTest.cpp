@@ -35,6 +35,7 @@
 #include "case/CaseState.h"
 #include "printing/Form6.h"
 #include "printing/FormVS.h"
+#include "shell/NumberPrompt.h"
 #include "shell/Startup.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -670,6 +671,7 @@ TEST_P(CommandTableTest, EveryCommandLeavesTheCaseAsItFoundIt) {
     // The close box is there while the window is on the screen.
     if (command.use == Use::Close && !window->isVisible()) window->Show();
     messages.clear();
+    dialogs.clear();
     programEnded = false;
     QStringList modalShown;
     const CaseState before = row.anewEachCommand ? start : CaseState::Capture();
@@ -683,6 +685,12 @@ TEST_P(CommandTableTest, EveryCommandLeavesTheCaseAsItFoundIt) {
       EXPECT_TRUE(KnownWindow(f->Name())) << key.toStdString() << " opened a window no table lists: "
                                           << f->Name().toStdString();
     }
+    // A command that asks for something in an input box is one of the
+    // number prompts the entry table sweeps.
+    for (const QString& d : dialogs)
+      if (d.startsWith(QLatin1String("input:")))
+        EXPECT_NE(c ? NumberPromptOf(window->Name(), c->Name()) : nullptr, nullptr)
+            << key.toStdString() << " asks in an input box no list of number prompts holds";
     EXPECT_EQ(programEnded, allowed.ends) << key.toStdString() << (allowed.ends ? " did not end" : " ended")
                                           << " the program";
     if (row.anewEachCommand) CloseOpened(loadedAtStart, "", {"Form5", "Form3"});

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -17,6 +18,7 @@
 #include "findec/FinDecGlobals.h"
 #include "maintenance/MaintenanceGlobals.h"
 #include "shell/Helpers.h"
+#include "shell/NumberPrompt.h"
 #include "support/WorksheetVars.h"
 
 namespace {
@@ -262,6 +264,111 @@ TEST_F(NumberBoxEntryTest, LeavingABoxWithASlipNamesItAndKeepsTheText) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(messages.empty());
   years.SetText(QString());
+}
+
+// Every prompt that asks for a number, as the program lists them (the
+// command table holds every input box a command shows to that list): each
+// slip answered is taken as it plainly means, or named with the prompt and
+// asked again holding the slip, the case as it was. "1,3290" is no $13,290
+// reserve, "12 34" no $1,234, "1e3" no $1,000. A prompt added later is
+// swept by itself.
+TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberPromptIsTakenAsMeantOrNamedAndAskedAgain) {
+  LayoutStartupForms();
+  ASSERT_FALSE(NumberPrompts().empty());
+  QStringList slips = Slips();
+  slips << QStringLiteral("1,3290") << QStringLiteral("12 34") << QStringLiteral("1e3") << QStringLiteral("1,00.50")
+        << QStringLiteral("12%");
+  for (const NumberPrompt& p : NumberPrompts()) {
+    Form* f = nullptr;
+    for (const WindowRow& row : EveryWindow())
+      if (QLatin1String(p.window) == QLatin1String(row.name)) f = &row.open();
+    ASSERT_NE(f, nullptr) << p.window;
+    f->Show();
+    Control* command = f->Find(QLatin1String(p.command));
+    ASSERT_NE(command, nullptr) << p.command;
+    const QString called =
+        QStringLiteral("The \"%1\" Prompt Of %2").arg(QLatin1String(p.called), WindowCalled(*f));
+    for (const QString& slip : slips) {
+      SCOPED_TRACE((QLatin1String(p.window) + QLatin1Char('.') + QLatin1String(p.command) +
+                    QStringLiteral(" answered \"") + slip + QLatin1Char('"'))
+                       .toStdString());
+      const std::optional<double> meant = Meant(slip, p.kind);
+      dialogs.clear();
+      messages.clear();
+      dialogAnswersInTurn = {slip, std::nullopt};
+      const CaseState before = CaseState::Capture();
+      command->RunClick();
+      const qsizetype asked = std::count_if(dialogs.begin(), dialogs.end(),
+                                            [](const QString& d) { return d.startsWith(QLatin1String("input:")); });
+      for (const ShownMessage& m : messages)
+        if (meant) EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \""))) << m.text.toStdString();
+      if (meant) {
+        EXPECT_EQ(asked, 1);
+        continue;
+      }
+      // Named with the prompt, asked again, nothing of the case changed.
+      EXPECT_EQ(asked, 2);
+      ASSERT_FALSE(messages.empty());
+      QString shown = slip;
+      shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+      EXPECT_TRUE(messages[0].text.startsWith(called + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
+          << messages[0].text.toStdString();
+      EXPECT_EQ(messages[0].title, QStringLiteral("Entry Error"));
+      EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
+    }
+    f->Hide();
+  }
+}
+
+// A key refused for a box's length leaves the box as it was before the
+// typing began, never a part of the refused entry, and the message quotes
+// the whole entry once: an age of 1 with "12" typed after it stays 1 (not
+// 11, which would move the child between the table's age columns), and
+// "$500" typed key by key gives one message quoting "$500".
+TEST_F(NumberBoxEntryTest, AKeyRefusedForLengthLeavesTheBoxAsItWasBeforeTheTyping) {
+  LayoutStartupForms();
+  Form1& express = Forms::Get<Form1>();
+  express.Show();
+  express.activateWindow();
+  express.C(QStringLiteral("NumChild")).SetText(QStringLiteral("2"));
+  express.C(QStringLiteral("MinChild")).SetText(QStringLiteral("2"));
+  struct Row {
+    const char* held;
+    const char* typed;
+  };
+  for (const Row& r : {Row{"1", "12"}, Row{"", "$500"}, Row{"", "7 8"}, Row{"4", "123456789012345678901234567890"}}) {
+    SCOPED_TRACE(r.typed);
+    Control& age = express.C(QStringLiteral("Child"), 0);
+    ASSERT_EQ(age.MaxLength(), 2);
+    express.C(QStringLiteral("ClaimAge")).SetFocus();
+    age.SetText(QString::fromLatin1(r.held));
+    age.SetFocus();
+    QCoreApplication::processEvents();
+    auto* edit = qobject_cast<QLineEdit*>(age.widget());
+    edit->setCursorPosition(int(edit->text().size()));
+    messages.clear();
+    QTest::keyClicks(age.widget(), QString::fromLatin1(r.typed));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(age.Text(), QString::fromLatin1(r.held));
+    // Tab ends the entry: told once, quoting all that was typed, the focus
+    // kept in the box.
+    QTest::keyClick(age.widget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, BoxCalled(age, WindowCalled(express)) +
+                                    QStringLiteral(" Takes At Most 2 Characters, So \"%1\" Was Not Entered. Please "
+                                                   "ReEnter It.")
+                                        .arg(QString::fromLatin1(r.held) + QString::fromLatin1(r.typed)));
+    EXPECT_EQ(age.Text(), QString::fromLatin1(r.held));
+    // The box then takes what it held, and Tab goes on quietly.
+    age.SetFocus();
+    QCoreApplication::processEvents();
+    messages.clear();
+    QTest::keyClick(age.widget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_EQ(ReadNumberBox(age).value, std::optional<double>(QString::fromLatin1(r.held).toDouble()));
+  }
 }
 
 // A case file's slips open as saved and are named by the first computation,

@@ -249,7 +249,7 @@ TEST_F(ChildSupportCompute, WhatIfNetsOverrideTheComputedNets) {
   PartyIncome.OtherGrossIncome = 36000;  // 3000 a month
   NetOverrideState = 4;
   in.newClaimNet = QStringLiteral("$2,500");
-  in.newOtherNet = QStringLiteral("2750.5 a month");
+  in.newOtherNet = QStringLiteral("2,750.50");
   Run();
   EXPECT_EQ(r.ClaimNetMonthly, 2500);
   EXPECT_EQ(r.ClaimManualAdj, -190);

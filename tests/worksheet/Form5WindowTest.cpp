@@ -291,10 +291,24 @@ TEST_F(Form5WindowTest, WhatIfEntriesThatAreRefused) {
   RequestLimitedCase();
   struct Case { const char* box; const char* button; const char* typed; const char* message; };
   const Case cases[] = {
-      {"NewClaimNet", "ChangeClaimant", "abc", "Please Enter The Claimant's New Monthly Net Income"},
+      // A slip is read by the one reader and named with its box, kept as typed.
+      {"NewClaimNet", "ChangeClaimant", "abc",
+       "The \"New Net Per Month\" Box 1 Of The \"Child Support\" Window Holds \"abc\", Which Is No Number. Please "
+       "ReEnter It."},
+      {"NewClaimNet", "ChangeClaimant", "1e3",
+       "The \"New Net Per Month\" Box 1 Of The \"Child Support\" Window Holds \"1e3\", Which Is No Number. Please "
+       "ReEnter It."},
+      {"NewClaimNet", "ChangeClaimant", "1,00",
+       "The \"New Net Per Month\" Box 1 Of The \"Child Support\" Window Holds \"1,00\", Which Is No Number. Please "
+       "ReEnter It."},
+      {"NewClaimNet", "ChangeClaimant", "12%",
+       "The \"New Net Per Month\" Box 1 Of The \"Child Support\" Window Holds \"12%\", Which Is No Number. Please "
+       "ReEnter It."},
       {"NewClaimNet", "ChangeClaimant", "", "Please Enter The Claimant's New Monthly Net Income"},
       {"NewClaimNet", "ChangeClaimant", "-5", "Claimant's New Net Income Must Be $0 Or Greater"},
-      {"NewOtherNet", "ChangeOther", "12a", "Please Enter The Other Parent's New Monthly Net Income"},
+      {"NewOtherNet", "ChangeOther", "12a",
+       "The \"New Net Per Month\" Box 2 Of The \"Child Support\" Window Holds \"12a\", Which Is No Number. Please "
+       "ReEnter It."},
       {"NewOtherNet", "ChangeOther", "-$1,000", "The Other Parent's New Net Income Must Be $0 Or Greater"},
   };
   Results().Show();
@@ -309,6 +323,7 @@ TEST_F(Form5WindowTest, WhatIfEntriesThatAreRefused) {
     EXPECT_EQ(messages[0].title, "Entry Error");
     EXPECT_EQ(NetOverrideState, 1);
     EXPECT_EQ(CSResults.ChildSupportAmount, -1.0f);
+    EXPECT_EQ(R(c.box).Text(), QString::fromLatin1(c.typed));  // kept as typed
   }
 }
 
@@ -393,15 +408,20 @@ TEST_F(Form5WindowTest, SelfSupportReservePrompt) {
   Click("ApplyLimits");
   EXPECT_EQ(Transfer(), "Child Support Is $338 Per Month. Paid By Other Parent. ");
 
-  // Refused: Cancel, letters, a negative number. Nothing changes.
+  // Refused: Cancel; letters and a negative number are named and asked
+  // again, then cancelled. Nothing changes.
   const std::optional<QString> refused[] = {std::nullopt, QStringLiteral("abc"), QStringLiteral("-5")};
   for (const auto& answer : refused) {
     messages.clear();
-    dialogAnswer = answer;
+    dialogAnswersInTurn = {answer, std::nullopt};
     CSResults.ChildSupportAmount = -1;
     Click("ChangeSubsistence");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text,
+    ASSERT_EQ(messages.size(), answer ? 2u : 1u);
+    if (answer)
+      EXPECT_TRUE(messages[0].text.startsWith(
+          QStringLiteral("The \"Self-Support Reserve\" Prompt Of The \"Child Support\" Window Holds \"") + *answer))
+          << messages[0].text.toStdString();
+    EXPECT_EQ(messages.back().text,
               " Your Entry Was Not Numeric. The Current Program Value of $1,000 Has Not Been Changed. ");
     EXPECT_EQ(messages[0].title, "Entry Error");
     EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1000");

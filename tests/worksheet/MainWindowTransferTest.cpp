@@ -480,6 +480,14 @@ TEST_F(MainWindowTransferTest, TheWriteBackKeepsPost2018MaintenanceApartAndSplit
   EXPECT_EQ(claim->Box("PriorMaintPaid2").Text(), "$ 360");
   EXPECT_EQ(PartyIncome.ClaimAGIAdjust, 0.0f);
   EXPECT_EQ(PartyIncome.ClaimWSDeductions, 240.0f + 360.0f);
+
+  // Cents on line 2g, read by the one reader: $75.50 a month less the $30
+  // ordered after 2018 leaves $45.50 a month, $546 a year, ordered before 2019.
+  Put("f2mPM", "$ 75.50");
+  main->CalculateWS();
+  main->TransferDataTo();
+  EXPECT_EQ(claim->Box("PriorMaintPaid2").Text(), "$ 360");
+  EXPECT_EQ(PartyIncome.ClaimAGIAdjust, 546.0f);
 }
 
 // The worksheet filled from a typed case and given its taxes by Estimate

@@ -336,33 +336,49 @@ TEST_F(WorksheetWindowTest, TheReservePromptKeepsANumberAndRefusesTheRest) {
   ASSERT_FALSE(dialogs.empty());
   EXPECT_EQ(dialogs.back(), "input:Data Entry");
 
-  for (std::optional<QString> answer : {std::optional<QString>("-100"), std::optional<QString>("abc"),
-                                        std::optional<QString>()}) {
-    messages.clear();
-    dialogAnswer = answer;
-    ws->Subsistence_Click();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, " Your Entry Was Not Numeric. The Current Program Value of $1,350 Has Not Been Changed. ");
-    EXPECT_EQ(messages[0].title, "Entry Error");
-    EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1350");
-    EXPECT_EQ(T("NeedLimit"), "$ 1,350");
-  }
+  // Cancel (an empty answer): the reserve in use stays, and is said so.
+  messages.clear();
+  dialogAnswer = std::nullopt;
+  ws->Subsistence_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, " Your Entry Was Not Numeric. The Current Program Value of $1,350 Has Not Been Changed. ");
+  EXPECT_EQ(messages[0].title, "Entry Error");
 
-  // A reserve is an amount: beyond the largest (9,999,999) it is refused with
-  // the amount entry rule's message, and the reserve in use stays; the
-  // largest itself is kept.
-  for (const char* answer : {"10000000", "$ 9,999,999.01", "1e39"}) {
-    SCOPED_TRACE(answer);
+  // A slip is read by the one reader and named with the prompt; the prompt
+  // comes again, and the setting every later case carries is saved only from
+  // an answer read. "1,3290" is no $13,290 reserve, "1e3" no $1,000, "12 34"
+  // no $1,234; beyond the largest amount is no reserve either.
+  struct Slip {
+    const char* answer;
+    const char* problem;
+  };
+  for (const Slip& s : {Slip{"1,3290", "Is No Number"}, Slip{"1e3", "Is No Number"}, Slip{"12 34", "Is No Number"},
+                        Slip{"-100", "Is Below Zero"}, Slip{"abc", "Is No Number"},
+                        Slip{"10000000", "Is Larger Than Any Number The Program Can Carry"},
+                        Slip{"$ 9,999,999.01", "Is Larger Than Any Number The Program Can Carry"},
+                        Slip{"1e39", "Is No Number"}}) {
+    SCOPED_TRACE(s.answer);
     messages.clear();
-    dialogAnswer = QString::fromLatin1(answer);
+    dialogs.clear();
+    dialogAnswersInTurn = {QString::fromLatin1(s.answer), std::nullopt};
     ws->Subsistence_Click();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It.");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The \"Self-Support Reserve\" Prompt Of The Worksheet Holds \"%1\", "
+                                               "Which %2. Please ReEnter It.")
+                                    .arg(QLatin1String(s.answer), QLatin1String(s.problem)));
     EXPECT_EQ(messages[0].title, "Entry Error");
+    EXPECT_EQ(dialogs.size(), 2u);  // asked again after the slip
     EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1350");
     EXPECT_EQ(SelfSupportReserve, "1350");
     EXPECT_EQ(T("NeedLimit"), "$ 1,350");
   }
+  // The slip mended at the second asking is taken.
+  messages.clear();
+  dialogAnswersInTurn = {QStringLiteral("1,3290"), QStringLiteral("1,390")};
+  ws->Subsistence_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1390");
+  EXPECT_EQ(T("NeedLimit"), "$ 1,390");
   messages.clear();
   dialogAnswer = QStringLiteral("9999999");
   ws->Subsistence_Click();

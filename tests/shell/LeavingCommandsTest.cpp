@@ -1,0 +1,213 @@
+// Every command that ends or replaces the work asks about every document the
+// user can lose, as the command table holds every command: each leaving
+// command (every "Quit Program" item of every window, found in the windows
+// themselves; the close of the windows that end the program; both case
+// Opens, Clear All Data; the declaration's Open) × each document unsaved or
+// not (the case, which no record follows, is asked about every time; the
+// financial declaration when it holds entries no file keeps) × each answer
+// to each question. A No anywhere changes nothing, and the declaration it
+// kept is saved after it and read back from its file; only when every
+// answer lets the work go does the command go on. The files saved before
+// are read afterwards: no leaving writes or damages them.
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "CaseGlobalsReset.h"
+#include "EveryWindow.h"
+#include "WindowTest.h"
+#include "case/CaseState.h"
+#include "findec/FinDecFile.h"
+
+namespace {
+
+const QString kQuitQuestion = QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?");
+const QString kClearQuestion =
+    QStringLiteral("Have You Saved Your Case Data? -  Are You Sure That You Want To Clear All Entries?");
+QString DeclarationQuestion(const char* becomes) {
+  return QStringLiteral("The Financial Declaration Holds Entries That Have Not Been Saved To A Financial Declaration "
+                        "File. %1 Click No To Keep Everything As It Is, So That You Can Save The Declaration First.")
+      .arg(QLatin1String(becomes));
+}
+
+enum class Kind { Quit, ClearCase, OpenCase, OpenDeclaration };
+
+struct LeavingCommand {
+  QString key;  // "Window.Control", or "Window.(close box)"
+  Kind kind;
+  std::function<void()> run;  // run on the program just started
+  std::function<void()> open = {};  // brings its window up first, as the user does
+};
+
+class LeavingCommandsTest : public WindowTest {
+ protected:
+  void TearDown() override {
+    Forms::Reset();
+    ResetCaseGlobals();
+    WindowTest::TearDown();
+  }
+
+  // The program as the user starts it, the case "Smith v. Jones" saved to
+  // its file and the declaration (County "King") saved to its own; another
+  // case and another declaration saved too, for the Opens to open.
+  void Start() {
+    Forms::Reset();
+    ResetCaseGlobals();
+    Quitting = 0;  // an earlier scenario's Quit ended its program
+    StartupPaintPauseMs = 0;
+    ASSERT_TRUE(Main());
+    Forms::Get<frmSplash>().Command3_Click();
+    Form1& express = Forms::Get<Form1>();
+    if (!QFile::exists(Path("other.ZPK"))) {
+      express.C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Brown v. Green"));
+      ASSERT_TRUE(express.SaveData(Path("other.ZPK")));
+      express.FinDec_Click();
+      Forms::Get<Form12>().C(QStringLiteral("County")).SetText(QStringLiteral("Thurston"));
+      ASSERT_TRUE(Forms::Get<Form12>().SaveFinDec(Path("other.FIN")));
+      Forms::Reset();
+      ResetCaseGlobals();
+      ASSERT_TRUE(Main());
+      Forms::Get<frmSplash>().Command3_Click();
+    }
+    Form1& f1 = Forms::Get<Form1>();
+    f1.C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Smith v. Jones"));
+    ASSERT_TRUE(f1.SaveData(Path("case.ZPK")));
+    f1.FinDec_Click();
+    Form12& fd = Forms::Get<Form12>();
+    fd.C(QStringLiteral("County")).SetText(QStringLiteral("King"));
+    ASSERT_TRUE(fd.SaveFinDec(Path("case.FIN")));
+    messages.clear();
+    dialogs.clear();
+    programEnded = false;
+  }
+
+  QString Path(const char* name) const { return files.filePath(QLatin1String(name)); }
+  static QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static QString CountyIn(const QString& path) {
+    const FinDecReadResult read = ReadFinDecFileAt(path);
+    for (int i = 1; i <= FinDecFileRecord::ItemCount; ++i)
+      if (qstrcmp(FinDecFileRecord::Item(i).box, "County") == 0) return read.data.texts[size_t(i - 1)];
+    return QStringLiteral("(no County item)");
+  }
+
+  // The leaving commands, read from the program: every "Quit Program" item
+  // of every window, then the close boxes of the windows that end the
+  // program, the Opens and Clear All Data.
+  std::vector<LeavingCommand> Commands() {
+    std::vector<LeavingCommand> out;
+    for (const WindowRow& row : EveryWindow()) {
+      Form& f = row.open();
+      for (const auto& cp : f.Controls()) {
+        if (cp->Caption() != QLatin1String("Quit Program")) continue;
+        const QString window = QLatin1String(row.name), name = cp->Name();
+        const std::function<Form&()> open = row.open;
+        out.push_back({window + QLatin1Char('.') + name, Kind::Quit, [open, name] { open().C(name).RunClick(); },
+                       [open] { open().Show(); }});
+      }
+    }
+    for (const char* w : {"Form1", "Form9", "Form12", "Form15", "MDIForm1"}) {
+      const QString window = QLatin1String(w);
+      out.push_back({window + QStringLiteral(".(close box)"), Kind::Quit, [window] {
+                       for (const WindowRow& row : EveryWindow())
+                         if (window == QLatin1String(row.name)) {
+                           Form& f = row.open();
+                           f.Show();
+                           f.close();
+                         }
+                     }});
+    }
+    const QString other = Path("other.ZPK"), otherFin = Path("other.FIN");
+    out.push_back({"Form1.Clear", Kind::ClearCase, [] { Forms::Get<Form1>().Clear_Click(); }});
+    out.push_back({"Form1.Open", Kind::OpenCase, [this, other] {
+                     dialogAnswer = other;
+                     Forms::Get<Form1>().Open_Click();
+                   }});
+    out.push_back({"Form9.OpenWorksheet", Kind::OpenCase, [this, other] {
+                     dialogAnswer = other;
+                     Forms::Get<Form9>().OpenWorksheet_Click();
+                   }});
+    out.push_back({"Form12.OpenFinDec", Kind::OpenDeclaration, [this, otherFin] {
+                     dialogAnswer = otherFin;
+                     Forms::Get<Form12>().OpenFinDec_Click();
+                   }});
+    return out;
+  }
+
+  QTemporaryDir files;
+};
+
+TEST_F(LeavingCommandsTest, EveryLeavingAsksAboutEveryDocumentItLosesAndANoChangesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const std::vector<LeavingCommand> commands = Commands();
+  int quits = 0;
+  for (const LeavingCommand& c : commands) quits += c.kind == Kind::Quit;
+  EXPECT_GE(quits, 12) << "every Quit Program item and close box";
+  for (const LeavingCommand& command : commands) {
+    for (const bool unsaved : {false, true}) {
+      // The questions the command must put, in turn.
+      QStringList questions;
+      if (command.kind == Kind::Quit) questions << kQuitQuestion;
+      if (command.kind == Kind::ClearCase) questions << kClearQuestion;
+      if (unsaved)
+        questions << DeclarationQuestion(command.kind == Kind::Quit              ? "Quit The Program All The Same?"
+                                         : command.kind == Kind::OpenDeclaration ? "Replace Them With The File You Choose?"
+                                                                                 : "Clear Them With This Case?");
+      // Each way of answering them: No at each question in turn, then Yes to all.
+      for (qsizetype no = 0; no <= questions.size(); ++no) {
+        SCOPED_TRACE((command.key + (unsaved ? QStringLiteral(", declaration unsaved") : QStringLiteral(", all saved")) +
+                      (no < questions.size() ? QStringLiteral(", No at question %1").arg(no + 1)
+                                             : QStringLiteral(", Yes to all")))
+                         .toStdString());
+        ASSERT_NO_FATAL_FAILURE(Start());
+        const QByteArray caseFile = Bytes(Path("case.ZPK")), finFile = Bytes(Path("case.FIN"));
+        if (unsaved) Forms::Get<Form12>().C(QStringLiteral("County")).SetText(QStringLiteral("Pierce"));
+        if (command.open) command.open();
+        const CaseState before = CaseState::Capture();
+        messages.clear();
+        dialogs.clear();
+        answers.clear();
+        for (qsizetype i = 0; i < questions.size(); ++i) answers.push_back(i != no);
+        answerYes = true;
+        command.run();
+
+        QStringList asked;
+        for (const ShownMessage& m : messages) asked << m.text;
+        EXPECT_EQ(asked, questions.mid(0, std::min(no + 1, questions.size())));
+        // The files saved before are as they were.
+        EXPECT_EQ(Bytes(Path("case.ZPK")), caseFile);
+        EXPECT_EQ(Bytes(Path("case.FIN")), finFile);
+        const bool goesOn = no == questions.size();
+        if (!goesOn) {
+          // Nothing changed, no file dialog came; the declaration the No
+          // kept is saved and read back from its file.
+          EXPECT_FALSE(programEnded);
+          EXPECT_TRUE(dialogs.empty());
+          EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
+          ASSERT_TRUE(Forms::Get<Form12>().SaveFinDec(Path("kept.FIN")));
+          EXPECT_EQ(CountyIn(Path("kept.FIN")), unsaved ? QStringLiteral("Pierce") : QStringLiteral("King"));
+          continue;
+        }
+        switch (command.kind) {
+          case Kind::Quit: EXPECT_TRUE(programEnded); break;
+          case Kind::ClearCase:
+            EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QString());
+            EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("County")).Text(), QString());
+            break;
+          case Kind::OpenCase:
+            EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QStringLiteral("Brown v. Green"));
+            EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("County")).Text(), QString());
+            break;
+          case Kind::OpenDeclaration:
+            EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("County")).Text(), QStringLiteral("Thurston"));
+            EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QStringLiteral("Smith v. Jones"));
+            break;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
