@@ -1,0 +1,291 @@
+#include "shell/BoxNames.h"
+
+#include <cmath>
+#include <utility>
+
+#include <QPointF>
+#include <QStringList>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace {
+
+// A caption as one line of words: line breaks become blanks, the run of
+// dots that leads an amount row's caption to its box goes, and so do the
+// blanks around.
+QString CaptionWords(QString caption) {
+  caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  caption.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  caption = caption.simplified();
+  while (caption.endsWith(QLatin1Char('.')) || caption.endsWith(QLatin1Char(':')) ||
+         caption.endsWith(QLatin1Char(' ')))
+    caption.chop(1);
+  return caption;
+}
+
+// Whether CaptionWords leaves any words of the caption: cheaper than it.
+bool HasCaptionWords(const QString& caption) {
+  for (const QChar c : caption)
+    if (!c.isSpace() && c != QLatin1Char('.') && c != QLatin1Char(':')) return true;
+  return false;
+}
+
+bool SamePlace(const Control& a, const Control& b) {
+  return a.Container() == b.Container() && a.TabPage() == b.TabPage();
+}
+
+}  // namespace
+
+namespace {
+
+// Where a control stands in its window's design: its place within its
+// container plus the container's own, up to the window. Boxes are named by
+// the design, never by where the fitting to one screen put their labels, so
+// that a box has one name whatever the screen.
+QPointF PlaceInWindow(const Control& c) {
+  QPointF at(c.DesignLeft(), c.DesignTop());
+  for (const Control* k = c.Container(); k; k = k->Container()) at += QPointF(k->DesignLeft(), k->DesignTop());
+  return at;
+}
+
+// Whether `outer` holds the control, directly or within its containers (the
+// window itself, null, holds every control).
+bool Encloses(const Control* outer, const Control& c) {
+  if (!outer) return true;
+  for (const Control* k = c.Container(); k; k = k->Container())
+    if (k == outer) return true;
+  return false;
+}
+
+// The text box a label stands just after on its row, if any: the label is
+// then the box's unit.
+const Control* UnitOf(const Control& label, const Form& form, bool sameContainer) {
+  if (CaptionWords(label.Caption()).size() > 20) return nullptr;  // words of a row, not a unit
+  const QPointF lat = sameContainer ? QPointF(label.DesignLeft(), label.DesignTop()) : PlaceInWindow(label);
+  for (const auto& cp : form.Controls()) {
+    const Control& t = *cp;
+    if (t.kind() != CtlKind::TextBox || t.Number() == NumberKind::None || (sameContainer ? !SamePlace(t, label) : t.TabPage() != label.TabPage()))
+      continue;
+    const QPointF at = sameContainer ? QPointF(t.DesignLeft(), t.DesignTop()) : PlaceInWindow(t);
+    const float gap = lat.x() - (at.x() + t.DesignWidth());
+    if (gap >= 0 && gap <= 150 && lat.y() < at.y() + t.DesignHeight() && lat.y() + label.DesignHeight() > at.y()) return &t;
+  }
+  return nullptr;
+}
+
+// The words beside a box, among the labels `near` takes: the nearest on its
+// row to its left, and the nearest over its column.
+BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
+  BoxCaptions out;
+  const Form* form = box.form();
+  if (!form) return out;
+  const QPointF at = sameContainer ? QPointF(box.DesignLeft(), box.DesignTop()) : PlaceInWindow(box);
+  const float top = at.y(), bottom = at.y() + box.DesignHeight();
+  const float left = at.x(), centre = at.x() + box.DesignWidth() / 2;
+  const Control* row = nullptr;
+  const Control* above = nullptr;
+  float rowRight = 0, aboveBottom = 0;
+  for (const auto& cp : form->Controls()) {
+    const Control& l = *cp;
+    if (l.kind() != CtlKind::Label || !HasCaptionWords(l.Caption())) continue;
+    if (sameContainer ? !SamePlace(l, box) : !Encloses(l.Container(), box) || l.TabPage() != box.TabPage()) continue;
+    const QPointF lat = sameContainer ? QPointF(l.DesignLeft(), l.DesignTop()) : PlaceInWindow(l);
+    const float lTop = lat.y(), lBottom = lat.y() + l.DesignHeight();
+    // A short label just after a box is that box's unit ("Yrs", "Months"):
+    // the unit of this box, and no words of the row of the box after it.
+    if (lTop < bottom && lBottom > top && UnitOf(l, *form, sameContainer)) {
+      if (UnitOf(l, *form, sameContainer) == &box) out.unit = CaptionWords(l.Caption());
+      continue;
+    }
+    // Beside the box on its left, on its row (the one's middle within the
+    // other): the nearest; of two labels in one place, the one shown with
+    // the box (a box and its label shown in turn with another pair).
+    const float lMiddle = (lTop + lBottom) / 2, middle = (top + bottom) / 2;
+    const bool onRow = (lMiddle >= top && lMiddle <= bottom) || (middle >= lTop && middle <= lBottom);
+    if (onRow && lat.x() < left) {
+      const float right = lat.x() + l.DesignWidth();
+      if (!row || right > rowRight ||
+          (right == rowRight && l.Visible() == box.Visible() && row->Visible() != box.Visible())) {
+        row = &l;
+        rowRight = right;
+      }
+      continue;
+    }
+    // Over the box's column, above it: the nearest.
+    // Outside the box's own frame only a label just over it counts.
+    if (lBottom <= top + 30 && (sameContainer || top - lBottom <= 400) && lat.x() <= centre &&
+        lat.x() + l.DesignWidth() >= centre) {
+      if (!above || lBottom > aboveBottom) {
+        above = &l;
+        aboveBottom = lBottom;
+      }
+    }
+  }
+  // A label above no wider than two such boxes heads the box's column; a
+  // wider one over a box without a row is the box's own caption.
+  const bool heading = above && above->DesignWidth() <= 2 * box.DesignWidth();
+  // Words on the row that another number box stands after (a count, then
+  // the ages the count asks for) are that box's; a wide caption just over
+  // this one is its own. An array's elements in a row share their words.
+  bool rowIsAnothers = false;
+  if (row && above && !heading && top - aboveBottom <= 400) {
+    const QPointF rowAt = sameContainer ? QPointF(row->DesignLeft(), row->DesignTop()) : PlaceInWindow(*row);
+    const float rowEnd = rowAt.x() + row->DesignWidth();
+    for (const auto& cp : form->Controls()) {
+      const Control& t = *cp;
+      if (&t == &box || t.Name() == box.Name() || t.kind() != CtlKind::TextBox || t.Number() == NumberKind::None ||
+          !SamePlace(t, box) || t.Visible() != box.Visible())
+        continue;
+      const float tMiddle = t.DesignTop() + t.DesignHeight() / 2;
+      if (tMiddle >= box.DesignTop() && tMiddle <= box.DesignTop() + box.DesignHeight() && t.DesignLeft() >= box.DesignLeft() - (at.x() - rowEnd) &&
+          t.DesignLeft() + t.DesignWidth() <= box.DesignLeft())
+        rowIsAnothers = true;
+    }
+  }
+  if (row && !rowIsAnothers) out.row = CaptionWords(row->Caption());
+  else if (above && !heading) out.row = CaptionWords(above->Caption());
+  if (heading) {
+    // A heading of several lines is several labels, one over the other.
+    QStringList lines{CaptionWords(above->Caption())};
+    for (const Control* lower = above; lower;) {
+      const QPointF lowAt = sameContainer ? QPointF(lower->DesignLeft(), lower->DesignTop()) : PlaceInWindow(*lower);
+      const Control* next = nullptr;
+      for (const auto& cp : form->Controls()) {
+        const Control& l = *cp;
+        if (&l == lower || l.kind() != CtlKind::Label || !SamePlace(l, *above) || !HasCaptionWords(l.Caption()))
+          continue;
+        const QPointF lat = sameContainer ? QPointF(l.DesignLeft(), l.DesignTop()) : PlaceInWindow(l);
+        const float gap = lowAt.y() - (lat.y() + l.DesignHeight());
+        if (gap >= -15 && gap <= 60 && lat.x() <= centre && lat.x() + l.DesignWidth() >= centre) next = &l;
+      }
+      if (next) lines.prepend(CaptionWords(next->Caption()));
+      lower = next;
+      if (lines.size() > 4) break;
+    }
+    out.column = lines.join(QLatin1Char(' '));
+  }
+  return out;
+}
+
+// A box on a row that holds a text box for the user's own words and none of
+// the window's (a further line of an "Other (describe)" entry, a further
+// debt) continues the nearest row above that has words: it is named by them.
+QString ContinuedRow(const Control& box) {
+  const Form* form = box.form();
+  if (!form) return {};
+  const float top = box.DesignTop(), bottom = box.DesignTop() + box.DesignHeight(), middle = (top + bottom) / 2;
+  const auto onRow = [&](const Control& c) {
+    const float cMiddle = c.DesignTop() + c.DesignHeight() / 2;
+    return (cMiddle >= top && cMiddle <= bottom) || (middle >= c.DesignTop() && middle <= c.DesignTop() + c.DesignHeight());
+  };
+  bool described = false;
+  for (const auto& cp : form->Controls()) {
+    const Control& t = *cp;
+    if (t.kind() == CtlKind::TextBox && t.Number() == NumberKind::None && SamePlace(t, box) &&
+        t.DesignLeft() + t.DesignWidth() <= box.DesignLeft() && onRow(t))
+      described = true;
+  }
+  if (!described) return {};
+  const Control* nearest = nullptr;
+  for (const auto& cp : form->Controls()) {
+    const Control& l = *cp;
+    if (l.kind() != CtlKind::Label || !SamePlace(l, box) || !HasCaptionWords(l.Caption())) continue;
+    // Words of the row's caption column, over the box's row.
+    if (l.DesignLeft() + l.DesignWidth() > box.DesignLeft() || l.DesignTop() + l.DesignHeight() / 2 > top) continue;
+    if (!nearest || l.DesignTop() + l.DesignHeight() > nearest->DesignTop() + nearest->DesignHeight()) nearest = &l;
+  }
+  return nearest ? CaptionWords(nearest->Caption()) : QString();
+}
+
+}  // namespace
+
+BoxCaptions CaptionsOfBox(const Control& box) {
+  // The words of the box's own frame first; a box whose frame holds no
+  // words of its row (a column of boxes in a frame of its own beside the
+  // row's captions) by what the window shows beside it.
+  BoxCaptions out = WordsBeside(box, true);
+  if (out.row.isEmpty()) {
+    const BoxCaptions wide = WordsBeside(box, false);
+    out.row = wide.row;
+    if (out.column.isEmpty()) out.column = wide.column;
+    if (out.unit.isEmpty()) out.unit = wide.unit;
+  }
+  if (out.row.isEmpty()) out.row = ContinuedRow(box);
+  // A box alone in a captioned frame is named by the frame.
+  if (out.row.isEmpty() && out.column.isEmpty() && box.Container() && box.Container()->kind() == CtlKind::Frame)
+    out.row = CaptionWords(box.Container()->Caption());
+  if (out.column.isEmpty()) {
+    out.column = out.unit;
+    if (out.column.startsWith(QLatin1Char('(')) && out.column.endsWith(QLatin1Char(')')))
+      out.column = out.column.mid(1, out.column.size() - 2);
+  }
+  return out;
+}
+
+QString BoxCalled(const Control& box, const QString& window) {
+  const QString of = QStringLiteral(" Of ") + window;
+  if (box.kind() == CtlKind::Option || box.kind() == CtlKind::Check) {
+    const QString caption = CaptionWords(box.Caption());
+    if (!caption.isEmpty())
+      return QStringLiteral("The \"%1\" %2").arg(caption, box.kind() == CtlKind::Option ? QStringLiteral("Choice")
+                                                                                       : QStringLiteral("Check Box")) +
+             of;
+  }
+  const BoxCaptions words = CaptionsOfBox(box);
+  QString name = words.row.isEmpty() ? QStringLiteral("A Box") : QStringLiteral("The \"%1\" Box").arg(words.row);
+  // Boxes of a window that share their words are told apart by their order
+  // among them: elements of one array by index, the lowest first; other
+  // boxes shown together, in one column or on one row, from the top and
+  // then from the left.
+  if (box.form()) {
+    const QPointF at = PlaceInWindow(box);
+    int sharing = 0, before = 0;
+    for (const auto& cp : box.form()->Controls()) {
+      const Control& other = *cp;
+      if (&other == &box || other.kind() != box.kind() || other.TabPage() != box.TabPage() ||
+          (other.Number() == NumberKind::None) != (box.Number() == NumberKind::None))
+        continue;
+      const bool sibling = other.Name() == box.Name() && box.Index() >= 0;
+      // A box shown in turn with this one in its place is never seen beside it.
+      if (!sibling && other.Visible() != box.Visible()) continue;
+      // Boxes that share their words stand in one column or on one row.
+      const QPointF o2 = PlaceInWindow(other);
+      const bool column = std::abs(o2.x() - at.x()) < 1;
+      const bool row = o2.y() < at.y() + box.DesignHeight() && o2.y() + other.DesignHeight() > at.y();
+      if (!sibling && !column && !row) continue;
+      const BoxCaptions o = CaptionsOfBox(other);
+      if (o.row != words.row || o.column != words.column || o.unit != words.unit) continue;
+      ++sharing;
+      if (sibling) {
+        if (other.Index() < box.Index()) ++before;
+        continue;
+      }
+      if (o2.y() < at.y() || (o2.y() == at.y() && o2.x() < at.x())) ++before;
+    }
+    if (sharing > 0) name += QStringLiteral(" %1").arg(before + 1);
+  }
+  if (!words.column.isEmpty()) name += QStringLiteral(" (%1)").arg(words.column);
+  return name + of;
+}
+
+QString WindowCalled(const Form& window) {
+  static const std::pair<const char*, const char*> kNames[] = {
+      {"Form1", "The Express Screen"},
+      {"Form9", "The Worksheet"},
+      {"Form12", "The Financial Declaration"},
+      {"Form13", "The Claimant's Income"},
+      {"Form14", "The Other Party's Income"},
+      {"Form16", "The Parenting Time Screen"},
+      {"Form26", "The Claimant's Business Income"},
+      {"Form27", "The Other Party's Business Income"},
+  };
+  for (const auto& [name, called] : kNames)
+    if (window.Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return QString::fromLatin1(called);
+  return QStringLiteral("The \"%1\" Window").arg(CaptionWords(window.Caption()));
+}
+
+// A box as an entry's message names it, with its window.
+QString BoxOfItsWindow(const Control& box) {
+  return BoxCalled(box, box.form() ? WindowCalled(*box.form()) : QStringLiteral("The Window"));
+}
