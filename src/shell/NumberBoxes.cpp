@@ -148,11 +148,6 @@ QString AcceptedText(const Control& box) {
   return state ? state->accepted : box.Text();
 }
 
-void TellAmountOutOfRange() {
-  ShowMsgBox(QStringLiteral("This Amount Is Larger Than Any Amount The Program Can Carry. Please ReEnter It."), 0,
-             QStringLiteral("Entry Error"));
-}
-
 TypedNumber ReadNumberBox(const Control& box) {
   // A figure the program worked out and wrote in an amount box (a yearly
   // figure of the income windows, a worksheet line Get Data fills) may pass

@@ -36,10 +36,6 @@ bool RefuseAmountOutOfRange(class Control& box);
 // entry puts it back. While the user types, it is the text the edit began
 // from.
 QString AcceptedText(const class Control& box);
-// The message of an amount beyond any amount typed where no box names it
-// (the reserve's prompt): "This Amount Is Larger Than Any Amount The
-// Program Can Carry. Please ReEnter It." ("Entry Error").
-void TellAmountOutOfRange();
 
 
 // Number boxes: every box that takes a number is marked with its kind in its
