@@ -3,8 +3,9 @@
 // command (every "Quit Program" item of every window, found in the windows
 // themselves; the close of the windows that end the program; both case
 // Opens, Clear All Data; the declaration's Open) × each document unsaved or
-// not (the case, which no record follows, is asked about every time; the
-// financial declaration when it holds entries no file keeps) × each answer
+// not (the case: Quit and Clear All Data ask every time, the Opens when it
+// changed since it was saved; the financial declaration when it holds
+// entries no file keeps) × each answer
 // to each question. A No anywhere changes nothing, and the declaration it
 // kept is saved after it and read back from its file; only when every
 // answer lets the work go does the command go on. The files saved before
