@@ -164,13 +164,15 @@ TEST_F(LeavingCommandsTest, EveryLeavingAsksAboutEveryDocumentItLosesAndANoChang
                                                                                    : "Clear Them With This Case?");
         // Each way of answering them: No at each question in turn, then Yes to all.
         for (qsizetype no = 0; no <= questions.size(); ++no) {
-          SCOPED_TRACE((command.key + QStringList{"", ", case changed", ", case changed and saved"}[edit] + (unsaved ? QStringLiteral(", declaration unsaved") : QStringLiteral(", all saved")) +
+          SCOPED_TRACE((command.key + QStringList{"", ", case changed", ", case changed and saved"}[edit] +
+                        (unsaved ? QStringLiteral(", declaration unsaved") : QStringLiteral(", all saved")) +
                         (no < questions.size() ? QStringLiteral(", No at question %1").arg(no + 1)
                                                : QStringLiteral(", Yes to all")))
                            .toStdString());
           ASSERT_NO_FATAL_FAILURE(Start());
           const QByteArray caseFile = Bytes(Path("case.ZPK")), finFile = Bytes(Path("case.FIN"));
-          if (edit > 0) Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Smith v. Jones II"));
+          if (edit > 0)
+            Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Smith v. Jones II"));
           if (edit == 2) ASSERT_TRUE(Forms::Get<Form1>().SaveData(Path("changed.ZPK")));
           if (unsaved) Forms::Get<Form12>().C(QStringLiteral("County")).SetText(QStringLiteral("Pierce"));
           if (command.open) command.open();
