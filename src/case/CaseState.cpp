@@ -185,6 +185,7 @@ struct FormState {
   QString synFlag;               // the worksheet's synopsis mark
   QStringList calculatedMark;    // what the worksheet's last calculation left
   QStringList keptEntries;       // the declaration as last saved, opened or cleared
+  std::vector<CaseFileValue> keptCase;  // the case as last saved, opened or cleared
   ChildSupportRecord shownRun;   // the results window's run on the screen
   QString netInForce[2];         // the results window's nets in force
   int16_t requestDeviation = 0;  // the maintenance window's request setting
@@ -380,6 +381,7 @@ CaseState CaseState::Capture() {
       fs.calculatedMark = ws->CalculatedMark();
     }
     if (auto* fd = qobject_cast<Form12*>(f)) fs.keptEntries = fd->KeptEntries();
+    if (auto* express = qobject_cast<Form1*>(f)) fs.keptCase = express->KeptCaseRecord();
     if (auto* results = qobject_cast<Form5*>(f)) {
       fs.shownRun = results->ShownRun();
       fs.netInForce[0] = results->NetInForce(true);
@@ -415,6 +417,7 @@ void CaseState::Restore() const {
       ws->SetCalculatedMark(fs.calculatedMark);
     }
     if (auto* fd = qobject_cast<Form12*>(f)) fd->SetKeptEntries(fs.keptEntries);
+    if (auto* express = qobject_cast<Form1*>(f)) express->SetKeptCaseRecord(fs.keptCase);
     if (auto* results = qobject_cast<Form5*>(f)) {
       results->SetShownRun(fs.shownRun);
       results->SetNetInForce(true, fs.netInForce[0]);
@@ -459,6 +462,7 @@ QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
     if (fx.synFlag != fy.synFlag) out << fx.name + QStringLiteral(".SynFlag");
     if (fx.calculatedMark != fy.calculatedMark) out << fx.name + QStringLiteral(".CalculatedMark");
     if (fx.keptEntries != fy.keptEntries) out << fx.name + QStringLiteral(".KeptEntries");
+    if (fx.keptCase != fy.keptCase) out << fx.name + QStringLiteral(".KeptCase");
     if (!(fx.shownRun == fy.shownRun)) out << fx.name + QStringLiteral(".ShownRun");
     if (fx.netInForce[0] != fy.netInForce[0] || fx.netInForce[1] != fy.netInForce[1])
       out << fx.name + QStringLiteral(".NetInForce");
@@ -628,6 +632,9 @@ void GiveUpFocus(Form& f) {
 }  // namespace
 
 void CaseState::RecordFreshStart() {
+  // The case the program starts with is kept: nothing of it is lost until
+  // something is entered.
+  Forms::Get<Form1>().MarkCaseKept();
   Fresh().state = Capture();
   Fresh().express = &Forms::Get<Form1>();
   Fresh().windows.clear();

@@ -1,15 +1,18 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <vector>
 
+#include "case/CaseFileCodec.h"
 #include "platform/Form.h"
+#include "shell/UnsavedDocuments.h"
 
 struct FileDialogOptions;
 
 // The express entry window: the home screen, holding the case. Its entry
 // controls are the case; its menus carry the program-wide calculation
 // switches (checked menu items read by the computations).
-class Form1 : public Form {
+class Form1 : public Form, public KeptCase {
   Q_OBJECT
  public:
   Form1();
@@ -99,6 +102,14 @@ class Form1 : public Form {
   // again.
   bool SaveData(const QString& path);
   bool OpenData(const QString& path, bool documentsMayGo = false);
+  // The case as a case file keeps it: the record as last saved, opened or
+  // cleared, or as the program started. A case whose record, gathered as a
+  // save would gather it, differs holds work no file keeps, and an Open asks
+  // before it goes (shell/UnsavedDocuments.h).
+  const std::vector<CaseFileValue>& KeptCaseRecord() const { return keptCase_; }
+  void SetKeptCaseRecord(const std::vector<CaseFileValue>& record) { keptCase_ = record; }
+  void MarkCaseKept();
+  bool HoldsUnsavedCase() const override;
   // The case file dialog of the express window's and the worksheet's File
   // menus: the "DataLoc" folder, the case file filter and extension and, for
   // saving, the case name as the proposed file name.
@@ -139,6 +150,7 @@ class Form1 : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
+  std::vector<CaseFileValue> keptCase_;  // empty until first kept: unsaved
   void BindHandlers();
   void KeepQuotesOut();
   void SetTabOrder();

@@ -474,8 +474,9 @@ void Form1::Save_Click() {
 }
 
 void Form1::Open_Click() {
-  // The declaration's unsaved entries are asked about before a file is
-  // chosen: on No nothing is asked further and nothing changes.
+  // A case no file keeps and the declaration's unsaved entries are asked
+  // about before a file is chosen: on No nothing is asked further and
+  // nothing changes.
   if (!DocumentsMayGo(Leaving::OpenCase)) return;
   const std::optional<QString> path = ShowOpenDialog(this, CaseFileDialogOptions(false));
   if (!path || path->isEmpty()) return;
@@ -513,7 +514,10 @@ bool Form1::SaveData(const QString& path) {
     another.initialFolder = QFileInfo(path).absolutePath();
     another.fileName = QFileInfo(path).completeBaseName();
     const UserSave saved = SaveAskingUser(this, path, out.bytes, QStringLiteral("Case"), another);
-    if (saved.saved) return true;
+    if (saved.saved) {
+      keptCase_ = record;
+      return true;
+    }
     if (saved.problem.isEmpty()) return false;  // the user chose to save nothing
     problem = saved.problem;
     target = saved.path;
@@ -707,6 +711,18 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
   factors.SetWidth(width);
   // The declaration's one box the case file holds is kept there.
   w.f12->MarkEntriesKept();
+  MarkCaseKept();
   NoteFileOnScreen(path);
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// The case as a file keeps it
+
+void Form1::MarkCaseKept() { keptCase_ = GatherCaseRecord(CaseFileWindows(*this)); }
+
+bool Form1::HoldsUnsavedCase() const {
+  // The windows are looked up by name, which the window offers only to its
+  // own changes; gathering changes nothing.
+  return GatherCaseRecord(CaseFileWindows(const_cast<Form1&>(*this))) != keptCase_;
 }

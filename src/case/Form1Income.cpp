@@ -227,6 +227,9 @@ void Form1::Clear_Click() {
                        &p.OtherSTPassIncome, &p.OtherSpouseSTPassIncome, &p.OtherWageIncome,
                        &p.OtherSpouseWageIncome})
     *split = 0;
+  // The cleared case is what the user starts from: nothing of it is lost
+  // until something is entered.
+  MarkCaseKept();
 }
 
 // Choosing "Column 1" for the claimant is confirmed, since every transfer to

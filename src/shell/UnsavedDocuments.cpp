@@ -5,8 +5,17 @@
 
 namespace {
 
-// The case is asked about as each command has always asked: no record of
-// its changes is kept, so the question is put every time.
+// Whether the case on the screen holds what no case file keeps.
+bool CaseUnsaved() {
+  for (Form* f : Forms::All()) {
+    const auto* kept = dynamic_cast<const KeptCase*>(f);
+    if (kept && f->IsLoaded() && kept->HoldsUnsavedCase()) return true;
+  }
+  return false;
+}
+
+// Quit and Clear All Data ask about the case as they have always asked,
+// every time; an Open asks only when the case would be lost by it.
 bool CaseMayGo(Leaving how) {
   switch (how) {
     case Leaving::Quit:
@@ -17,6 +26,9 @@ bool CaseMayGo(Leaving how) {
                  QStringLiteral("Have You Saved Your Case Data? -  Are You Sure That You Want To Clear All Entries?"),
                  4, QStringLiteral("Clear All Data?")) == kMsgYes;
     case Leaving::OpenCase:
+      return !CaseUnsaved() ||
+             ShowMsgBox(QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Open Another Case?"), 4,
+                        QStringLiteral("Open")) == kMsgYes;
     case Leaving::OpenDeclaration:
       return true;
   }

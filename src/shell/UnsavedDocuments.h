@@ -31,11 +31,22 @@ class KeptDocument {
   virtual bool LostBy(Leaving how) const = 0;
 };
 
+// The window that holds the case (the express window): whether the case on
+// the screen is other than what a case file keeps, judged by what it holds
+// (the record a save would write against the record as last saved, opened
+// or cleared, or as the program started).
+class KeptCase {
+ public:
+  virtual ~KeptCase() = default;
+  virtual bool HoldsUnsavedCase() const = 0;
+};
+
 // Asks about every document the command loses, the case first, in the
 // program's words: the case as the command's own question ("Have You Saved
 // Your Case Data? -  Do You Want To Quit Program?", "... Are You Sure That
-// You Want To Clear All Entries?"; an Open asks nothing of the case, whose
-// file is chosen next), then each loaded window keeping a document with
-// unsaved entries. True when every answer lets the work go; the first No
-// stops the asking, and the command then changes nothing.
+// You Want To Clear All Entries?", asked every time; a case Open asks "...
+// Do You Want To Open Another Case?" only when the case holds what no case
+// file keeps), then each loaded window keeping a document with unsaved
+// entries. True when every answer lets the work go; the first No stops the
+// asking, and the command then changes nothing.
 bool DocumentsMayGo(Leaving how);

@@ -13,8 +13,8 @@ void Form9::SaveWorksheet_Click() {
 }
 
 void Form9::OpenWorksheet_Click() {
-  // As the express window's Open: the declaration's unsaved entries are
-  // asked about before a file is chosen.
+  // As the express window's Open: a case no file keeps and the
+  // declaration's unsaved entries are asked about before a file is chosen.
   Form1& express = Forms::Get<Form1>();
   if (!DocumentsMayGo(Leaving::OpenCase)) return;
   const std::optional<QString> path = ShowOpenDialog(this, Form1::CaseFileDialogOptions(false));

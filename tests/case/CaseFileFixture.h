@@ -23,6 +23,9 @@ class CaseFileFixture : public WindowTest {
     ScaleMin = 1;
     PartyIncome = PartyIncomeBlock();
     express = &Forms::Get<Form1>();
+    // As the program starts: the case on the screen is the one kept, so
+    // that an open asks nothing until something is entered.
+    express->MarkCaseKept();
   }
 
   QString Path(const QString& name) const { return files_.filePath(name); }

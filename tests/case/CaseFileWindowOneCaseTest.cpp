@@ -531,7 +531,9 @@ TEST_F(OneCaseAtATime, ClearingAfterACaseGivesTheFreshStartBack) {
   QStringList expected{"Form1.ClaimDependents.Text", "Form1.PayerDependents.Text", "Form1.ClaimStateTax.Text",
                        "Form1.PayerStateTax.Text", "Form13.ClaimItemizedNoLimit.Text",
                        "Form14.PayerItemizedNoLimit.Text", "PartyIncome", "Form1.ShareSplitFrame.Caption",
-                       "Form1.ShareSplitFrame.Enabled"};
+                       "Form1.ShareSplitFrame.Enabled",
+                       // and the case kept is the cleared one, with those values
+                       "Form1.KeptCase"};
   QStringList differ = CaseState::Differences(fresh, CaseState::Capture());
   for (const QString& d : expected) differ.removeAll(d);
   EXPECT_EQ(differ, QStringList());
@@ -596,7 +598,8 @@ TEST_F(OneCaseAtATime, WindowsOpenedAfterOpenAndClearAreANewCopys) {
     X("YrsMarriage").SetFocus();
     QApplication::processEvents();
     ASSERT_TRUE(express->isActiveWindow());
-    ASSERT_TRUE(express->OpenData(opened));
+    // The typed case let go (the question is the leaving table's).
+    ASSERT_TRUE(express->OpenData(opened, true));
     Retype();
     ExpectSame(FreshCopy(opened, -1, true), seen + Observe(false),
                QStringLiteral("wages typed after opening %1").arg(kCases[2].name) + at);

@@ -59,6 +59,9 @@ using V = CaseFileValue;
 
 const CaseField& Field(int position) { return CaseFileRecord::Field(position); }
 
+// What an Open asks of a case no file keeps.
+const QString kOpenQuestion = QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Open Another Case?");
+
 // Amounts as the income and business windows show them once they have read
 // their boxes.
 QString Gross(double v) { return Format(ToSingle(v), QStringLiteral("$ ###,###.#0")); }
@@ -873,7 +876,9 @@ TEST_F(CaseFileWindowTest, ASaveNeverWritesAFileItsOwnReaderRefuses) {
   EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].text.toStdString());
   for (const Slip& slip : kept) type(Ctl(*slip.window, slip.box, slip.index), "7");
   ASSERT_TRUE(express->OpenData(target));
-  EXPECT_TRUE(messages.empty());
+  // Only the question about the case changed since it was saved.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, kOpenQuestion);
   for (const Slip& slip : kept) {
     SCOPED_TRACE(slip.box);
     EXPECT_EQ(Ctl(*slip.window, slip.box, slip.index).Text(), QLatin1String(slip.typed));
@@ -1540,7 +1545,10 @@ TEST_F(CaseFileWindowTest, TheExpressCommandsSaveAndOpenAndCancelQuietly) {
   express->Open_Click();
   EXPECT_EQ(Ctl(*express, "ClaimantName").Text(), "Case One, Smith");
   EXPECT_TRUE(express->isVisible());
-  EXPECT_TRUE(messages.empty());
+  // The case changed since it was saved is asked about by each Open.
+  EXPECT_EQ(messages.size(), 2u);
+  for (const ShownMessage& m : messages) EXPECT_EQ(m.text, kOpenQuestion);
+  messages.clear();
 
   // A failed save says so, and still leaves the express window in front.
   dialogAnswer = Path(QStringLiteral("no such folder/x.ZPK"));
@@ -1573,7 +1581,9 @@ TEST_F(CaseFileWindowTest, TheWorksheetCommandsShareTheFileAndLeaveTheWorksheetI
   EXPECT_EQ(Ctl(*express, "ClaimantName").Text(), "Case One, Smith");
   EXPECT_FALSE(express->isVisible());
   EXPECT_TRUE(ws.isVisible());
-  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(messages.size(), 1u);  // the case changed since it was saved
+  EXPECT_EQ(messages[0].text, kOpenQuestion);
+  messages.clear();
   for (const auto& c : ws.Controls()) {
     if (!c->Has(Prop::Font)) continue;
     EXPECT_EQ(c->Font().name, "Verdana") << c->Name().toStdString();

@@ -38,6 +38,7 @@ class Form1MenusTest : public WindowTest {
     Printer().DeviceName.clear();
     form = &Forms::Get<Form1>();
     form->Show();
+    form->MarkCaseKept();  // as the program starts: nothing to lose yet
   }
   void TearDown() override {
     Quitting = 0;

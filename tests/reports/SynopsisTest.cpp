@@ -100,9 +100,9 @@ class Synopsis : public WorksheetFixture, protected CaseEntry {
     // Called through std::invoke on a copy of the pointer: the sanitizer build
     // of the compiler miscompiles the member-pointer call on the fixture here.
     Form9* const worksheet = ws;
-    const CaseState before = CaseState::Capture();
     const QByteArray saved = SavedCase();
     ASSERT_FALSE(saved.isEmpty());
+    const CaseState before = CaseState::Capture();
     std::invoke(command, worksheet);
     const QStringList changed = CaseState::Differences(before, CaseState::Capture());
     EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();

@@ -168,6 +168,8 @@ const std::map<QString, Allowed>& ChangingCommands() {
       // and ends the program.
       {"frmSplash.Command1", {{}, {}, true}},
       {"frmSplash.ChkVer", {{}, {}, true}},
+      // Starting keeps the case on the screen as the one nothing is lost of.
+      {"frmSplash.Command3", {{"Form1.KeptCase"}}},
       // The express window's calculation switches and sequencing.
       {"Form1.Dont", extrapolation},
       {"Form1.Curve", extrapolation},

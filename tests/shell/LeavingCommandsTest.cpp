@@ -3,8 +3,9 @@
 // command (every "Quit Program" item of every window, found in the windows
 // themselves; the close of the windows that end the program; both case
 // Opens, Clear All Data; the declaration's Open) × each document unsaved or
-// not (the case, which no record follows, is asked about every time; the
-// financial declaration when it holds entries no file keeps) × each answer
+// not (the case: Quit and Clear All Data ask every time, the Opens when it
+// changed since it was saved; the financial declaration when it holds
+// entries no file keeps) × each answer
 // to each question. A No anywhere changes nothing, and the declaration it
 // kept is saved after it and read back from its file; only when every
 // answer lets the work go does the command go on. The files saved before
@@ -22,6 +23,7 @@
 namespace {
 
 const QString kQuitQuestion = QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?");
+const QString kOpenQuestion = QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Open Another Case?");
 const QString kClearQuestion =
     QStringLiteral("Have You Saved Your Case Data? -  Are You Sure That You Want To Clear All Entries?");
 QString DeclarationQuestion(const char* becomes) {
@@ -146,64 +148,76 @@ TEST_F(LeavingCommandsTest, EveryLeavingAsksAboutEveryDocumentItLosesAndANoChang
   for (const LeavingCommand& c : commands) quits += c.kind == Kind::Quit;
   EXPECT_GE(quits, 12) << "every Quit Program item and close box";
   for (const LeavingCommand& command : commands) {
-    for (const bool unsaved : {false, true}) {
-      // The questions the command must put, in turn.
-      QStringList questions;
-      if (command.kind == Kind::Quit) questions << kQuitQuestion;
-      if (command.kind == Kind::ClearCase) questions << kClearQuestion;
-      if (unsaved)
-        questions << DeclarationQuestion(command.kind == Kind::Quit              ? "Quit The Program All The Same?"
-                                         : command.kind == Kind::OpenDeclaration ? "Replace Them With The File You Choose?"
-                                                                                 : "Clear Them With This Case?");
-      // Each way of answering them: No at each question in turn, then Yes to all.
-      for (qsizetype no = 0; no <= questions.size(); ++no) {
-        SCOPED_TRACE((command.key + (unsaved ? QStringLiteral(", declaration unsaved") : QStringLiteral(", all saved")) +
-                      (no < questions.size() ? QStringLiteral(", No at question %1").arg(no + 1)
-                                             : QStringLiteral(", Yes to all")))
-                         .toStdString());
-        ASSERT_NO_FATAL_FAILURE(Start());
-        const QByteArray caseFile = Bytes(Path("case.ZPK")), finFile = Bytes(Path("case.FIN"));
-        if (unsaved) Forms::Get<Form12>().C(QStringLiteral("County")).SetText(QStringLiteral("Pierce"));
-        if (command.open) command.open();
-        const CaseState before = CaseState::Capture();
-        messages.clear();
-        dialogs.clear();
-        answers.clear();
-        for (qsizetype i = 0; i < questions.size(); ++i) answers.push_back(i != no);
-        answerYes = true;
-        command.run();
+    // The case as saved, changed since (asked about by the Opens), or
+    // changed and saved again (a case file keeps it: nothing asked).
+    for (const int edit : {0, 1, 2}) {
+      if (edit > 0 && command.kind != Kind::OpenCase) continue;
+      for (const bool unsaved : {false, true}) {
+        // The questions the command must put, in turn.
+        QStringList questions;
+        if (command.kind == Kind::Quit) questions << kQuitQuestion;
+        if (command.kind == Kind::ClearCase) questions << kClearQuestion;
+        if (command.kind == Kind::OpenCase && edit == 1) questions << kOpenQuestion;
+        if (unsaved)
+          questions << DeclarationQuestion(command.kind == Kind::Quit              ? "Quit The Program All The Same?"
+                                           : command.kind == Kind::OpenDeclaration ? "Replace Them With The File You Choose?"
+                                                                                   : "Clear Them With This Case?");
+        // Each way of answering them: No at each question in turn, then Yes to all.
+        for (qsizetype no = 0; no <= questions.size(); ++no) {
+          SCOPED_TRACE((command.key + QStringList{"", ", case changed", ", case changed and saved"}[edit] +
+                        (unsaved ? QStringLiteral(", declaration unsaved") : QStringLiteral(", all saved")) +
+                        (no < questions.size() ? QStringLiteral(", No at question %1").arg(no + 1)
+                                               : QStringLiteral(", Yes to all")))
+                           .toStdString());
+          ASSERT_NO_FATAL_FAILURE(Start());
+          const QByteArray caseFile = Bytes(Path("case.ZPK")), finFile = Bytes(Path("case.FIN"));
+          if (edit > 0)
+            Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Smith v. Jones II"));
+          if (edit == 2) ASSERT_TRUE(Forms::Get<Form1>().SaveData(Path("changed.ZPK")));
+          if (unsaved) Forms::Get<Form12>().C(QStringLiteral("County")).SetText(QStringLiteral("Pierce"));
+          if (command.open) command.open();
+          const CaseState before = CaseState::Capture();
+          messages.clear();
+          dialogs.clear();
+          answers.clear();
+          for (qsizetype i = 0; i < questions.size(); ++i) answers.push_back(i != no);
+          answerYes = true;
+          command.run();
 
-        QStringList asked;
-        for (const ShownMessage& m : messages) asked << m.text;
-        EXPECT_EQ(asked, questions.mid(0, std::min(no + 1, questions.size())));
-        // The files saved before are as they were.
-        EXPECT_EQ(Bytes(Path("case.ZPK")), caseFile);
-        EXPECT_EQ(Bytes(Path("case.FIN")), finFile);
-        const bool goesOn = no == questions.size();
-        if (!goesOn) {
-          // Nothing changed, no file dialog came; the declaration the No
-          // kept is saved and read back from its file.
-          EXPECT_FALSE(programEnded);
-          EXPECT_TRUE(dialogs.empty());
-          EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
-          ASSERT_TRUE(Forms::Get<Form12>().SaveFinDec(Path("kept.FIN")));
-          EXPECT_EQ(CountyIn(Path("kept.FIN")), unsaved ? QStringLiteral("Pierce") : QStringLiteral("King"));
-          continue;
-        }
-        switch (command.kind) {
-          case Kind::Quit: EXPECT_TRUE(programEnded); break;
-          case Kind::ClearCase:
-            EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QString());
-            EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("County")).Text(), QString());
-            break;
-          case Kind::OpenCase:
-            EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QStringLiteral("Brown v. Green"));
-            EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("County")).Text(), QString());
-            break;
-          case Kind::OpenDeclaration:
-            EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("County")).Text(), QStringLiteral("Thurston"));
-            EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QStringLiteral("Smith v. Jones"));
-            break;
+          QStringList asked;
+          for (const ShownMessage& m : messages) asked << m.text;
+          EXPECT_EQ(asked, questions.mid(0, std::min(no + 1, questions.size())));
+          // The files saved before are as they were.
+          EXPECT_EQ(Bytes(Path("case.ZPK")), caseFile);
+          EXPECT_EQ(Bytes(Path("case.FIN")), finFile);
+          const bool goesOn = no == questions.size();
+          if (!goesOn) {
+            // Nothing changed, no file dialog came; the declaration the No
+            // kept is saved and read back from its file.
+            EXPECT_FALSE(programEnded);
+            EXPECT_TRUE(dialogs.empty());
+            EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
+            ASSERT_TRUE(Forms::Get<Form12>().SaveFinDec(Path("kept.FIN")));
+            EXPECT_EQ(CountyIn(Path("kept.FIN")), unsaved ? QStringLiteral("Pierce") : QStringLiteral("King"));
+            EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(),
+                      edit > 0 ? QStringLiteral("Smith v. Jones II") : QStringLiteral("Smith v. Jones"));
+            continue;
+          }
+          switch (command.kind) {
+            case Kind::Quit: EXPECT_TRUE(programEnded); break;
+            case Kind::ClearCase:
+              EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QString());
+              EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("County")).Text(), QString());
+              break;
+            case Kind::OpenCase:
+              EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QStringLiteral("Brown v. Green"));
+              EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("County")).Text(), QString());
+              break;
+            case Kind::OpenDeclaration:
+              EXPECT_EQ(Forms::Get<Form12>().C(QStringLiteral("County")).Text(), QStringLiteral("Thurston"));
+              EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QStringLiteral("Smith v. Jones"));
+              break;
+          }
         }
       }
     }

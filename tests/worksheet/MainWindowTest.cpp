@@ -598,7 +598,9 @@ TEST_F(MainWindowTest, AnAgeSlipKeptInACaseFileOpensAndIsNamedAsWhenTyped) {
   ws->C(QStringLiteral("a1f"), 0).SetText(QStringLiteral("$ 1"));
   messages.clear();
   ASSERT_TRUE(Forms::Get<Form1>().OpenData(path));
-  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  // Only the question about the case changed since it was saved.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Open Another Case?"));
   EXPECT_EQ(T("Age", 0), "1o");
   EXPECT_EQ(T("a1f", 0), "3000");
 
