@@ -73,8 +73,8 @@ QString RecommendationAboveNetMessage();
 // prior payments row that only the other party has, so both tables stay
 // level.
 struct MaintTableRow {
-  QString label;
-  QString amount;
+  QString label{};
+  QString amount{};
   bool prorated = false;
   bool blank = false;
 };

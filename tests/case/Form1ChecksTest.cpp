@@ -1068,6 +1068,7 @@ TEST_F(Form1ChecksTest, StateTaxAsRateOrAmount) {
       {"ClaimStateTax", "As Amount", "-1", slip},         {"ClaimStateTax", "As Amount", "$", claimAmount},
       {"ClaimStateTax", "As Amount", "1e40", slip},       {"PayerStateTax", "As Rate", ".5", otherRate},
       {"PayerStateTax", "As Amount", "ten", slip},        {"PayerStateTax", "As Amount", "2,400", nullptr},
+      {"PayerStateTax", "As Amount", "$", otherAmount},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.combo + " [" + c.text + "]");

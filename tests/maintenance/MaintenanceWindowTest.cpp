@@ -660,7 +660,9 @@ TEST_F(MaintenanceWindowTest, EachTableAddsAsPrintedAndPrintsTheComputedNet) {
     Ask();
     ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
     const MaintenanceResults& m = MaintResults;
-    if (c.awarded) ASSERT_GT(m.MaintAward, 0);
+    if (c.awarded) {
+      ASSERT_GT(m.MaintAward, 0);
+    }
 
     // The window: every amount above the rule, with its sign as printed.
     const QString nets[2] = {Money(m.ClaimNetAfterMaint), Money(m.OtherNetAfterMaint)};

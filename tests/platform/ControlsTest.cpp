@@ -177,10 +177,13 @@ TEST(Controls, AMaximumLengthRefusesAnEntryThatDoesNotFitWholeButNotWhatCodeAssi
     }
     QCoreApplication::processEvents();  // the notice comes once the edit is over
     // A refused typed entry is told once the user pauses.
-    if (c.refused && !c.paste) QTest::qWaitFor([&] { return !told.empty(); }, 5000);
+    if (c.refused && !c.paste) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !told.empty(); }, 5000)) << "no notice of the refused entry";
+    }
     EXPECT_EQ(box.Text(), QString::fromUtf8(c.after));
-    if (c.paste || !c.refused)
+    if (c.paste || !c.refused) {
       EXPECT_EQ(changes > 0, box.Text() != QString::fromUtf8(c.before));  // a refused paste changes nothing
+    }
     if (c.refused) {
       ASSERT_EQ(told.size(), 1u);  // once for the whole edit
       EXPECT_EQ(told[0].first, QString::fromUtf8(c.refused));

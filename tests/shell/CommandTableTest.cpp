@@ -689,10 +689,12 @@ TEST_P(CommandTableTest, EveryCommandLeavesTheCaseAsItFoundIt) {
     }
     // A command that asks for something in an input box is one of the
     // number prompts the entry table sweeps.
-    for (const QString& d : dialogs)
-      if (d.startsWith(QLatin1String("input:")))
+    for (const QString& d : dialogs) {
+      if (d.startsWith(QLatin1String("input:"))) {
         EXPECT_NE(c ? NumberPromptOf(window->Name(), c->Name()) : nullptr, nullptr)
             << key.toStdString() << " asks in an input box no list of number prompts holds";
+      }
+    }
     EXPECT_EQ(programEnded, allowed.ends) << key.toStdString() << (allowed.ends ? " did not end" : " ended")
                                           << " the program";
     if (row.anewEachCommand) CloseOpened(loadedAtStart, "", {"Form5", "Form3"});

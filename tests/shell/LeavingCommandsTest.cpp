@@ -173,7 +173,9 @@ TEST_F(LeavingCommandsTest, EveryLeavingAsksAboutEveryDocumentItLosesAndANoChang
           const QByteArray caseFile = Bytes(Path("case.ZPK")), finFile = Bytes(Path("case.FIN"));
           if (edit > 0)
             Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Smith v. Jones II"));
-          if (edit == 2) ASSERT_TRUE(Forms::Get<Form1>().SaveData(Path("changed.ZPK")));
+          if (edit == 2) {
+            ASSERT_TRUE(Forms::Get<Form1>().SaveData(Path("changed.ZPK")));
+          }
           if (unsaved) Forms::Get<Form12>().C(QStringLiteral("County")).SetText(QStringLiteral("Pierce"));
           if (command.open) command.open();
           const CaseState before = CaseState::Capture();

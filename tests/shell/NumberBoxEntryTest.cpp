@@ -119,8 +119,9 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
       windows.insert(f.Name());
       const QString box = BoxCalled(c, WindowCalled(f));
       // A negative only where the line can be negative.
-      if (KindsListed(f))
+      if (KindsListed(f)) {
         EXPECT_EQ(c.Number() == NumberKind::SignedAmount, LineCanBeNegative(f, c)) << Where(f, c).toStdString();
+      }
       // Named by the words the window shows beside it or over its column,
       // never as a bare "A Box Of".
       EXPECT_FALSE(box.startsWith(QLatin1String("A Box Of"))) << Where(f, c).toStdString() << ": " << box.toStdString();
@@ -300,9 +301,9 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberPromptIsTakenAsMeantOrNamedAndA
       command->RunClick();
       const qsizetype asked = std::count_if(dialogs.begin(), dialogs.end(),
                                             [](const QString& d) { return d.startsWith(QLatin1String("input:")); });
-      for (const ShownMessage& m : messages)
-        if (meant) EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \""))) << m.text.toStdString();
       if (meant) {
+        for (const ShownMessage& m : messages)
+          EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \""))) << m.text.toStdString();
         EXPECT_EQ(asked, 1);
         continue;
       }

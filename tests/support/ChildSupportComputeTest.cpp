@@ -1164,8 +1164,8 @@ TEST_F(ChildSupportCompute, SecondFamilyMethodSupportPaidElsewhere) {
   ClaimSecFamUnder12ByTier[1] = 3;
   PartyIncome.ClaimSecFamSupport = 1200;
   Run();
-  const double ac = 2000, ao = 2000 - 500;
-  const double a = ac + ao;  // 3500: one child 762
+  // Adjusted nets: the claimant's 2,000; the other party's 2,000 less the
+  // 500 a month it pays elsewhere, 1,500. Combined 3,500: one child 762.
   // 1500 / 3500 of 762 is 326.57, $327; 2000 / 3500 of it 435.43, $435.
   EXPECT_EQ(r.OtherDeviation, 422 - 327);
   EXPECT_EQ(r.ClaimDeviation, 422 - 435);

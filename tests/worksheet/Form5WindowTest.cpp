@@ -417,10 +417,11 @@ TEST_F(Form5WindowTest, SelfSupportReservePrompt) {
     CSResults.ChildSupportAmount = -1;
     Click("ChangeSubsistence");
     ASSERT_EQ(messages.size(), answer ? 2u : 1u);
-    if (answer)
+    if (answer) {
       EXPECT_TRUE(messages[0].text.startsWith(
           QStringLiteral("The \"Self-Support Reserve\" Prompt Of The \"Child Support\" Window Holds \"") + *answer))
           << messages[0].text.toStdString();
+    }
     EXPECT_EQ(messages.back().text,
               " Your Entry Was Not Numeric. The Current Program Value of $1,000 Has Not Been Changed. ");
     EXPECT_EQ(messages[0].title, "Entry Error");
