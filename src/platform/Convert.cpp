@@ -1,6 +1,7 @@
 #include "platform/Convert.h"
 #include "platform/ShownCents.h"
 
+#include <bit>
 #include <cctype>
 #include <cfloat>
 #include <charconv>
@@ -408,15 +409,102 @@ QString Format(float value, const QString& pattern) {
   return FormatDigits(value < 0, ToDigits(std::fabs(value), 7), pattern);
 }
 
+namespace {
+
+// What Format shows of a 4-byte amount to the cent, worked out in integers
+// rather than through its decimal text: a box showing an income item is read
+// a few times in every computation.
+//
+// Format takes the amount's decimal form of seven significant digits (the
+// float's exact value rounded to nearest, a tie to the even digit), then
+// rounds that to the cent, halves away from zero. Here the seven digits are
+// the integer T with 10^6 <= T < 10^7 and the amount's decimal exponent e
+// (the amount shows as T x 10^(e-6)), found from the float's own integer
+// significand; the cents follow from T as the digits did.
+
+using Wide = unsigned __int128;
+
+constexpr uint64_t kTenPow[] = {1ULL,          10ULL,          100ULL,          1000ULL,
+                                10000ULL,      100000ULL,      1000000ULL,      10000000ULL,
+                                100000000ULL,  1000000000ULL,  10000000000ULL};
+constexpr uint64_t kSevenDigits = 10000000;  // one more than the largest T
+// The floats nearest to 10^-3 ... 10^6.
+constexpr float kTenPowFloat[] = {1e-3f, 1e-2f, 1e-1f, 1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f};
+
+// A quotient rounded to nearest, a tie to the even neighbour.
+template <typename U>
+U RoundedHalfEven(U quotient, U remainder, U divisor) {
+  const U twice = 2 * remainder;
+  return twice > divisor || (twice == divisor && (quotient & 1) != 0) ? quotient + 1 : quotient;
+}
+
+struct SevenDigits {
+  uint64_t t = 0;  // 10^6 <= t < 10^7
+  int exponent = 0;
+};
+
+// The seven significant digits of a positive finite float of at least
+// 0.004, the amount being significand x 2^-shift.
+SevenDigits SevenDigitsOf(float amount, uint64_t significand, int shift) {
+  SevenDigits d;
+  if (shift > 0) {
+    // Below 2^23, so below 10^7: the amount times 10^(6-e) has at most 54
+    // bits, its last `shift` bits after the point.
+    int e = 6;
+    while (e > -3 && amount < kTenPowFloat[e + 3]) --e;
+    uint64_t scaled = significand * kTenPow[6 - e];
+    // A power of ten a float does not hold exactly can put the guess one
+    // too high.
+    if ((scaled >> shift) < kSevenDigits / 10) scaled = significand * kTenPow[6 - --e];
+    const uint64_t unit = uint64_t{1} << shift;
+    d.t = RoundedHalfEven<uint64_t>(scaled >> shift, scaled & (unit - 1), unit);
+    d.exponent = e;
+  } else {
+    // 2^23 and above: a whole number below 2^128, and 10^38 the largest
+    // power of ten below it.
+    const Wide whole = static_cast<Wide>(significand) << -shift;
+    Wide unit = 1;  // 10^(e-6)
+    int e = 6;
+    while (e < 38 && whole >= unit * kSevenDigits) {
+      unit *= 10;
+      ++e;
+    }
+    d.t = static_cast<uint64_t>(RoundedHalfEven<Wide>(whole / unit, whole % unit, unit));
+    d.exponent = e;
+  }
+  if (d.t == kSevenDigits) {  // 9,999,999.5 and the like carry into one more place
+    d.t = kSevenDigits / 10;
+    ++d.exponent;
+  }
+  return d;
+}
+
+}  // namespace
+
 double CentsAsShown(float amount) {
   if (!std::isfinite(amount)) return amount;
-  DecimalDigits d = ToDigits(std::fabs(amount), 7);
-  RoundDigits(d, 2);
-  // The kept digits end at the cents or before them (a large amount keeps
-  // fewer than its whole places): the cents are those digits, then zeros.
+  const float size = std::fabs(amount);
   double cents = 0;
-  for (const char c : d.digits) cents = cents * 10 + (c - '0');
-  for (long long k = d.pointPos + 2 - static_cast<long long>(d.digits.size()); k > 0; --k) cents *= 10;
+  // Anything below 0.004 shows as 0.00 whatever its seven digits are.
+  if (size >= 0.004f) {
+    const uint32_t bits = std::bit_cast<uint32_t>(size);
+    // At least 0.004, so a normal float: its 24-bit significand and scale.
+    const uint64_t significand = (bits & 0x7FFFFFu) | 0x800000u;
+    const int shift = 150 - static_cast<int>(bits >> 23);
+    const SevenDigits d = SevenDigitsOf(size, significand, shift);
+    if (d.exponent >= 4) {
+      // The seven digits end at the cents or before them (a large amount
+      // keeps fewer than its whole places): the cents are those digits,
+      // then zeros.
+      cents = static_cast<double>(d.t);
+      for (int k = d.exponent - 4; k > 0; --k) cents *= 10;
+    } else {
+      // The digits past the cents are rounded off, halves away from zero.
+      const uint64_t unit = kTenPow[4 - d.exponent];
+      const uint64_t kept = d.t / unit;
+      cents = static_cast<double>(2 * (d.t % unit) >= unit ? kept + 1 : kept);
+    }
+  }
   return (amount < 0 ? -cents : cents) / 100;
 }
 

@@ -8,5 +8,7 @@
 // of 7 significant digits rounded to the cent, halves away from zero. A
 // yearly item of 17,165.94 is the 4-byte 1,430.49499... a month, which shows
 // as "1,430.50" and so is 1,430.50 here, never the 1,430.49 its binary value
-// would round to. NaN and infinities come back as they are.
+// would round to. NaN and infinities come back as they are. Worked out in
+// integers, without the text Format builds: the same figure, bit for bit,
+// for every float.
 double CentsAsShown(float amount);

@@ -159,8 +159,9 @@ class Run {
   ChildSupportResults& r_;
   const float maintenance_;
   ChildSupportWindowUpdates updates_;
-  // The reserve of the pass, as a number.
+  // The reserve of the passes, as a number, once the first pass read it.
   double reserve_ = kDefaultReserve;
+  bool reserveRead_ = false;
   // Children of the pass living with the claimant (family 1) and with the
   // other party (family 2), dual worksheets only.
   double f1_ = 0, f2_ = 0;
@@ -313,14 +314,18 @@ void Run::Limitations(int16_t k) {
   r_.OtherLimitedObligation = r_.OtherBasicObligation;
   if (dual) r_.ClaimLimitedObligationFam2 = r_.ClaimObligationFam2;
 
-  // The reserve from the worksheet window's box, refreshed every pass.
-  if (const auto typed = AmountValue(in_.needLimit)) {
-    reserve_ = *typed;
-    SelfSupportReserve = CStr(*typed);
-  } else {
-    reserve_ = kDefaultReserve;
-    SelfSupportReserve = QString::number(kDefaultReserve);
-    updates_.resetReserveBox = true;
+  // The reserve from the worksheet window's box, read by the first pass:
+  // every pass of a run reads the same box.
+  if (!reserveRead_) {
+    reserveRead_ = true;
+    if (const auto typed = AmountValue(in_.needLimit)) {
+      reserve_ = *typed;
+      SelfSupportReserve = CStr(*typed);
+    } else {
+      reserve_ = kDefaultReserve;
+      SelfSupportReserve = QString::number(kDefaultReserve);
+      updates_.resetReserveBox = true;
+    }
   }
 
   r_.ClaimLimitMarker.clear();

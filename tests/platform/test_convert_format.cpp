@@ -1,9 +1,13 @@
 // Display patterns and number texts.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "platform/Convert.h"
 #include "platform/ShownCents.h"
@@ -267,6 +271,70 @@ TEST(CentsAsShown, TheCentsTheAmountShowsWith) {
     EXPECT_EQ(Format(row.amount, QStringLiteral("0.00")), Format(row.cents, QStringLiteral("0.00"))) << row.amount;
   }
   EXPECT_TRUE(std::isnan(CentsAsShown(std::numeric_limits<float>::quiet_NaN())));
+}
+
+// The cents an amount shows, read off the text the income windows' pattern
+// makes of it: its digits in order, the sign of a leading "-".
+double CentsOfTheText(float amount) {
+  const QString shown = Format(amount, QStringLiteral("$ ###,###.#0"));
+  double cents = 0;
+  for (const QChar c : shown)
+    if (c.isDigit()) cents = cents * 10 + c.digitValue();
+  return (shown.startsWith(u'-') ? -cents : cents) / 100;
+}
+
+// The conversion is worked out in integers; its figure must be, bit for bit,
+// the one the window's text shows, for the amounts a case holds and for
+// every other float: every month of a yearly item to $12,000.00 typed to
+// the cent, a stride through every float, each float a few steps either
+// side of a half cent at every number of digits, of a tie of the seven
+// digits themselves, of every power of ten and near the largest amount, and
+// each of them negative too.
+TEST(CentsAsShown, IsTheFigureTheWindowsTextShowsForEveryKindOfFloat) {
+  std::vector<float> amounts;
+  const float yearToMonth = static_cast<float>(1.0 / 12);
+  for (int cents = 0; cents <= 1200000; ++cents)
+    amounts.push_back(static_cast<float>(static_cast<double>(static_cast<float>(cents / 100.0)) * yearToMonth));
+  for (uint32_t bits = 0; bits < 0x7F800000u; bits += 2053) amounts.push_back(std::bit_cast<float>(bits));
+  auto around = [&](double value) {
+    ASSERT_LT(value, std::numeric_limits<float>::max());
+    float up = static_cast<float>(value), down = up;
+    amounts.push_back(up);
+    for (int step = 0; step < 4; ++step) {
+      up = std::nextafter(up, std::numeric_limits<float>::infinity());
+      down = std::nextafter(down, 0.0f);
+      amounts.push_back(up);
+      amounts.push_back(down);
+    }
+  };
+  for (double power = 0.01; power < 1e9; power *= 10) {
+    for (const double half : {0.005, 0.015, 0.495, 0.505, 0.995})
+      for (const double scale : {1.0, 1.234567, 9.99}) around(power * scale + half);
+    around(power);
+  }
+  for (const double tie : {12345.125, 100000.25, 1000000.5, 1000001.5, 10000005.0, 10000015.0}) around(tie);
+  for (int digits = 10; digits <= 39; ++digits) around(std::pow(10.0, digits - 1));
+  for (const double large : {9999999.0, 9999999.5, 9999999.995, 1e7 - 0.005, 2.1e11, 833333.33, 833333.335})
+    around(large);
+  for (int step = -1000; step <= 1000; ++step) amounts.push_back(9999999.0f + static_cast<float>(step));
+  amounts.push_back(std::numeric_limits<float>::max());
+  amounts.push_back(std::numeric_limits<float>::denorm_min());
+  amounts.push_back(0.004f);
+  amounts.push_back(std::nextafter(0.004f, 0.0f));
+
+  int mismatches = 0;
+  for (const float amount : amounts) {
+    for (const float signed_ : {amount, -amount}) {
+      const double cents = CentsAsShown(signed_), shown = CentsOfTheText(signed_);
+      if (std::bit_cast<uint64_t>(cents) != std::bit_cast<uint64_t>(shown) && ++mismatches <= 10)
+        ADD_FAILURE() << std::setprecision(17) << signed_ << ": " << cents << " against the text's " << shown;
+    }
+  }
+  EXPECT_EQ(mismatches, 0) << "of " << 2 * amounts.size();
+  EXPECT_EQ(std::bit_cast<uint64_t>(CentsAsShown(-0.001f)), std::bit_cast<uint64_t>(-0.0));
+  EXPECT_EQ(std::bit_cast<uint64_t>(CentsAsShown(-0.0f)), std::bit_cast<uint64_t>(0.0));
+  EXPECT_EQ(CentsAsShown(std::numeric_limits<float>::infinity()), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(CentsAsShown(-std::numeric_limits<float>::infinity()), -std::numeric_limits<double>::infinity());
 }
 
 TEST(Format, WholeNumbersNoValueAndTexts) {
