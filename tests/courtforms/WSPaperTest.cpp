@@ -601,8 +601,9 @@ struct TransferCase {
   // other party's income not subject to tax and its maintenance paid under
   // an order made before 2019.
   double claimInterest = 0, otherTaxFree = 0, otherMaintPaidOld = 0;
-  // The imputed party's payroll tax a month (line 2b), worked by hand.
-  std::optional<double> imputedFicaByHand;
+  // The imputed party's payroll tax a month (line 2b) and a year (the
+  // maintenance window's), worked by hand.
+  std::optional<double> imputedFicaByHand, imputedYearlyFicaByHand;
   // Printed lines worked by hand, on the worksheet and on the declaration
   // (Get Data and Estimate Taxes), each party's figure a month.
   std::vector<PrintedLine> worksheetByHand, declarationByHand;
@@ -1092,6 +1093,17 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
     }
   }
 
+  // The maintenance window's payroll tax of an imputed party, a year: the
+  // tax on the income counted, as worked by hand.
+  static void CheckTheImputedPayrollTaxOfTheMaintenance(const TransferCase& c) {
+    if (!c.imputedYearlyFicaByHand) return;
+    const QString line =
+        PicLineOf(Forms::Get<Form3>().C(QLatin1String(c.claimImputed ? "Picture5" : "Picture6")), QStringLiteral(" FICA/SE"));
+    const std::vector<double> a = Amounts(line);
+    ASSERT_EQ(a.size(), 1u) << line.toStdString();
+    EXPECT_EQ(std::fabs(a[0]), *c.imputedYearlyFicaByHand) << "the maintenance window's payroll tax, by hand";
+  }
+
   // The financial declaration of the case as the user makes it (Run A
   // Financial Declaration, Get Data, Estimate Taxes), once with each party
   // as the declarant ("You"), its court form read back: each party's gross
@@ -1452,6 +1464,7 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     for (const QString& l : PicLines(Forms::Get<Form3>().C(QLatin1String(picture))))
       if (l.contains(QStringLiteral("Imputed Gross Income"))) maintImputed.push_back(Amounts(l).at(0));
   EXPECT_EQ(maintImputed, imputedYearly) << "the maintenance window's imputed gross";
+  CheckTheImputedPayrollTaxOfTheMaintenance(c);
 }
 
 // Who files as head of household, by the case's method: the claimant keeping
@@ -1639,6 +1652,7 @@ std::vector<TransferCase> TransferCases() {
     c.otherWages = 5000;
     c.byHand = 712;
     c.imputedFicaByHand = 153;
+    c.imputedYearlyFicaByHand = 1836;
     c.declarationByHand = {{"Monthly wage / salary", 2000, 5000}};
     cases.push_back(c);
   }
@@ -1655,6 +1669,7 @@ std::vector<TransferCase> TransferCases() {
     FilingsOfTheMethod(c, 0, {});
     c.byHand = -712;
     c.imputedFicaByHand = 153;
+    c.imputedYearlyFicaByHand = 1836;
     c.declarationByHand = {{"Monthly wage / salary", 5000, 2000}};
     cases.push_back(c);
   }
@@ -1684,6 +1699,7 @@ std::vector<TransferCase> TransferCases() {
     c.otherWages = 5000;
     c.byHand = 704;
     c.imputedFicaByHand = 160;
+    c.imputedYearlyFicaByHand = 1915;
     c.worksheetByHand = {{"f. Imputed Income", 2086, 0}, {"a. Wages and Salaries", 0, 5000}};
     c.declarationByHand = {{"Monthly wage / salary", 2086, 5000},
                            {"FICA (Soc. Sec. + Medicare) or self-employment taxes", 160, 383}};
