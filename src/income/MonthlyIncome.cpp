@@ -1,7 +1,5 @@
 #include "income/MonthlyIncome.h"
 
-#include <initializer_list>
-
 #include "platform/Numeric.h"
 #include "platform/ShownCents.h"
 #include "support/WholeDollars.h"
@@ -14,13 +12,36 @@ MonthlyItem OfYear(float yearly) {
   return {CentsAsShown(ToSingle(static_cast<double>(yearly) * kYearToMonth)), MonthlyItemWholeDollars(yearly)};
 }
 
-// Whether the yearly items add up to the total the window made of them (a
-// total set without its items does not).
-bool ItemsMake(float total, std::initializer_list<float> items) {
-  double sum = 0;
-  for (const float item : items) sum += item;
-  return ToSingle(sum) == total;
-}
+using B = PartyIncomeBlock;
+using M = PartyMonthlyIncome;
+
+// An item of both parties and the line it makes.
+struct Line {
+  float B::*claim;
+  float B::*other;
+  MonthlyItem M::*item;
+};
+
+// The gross items after the earned income, in the order the income window
+// totals them.
+constexpr Line kGrossLines[] = {
+    {&B::ClaimSelfIncome, &B::OtherSelfIncome, &M::business},
+    {&B::ClaimSTIncome, &B::OtherSTIncome, &M::interest},
+    {&B::ClaimSSIncome, &B::OtherSSIncome, &M::socialSecurity},
+    {&B::ClaimPTIncome, &B::OtherPTIncome, &M::passive},
+    {&B::ClaimLTIncome, &B::OtherLTIncome, &M::longTermGains},
+    {&B::ClaimPensionIncome, &B::OtherPensionIncome, &M::pensions},
+    {&B::ClaimFreeIncome, &B::OtherFreeIncome, &M::taxFree},
+    {&B::ClaimPriorMaintIncome, &B::OtherPriorMaintIncome, &M::priorMaintenance},
+};
+
+// Lines 2c to 2f, in the order the income window totals them.
+constexpr Line kDeductionLines[] = {
+    {&B::ClaimDuesAmt, &B::OtherDuesAmt, &M::dues},
+    {&B::ClaimStIndusAmt, &B::OtherStIndusAmt, &M::industrialInsurance},
+    {&B::ClaimPensionPayAmt, &B::OtherPensionPayAmt, &M::pensionPlan},
+    {&B::ClaimRetireAmt, &B::OtherRetireAmt, &M::voluntaryRetirement},
+};
 
 }  // namespace
 
@@ -30,52 +51,37 @@ float FicaOnlyEarnings(const PartyIncomeBlock& p, bool claimant) {
 }
 
 PartyMonthlyIncome MonthlyIncomeOf(const PartyIncomeBlock& p, bool claimant) {
-  const auto pick = [claimant](float c, float o) { return claimant ? c : o; };
+  const auto of = [&](float B::*claim, float B::*other) { return p.*(claimant ? claim : other); };
   PartyMonthlyIncome m;
   m.imputed = IncomeImputed(p, claimant);
-  const float earned = pick(p.ClaimEarnedIncome, p.OtherEarnedIncome);
+  const float earned = of(&B::ClaimEarnedIncome, &B::OtherEarnedIncome);
   const float ficaOnly = FicaOnlyEarnings(p, claimant);
   (m.imputed ? m.imputedWages : m.wages) = OfYear(earned);
   m.ficaOnly = OfYear(ficaOnly);
-  const float self = pick(p.ClaimSelfIncome, p.OtherSelfIncome);
-  const float st = pick(p.ClaimSTIncome, p.OtherSTIncome);
-  const float ss = pick(p.ClaimSSIncome, p.OtherSSIncome);
-  const float pt = pick(p.ClaimPTIncome, p.OtherPTIncome);
-  const float lt = pick(p.ClaimLTIncome, p.OtherLTIncome);
-  const float pension = pick(p.ClaimPensionIncome, p.OtherPensionIncome);
-  const float free = pick(p.ClaimFreeIncome, p.OtherFreeIncome);
-  const float priorMaint = pick(p.ClaimPriorMaintIncome, p.OtherPriorMaintIncome);
-  m.interest = OfYear(st);
-  m.business = OfYear(self);
-  m.priorMaintenance = OfYear(priorMaint);
-  m.longTermGains = OfYear(lt);
-  m.pensions = OfYear(pension);
-  m.passive = OfYear(pt);
-  m.taxFree = OfYear(free);
-  m.socialSecurity = OfYear(ss);
-  // The gross income is the items in the order the window totals them.
-  const float gross = pick(p.ClaimGrossIncome, p.OtherGrossIncome);
-  m.gross = ItemsMake(gross, {earned, ficaOnly, self, st, ss, pt, lt, pension, free, priorMaint})
-                ? m.ItemsGross()
-                : MonthlyWholeDollars(gross);
+  // Whether the items make the gross the window totalled (a gross set
+  // without its items does not): added in the window's order.
+  double items = static_cast<double>(earned) + ficaOnly;
+  for (const Line& l : kGrossLines) {
+    m.*l.item = OfYear(of(l.claim, l.other));
+    items += of(l.claim, l.other);
+  }
+  const float gross = of(&B::ClaimGrossIncome, &B::OtherGrossIncome);
+  m.gross = ToSingle(items) == gross ? m.ItemsGross() : MonthlyWholeDollars(gross);
 
-  const float stIndus = pick(p.ClaimStIndusAmt, p.OtherStIndusAmt);
-  const float dues = pick(p.ClaimDuesAmt, p.OtherDuesAmt);
-  const float pensionPay = pick(p.ClaimPensionPayAmt, p.OtherPensionPayAmt);
-  const float retire = pick(p.ClaimRetireAmt, p.OtherRetireAmt);
-  const float paidOld = pick(p.ClaimMaintPaidOld, p.OtherMaintPaidOld);
-  const float paidNew = pick(p.ClaimMaintPaidNew, p.OtherMaintPaidNew);
-  m.industrialInsurance = OfYear(stIndus);
-  m.dues = OfYear(dues);
-  m.pensionPlan = OfYear(pensionPay);
-  m.voluntaryRetirement = OfYear(retire);
+  double deductionItems = 0;
+  for (const Line& l : kDeductionLines) {
+    m.*l.item = OfYear(of(l.claim, l.other));
+    deductionItems += of(l.claim, l.other);
+  }
+  const float paidOld = of(&B::ClaimMaintPaidOld, &B::OtherMaintPaidOld);
+  const float paidNew = of(&B::ClaimMaintPaidNew, &B::OtherMaintPaidNew);
+  deductionItems += paidOld;
+  deductionItems += paidNew;
   // Both kinds a month each, added in the 4-byte figure the window shows.
   const float paidMonthly = ToSingle(static_cast<double>(ToSingle(static_cast<double>(paidNew) * kYearToMonth)) +
                                      ToSingle(static_cast<double>(paidOld) * kYearToMonth));
   m.priorMaintenancePaid = {CentsAsShown(paidMonthly), WholeDollarsOfCents(paidMonthly)};
-  const float deductions = pick(p.ClaimWSDeductions, p.OtherWSDeductions);
-  m.deductions = ItemsMake(deductions, {dues, stIndus, pensionPay, retire, paidOld, paidNew})
-                     ? m.ItemsDeductions()
-                     : MonthlyWholeDollars(deductions);
+  const float deductions = of(&B::ClaimWSDeductions, &B::OtherWSDeductions);
+  m.deductions = ToSingle(deductionItems) == deductions ? m.ItemsDeductions() : MonthlyWholeDollars(deductions);
   return m;
 }

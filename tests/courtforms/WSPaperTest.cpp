@@ -1640,7 +1640,8 @@ std::vector<TransferCase> TransferCases() {
   //   share 4,095 / 6,058 = .67597: 712.47, $712 (lines 9, 15 and 17).
   //   Counting the 250 in the gross would make the imputed party's net
   //   2,213, the combined 6,308 (the 6,300 row, 1,067) and the transfer
-  //   $693; the payroll tax on it as well ($172), a net of 1,944 and $711.
+  //   $693; taking the payroll tax on it without counting it ($172) made
+  //   the net 1,944 and the transfer $711.
   // On the declaration the wage line holds the imputed wages alone.
   {
     TransferCase c;
