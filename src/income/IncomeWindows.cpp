@@ -359,12 +359,11 @@ void IncomeWindow::AddIncomeVars() {
 
   const std::optional<IncomePeriod> period = CheckedPeriod();
   if (!period) return;
-  // The gross income: the total, but for an imputed income the total
-  // without the earned income subject only to FICA (IncomeImputed).
-  const float total = !IncomeImputed(p, claimant_)
-                          ? p.*it.total
-                          : ToSingle(static_cast<double>(p.*it.earned) + p.*it.self + p.*it.st + p.*it.ss + p.*it.pt +
-                                     p.*it.lt + p.*it.pension + p.*it.free + p.*it.priorMaint);
+  // The gross income: the items the total adds, the earned income subject
+  // only to FICA as the gross counts it (none for an imputed income).
+  const float total = ToSingle(static_cast<double>(p.*it.earned) + FicaOnlyEarnings(p, claimant_) + p.*it.self +
+                               p.*it.st + p.*it.ss + p.*it.pt + p.*it.lt + p.*it.pension + p.*it.free +
+                               p.*it.priorMaint);
   const double t = total;
   double yearly = 0;
   switch (*period) {
