@@ -176,6 +176,11 @@ void Form12::BindHandlers() {
 // ---------------------------------------------------------------------------
 // Clearing
 
+bool Form12::ClaimantIsDeclarant() {
+  auto on = [&](const char* option) { return C(QLatin1String(option)).Value() != 0; };
+  return (on("FDPetit") && on("FDMother")) || (on("FDRespond") && on("FDFather"));
+}
+
 void Form12::ClearEntries() {
   for (const char* name : TextBoxes())
     if (Control* c = Find(QLatin1String(name))) c->SetText(QString());

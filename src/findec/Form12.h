@@ -37,6 +37,11 @@ class Form12 : public Form, public KeptDocument {
   // the sheet size stay.
   void ClearEntries();
 
+  // Whether the claimant of the express window fills the declarant's column
+  // ("You"): the claimant is the declarant and the hidden pair says
+  // petitioner, or the other party is and it says respondent.
+  bool ClaimantIsDeclarant();
+
   // --- The declaration as a document of its own --------------------------------
   // The entries a declaration file keeps (its texts and amounts, the two
   // check boxes), and those as last saved, opened or cleared: a declaration

@@ -5,6 +5,7 @@
 #include "findec/FinDecGlobals.h"
 #include "findec/Form12.h"
 #include "income/IncomeWindows.h"
+#include "income/MonthlyIncome.h"
 #include "income/PartyIncomeBlock.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
@@ -91,92 +92,66 @@ void MDIForm1::ClearFinDec_Click() {
 
 void MDIForm1::ClearFDEntries() { Forms::Get<Form12>().ClearEntries(); }
 
-namespace {
-
-// Whether the claimant of the express window fills the declarant's column
-// ("You"): the claimant is the declarant and the hidden pair says
-// petitioner, or the other party is and it says respondent.
-bool claimantIsDeclarant(Form12& fd) {
-  auto on = [&](const char* option) { return fd.C(QLatin1String(option)).Value() != 0; };
-  return (on("FDPetit") && on("FDMother")) || (on("FDRespond") && on("FDFather"));
-}
-
-}  // namespace
-
 // Get Data From Express Form: both parties' monthly incomes and deductions
 // into section 3, then the declaration read and totalled again; the income
 // windows end in their yearly period as always.
+//
+// Each party's lines are the worksheet's (`MonthlyIncomeOf`), each in the
+// whole dollars worksheet lines 1 and 2 count, so that the declaration's
+// gross and net are worksheet lines 1g and 3: the wage line is line 1a (or
+// the imputed wages of line 1f alone: no earned income of either kind
+// counts beside them), the other income line is line 1e, the deductions
+// lines 2c to 2g. The current maintenance goes over as the express window
+// holds it.
 void MDIForm1::Testing_Click() {
   // A slip in the declaration, or in what it takes from the income windows
   // and the express window's current maintenance, is named before any box
   // or window changes.
   if (RefuseUnreadFinDec()) return;
-  if (RefuseUnreadNumberBoxes({Forms::ByName(QStringLiteral("Form13")), Forms::ByName(QStringLiteral("Form14")),
-                               Forms::ByName(QStringLiteral("Form26")), Forms::ByName(QStringLiteral("Form27"))}) ||
+  if (RefuseUnreadIncomeWindows() ||
       RefuseUnreadNumberBoxes({&Forms::Get<Form1>().C(QStringLiteral("CurrentMaintTransfer"))}))
     return;
-  Form13& claim = Forms::Get<Form13>();
-  Form14& other = Forms::Get<Form14>();
-  claim.Monthly_Click();
-  other.Monthly_Click();
+  PrepareIncomes();
+  const PartyMonthlyIncome claimant = MonthlyIncomeOf(PartyIncome, true);
+  const PartyMonthlyIncome otherParty = MonthlyIncomeOf(PartyIncome, false);
 
   Form12& fd = Forms::Get<Form12>();
-  const PartyIncomeBlock& p = PartyIncome;
   const QString maintenance = Forms::Get<Form1>().C(QStringLiteral("CurrentMaintTransfer")).Text();
   const QString pattern = QStringLiteral("$ ###,###");
-  auto put = [&](const char* box, float amount) { fd.C(QLatin1String(box)).SetText(Format(amount, pattern)); };
+  auto put = [&](const char* box, double dollars) { fd.C(QLatin1String(box)).SetText(Format(dollars, pattern)); };
   auto putText = [&](const char* box, const QString& text) { fd.C(QLatin1String(box)).SetText(text); };
 
-  // The gross income of one party into one column (sums in single precision).
-  auto income = [&](bool claimant, bool declarantColumn) {
+  // The gross income of one party into one column; the claimant receives
+  // the current maintenance the other party pays.
+  auto income = [&](bool isClaimant, bool declarantColumn) {
     auto b = [&](const char* p, const char* r) { return declarantColumn ? p : r; };
-    if (claimant) {
-      put(b("a31p", "a31r"), p.ClaimEarnedExemptIncome + p.ClaimEarnedIncome);
-      put(b("b31p", "b31r"), p.ClaimSTIncome);
-      put(b("c31p", "c31r"), p.ClaimSelfIncome);
-      put(b("d31p", "d31r"), p.ClaimPriorMaintIncome);
-      putText(b("d31pCurrent", "d31rCurrent"), maintenance);
-      put(b("e31p", "e31r"),
-          p.ClaimPTIncome + p.ClaimSSIncome + p.ClaimLTIncome + p.ClaimPensionIncome + p.ClaimFreeIncome);
-    } else {
-      put(b("a31p", "a31r"), p.OtherEarnedExemptIncome + p.OtherEarnedIncome);
-      put(b("b31p", "b31r"), p.OtherSTIncome);
-      put(b("c31p", "c31r"), p.OtherSelfIncome);
-      put(b("d31p", "d31r"), p.OtherPriorMaintIncome);
-      putText(b("d31pCurrent", "d31rCurrent"), QString());
-      put(b("e31p", "e31r"),
-          p.OtherPTIncome + p.OtherSSIncome + p.OtherLTIncome + p.OtherPensionIncome + p.OtherFreeIncome);
-    }
+    const PartyMonthlyIncome& m = isClaimant ? claimant : otherParty;
+    put(b("a31p", "a31r"), m.Wages() + m.imputedWages.dollars);
+    put(b("b31p", "b31r"), m.interest.dollars);
+    put(b("c31p", "c31r"), m.business.dollars);
+    put(b("d31p", "d31r"), m.priorMaintenance.dollars);
+    putText(b("d31pCurrent", "d31rCurrent"), isClaimant ? maintenance : QString());
+    put(b("e31p", "e31r"), m.OtherIncome());
   };
   // The deductions of one party into one column.
-  auto deductions = [&](bool claimant, bool declarantColumn) {
+  auto deductions = [&](bool isClaimant, bool declarantColumn) {
     auto b = [&](const char* p, const char* r) { return declarantColumn ? p : r; };
-    if (claimant) {
-      put(b("c32p", "c32r"), p.ClaimStIndusAmt);
-      put(b("d32p", "d32r"), p.ClaimDuesAmt);
-      put(b("e32p", "e32r"), p.ClaimPensionPayAmt);
-      put(b("e132p", "e132r"), p.ClaimRetireAmt);
-      put(b("f32p", "f32r"), p.ClaimMaintPaidNew + p.ClaimMaintPaidOld);
-      putText(b("f32pCurrent", "f32rCurrent"), QString());
-    } else {
-      put(b("c32p", "c32r"), p.OtherStIndusAmt);
-      put(b("d32p", "d32r"), p.OtherDuesAmt);
-      put(b("e32p", "e32r"), p.OtherPensionPayAmt);
-      put(b("e132p", "e132r"), p.OtherRetireAmt);
-      put(b("f32p", "f32r"), p.OtherMaintPaidNew + p.OtherMaintPaidOld);
-      putText(b("f32pCurrent", "f32rCurrent"), maintenance);
-    }
+    const PartyMonthlyIncome& m = isClaimant ? claimant : otherParty;
+    put(b("c32p", "c32r"), m.industrialInsurance.dollars);
+    put(b("d32p", "d32r"), m.dues.dollars);
+    put(b("e32p", "e32r"), m.pensionPlan.dollars);
+    put(b("e132p", "e132r"), m.voluntaryRetirement.dollars);
+    put(b("f32p", "f32r"), m.priorMaintenancePaid.dollars);
+    putText(b("f32pCurrent", "f32rCurrent"), isClaimant ? QString() : maintenance);
     putText(b("g32p", "g32r"), QString());
   };
 
   // The declarant's column first, then the other one.
-  const bool claimantYou = claimantIsDeclarant(fd);
+  const bool claimantYou = fd.ClaimantIsDeclarant();
   income(claimantYou, true);
   income(!claimantYou, false);
   deductions(claimantYou, true);
   deductions(!claimantYou, false);
 
   if (AssignFDVars()) CalculateFinDec();
-
-  PrepareIncomes();
 }

@@ -8,6 +8,7 @@
 #include "income/BusinessWindows.h"
 #include "income/Form11.h"
 #include "income/IncomeDesign.h"
+#include "income/MonthlyIncome.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
 #include "platform/Settings.h"
@@ -358,24 +359,36 @@ void IncomeWindow::AddIncomeVars() {
 
   const std::optional<IncomePeriod> period = CheckedPeriod();
   if (!period) return;
-  // The gross income: the total, but for an imputed income the total
-  // without the earned income subject only to FICA (IncomeImputed).
-  const float total = !IncomeImputed(p, claimant_)
-                          ? p.*it.total
-                          : ToSingle(static_cast<double>(p.*it.earned) + p.*it.self + p.*it.st + p.*it.ss + p.*it.pt +
-                                     p.*it.lt + p.*it.pension + p.*it.free + p.*it.priorMaint);
+  // The gross income: the items the total adds, the earned income subject
+  // only to FICA as the gross counts it (none for an imputed income).
+  const float total = ToSingle(static_cast<double>(p.*it.earned) + FicaOnlyEarnings(p, claimant_) + p.*it.self +
+                               p.*it.st + p.*it.ss + p.*it.pt + p.*it.lt + p.*it.pension + p.*it.free +
+                               p.*it.priorMaint);
   const double t = total;
-  double monthly = 0, yearly = 0;
+  double yearly = 0;
   switch (*period) {
-    case IncomePeriod::Yearly: monthly = t / 12; yearly = t; break;
-    case IncomePeriod::Monthly: monthly = t; yearly = t * 12; break;
-    case IncomePeriod::SemiWeekly: monthly = t * 365 / 168; yearly = t * 365 / 14; break;
-    case IncomePeriod::Weekly: monthly = t * 365 / 84; yearly = t * 365 / 7; break;
-    case IncomePeriod::Hourly: monthly = t * 365 / 84 * 40; yearly = t * 365 / 7 * 40; break;
+    case IncomePeriod::Yearly: yearly = t; break;
+    case IncomePeriod::Monthly: yearly = t * 12; break;
+    case IncomePeriod::SemiWeekly: yearly = t * 365 / 14; break;
+    case IncomePeriod::Weekly: yearly = t * 365 / 7; break;
+    case IncomePeriod::Hourly: yearly = t * 365 / 7 * 40; break;
   }
-  if (Control* gross = ExpressControl(claimant_ ? "ClaimGrossInc" : "PayGrossInc"))
-    gross->SetText(Format(ToSingle(monthly), kMonthlyGrossPattern));
   p.*it.gross = *period == IncomePeriod::Yearly ? total : ToSingle(yearly);
+  if (Control* gross = ExpressControl(claimant_ ? "ClaimGrossInc" : "PayGrossInc"))
+    gross->SetText(Format(CountedMonthlyGross(*period), kMonthlyGrossPattern));
+}
+
+// The gross a month that every computation counts once the window keeps its
+// items yearly (as its close and every computation make them): each item
+// made yearly as a change of period makes it, then counted as worksheet
+// line 1g counts it.
+double IncomeWindow::CountedMonthlyGross(IncomePeriod period) const {
+  PartyIncomeBlock yearly = PartyIncome;
+  const PartyIncomeItems& it = Items();
+  const double factor = IncomePeriodFactor(period, IncomePeriod::Yearly);
+  for (const BoxRole& r : kBoxRoles)
+    if (r.role == Role::Gross) yearly.*(it.*r.item) = ToSingle(static_cast<double>(yearly.*(it.*r.item)) * factor);
+  return MonthlyIncomeOf(yearly, claimant_).ItemsGross();
 }
 
 // ---------------------------------------------------------------------------

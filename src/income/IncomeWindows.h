@@ -73,6 +73,9 @@ class IncomeWindow : public Form {
   void IncomeTimeAdjust();
   // The checked period of the window's menu (none when nothing is checked).
   std::optional<IncomePeriod> CheckedPeriod();
+  // The party's gross a month as every computation counts it, the items
+  // being held in `period` (the express window's monthly gross).
+  double CountedMonthlyGross(IncomePeriod period) const;
 
   // --- Window events --------------------------------------------------------
   void Form_Load() override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "income/MonthlyIncome.h"
 #include "maintenance/MaintenanceCalc.h"
 #include "platform/Numeric.h"
 #include "support/WholeDollars.h"
@@ -26,7 +27,9 @@ struct Side {
   float Gross() const { return claimant ? in.ClaimGrossIncome : in.OtherGrossIncome; }
   float TotalIncome() const { return claimant ? in.ClaimTotalIncome : in.OtherTotalIncome; }
   float SpouseTotalIncome() const { return claimant ? in.ClaimSpouseTotalIncome : in.OtherSpouseTotalIncome; }
-  float EarnedExempt() const { return claimant ? in.ClaimEarnedExemptIncome : in.OtherEarnedExemptIncome; }
+  // As the party's gross counts it (none when imputed), so that the payroll
+  // tax is the tax on the income counted.
+  float EarnedExempt() const { return FicaOnlyEarnings(in, claimant); }
   float SpouseEarnedExempt() const {
     return claimant ? in.ClaimSpouseEarnedExemptIncome : in.OtherSpouseEarnedExemptIncome;
   }

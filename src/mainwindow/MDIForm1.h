@@ -65,6 +65,10 @@ class MDIForm1 : public Form {
   // --- Screen data transfers -----------------------------------------------------
   // Fills the worksheet from the express window and the income windows.
   void GetDataFrom();
+  // Names the first box of the income and business windows that holds what
+  // it cannot take (a slip), before a Get Data takes their items; true
+  // then, and the command stops before anything changes.
+  [[nodiscard]] bool RefuseUnreadIncomeWindows();
   // Carries the worksheet back into the express window and the income windows
   // (for the synopsis's silent recalculation; asks nothing).
   void TransferDataTo();

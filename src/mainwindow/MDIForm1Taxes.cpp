@@ -81,11 +81,8 @@ void MDIForm1::EstimateTaxesFD_Click() {
           m))
     return;
 
-  // The claimant is "You" when declared so and the hidden pair says
-  // petitioner, or the other party is and it says respondent.
   Form12& fd = Forms::Get<Form12>();
-  auto on = [&](const char* option) { return fd.C(QLatin1String(option)).Value() != 0; };
-  const bool claimantYou = (on("FDMother") && on("FDPetit")) || (on("FDFather") && on("FDRespond"));
+  const bool claimantYou = fd.ClaimantIsDeclarant();
   const QString pattern = QStringLiteral("$ ###,##0");
   fd.C(QStringLiteral("a32p")).SetText(Format(claimantYou ? m.claimIncomeTax : m.otherIncomeTax, pattern));
   fd.C(QStringLiteral("b32p")).SetText(Format(claimantYou ? m.claimPayroll : m.otherPayroll, pattern));

@@ -8,6 +8,7 @@
 #include "case/Form1.h"
 #include "income/BusinessWindows.h"
 #include "income/IncomeWindows.h"
+#include "income/MonthlyIncome.h"
 #include "income/PartyIncomeBlock.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
@@ -31,8 +32,6 @@ struct Columns {
 };
 
 Columns columnsOf(Form1& express) { return {express.C(QStringLiteral("MParentOption")).Value() != 0}; }
-
-bool imputed(const std::string& state) { return state == "Imputed"; }
 
 // A maintenance amount in a worksheet box; no amount shows as the bare "$".
 void putMaintenance(Control& box, float amount) {
@@ -95,14 +94,18 @@ bool ExpenseTakes(const Control& box) {
 
 }  // namespace
 
+bool MDIForm1::RefuseUnreadIncomeWindows() {
+  return RefuseUnreadNumberBoxes({Forms::ByName(QStringLiteral("Form13")), Forms::ByName(QStringLiteral("Form14")),
+                                  Forms::ByName(QStringLiteral("Form26")), Forms::ByName(QStringLiteral("Form27"))});
+}
+
 void MDIForm1::GetDataFrom() {
   Form9& ws = Forms::Get<Form9>();
   Form1& express = Forms::Get<Form1>();
-  Form13& claim = Forms::Get<Form13>();
-  Form14& other = Forms::Get<Form14>();
-  // The current maintenance is read by the one reader: a slip is named
-  // before anything changes, never carried as $0.
-  if (RefuseUnreadNumberBoxes({&express.C(QStringLiteral("CurrentMaintTransfer"))})) return;
+  // The income items and the current maintenance are read by the one
+  // reader: a slip is named before anything changes, never carried over.
+  if (RefuseUnreadIncomeWindows() || RefuseUnreadNumberBoxes({&express.C(QStringLiteral("CurrentMaintTransfer"))}))
+    return;
 
   if (ShowMsgBox(QStringLiteral("Do You Want To Clear All Previous Entries In This Worksheet Before Transfering New "
                                 "Data From The Express Screen? Click YES To Clear Your Worksheet Before Transfering "
@@ -117,32 +120,34 @@ void MDIForm1::GetDataFrom() {
   ws.C(col.claimantInColumn2 ? QStringLiteral("NameMother") : QStringLiteral("NameFather"))
       .SetText(express.C(QStringLiteral("ClaimantName")).Text());
 
-  // The worksheet is monthly.
-  claim.Monthly_Click();
-  other.Monthly_Click();
+  // Each party's monthly items as the income window shows them to the cent,
+  // from the items every computation reads (the income windows yearly).
+  PrepareIncomes();
+  const PartyMonthlyIncome claimant = MonthlyIncomeOf(PartyIncome, true);
+  const PartyMonthlyIncome otherParty = MonthlyIncomeOf(PartyIncome, false);
 
   auto box = [&](const char* name, int index = -1) -> Control& { return ws.C(QLatin1String(name), index); };
-  // One line: the claimant's text into the claimant's box, the other
+  auto cents = [](const MonthlyItem& item) { return Format(item.cents, kCents); };
+  // One line: the claimant's item into the claimant's box, the other
   // party's into the other box.
-  auto copy = [&](const char* f, const char* m, const QString& claimant, const QString& otherParty, int index = -1) {
-    box(col.Claimant(f, m), index).SetText(claimant);
-    box(col.Other(f, m), index).SetText(otherParty);
+  auto line = [&](const char* f, const char* m, MonthlyItem PartyMonthlyIncome::*item) {
+    box(col.Claimant(f, m)).SetText(cents(claimant.*item));
+    box(col.Other(f, m)).SetText(cents(otherParty.*item));
   };
-  auto incomeBox = [](IncomeWindow& w, const char* suffix) { return w.Box(suffix).Text(); };
 
   // An imputed party's earned income is line 1f only; otherwise line 1a.
-  if (imputed(PartyIncome.ClaimImputed)) box(col.Claimant("g1f", "g1m")).SetText(incomeBox(claim, "Earned"));
-  if (imputed(PartyIncome.OtherImputed)) box(col.Other("g1f", "g1m")).SetText(incomeBox(other, "Earned"));
-  if (!imputed(PartyIncome.ClaimImputed)) {
-    box(col.Claimant("a1f", "a1m"), 0).SetText(incomeBox(claim, "Earned"));
-    box(col.Claimant("a1f", "a1m"), 1).SetText(incomeBox(claim, "EarnedExempt"));
-  }
-  if (!imputed(PartyIncome.OtherImputed)) {
-    box(col.Other("a1f", "a1m"), 0).SetText(incomeBox(other, "Earned"));
-    box(col.Other("a1f", "a1m"), 1).SetText(incomeBox(other, "EarnedExempt"));
-  }
-  copy("b1f", "b1m", incomeBox(claim, "ST"), incomeBox(other, "ST"));
-  copy("c1f", "c1m", incomeBox(claim, "Self"), incomeBox(other, "Self"));
+  auto wages = [&](const PartyMonthlyIncome& m, const char* column1f, const char* column1a) {
+    if (m.imputed) {
+      box(column1f).SetText(cents(m.imputedWages));
+    } else {
+      box(column1a, 0).SetText(cents(m.wages));
+      box(column1a, 1).SetText(cents(m.ficaOnly));
+    }
+  };
+  wages(claimant, col.Claimant("g1f", "g1m"), col.Claimant("a1f", "a1m"));
+  wages(otherParty, col.Other("g1f", "g1m"), col.Other("a1f", "a1m"));
+  line("b1f", "b1m", &PartyMonthlyIncome::interest);
+  line("c1f", "c1m", &PartyMonthlyIncome::business);
 
   // The current maintenance is received by the claimant and paid by the
   // other party (a negative amount the other way round).
@@ -150,23 +155,24 @@ void MDIForm1::GetDataFrom() {
   putMaintenance(box(col.Claimant("d1fCM", "d1mCM")), MaintenanceMonthly);
   putMaintenance(box(col.Other("f2fCM", "f2mCM")), MaintenanceMonthly);
 
-  copy("d1fPM", "d1mPM", Format(PartyIncome.ClaimPriorMaintIncome, kCents),
-       Format(PartyIncome.OtherPriorMaintIncome, kCents));
-  copy("e1fLT", "e1mLT", incomeBox(claim, "LT"), incomeBox(other, "LT"));
-  copy("e1fRet", "e1mRet", incomeBox(claim, "Pension"), incomeBox(other, "Pension"));
-  copy("e1fPT", "e1mPT", incomeBox(claim, "PT"), incomeBox(other, "PT"));
-  copy("e1fTF", "e1mTF", incomeBox(claim, "Free"), incomeBox(other, "Free"));
-  copy("e1fSS", "e1mSS", incomeBox(claim, "SS"), incomeBox(other, "SS"));
-  copy("c2f", "c2m", incomeBox(claim, "StIndus"), incomeBox(other, "StIndus"));
-  copy("d2f", "d2m", incomeBox(claim, "Dues"), incomeBox(other, "Dues"));
-  copy("e2f", "e2m", incomeBox(claim, "PensionPay"), incomeBox(other, "PensionPay"));
-  copy("i2f", "i2m", incomeBox(claim, "Retire"), incomeBox(other, "Retire"));
-  const float claimPaid = PartyIncome.ClaimMaintPaidNew + PartyIncome.ClaimMaintPaidOld;
-  const float otherPaid = PartyIncome.OtherMaintPaidNew + PartyIncome.OtherMaintPaidOld;
-  copy("f2fPM", "f2mPM", Format(claimPaid, kCents), Format(otherPaid, kCents));
+  line("d1fPM", "d1mPM", &PartyMonthlyIncome::priorMaintenance);
+  line("e1fLT", "e1mLT", &PartyMonthlyIncome::longTermGains);
+  line("e1fRet", "e1mRet", &PartyMonthlyIncome::pensions);
+  line("e1fPT", "e1mPT", &PartyMonthlyIncome::passive);
+  line("e1fTF", "e1mTF", &PartyMonthlyIncome::taxFree);
+  line("e1fSS", "e1mSS", &PartyMonthlyIncome::socialSecurity);
+  line("c2f", "c2m", &PartyMonthlyIncome::industrialInsurance);
+  line("d2f", "d2m", &PartyMonthlyIncome::dues);
+  line("e2f", "e2m", &PartyMonthlyIncome::pensionPlan);
+  line("i2f", "i2m", &PartyMonthlyIncome::voluntaryRetirement);
+  line("f2fPM", "f2mPM", &PartyMonthlyIncome::priorMaintenancePaid);
   // The expenses as the express window's checks would take them: one that
   // they refuse (a negative or absurd amount, a word) is left out, and the
   // user is told which, rather than summed into the worksheet unchecked.
+  auto copy = [&](const char* f, const char* m, const QString& claimantText, const QString& otherText) {
+    box(col.Claimant(f, m)).SetText(claimantText);
+    box(col.Other(f, m)).SetText(otherText);
+  };
   QStringList leftOut;
   auto expense = [&](const char* name, const char* what) {
     Control& c = express.C(QLatin1String(name));
@@ -195,9 +201,6 @@ void MDIForm1::GetDataFrom() {
   };
   for (const auto& [name, index] : kSwept)
     if (box(name, index).Text() == QLatin1String("$ .00")) box(name, index).SetText(QStringLiteral("$"));
-
-  // Back to yearly amounts, with the income globals refreshed.
-  PrepareIncomes();
 }
 
 void MDIForm1::TransferDataTo() {
@@ -228,13 +231,13 @@ void MDIForm1::TransferDataTo() {
   auto claimBox = [&](const char* f, const char* m, int index = -1) { return text(col.Claimant(f, m), index); };
   auto otherBox = [&](const char* f, const char* m, int index = -1) { return text(col.Other(f, m), index); };
 
-  if (!imputed(PartyIncome.ClaimImputed)) {
+  if (!IncomeImputed(PartyIncome, true)) {
     claim.Box("Earned").SetText(claimBox("a1f", "a1m", 0));
     claim.Box("EarnedExempt").SetText(claimBox("a1f", "a1m", 1));
   } else {
     claim.Box("Earned").SetText(claimBox("g1f", "g1m"));
   }
-  if (!imputed(PartyIncome.OtherImputed)) {
+  if (!IncomeImputed(PartyIncome, false)) {
     other.Box("Earned").SetText(otherBox("a1f", "a1m", 0));
     other.Box("EarnedExempt").SetText(otherBox("a1f", "a1m", 1));
   } else {

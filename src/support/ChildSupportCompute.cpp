@@ -13,6 +13,7 @@
 #include "case/CaseGlobals.h"
 #include "case/CheckFlags.h"
 #include "case/SwitchGlobals.h"
+#include "income/MonthlyIncome.h"
 #include "income/PartyIncomeBlock.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
@@ -635,64 +636,6 @@ void Run::TierStore(int16_t k) {
 
 }  // namespace
 
-namespace {
-
-// A yearly total a month in whole dollars, counted as the worksheet counts
-// it: each of its yearly items in the whole dollars its line shows, when the
-// items make the total (they do once the income windows are prepared); the
-// total itself otherwise (a total set without its items).
-template <size_t N>
-double MonthlyTotalOfItems(float total, const std::array<float, N>& items) {
-  double sum = 0;
-  for (const float item : items) sum += item;
-  if (ToSingle(sum) != total) return MonthlyWholeDollars(total);
-  double whole = 0;
-  for (const float item : items) whole += MonthlyItemWholeDollars(item);
-  return whole;
-}
-
-// The party's monthly gross income, line 1g's items: the ten gross items of
-// the income window; when imputed, the earned income is line 1f's instead of
-// line 1a's and the earned income subject only to FICA counts nothing, as
-// the gross income leaves it out (IncomeImputed).
-double MonthlyGross(const PartyIncomeBlock& p, bool claimant) {
-  const float ficaOnly = IncomeImputed(p, claimant) ? 0.0f
-                         : claimant                ? p.ClaimEarnedExemptIncome
-                                                   : p.OtherEarnedExemptIncome;
-  if (claimant)
-    return MonthlyTotalOfItems(p.ClaimGrossIncome, std::array{p.ClaimEarnedIncome, ficaOnly,
-                                                              p.ClaimSelfIncome, p.ClaimSTIncome, p.ClaimSSIncome,
-                                                              p.ClaimPTIncome, p.ClaimLTIncome, p.ClaimPensionIncome,
-                                                              p.ClaimFreeIncome, p.ClaimPriorMaintIncome});
-  return MonthlyTotalOfItems(p.OtherGrossIncome, std::array{p.OtherEarnedIncome, ficaOnly,
-                                                            p.OtherSelfIncome, p.OtherSTIncome, p.OtherSSIncome,
-                                                            p.OtherPTIncome, p.OtherLTIncome, p.OtherPensionIncome,
-                                                            p.OtherFreeIncome, p.OtherPriorMaintIncome});
-}
-
-// The party's monthly worksheet deductions, line 2's items: the industrial
-// insurance, the dues, the pension and retirement payments, and the
-// maintenance paid to prior spouses, which line 2g brings as one amount.
-double MonthlyDeductions(const PartyIncomeBlock& p, bool claimant) {
-  const auto count = [](float total, float dues, float stIndus, float pensionPay, float retire, float paidOld,
-                        float paidNew) {
-    double sum = static_cast<double>(dues) + stIndus + pensionPay + retire + paidOld + paidNew;
-    if (ToSingle(sum) != total) return MonthlyWholeDollars(total);
-    // Line 2g: both kinds of maintenance paid, added as a month each.
-    const float paidMonthly = ToSingle(static_cast<double>(ToSingle(static_cast<double>(paidNew) * kYearToMonth)) +
-                                       ToSingle(static_cast<double>(paidOld) * kYearToMonth));
-    return MonthlyItemWholeDollars(dues) + MonthlyItemWholeDollars(stIndus) + MonthlyItemWholeDollars(pensionPay) +
-           MonthlyItemWholeDollars(retire) + WholeDollarsOfCents(paidMonthly);
-  };
-  if (claimant)
-    return count(p.ClaimWSDeductions, p.ClaimDuesAmt, p.ClaimStIndusAmt, p.ClaimPensionPayAmt, p.ClaimRetireAmt,
-                 p.ClaimMaintPaidOld, p.ClaimMaintPaidNew);
-  return count(p.OtherWSDeductions, p.OtherDuesAmt, p.OtherStIndusAmt, p.OtherPensionPayAmt, p.OtherRetireAmt,
-               p.OtherMaintPaidOld, p.OtherMaintPaidNew);
-}
-
-}  // namespace
-
 MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
   const PartyTaxResults& t = TaxResults;
   const PartyIncomeBlock& p = PartyIncome;
@@ -700,11 +643,13 @@ MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
   const double maintenance = WholeDollarsOfCents(maintenanceMonthly);
   // Each term is rounded to whole dollars by itself.
   auto monthly = [](float yearly) { return MonthlyWholeDollars(yearly); };
+  // Each party's gross and deductions as worksheet lines 1 and 2 state them.
+  const PartyMonthlyIncome claim = MonthlyIncomeOf(p, true), other = MonthlyIncomeOf(p, false);
   MonthlyNetIncomes nets;
-  nets.other = ToSingle(MonthlyGross(p, false) - MonthlyIncomeTax(t.OtherFederalTax, t.OtherTaxCredits, t.OtherStateTax) -
-                        monthly(t.OtherFICA) - MonthlyDeductions(p, false) - maintenance);
-  nets.claim = ToSingle(MonthlyGross(p, true) - MonthlyIncomeTax(t.ClaimFederalTax, t.ClaimTaxCredits, t.ClaimStateTax) -
-                        monthly(t.ClaimFICA) - MonthlyDeductions(p, true) + maintenance);
+  nets.other = ToSingle(other.gross - MonthlyIncomeTax(t.OtherFederalTax, t.OtherTaxCredits, t.OtherStateTax) -
+                        monthly(t.OtherFICA) - other.deductions - maintenance);
+  nets.claim = ToSingle(claim.gross - MonthlyIncomeTax(t.ClaimFederalTax, t.ClaimTaxCredits, t.ClaimStateTax) -
+                        monthly(t.ClaimFICA) - claim.deductions + maintenance);
   return nets;
 }
 

@@ -1,6 +1,7 @@
 #include "tax/PartyTaxes.h"
 
 #include "case/CaseGlobals.h"
+#include "income/MonthlyIncome.h"
 #include "income/PartyIncomeBlock.h"
 #include "platform/Numeric.h"
 #include "tax/TaxEngine.h"
@@ -26,7 +27,9 @@ struct Party {
   double maintenanceSign;
   // Custody under which this party gets no care credit.
   const char* careDeniedCustody;
-  // Income items.
+  // Income items. The party's earned income subject only to FICA is the one
+  // its gross counts (none when imputed), so that the payroll tax is the
+  // tax on the income counted.
   float totalIncome, spouseTotalIncome;
   float earnedExemptIncome, spouseEarnedExemptIncome;
   float wageIncome, spouseWageIncome;
@@ -72,7 +75,7 @@ Party Claimant(const TaxSequenceControls& c) {
   return Party{ClaimFilingStatus, ClaimUnder17Children, ClaimCareChildren, ClaimDayCareAmt,
                ClaimStateTaxEntry, ClaimStateTaxRate, +1.0, "NonCust",
                in.ClaimTotalIncome, in.ClaimSpouseTotalIncome,
-               in.ClaimEarnedExemptIncome, in.ClaimSpouseEarnedExemptIncome,
+               FicaOnlyEarnings(in, true), in.ClaimSpouseEarnedExemptIncome,
                in.ClaimWageIncome, in.ClaimSpouseWageIncome,
                in.ClaimSEIncome, in.ClaimSpouseSEIncome,
                in.ClaimSSIncome, in.ClaimSpouseSSIncome,
@@ -94,7 +97,7 @@ Party OtherParty(const TaxSequenceControls& c) {
   return Party{OtherFilingStatus, OtherUnder17Children, OtherCareChildren, OtherDayCareAmt,
                OtherStateTaxEntry, OtherStateTaxRate, -1.0, "Cust",
                in.OtherTotalIncome, in.OtherSpouseTotalIncome,
-               in.OtherEarnedExemptIncome, in.OtherSpouseEarnedExemptIncome,
+               FicaOnlyEarnings(in, false), in.OtherSpouseEarnedExemptIncome,
                in.OtherWageIncome, in.OtherSpouseWageIncome,
                in.OtherSEIncome, in.OtherSpouseSEIncome,
                in.OtherSSIncome, in.OtherSpouseSSIncome,

@@ -256,7 +256,9 @@ struct Case {
         {"200.0", "165.0", ".548", ".452"}};
     static const char* const kChildAges[5] = {"13", "16", "11", "15", "17"};
     long totals[2][2] = {};  // [claimant, other][this year, last year]
-    long claimFicaOnly = 0;  // the claimant's earned income only subject to FICA
+    // Each party's gross a month as counted: each item's whole dollars a
+    // month, the claimant's earned income only subject to FICA left out.
+    long counted[2] = {};
 
     for (int p = 1; p <= 601; ++p) {
       const Pos& x = layout[size_t(p)];
@@ -300,7 +302,8 @@ struct Case {
             if (IsIncomeItem(role)) {
               t = Income(1000 + p);
               totals[x.window == '4'][role.endsWith(QLatin1Char('1'))] += 1000 + p;
-              if (x.window == '3' && role == QLatin1String("EarnedExempt")) claimFicaOnly = 1000 + p;
+              const bool imputedAway = x.window == '3' && role == QLatin1String("EarnedExempt");
+              if (!role.endsWith(QLatin1Char('1')) && !imputedAway) counted[x.window == '4'] += std::lround((1000 + p) / 12.0);
             } else if (role == QLatin1String("NumOther") || role == QLatin1String("NumOtherNot")) {
               t = QString::number(p % 4);
             } else if (role == QLatin1String("OtherChildAge")) {
@@ -317,15 +320,16 @@ struct Case {
       }
     }
     // The income windows' totals, and the monthly gross incomes they hand to
-    // the express window (rounded to the dollar; none falls on a half): the
-    // claimant's income is imputed (position 506), so its gross leaves out
-    // its earned income only subject to FICA.
+    // the express window: the sum of the items' whole dollars a month (a
+    // half goes up), as worksheet line 1g counts them. The claimant's income
+    // is imputed (position 506), so its gross leaves out its earned income
+    // only subject to FICA.
     text[293] = Income(totals[0][0]);
     text[294] = Income(totals[1][0]);
     text[382] = Income(totals[0][1]);
     text[383] = Income(totals[1][1]);
-    text[24] = Whole(std::lround((totals[0][0] - claimFicaOnly) / 12.0));
-    text[27] = Whole(std::lround(totals[1][0] / 12.0));
+    text[24] = Whole(counted[0]);
+    text[27] = Whole(counted[1]);
   }
 
   // The record line, written from the encoding rules: a text in double

@@ -107,7 +107,10 @@ std::vector<V> CaseFixture() {
   const std::set<QString> checks = {"ClaimEICCheck", "ClaimSecFamCheck", "ClaimRealSDCheck", "ClaimantAge65",
                                     "OtherAge65"};
   double claimTotal = 0, claimTotal1 = 0, otherTotal = 0, otherTotal1 = 0;
-  double claimFicaOnly = 0;  // the claimant's earned income only subject to FICA
+  // Each party's gross a month as counted: each item's whole dollars a month
+  // (a half goes up), the claimant's earned income only subject to FICA
+  // left out.
+  double claimCounted = 0, otherCounted = 0;
 
   for (const CaseField& f : CaseFileRecord::Fields()) {
     V& v = r[size_t(f.position - 1)];
@@ -160,7 +163,8 @@ std::vector<V> CaseFixture() {
               t = Gross(1000 + p);
               (claim ? (role.endsWith(QLatin1Char('1')) ? claimTotal1 : claimTotal)
                      : (role.endsWith(QLatin1Char('1')) ? otherTotal1 : otherTotal)) += 1000 + p;
-              if (claim && role == QLatin1String("EarnedExempt")) claimFicaOnly = 1000 + p;
+              if (!role.endsWith(QLatin1Char('1')) && !(claim && role == QLatin1String("EarnedExempt")))
+                (claim ? claimCounted : otherCounted) += std::floor((1000 + p) / 12.0 + 0.5);
             } else if (role == QLatin1String("NumOther") || role == QLatin1String("NumOtherNot")) {
               t = QString::number(p % 4);
             } else if (role == QLatin1String("OtherChildAge")) {
@@ -201,15 +205,16 @@ std::vector<V> CaseFixture() {
       }
     }
   }
-  // What the income windows total and hand to the express window: the
-  // claimant's income is imputed (position 506), so its gross leaves out its
-  // earned income only subject to FICA.
+  // What the income windows total and hand to the express window, the gross
+  // a month as worksheet line 1g counts it: the claimant's income is imputed
+  // (position 506), so its gross leaves out its earned income only subject
+  // to FICA.
   r[292] = V::Text(Gross(claimTotal));
   r[293] = V::Text(Gross(otherTotal));
   r[381] = V::Text(Gross(claimTotal1));
   r[382] = V::Text(Gross(otherTotal1));
-  r[23] = V::Text(Deduct(ToSingle(claimTotal - claimFicaOnly) / 12.0));
-  r[26] = V::Text(Deduct(ToSingle(otherTotal) / 12.0));
+  r[23] = V::Text(Deduct(claimCounted));
+  r[26] = V::Text(Deduct(otherCounted));
   return r;
 }
 

@@ -21,7 +21,9 @@
 #include "PageLines.h"
 #include "PdfPages.h"
 #include "calculators/Form16.h"
+#include "courtforms/FinDecForm.h"
 #include "courtforms/WSPrint.h"
+#include "findec/Form12.h"
 #include "income/Form11.h"
 #include "maintenance/Form3.h"
 #include "printing/FormVS.h"
@@ -108,6 +110,40 @@ bool Holds(const QString& line, const QString& label) {
   for (qsizetype at = l.indexOf(want); at >= 0; at = l.indexOf(want, at + 1))
     if (at == 0 || l[at - 1] == QLatin1Char(' ')) return true;
   return false;
+}
+
+// The first line of a page holding `label` after the one holding `after`
+// (from the top when none); null when there is none.
+const PdfLine* FindLine(const std::vector<PdfLine>& lines, const char* label, const char* after = nullptr) {
+  bool past = after == nullptr;
+  for (const PdfLine& l : lines) {
+    if (past && Holds(l.Text(), QLatin1String(label))) return &l;
+    past = past || Holds(l.Text(), QLatin1String(after));
+  }
+  return nullptr;
+}
+
+// The amounts of a line with the right edge of each ("$ 1,234" is two
+// words, "$1,234" one; "-$" marks a negative).
+std::vector<std::pair<double, double>> PlacedAmounts(const PdfLine& l) {
+  static const QRegularExpression sign(QStringLiteral("^(-?)\\$$")), joined(QStringLiteral("^(-?)\\$([0-9][0-9,]*)$")),
+      digits(QStringLiteral("^[0-9][0-9,]*$"));
+  auto value = [](const QString& minus, QString number) {
+    const double v = number.remove(QLatin1Char(',')).toDouble();
+    return minus.isEmpty() ? v : -v;
+  };
+  std::vector<std::pair<double, double>> out;
+  for (size_t i = 0; i < l.words.size(); ++i) {
+    const QString& w = l.words[i].text;
+    if (const QRegularExpressionMatch m = joined.match(w); m.hasMatch()) {
+      out.emplace_back(value(m.captured(1), m.captured(2)), l.words[i].x1);
+    } else if (const QRegularExpressionMatch s = sign.match(w);
+               s.hasMatch() && i + 1 < l.words.size() && digits.match(l.words[i + 1].text).hasMatch()) {
+      out.emplace_back(value(s.captured(1), l.words[i + 1].text), l.words[i + 1].x1);
+      ++i;
+    }
+  }
+  return out;
 }
 
 // The court form's own words, page by page: each line's label (the first
@@ -517,6 +553,15 @@ bool IsSplit(Method m) { return m == Method::SplitArvey || m == Method::SplitDua
 
 bool IsShared(Method m) { return m == Method::SharedSum || m == Method::SharedSquared || m == Method::SharedColorado; }
 
+// A printed line by the words of its row (the first such row after the one
+// holding `after`, when given), and the claimant's and the other party's
+// figures on it.
+struct PrintedLine {
+  const char* label;
+  double claimant = 0, other = 0;
+  const char* after = nullptr;
+};
+
 struct TransferCase {
   std::string name;
   Method method = Method::Custodial;
@@ -552,6 +597,16 @@ struct TransferCase {
   // The transfer worked by hand (positive: the other party pays the
   // claimant), when it was.
   std::optional<double> byHand;
+  // Items typed as a year beside the wages: the claimant's interest, the
+  // other party's income not subject to tax and its maintenance paid under
+  // an order made before 2019.
+  double claimInterest = 0, otherTaxFree = 0, otherMaintPaidOld = 0;
+  // The imputed party's payroll tax a month (line 2b) and a year (the
+  // maintenance window's), worked by hand.
+  std::optional<double> imputedFicaByHand, imputedYearlyFicaByHand;
+  // Printed lines worked by hand, on the worksheet and on the declaration
+  // (Get Data and Estimate Taxes), each party's figure a month.
+  std::vector<PrintedLine> worksheetByHand, declarationByHand;
 };
 
 void PrintTo(const TransferCase& c, std::ostream* os) { *os << c.name; }
@@ -786,7 +841,18 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
       Type(w, "Earned", QByteArray::number(earned, 'f', 2).constData());
       if (ficaOnly != 0) Type(w, "EarnedExempt", QByteArray::number(ficaOnly, 'f', 2).constData());
     };
+    // Items typed as a year, after the wages.
+    const auto yearly = [&](IncomeWindow& w, std::initializer_list<std::pair<const char*, double>> items) {
+      bool typed = false;
+      for (const auto& [box, amount] : items) {
+        if (amount == 0) continue;
+        if (!typed) w.Yearly_Click();
+        typed = true;
+        Type(w, box, QByteArray::number(amount, 'f', 2).constData());
+      }
+    };
     wages(*claim, c.claimImputed, c.claimWages, c.claimFicaOnly);
+    yearly(*claim, {{"ST", c.claimInterest}});
     const auto otherChild = [](IncomeWindow& w) {
       w.Box("SecFamCheck").SetValue(1);
       w.Box("NumOther").SetText(QStringLiteral("1"));
@@ -797,6 +863,7 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
     if ((c.secondFamily && claimantsFamily) || c.claimFamily) otherChild(*claim);
     Forms::UnloadForm(claim);
     wages(*other, c.otherImputed, c.otherWages, c.otherFicaOnly);
+    yearly(*other, {{"Free", c.otherTaxFree}, {"PriorMaintPaid", c.otherMaintPaidOld}});
     if ((c.secondFamily && !claimantsFamily) || c.otherFamily) otherChild(*other);
     X(c.secondFamilyMethod ? "IncomeMethod" : "WholeMethod").RunClick();
     if (c.otherBusiness > 0) {
@@ -1025,6 +1092,91 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
       EXPECT_EQ(g[col], e[col] - f[col]) << "G = E - F";
     }
   }
+
+  // The maintenance window's payroll tax of an imputed party, a year: the
+  // tax on the income counted, as worked by hand.
+  static void CheckTheImputedPayrollTaxOfTheMaintenance(const TransferCase& c) {
+    if (!c.imputedYearlyFicaByHand) return;
+    const QString line =
+        PicLineOf(Forms::Get<Form3>().C(QLatin1String(c.claimImputed ? "Picture5" : "Picture6")), QStringLiteral(" FICA/SE"));
+    const std::vector<double> a = Amounts(line);
+    ASSERT_EQ(a.size(), 1u) << line.toStdString();
+    EXPECT_EQ(std::fabs(a[0]), *c.imputedYearlyFicaByHand) << "the maintenance window's payroll tax, by hand";
+  }
+
+  // The financial declaration of the case as the user makes it (Run A
+  // Financial Declaration, Get Data, Estimate Taxes), once with each party
+  // as the declarant ("You"), its court form read back: each party's gross
+  // and net are the worksheet's lines 1g and 3 and its payroll tax line 2b.
+  // The imputed party's line 2b and the lines worked by hand read as the
+  // hand says, on either paper.
+  void CheckTheDeclarationByGetData(const TransferCase& c, const std::vector<PdfPage>& sheetPages,
+                                    int claimantColumn) {
+    using Parties = std::array<double, 2>;  // the claimant's figure, the other party's
+    const std::vector<PdfLine>& sheet = sheetPages[0].lines;
+    auto sheetRow = [&](const char* label, const char* after = nullptr) {
+      const PdfLine* l = FindLine(sheet, label, after);
+      EXPECT_NE(l, nullptr) << "the worksheet has no row " << label;
+      const SheetRow r = l ? RowOf(*l, false) : SheetRow{};
+      const double columns[2] = {r.col1, r.col2};
+      return Parties{columns[claimantColumn], columns[1 - claimantColumn]};
+    };
+    auto expectParties = [](const Parties& printed, const Parties& want, const std::string& what) {
+      EXPECT_EQ(printed[0], want[0]) << what << ", the claimant";
+      EXPECT_EQ(printed[1], want[1]) << what << ", the other party";
+    };
+    const Parties line1g = sheetRow("(add lines 1a through 1f)");
+    const Parties line2b = sheetRow("b. FICA (Soc. Sec. + Medicare)/Self-Employment Taxes");
+    const Parties line3 = sheetRow("3. Monthly Net Income (line 1g minus 2i)");
+    if (c.imputedFicaByHand) {
+      EXPECT_EQ(line2b[c.claimImputed ? 0 : 1], *c.imputedFicaByHand) << "line 2b of the imputed party, by hand";
+    }
+    for (const PrintedLine& l : c.worksheetByHand)
+      expectParties(sheetRow(l.label, l.after), {l.claimant, l.other}, std::string("the worksheet's ") + l.label);
+
+    courtforms::InstallFinDecForm();  // as the program's start-up does
+    express->FinDec_Click();
+    Form12& fd = Forms::Get<Form12>();
+    QTemporaryDir dir;
+    for (const bool claimantDeclares : {true, false}) {
+      SCOPED_TRACE(claimantDeclares ? "the claimant declares" : "the other party declares");
+      fd.C(QLatin1String(claimantDeclares ? "FDMother" : "FDFather")).SetValue(1);
+      messages.clear();
+      main->Testing_Click();
+      main->EstimateTaxesFD_Click();
+      ASSERT_EQ(messages.size(), 1u) << messages.back().text.toStdString();  // the estimate's notice
+      fd.PreviewFinDec_Click();
+      const QString pdf = dir.filePath(claimantDeclares ? QStringLiteral("claimant.pdf") : QStringLiteral("other.pdf"));
+      ASSERT_TRUE(print::WritePdf(VS().Doc(), pdf));
+      ReturnFromPreview(true);
+      const std::vector<PdfPage> pages = ReadPdf(pdf);
+      ASSERT_GE(pages.size(), 2u);
+      const std::vector<PdfLine>& income = pages[1].lines;
+      // The "Other Party" heading parts the declarant's column from the
+      // other one (each figure stands right in its cell).
+      double otherColumn = 0;
+      for (const PdfLine& l : income)
+        for (size_t i = 0; i + 1 < l.words.size(); ++i)
+          if (l.words[i].text == QLatin1String("Other") && l.words[i + 1].text == QLatin1String("Party") &&
+              otherColumn == 0)
+            otherColumn = l.words[i].x0;
+      ASSERT_GT(otherColumn, 0);
+      auto row = [&](const char* label, const char* after = nullptr) {
+        const PdfLine* l = FindLine(income, label, after);
+        EXPECT_NE(l, nullptr) << "the declaration has no row " << label;
+        Parties columns{0, 0};  // the declarant's, the other column's
+        if (l)
+          for (const auto& [amount, right] : PlacedAmounts(*l)) columns[right > otherColumn ? 1 : 0] = amount;
+        return claimantDeclares ? columns : Parties{columns[1], columns[0]};
+      };
+      expectParties(row("1. Total Gross Monthly Income (from A above)"), line1g, "the declaration's gross, line 1g");
+      expectParties(row("3. Net Monthly Income (Line 1 minus Line 2)"), line3, "the declaration's net, line 3");
+      expectParties(row("FICA (Soc. Sec. + Medicare) or self-employment taxes"), line2b,
+                    "the declaration's payroll tax, line 2b");
+      for (const PrintedLine& l : c.declarationByHand)
+        expectParties(row(l.label, l.after), {l.claimant, l.other}, std::string("the declaration's ") + l.label);
+    }
+  }
 };
 
 // The case's figures on each paper, signed as the computation signs the
@@ -1183,6 +1335,7 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     imputedYearly.push_back(yearly);
   }
   EXPECT_EQ(reportImputed, imputedYearly) << "the report's imputed gross";
+  CheckTheDeclarationByGetData(c, sheetPages, claimantColumn);
   // The residential split attachment goes with the Arvey formula.
   if (c.method == Method::SplitArvey) CheckSplitAttachment(sheetPages.back(), sheet);
   if (c.method == Method::Custodial) {
@@ -1311,6 +1464,7 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     for (const QString& l : PicLines(Forms::Get<Form3>().C(QLatin1String(picture))))
       if (l.contains(QStringLiteral("Imputed Gross Income"))) maintImputed.push_back(Amounts(l).at(0));
   EXPECT_EQ(maintImputed, imputedYearly) << "the maintenance window's imputed gross";
+  CheckTheImputedPayrollTaxOfTheMaintenance(c);
 }
 
 // Who files as head of household, by the case's method: the claimant keeping
@@ -1472,20 +1626,23 @@ std::vector<TransferCase> TransferCases() {
   // An imputed income with earned income only subject to FICA beside it: the
   // imputed party earns 2,000 a month and 250 subject only to FICA, keeps
   // the child and declares it; the other earns 5,000 a month. A year:
-  // - The imputed party: payroll tax 7.65% of 27,000 = 2,065.50, 172.13 a
-  //   month, $172 (the taxes follow the income windows' items). Adjusted
-  //   gross income 24,000 (the FICA-only income is not in it), taxable
-  //   24,000 - 18,650 = 5,350, tax 535, 44.58 a month, $45. Child tax
-  //   credit: 535 against the tax and the refundable 1,400 (15% of 27,000 -
-  //   2,500 is more): 1,935, 161.25 a month, $161. Line 2a 45 - 161 = -$116.
-  //   Net 2,000 (line 1f; the 250 counts nothing) + 116 - 172 = 1,944.
+  // - The imputed party: its gross is the imputed wages alone (line 1f; the
+  //   250 counts nothing), and so is the payroll tax: 7.65% of 24,000 =
+  //   1,836, $153 a month (line 2b). Adjusted gross income 24,000 (the
+  //   FICA-only income is not in it), taxable 24,000 - 18,650 = 5,350, tax
+  //   535, 44.58 a month, $45. Child tax credit: 535 against the tax and the
+  //   refundable 1,400 (15% of 24,000 - 2,500 is more): 1,935, 161.25 a
+  //   month, $161. Line 2a 45 - 161 = -$116. Net 2,000 + 116 - 153 = 1,963.
   // - The other: payroll tax 4,590, 382.50 a month, $383; taxable 47,600,
   //   tax 4,617.50 + 22% of 7,475 = 6,262, 521.83 a month, $522. Net 5,000 -
   //   522 - 383 = 4,095.
-  // - Combined 6,039: the 6,000 row, 1,048 for one child. The paying party's
-  //   share 4,095 / 6,039 = .67809: 710.64, $711 (lines 9, 15 and 17).
-  //   Counting the 250 would make the imputed party's net 2,194, the
-  //   combined 6,289 (the 6,300 row, 1,067) and the transfer $695.
+  // - Combined 6,058: the 6,100 row, 1,054 for one child. The paying party's
+  //   share 4,095 / 6,058 = .67597: 712.47, $712 (lines 9, 15 and 17).
+  //   Counting the 250 in the gross would make the imputed party's net
+  //   2,213, the combined 6,308 (the 6,300 row, 1,067) and the transfer
+  //   $693; taking the payroll tax on it without counting it ($172) made
+  //   the net 1,944 and the transfer $711.
+  // On the declaration the wage line holds the imputed wages alone.
   {
     TransferCase c;
     c.name = "ClaimantImputedWithFicaOnlyEarnings";
@@ -1494,7 +1651,10 @@ std::vector<TransferCase> TransferCases() {
     c.claimFicaOnly = 250;
     c.claimImputed = true;
     c.otherWages = 5000;
-    c.byHand = 711;
+    c.byHand = 712;
+    c.imputedFicaByHand = 153;
+    c.imputedYearlyFicaByHand = 1836;
+    c.declarationByHand = {{"Monthly wage / salary", 2000, 5000}};
     cases.push_back(c);
   }
   {
@@ -1508,7 +1668,80 @@ std::vector<TransferCase> TransferCases() {
     c.otherFicaOnly = 250;
     c.otherImputed = true;
     FilingsOfTheMethod(c, 0, {});
-    c.byHand = -711;
+    c.byHand = -712;
+    c.imputedFicaByHand = 153;
+    c.imputedYearlyFicaByHand = 1836;
+    c.declarationByHand = {{"Monthly wage / salary", 5000, 2000}};
+    cases.push_back(c);
+  }
+  // Imputed at 2,085.71 a month (25,028.52 a year) beside 478.00 a month of
+  // pay subject only to FICA; the imputed claimant keeps one child of 10
+  // and declares it, the other party earns 5,000 a month. A year:
+  // - The claimant: line 1f $2,086 (2,085.71). Payroll tax on the counted
+  //   wages, 7.65% of 25,028.52 = 1,914.68, $1,915: 159.58 a month, $160
+  //   (on the 5,736 of FICA-only pay too it would be 2,353.49, $196 a
+  //   month). Taxable 25,028.52 - 18,650 = 6,378.52, tax 637.85, $638, 53.17
+  //   a month, $53. Child tax credit: 638 against the tax, the other 1,362
+  //   refundable (under 15% of 25,028.52 - 2,500 and 1,400), in whole
+  //   hundreds 1,300: credits 1,938, 161.50 a month, $162. Line 2a 53 - 162
+  //   = -$109. Net 2,086 + 109 - 160 = 2,035.
+  // - The other party: net 4,095, as above.
+  // - Combined 6,130: the 6,100 row, 1,054. The other party's share 4,095 /
+  //   6,130 = .66803: 704.10, $704. (With the FICA on the left-out pay the
+  //   claimant's net is 1,999, the combined 6,094 and the transfer 708.26,
+  //   $708.)
+  {
+    TransferCase c;
+    c.name = "ImputedAt2085_71WithFicaOnlyPayOf478";
+    c.ages = {10};
+    c.claimWages = 2085.71;
+    c.claimFicaOnly = 478;
+    c.claimImputed = true;
+    c.otherWages = 5000;
+    c.byHand = 704;
+    c.imputedFicaByHand = 160;
+    c.imputedYearlyFicaByHand = 1915;
+    c.worksheetByHand = {{"f. Imputed Income", 2086, 0}, {"a. Wages and Salaries", 0, 5000}};
+    c.declarationByHand = {{"Monthly wage / salary", 2086, 5000},
+                           {"FICA (Soc. Sec. + Medicare) or self-employment taxes", 160, 383}};
+    cases.push_back(c);
+  }
+  // Items in cents on both sworn papers, typed as a year: the claimant
+  // earns 111,151.19 and 7,581.31 subject only to FICA, and 449.94 of
+  // interest; the other party, who keeps one child of 10, earns 48,000,
+  // 2,400 not subject to tax, and pays 1,200 of maintenance under an order
+  // made before 2019. A month, each item as its income window shows it:
+  // - The claimant's wages 9,262.60 ($9,263) and 631.78 ($632): line 1a and
+  //   the declaration's wage line $9,895 (the sum of the two shown, 9,894.38,
+  //   would print $9,894); interest 37.495, shown 37.50: $38 on line 1b and
+  //   the declaration (the 4-byte 37.49499... to the dollar is $37). Gross
+  //   9,895 + 38 = $9,933.
+  // - The other party: wages $4,000 and $200 not subject to tax (line 1e,
+  //   the declaration's other income): gross $4,200; maintenance paid $100
+  //   (line 2g, the declaration's prior marriages paid).
+  {
+    TransferCase c;
+    c.name = "ItemsInCentsOnBothSwornPapers";
+    c.method = Method::NonCustodial;
+    c.ages = {10};
+    c.wagesYearly = true;
+    c.claimWages = 111151.19;
+    c.claimFicaOnly = 7581.31;
+    c.claimInterest = 449.94;
+    c.otherWages = 48000;
+    c.otherTaxFree = 2400;
+    c.otherMaintPaidOld = 1200;
+    FilingsOfTheMethod(c, 0, {});
+    c.worksheetByHand = {{"a. Wages and Salaries", 9895, 4000},
+                         {"b. Interest and Dividend Income", 38, 0},
+                         {"e. Other Income", 0, 200},
+                         {"(add lines 1a through 1f)", 9933, 4200},
+                         {"g. Maintenance Paid", 0, 100}};
+    c.declarationByHand = {{"Monthly wage / salary", 9895, 4000},
+                           {"Income from interest / dividends", 38, 0},
+                           {"Other income", 0, 200},
+                           {"1. Total Gross Monthly Income (from A above)", 9933, 4200},
+                           {"Prior Marriages", 0, 100, "Spousal support / maintenance paid"}};
     cases.push_back(c);
   }
   // Wages typed as a year whose month ends in half a cent: 17,165.94 a year

@@ -241,6 +241,40 @@ TEST_F(IncomeWindowTotalsTest, GrossIncomeByTheCheckedPeriod) {
   EXPECT_EQ(PartyIncome.ClaimGrossIncome, PartyIncome.ClaimTotalIncome);
 }
 
+// The express window's monthly gross is the gross every computation counts
+// (worksheet line 1g): each item's month in the whole dollars its line
+// shows, then added. Wages and interest of 2,041.50 a month each are $2,042
+// and $2,042, $4,084 (their total, 4,083, would show $4,083); a year of
+// 17,165.94 (1,430.495 a month, shown 1,430.50) and 449.94 (37.495, shown
+// 37.50) are $1,431 and $38, $1,469 (the total a month, 1,467.99, $1,468).
+TEST_F(IncomeWindowTotalsTest, TheExpressGrossIsTheItemsAsLine1gCountsThem) {
+  struct Case {
+    void (IncomeWindow::*period)();
+    const char* wages;
+    const char* interest;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {&IncomeWindow::Monthly_Click, "2041.50", "2041.50", "$ 4,084"},
+      {&IncomeWindow::Yearly_Click, "17165.94", "449.94", "$ 1,469"},
+  };
+  for (const bool claimant : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << (claimant ? "claimant " : "other party ") << c.wages);
+      IncomeWindow& f = Window(claimant);
+      (f.*c.period)();
+      Type(f, "Earned", QString::fromLatin1(c.wages));
+      Type(f, "ST", QString::fromLatin1(c.interest));
+      f.AddIncomeVars();
+      EXPECT_EQ(ExpressGross(claimant), QString::fromLatin1(c.shown));
+      // So it stays once the window keeps its items yearly.
+      f.Yearly_Click();
+      f.AddIncomeVars();
+      EXPECT_EQ(ExpressGross(claimant), QString::fromLatin1(c.shown));
+    }
+  }
+}
+
 // An imputed income counts no earned income subject only to FICA beside the
 // imputed wages: the window's total keeps the item, the gross income the
 // computations and papers read does not (the worksheet leaves it off too).

@@ -287,6 +287,46 @@ TEST_F(Form5WindowTest, WhatIfNetIncomesMoveTheStateAndTheResult) {
   EXPECT_EQ(LineOf("Picture7", " Manual Inc Adj"), " Manual Inc Adj = None");
 }
 
+// With the nets in force adjusted on the results window (the claimant's to
+// 1,600, the other party's to 3,400: combined 5,000), the 2009 table and one
+// child with the claimant, worked by hand: the table at 5,000 gives 738 for a
+// child of 0 to 11 and 912 for one of 12 to 18; the other party's share
+// 3,400 / 5,000 = .68 of it is 501.84, $502, or 620.16, $620. A child of
+// exactly 12 counts among the older children. Each party's "45% Of Net
+// Income" is 45% of its net in force: 720 and 1,530.
+TEST_F(Form5WindowTest, AdjustedNetsAndTheChildsAgeGiveTheTransferAndThe45PercentLine) {
+  struct Row {
+    const char* age;
+    double transfer;
+  };
+  EnterCase("4000", "3000");
+  Enter("NumChild", "1");
+  Enter("MinChild", "1");
+  Enter("Child", "", 1);
+  Enter("ClaimDepend17", "1");
+  C("OldTable").RunClick();
+  answerYes = true;  // go on with the 2009 table
+  for (const Row& row : {Row{"11", 502}, Row{"12", 620}, Row{"13", 620}}) {
+    SCOPED_TRACE(testing::Message() << "a child of " << row.age);
+    Enter("Child", row.age, 0);
+    messages.clear();
+    Request();
+    ASSERT_EQ(messages.size(), 1u);  // the 2009 table's question
+    ASSERT_TRUE(Forms::Loaded<Form5>());
+    R("NewClaimNet").SetText(QStringLiteral("1,600"));
+    Click("ChangeClaimant");
+    R("NewOtherNet").SetText(QStringLiteral("3,400"));
+    Click("ChangeOther");
+    ASSERT_EQ(messages.size(), 1u) << messages.back().text.toStdString();
+    EXPECT_EQ(Transfer(), QStringLiteral("Child Support Is $%1 Per Month. Paid By Other Parent. ").arg(row.transfer));
+    EXPECT_EQ(LineOf("Picture5", " Adj Net/Month"), " Adj Net/Month|$1,600");
+    EXPECT_EQ(LineOf("Picture6", " Adj Net/Month"), " Adj Net/Month|$3,400");
+    EXPECT_EQ(LineOf("Picture5", " 45% Of Net Income"), " 45% Of Net Income|$720");
+    EXPECT_EQ(LineOf("Picture6", " 45% Of Net Income"), " 45% Of Net Income|$1,530");
+    Click("ReturnToDataCommand");
+  }
+}
+
 TEST_F(Form5WindowTest, WhatIfEntriesThatAreRefused) {
   RequestLimitedCase();
   struct Case { const char* box; const char* button; const char* typed; const char* message; };

@@ -219,6 +219,28 @@ TEST_F(MainWindowTransferTest, GetDataWithAnImputedPartyAndTheClaimantInColumn1)
   EXPECT_EQ(T("g1m"), "$ 3,000.00");
 }
 
+// A slip in what Get Data takes of the income windows (the other party's
+// wages as a case file keeps them) is named before the worksheet or an
+// income window changes, as every computation names it: never carried onto
+// the worksheet, never counted as the last amount its box took.
+TEST_F(MainWindowTransferTest, GetDataNamesASlipInTheIncomeWindowsBeforeAnythingChanges) {
+  ExpressCase();
+  Control& wages = other->Box("Earned");
+  {
+    const Form::HandlerSuspension quiet(*wages.form());
+    wages.SetText(QStringLiteral("379o"));
+  }
+  Put("County", "King");
+  const CaseState before = CaseState::Capture();
+  messages.clear();
+  main->GetDataFrom();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(QLatin1String("Holds \"379o\", Which Is No Number")))
+      << messages[0].text.toStdString();
+  EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture()).isEmpty());
+  EXPECT_EQ(T("County"), "King");
+}
+
 TEST_F(MainWindowTransferTest, TheWorksheetGoesBackIntoTheExpressAndIncomeWindows) {
   X("MParentOption").SetValue(1);
   X("NumChild").SetText(QStringLiteral("5"));

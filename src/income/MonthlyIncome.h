@@ -1,0 +1,83 @@
+#pragma once
+// Each party's monthly income and deductions, as every paper of the case
+// states them: the worksheet's lines 1 and 2 (Get Data), the child support
+// computation's monthly nets (and so the results window, the report, the
+// synopses and the maintenance tables that take them), the express window's
+// monthly gross and the financial declaration's income section (its Get
+// Data). The sworn declaration and the worksheet filed with it thus state
+// one gross and one net for each party.
+//
+// The items are the income window's, kept yearly; a month is the figure
+// the income window shows for it (its 4-byte monthly figure to the cent as
+// shown, `CentsAsShown`), and counts as those cents' whole dollars
+// (`WholeDollarsOfCents`). A sum counts the whole dollars of its items, as
+// the worksheet adds its printed lines.
+//
+// An imputed income stands for the party's earning capacity in place of
+// what the party earns (`IncomeImputed`): the imputed wages are line 1f,
+// and no earned income of either kind counts beside them, neither in the
+// gross nor in the taxes on it (`FicaOnlyEarnings`).
+#include "income/PartyIncomeBlock.h"
+
+// One item a month: the cents the income window shows for it, and the
+// whole dollars it counts.
+struct MonthlyItem {
+  double cents = 0;
+  double dollars = 0;
+};
+
+struct PartyMonthlyIncome {
+  bool imputed = false;
+  // Line 1a: wages subject to federal tax and FICA, and earned income
+  // subject only to FICA (none when the income is imputed).
+  MonthlyItem wages, ficaOnly;
+  // Line 1f: the imputed wages (none unless imputed).
+  MonthlyItem imputedWages;
+  // Line 1b: interest, dividends and short-term gains.
+  MonthlyItem interest;
+  // Line 1c: business income.
+  MonthlyItem business;
+  // Line 1d: maintenance received from prior marriages.
+  MonthlyItem priorMaintenance;
+  // Line 1e: long-term gains, pensions and retirement plans, rentals and
+  // royalties, income not subject to tax, social security.
+  MonthlyItem longTermGains, pensions, passive, taxFree, socialSecurity;
+  // Lines 2c to 2f.
+  MonthlyItem industrialInsurance, dues, pensionPlan, voluntaryRetirement;
+  // Line 2g: maintenance paid to prior spouses, under orders before 2019
+  // and after 2018, each made a month and added as one line.
+  MonthlyItem priorMaintenancePaid;
+
+  // Line 1a as a sum of its two parts.
+  double Wages() const { return wages.dollars + ficaOnly.dollars; }
+  // Line 1e.
+  double OtherIncome() const {
+    return longTermGains.dollars + pensions.dollars + passive.dollars + taxFree.dollars + socialSecurity.dollars;
+  }
+  // Line 1g without the current maintenance: the items' whole dollars.
+  double ItemsGross() const {
+    return Wages() + imputedWages.dollars + interest.dollars + business.dollars + priorMaintenance.dollars +
+           OtherIncome();
+  }
+  // Lines 2c to 2g: the items' whole dollars (no taxes, no current
+  // maintenance).
+  double ItemsDeductions() const {
+    return industrialInsurance.dollars + dues.dollars + pensionPlan.dollars + voluntaryRetirement.dollars +
+           priorMaintenancePaid.dollars;
+  }
+  // The gross and the deductions every computation counts: the items' sums;
+  // for a gross income (or worksheet deductions) set without its items,
+  // that total a month in whole dollars.
+  double gross = 0;
+  double deductions = 0;
+};
+
+// The party's monthly income and deductions from the yearly items (the
+// state the income windows keep whenever no command runs on them).
+PartyMonthlyIncome MonthlyIncomeOf(const PartyIncomeBlock& p, bool claimant);
+
+// The party's earned income subject only to FICA, yearly, as its taxes
+// count it: none when the income is imputed, since the gross leaves it out
+// and the payroll tax belongs to the income counted (the net is the gross
+// less what that gross costs); otherwise the item.
+float FicaOnlyEarnings(const PartyIncomeBlock& p, bool claimant);
