@@ -688,18 +688,26 @@ double MonthlyDeductions(const PartyIncomeBlock& p, bool claimant) {
 
 }  // namespace
 
-MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
-  const PartyTaxResults& t = TaxResults;
-  const PartyIncomeBlock& p = PartyIncome;
-  // The current maintenance as the worksheet's lines 1d and 2f show it.
+MonthlyNetLines PartyMonthlyNetLines(const PartyIncomeBlock& p, const PartyTaxResults& t, float maintenanceMonthly,
+                                     bool claimant) {
+  // Each line is rounded to whole dollars by itself; the current maintenance
+  // as the worksheet's lines 1d and 2f show it.
   const double maintenance = WholeDollarsOfCents(maintenanceMonthly);
-  // Each term is rounded to whole dollars by itself.
-  auto monthly = [](float yearly) { return MonthlyWholeDollars(yearly); };
+  MonthlyNetLines l;
+  l.gross = MonthlyGross(p, claimant);
+  l.deductions = MonthlyDeductions(p, claimant);
+  l.maintenance = claimant ? maintenance : -maintenance;
+  l.fica = MonthlyWholeDollars(claimant ? t.ClaimFICA : t.OtherFICA);
+  l.stateTax = MonthlyWholeDollars(claimant ? t.ClaimStateTax : t.OtherStateTax);
+  l.federalTax = MonthlyWholeDollars(claimant ? t.ClaimFederalTax : t.OtherFederalTax);
+  l.credits = MonthlyWholeDollars(claimant ? t.ClaimTaxCredits : t.OtherTaxCredits);
+  return l;
+}
+
+MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
   MonthlyNetIncomes nets;
-  nets.other = ToSingle(MonthlyGross(p, false) - MonthlyIncomeTax(t.OtherFederalTax, t.OtherTaxCredits, t.OtherStateTax) -
-                        monthly(t.OtherFICA) - MonthlyDeductions(p, false) - maintenance);
-  nets.claim = ToSingle(MonthlyGross(p, true) - MonthlyIncomeTax(t.ClaimFederalTax, t.ClaimTaxCredits, t.ClaimStateTax) -
-                        monthly(t.ClaimFICA) - MonthlyDeductions(p, true) + maintenance);
+  nets.other = ToSingle(PartyMonthlyNetLines(PartyIncome, TaxResults, maintenanceMonthly, false).Net());
+  nets.claim = ToSingle(PartyMonthlyNetLines(PartyIncome, TaxResults, maintenanceMonthly, true).Net());
   return nets;
 }
 

@@ -530,7 +530,10 @@ TEST_F(CSReport, ClosingNotesStayWithTheTieredTableWhateverTheHeading) {
 // below the bottom margin, every page says once which of how many it is,
 // and more text never gives fewer pages. The last row's preparer text ends
 // on page 1's last line, so the office label that follows it starts page 2.
-// The figures, by hand from the fixture: a year of net before adjustments
+// The figures, by hand from the fixture: each yearly tax as twelve of its
+// whole-dollar months, 3,672 / 12 = 306 and 2,754 / 12 = 229.50, $230 (a
+// year $2,760), 2,500 / 12 = 208.33, $208 ($2,496), 2,900 / 12 = 241.67,
+// $242 ($2,904); a year of net before adjustments (the fixture's results)
 // 3,486 x 12 = 41,832 and 2,529 x 12 = 30,348; income after support
 // 3,486 + 742 = 4,228 and 2,529 - 742 = 1,787; 45 percent of the net
 // 1,568.70 and 1,138.05; basic support 1,766 a child each half, 883.
@@ -540,8 +543,8 @@ TEST_F(CSReport, EveryBlockStandsWithItsHeadingWhateverThePreparersTexts) {
   QStringList blocks[] = {
       {"Claimant (custodial) Other Parent (non-custodial) Case Data",
        "Gross Income $48,000 Gross Income $36,000 Number Of Children = 2",
-       "Income Deductions -$0 Income Deductions -$0 Number Of Minors = 2", "FICA/SE -$3,672 FICA/SE -$2,754",
-       "Federal Tax -$2,500 Federal Tax -$2,900 Claimant = 0", "Pre Adj Income $41,832 Pre Adj Income $30,348",
+       "Income Deductions -$0 Income Deductions -$0 Number Of Minors = 2", "FICA/SE -$3,672 FICA/SE -$2,760",
+       "Federal Tax -$2,496 Federal Tax -$2,904 Claimant = 0", "Pre Adj Income $41,832 Pre Adj Income $30,348",
        "Pre Adj Net/Month $3,486 Pre Adj Net/Month $2,529 Other's File Status: S",
        "Child Support/Month $742 Child Support/Month -$742", "Income/Month $4,228 Income/Month $1,787",
        "Pays Share Of Expenses At 58.0% Pays Share Of Expenses At 42.0%",
