@@ -504,6 +504,50 @@ TEST_F(Synopsis, ARecalculationTheEntryCheckRefusesAbandonsTheSynopsis) {
   EXPECT_EQ(Doc().PageCount(), 0);
   EXPECT_FALSE(closed);
   EXPECT_FALSE(PreviewOpen());
+  // The page's own recalculation refuses such a case the same way, and
+  // computes nothing.
+  messages.clear();
+  CSResults.ChildSupportAmount = 1234;
+  EXPECT_FALSE(RecalcForSynopsis());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Please ReEnter Number Of Children Born During Marriage");
+  EXPECT_EQ(CSResults.ChildSupportAmount, 1234);
+}
+
+// The preview covers the main window's toolbars, and the shared and split
+// synopses also put away the worksheet; a synopsis refused before its
+// preview leaves both where they were.
+TEST_F(Synopsis, EachSynopsisHidesWhatItsPreviewCovers) {
+  EntriesForEveryMethod();
+  X("CustodialOption").SetValue(1);
+  Control& toolbar = main->C(QStringLiteral("Picture1"));
+  const auto showSheet = [&] {
+    if (Forms::Loaded<FormVS>()) Forms::Unload<FormVS>();
+    main->Show();
+    ws->Show();
+    main->ShowToolbar(MDIForm1::Toolbar::Worksheet);
+  };
+  for (const auto& [command, sheetStays] : {std::pair{&Form9::PreviewCustodial_Click, true},
+                                           std::pair{&Form9::PreviewSharedSum_Click, false},
+                                           std::pair{&Form9::PreviewSplit_Click, false}}) {
+    showSheet();
+    messages.clear();
+    Run(command);
+    ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    ASSERT_TRUE(PreviewOpen());
+    EXPECT_FALSE(toolbar.Visible());
+    EXPECT_EQ(ws->isVisible(), sheetStays);
+  }
+  // Refused by the page of deviations' check: nothing hidden, no preview.
+  showSheet();
+  claim->C(QStringLiteral("ClaimSecFamCheck")).SetValue(1);
+  X("NumChild").SetText(QStringLiteral("99999"));
+  messages.clear();
+  Run(&Form9::PreviewSharedSum_Click);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(PreviewOpen());
+  EXPECT_TRUE(toolbar.Visible());
+  EXPECT_TRUE(ws->isVisible());
 }
 
 // Fault mended: the custodial synopsis of a shared case whose other party

@@ -110,6 +110,8 @@ TEST_F(Form5DrawTest, MaintenancePaidJointReturnAndTheWhatIfAdjustment) {
   // 500.50 a month paid by the claimant counts $501 a month, as worksheet
   // lines 1d and 2f show it: $6,012 a year.
   MaintenanceMonthly = -500.5f;
+  // A state tax of 1,234 a year is 102.83, $103 a month: $1,236 a year.
+  TaxResults.ClaimStateTax = 1234;
   ClaimFilingStatus = "MFJ";
   struct Case { int16_t state; double claimAdj, otherAdj; const char* claimLine; const char* otherLine; };
   const Case cases[] = {
@@ -133,7 +135,7 @@ TEST_F(Form5DrawTest, MaintenancePaidJointReturnAndTheWhatIfAdjustment) {
   }
   EXPECT_EQ(LineOf("Picture5", " Current Maint."), " Current Maint. Paid|-$6,012");
   EXPECT_EQ(LineOf("Picture6", " Current Maint."), " Current Maint. Received|+$6,012");
-  EXPECT_EQ(LineOf("Picture5", " State Tax"), " State Tax (prorated)|-$0");
+  EXPECT_EQ(LineOf("Picture5", " State Tax"), " State Tax (prorated)|-$1,236");
   EXPECT_EQ(LineOf("Picture5", " Federal Tax ("), " Federal Tax (prorated)|-$2,004");
   EXPECT_EQ(LineOf("Picture6", " State Tax"), " State Tax|-$0");
   for (const CanvasText& t : Runs("Picture5"))
