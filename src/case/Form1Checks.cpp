@@ -512,7 +512,12 @@ int16_t CheckExpensesAndPossession(Form1& f) {
                    QStringLiteral("Please ReEnter Other Parent's Monthly Day Care Cost, Or Enter A $0 If There Are No "
                                   "Payments")))
       return kStop;
-    // A silent recalculation keeps the counts of the last full run.
+    // A silent recalculation (a synopsis's page of deviations) keeps the
+    // counts of the last full run and checks none of them: it takes its
+    // taxes from the worksheet, so the children counted for the day care
+    // credit play no part in it, and it computes under the synopsis's own
+    // custody, against which the case's counts would be refused in words
+    // of a custody the case does not have.
     if (SilentRecalc != 1) {
       if (ReadCareChildren(f, "ClaimNumCare", ClaimCareChildren,
                            QStringLiteral("Please Enter The Number Of Children Qualified For The Claimant's Day Care "
@@ -526,8 +531,8 @@ int16_t CheckExpensesAndPossession(Form1& f) {
                            QStringLiteral("The Number Of Children For Which Other Parent Pays Child Care Can Not Exceed "
                                           "The Number of Minor Children in The Family ")))
         return kStop;
+      if (CheckCareAgainstCustody(f)) return kStop;
     }
-    if (CheckCareAgainstCustody(f)) return kStop;
   }
 
   if (noMinors) {

@@ -318,7 +318,7 @@ void Page1(Run& r) {
               {1, QStringLiteral("(copy from section ")},
               {2, QStringLiteral("7")},
               {1, QStringLiteral(", line")},
-              {2, QStringLiteral(" l.")},
+              {2, QStringLiteral(" I.")},
               {1, QStringLiteral(")")}},
              "b1");
   summaryRow({{0, QStringLiteral("3. Total Monthly Payments for Other Debts ")},

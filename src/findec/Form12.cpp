@@ -1,6 +1,5 @@
 #include "findec/Form12.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -151,10 +150,9 @@ void Form12::BindHandlers() {
     Control* c = Find(QLatin1String(name));
     if (c) c->GotFocus = [c] { c->PlaceCaretOnFocus(1); };
   }
-  for (const char* name : TextBoxes()) {
-    Control* c = Find(QLatin1String(name));
-    if (c) c->KeyDown = [this, c](int& keyCode, int) { LimitLengthFD(*c, static_cast<int16_t>(keyCode)); };
-  }
+  // No text is kept within its printed width: the court form prints every
+  // text whole, in its cell or on the attachment its cell points to, so a
+  // text is kept as typed however long, never stopped at its cell's width.
   // The declaration file keeps its texts between double quotes: a double
   // quote that reaches a box by any way (typed, pasted, dropped) becomes an
   // apostrophe.
@@ -210,32 +208,6 @@ QStringList Form12::Entries() const {
 
 // ---------------------------------------------------------------------------
 // Editing rules
-
-void Form12::LimitLengthFD(Control& box, const int16_t& keyCode) {
-  const QString text = box.Text();
-  Control& ruler = C(QStringLiteral("Picture2"));
-  ruler.SetFontName(FDPrintFont.name);
-  ruler.SetFontSize(static_cast<float>(FDPrintFontSize));
-  const double sheet = FDSheetSize == QLatin1String("Small") ? FDZoom : 1.0;
-  const double width = ruler.canvas() ? ruler.canvas()->TextWidth(text) : 0;
-  if (keyCode == 8) {
-    box.SetLocked(false);
-    FDBeepArmed = 1;
-    return;
-  }
-  // The box's width at design size, whatever the screen and the sheet size.
-  const double allowed = box.Width() / (sheet * fitScaleX_) - 200;
-  if (width > allowed) {
-    box.SetLocked(true);
-    if (FDBeepArmed == 1) {
-      FDBeepArmed = 0;
-      QApplication::beep();
-    }
-  } else {
-    box.SetLocked(false);
-    FDBeepArmed = 1;
-  }
-}
 
 // Typed double quotes become apostrophes before the box sees them.
 void Form12::Form_KeyPress(int& keyAscii) {

@@ -62,13 +62,6 @@ class Form12 : public Form, public KeptDocument {
   QString CalledShort() const override { return QStringLiteral("The Declaration"); }
   bool LostBy(Leaving) const override { return true; }
 
-  // --- Editing rules ----------------------------------------------------------
-  // Keeps a text box within the width its text has on the printed form; runs
-  // when a key goes down in the box, before the key acts.
-  void LimitLengthFD(Control& box, const int16_t& keyCode);
-  // 1: the next box that locks beeps (one flag for all text boxes).
-  int16_t FDBeepArmed = 0;
-
   // --- Fitting, sheet size and font ---------------------------------------------
   // The screen fitting this window was laid out with at start-up: the
   // reduction and the length limit use these, not whatever window was fitted

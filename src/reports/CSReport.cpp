@@ -375,23 +375,25 @@ void Report::PartyColumn(bool claimant) {
     }
   };
 
+  // The yearly block: each line twelve months of the whole dollars the net
+  // counts, so that it adds to the yearly net it prints.
+  const MonthlyNetLines m = PartyMonthlyNetLines(in, tx, run_.maintenanceMonthly, claimant);
   const bool imputed = (claimant ? in.ClaimImputed : in.OtherImputed) == "Imputed";
-  row(imputed ? QStringLiteral(" Imputed Gross Income") : QStringLiteral(" Gross Income"),
-      claimant ? in.ClaimGrossIncome : in.OtherGrossIncome, kWide);
-  row(QStringLiteral(" Income Deductions"), claimant ? in.ClaimWSDeductions : in.OtherWSDeductions, kWideMinus);
+  row(imputed ? QStringLiteral(" Imputed Gross Income") : QStringLiteral(" Gross Income"), 12 * m.gross, kWide);
+  row(QStringLiteral(" Income Deductions"), 12 * m.deductions, kWideMinus);
   if (run_.maintenanceMonthly != 0) {
     const bool receives = claimant ? run_.maintenanceMonthly > 0 : run_.maintenanceMonthly < 0;
-    const double yearly = static_cast<double>(run_.maintenanceMonthly) * (claimant ? 12 : -12);
+    const double yearly = 12 * m.maintenance;
     if (receives) row(QStringLiteral(" Current Maint. Received"), yearly, kWidePlus);
     else if (claimant) row(QStringLiteral(" Current Maint. Paid"), yearly, kWide);
     else row(QStringLiteral(" Current Maint. Paid"), -yearly, kWideMinus);
   }
-  row(QStringLiteral(" FICA/SE"), claimant ? tx.ClaimFICA : tx.OtherFICA, kWideMinus);
+  row(QStringLiteral(" FICA/SE"), 12 * m.fica, kWideMinus);
   taxLabel(QStringLiteral(" State Tax"));
-  amount(Format(claimant ? tx.ClaimStateTax : tx.OtherStateTax, kWideMinus));
+  amount(Format(12 * m.stateTax, kWideMinus));
   taxLabel(QStringLiteral(" Federal Tax"));
-  amount(Format(claimant ? tx.ClaimFederalTax : tx.OtherFederalTax, kWideMinus));
-  row(QStringLiteral(" Federal Tax Credits"), claimant ? tx.ClaimTaxCredits : tx.OtherTaxCredits, kWide);
+  amount(Format(12 * m.federalTax, kWideMinus));
+  row(QStringLiteral(" Federal Tax Credits"), 12 * m.credits, kWide);
   rule();
   const float preAdj = claimant ? r.ClaimPreAdjNet : r.OtherPreAdjNet;
   row(QStringLiteral(" Pre Adj Income"), static_cast<double>(preAdj) * 12, kWide);

@@ -1,6 +1,5 @@
 #include "reports/Form15.h"
 
-#include <QApplication>
 #include <vector>
 
 #include "case/CheckFlags.h"
@@ -290,13 +289,9 @@ Form15::Form15()
   click("ReduceSummary", &Form15::ReduceSummary_Click);
   click("PrintReport", &Form15::PrintReport_Click);
   click("PrSR", &Form15::PrSR_Click);
-  for (const char* box : {"ReasonsText", "ReasonsText2"}) {
-    Control& c = C(QLatin1String(box));
-    c.KeyDown = [this, &c](int& keyCode, int /*shift*/) {
-      const int16_t code = static_cast<int16_t>(keyCode);
-      LimitLengthSum(c, code);
-    };
-  }
+  // The reasons, like every text of the summary, are kept as typed however
+  // long: the report prints a text whole, in its cell or on the attachment
+  // its cell points to, never stopped at the cell's width.
 }
 
 void Form15::Form_Activate() { HookMouseWheel(this); }
@@ -377,26 +372,6 @@ void Form15::Rescale(double factor) {
   }
   Show();
   SetTop(0);
-}
-
-// ---------------------------------------------------------------------------
-// Reason boxes
-
-void Form15::LimitLengthSum(Control& box, const int16_t& keyCode) {
-  const QString text = box.Text();
-  SummaryPrintFactor = SummarySheetSize == QLatin1String("Small") ? SummaryZoom : 1.0;
-  const double width = SysPrinter().TextWidth(text) * print::kTwipsPerMm;
-  const double limit = box.Width() / (SummaryPrintFactor * ScaleX) - 200;
-  if (keyCode != 8 && width > limit) {
-    box.SetLocked(true);
-    if (beepFlag_ == 1) {
-      beepFlag_ = 0;
-      QApplication::beep();
-    }
-    return;
-  }
-  box.SetLocked(false);
-  beepFlag_ = 1;
 }
 
 // ---------------------------------------------------------------------------

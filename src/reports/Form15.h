@@ -28,10 +28,6 @@ class Form15 : public Form {
   void ReduceSummary_Click();
   void PrintReport_Click();
   void PrSR_Click();
-  // Locks the reason box while its text, as the system printer would print
-  // it, is wider than the box's design width less 200 twips, so that every
-  // key but Backspace is refused (with one beep); unlocks it otherwise.
-  void LimitLengthSum(Control& box, const int16_t& keyCode);
 
  private:
   void SummaryZoomFull();
@@ -39,6 +35,4 @@ class Form15 : public Form {
   void Rescale(double factor);
   // The reduction factor for the screen in use.
   static double ReductionFactor();
-
-  int16_t beepFlag_ = 0;
 };

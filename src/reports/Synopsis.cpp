@@ -997,7 +997,12 @@ QString SynopsisDocumentName(const QString& kind) {
                                                    : QStringLiteral("Synopsis");
 }
 
-bool RecalcForSynopsis() {
+namespace {
+
+// The worksheet carried into the express and income windows and the case
+// checked as the page of deviations computes it; whether the check refused
+// it (its message told).
+bool SynopsisCaseRefused() {
   SilentRecalc = 1;
   Forms::Get<MDIForm1>().TransferDataTo();
   PrepareIncomes();
@@ -1008,7 +1013,13 @@ bool RecalcForSynopsis() {
   // into the express window), not the one an earlier request left.
   SilentRecalc = 0;
   express.CheckDataEntry3();
-  if (refused == 1) return false;
+  return refused == 1;
+}
+
+}  // namespace
+
+bool RecalcForSynopsis() {
+  if (SynopsisCaseRefused()) return false;
   SilentRecalc = 1;
   const bool computed = CalculateCS();
   SilentRecalc = 0;
@@ -1034,7 +1045,6 @@ void PreviewSynopsis(const QString& kind) {
 
   if (custodial) {
     NumMinors = WholeNumber(E("MinChild").Text());
-    HideToolbars();
     ws.SynFlag = kind;
     if (E("NonCustodialOption").Value() != 0) {
       CustodyType = "NonCust";
@@ -1068,8 +1078,6 @@ void PreviewSynopsis(const QString& kind) {
       if (E("ClaimChild", i).Value() != 0) count(ClaimSplitUnder12, ClaimSplit12Plus);
       if (E("OtherChild", i).Value() != 0) count(OtherSplitUnder12, OtherSplit12Plus);
     }
-    HideToolbars();
-    HideDataWindows();
     ws.SynFlag = kind;
     CustodyType = "Split";
   } else {
@@ -1082,8 +1090,6 @@ void PreviewSynopsis(const QString& kind) {
     ClaimYearNights = static_cast<float>(Val(E("ClaimDays").Text()));
     OtherYearNights = 365 - ClaimYearNights;
     NumMinors = WholeNumber(E("MinChild").Text());
-    HideToolbars();
-    HideDataWindows();
     ws.SynFlag = kind;
     const char* own = kind == QLatin1String("SharedSquared") ? "SquaredDays"
                       : kind == QLatin1String("SharedSum")   ? "SumDays"
@@ -1098,6 +1104,14 @@ void PreviewSynopsis(const QString& kind) {
     CustodyType = "Shared";
   }
 
+  // A case the page of deviations would refuse is refused before any
+  // preview opens, the case put back as the check found it.
+  if (SecondFamily()) {
+    CaseStateGuard check;
+    if (SynopsisCaseRefused()) return;
+  }
+  HideToolbars();
+  if (!custodial) HideDataWindows();
   QString synKind = ws.SynFlag;
   PreviewDocument(QStringLiteral("Syn"), [&synKind](VSPrinter& vs) { PrintWSSynopsis(vs, synKind); },
                   PreviewMargins{kLeftEdge, 720, 12240 - kRightEdge, 720}, SynopsisDocumentName(kind));

@@ -148,6 +148,24 @@ struct MonthlyNetIncomes {
 // From PartyIncome and TaxResults as they stand.
 MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly);
 
+// The lines a party's monthly net income is the sum of, each in the whole
+// dollars the worksheet counts it (gross income as line 1g; the income
+// windows' worksheet deductions, maintenance paid to others among them;
+// the current maintenance, received positive and paid negative; payroll
+// tax as line 2b; each income tax and the credits as line 2a takes them).
+// The net of FormMonthlyNetIncomes is Net(), and the results window's and
+// the report's yearly column prints each line as twelve of its months, so
+// the column adds to twelve times that net as printed.
+struct MonthlyNetLines {
+  double gross = 0, deductions = 0, maintenance = 0, fica = 0, stateTax = 0, federalTax = 0, credits = 0;
+  double Net() const { return gross - deductions + maintenance - fica - stateTax - federalTax + credits; }
+};
+struct PartyIncomeBlock;
+// A party's lines from these income items and taxes, with the current
+// monthly maintenance the other party pays the claimant.
+MonthlyNetLines PartyMonthlyNetLines(const PartyIncomeBlock& income, const PartyTaxResults& taxes,
+                                     float maintenanceMonthly, bool claimant);
+
 // Both parties' monthly net incomes as the worksheet counts them on line 3
 // (FormMonthlyNetIncomes, no what-if net) with this monthly maintenance, the
 // taxes worked out with it by the tax sequence a child support run uses.

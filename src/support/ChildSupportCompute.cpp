@@ -636,20 +636,28 @@ void Run::TierStore(int16_t k) {
 
 }  // namespace
 
-MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
-  const PartyTaxResults& t = TaxResults;
-  const PartyIncomeBlock& p = PartyIncome;
-  // The current maintenance as the worksheet's lines 1d and 2f show it.
+MonthlyNetLines PartyMonthlyNetLines(const PartyIncomeBlock& p, const PartyTaxResults& t, float maintenanceMonthly,
+                                     bool claimant) {
+  // Each line is rounded to whole dollars by itself; the current maintenance
+  // as the worksheet's lines 1d and 2f show it.
   const double maintenance = WholeDollarsOfCents(maintenanceMonthly);
-  // Each term is rounded to whole dollars by itself.
-  auto monthly = [](float yearly) { return MonthlyWholeDollars(yearly); };
-  // Each party's gross and deductions as worksheet lines 1 and 2 state them.
-  const PartyMonthlyIncome claim = MonthlyIncomeOf(p, true), other = MonthlyIncomeOf(p, false);
+  // The gross and deductions as worksheet lines 1 and 2 state them.
+  const PartyMonthlyIncome income = MonthlyIncomeOf(p, claimant);
+  MonthlyNetLines l;
+  l.gross = income.gross;
+  l.deductions = income.deductions;
+  l.maintenance = claimant ? maintenance : -maintenance;
+  l.fica = MonthlyWholeDollars(claimant ? t.ClaimFICA : t.OtherFICA);
+  l.stateTax = MonthlyWholeDollars(claimant ? t.ClaimStateTax : t.OtherStateTax);
+  l.federalTax = MonthlyWholeDollars(claimant ? t.ClaimFederalTax : t.OtherFederalTax);
+  l.credits = MonthlyWholeDollars(claimant ? t.ClaimTaxCredits : t.OtherTaxCredits);
+  return l;
+}
+
+MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
   MonthlyNetIncomes nets;
-  nets.other = ToSingle(other.gross - MonthlyIncomeTax(t.OtherFederalTax, t.OtherTaxCredits, t.OtherStateTax) -
-                        monthly(t.OtherFICA) - other.deductions - maintenance);
-  nets.claim = ToSingle(claim.gross - MonthlyIncomeTax(t.ClaimFederalTax, t.ClaimTaxCredits, t.ClaimStateTax) -
-                        monthly(t.ClaimFICA) - claim.deductions + maintenance);
+  nets.other = ToSingle(PartyMonthlyNetLines(PartyIncome, TaxResults, maintenanceMonthly, false).Net());
+  nets.claim = ToSingle(PartyMonthlyNetLines(PartyIncome, TaxResults, maintenanceMonthly, true).Net());
   return nets;
 }
 

@@ -90,7 +90,9 @@ struct StatementValues {
   bool claimant;
   bool imputed;
   bool mfj;
-  float gross, deductions, fica, stateTax, federalTax, credits;
+  // The yearly column: each line twelve months of the whole dollars the net
+  // counts, so that the column adds to the yearly net it prints.
+  MonthlyNetLines lines;
   float preAdjNet, netMonthly, expenseCredit, incomeShare;
   double manualAdj;
 };
@@ -98,12 +100,13 @@ struct StatementValues {
 void DrawStatement(Area& a, const StatementValues& v) {
   const double margin = a.Width() - 200 * ScaleX;
   const ChildSupportResults& r = CSResults;
+  const MonthlyNetLines& m = v.lines;
   a.Cls();
   a.Amount(v.imputed ? QStringLiteral(" Imputed Gross Income") : QStringLiteral(" Gross Income"),
-           Format(v.gross, kStatement), margin);
-  a.Amount(QStringLiteral(" Income Deductions"), Format(v.deductions, kStatementMinus), margin);
+           Format(12 * m.gross, kStatement), margin);
+  a.Amount(QStringLiteral(" Income Deductions"), Format(12 * m.deductions, kStatementMinus), margin);
   // Current maintenance: received by one party, paid by the other.
-  const float yearlyMaint = 12.0f * MaintenanceMonthly;
+  const double yearlyMaint = 12 * m.maintenance;
   if (v.claimant) {
     if (MaintenanceMonthly > 0)
       a.Amount(QStringLiteral(" Current Maint. Received"), Format(yearlyMaint, kStatementPlus), margin);
@@ -111,12 +114,11 @@ void DrawStatement(Area& a, const StatementValues& v) {
       a.Amount(QStringLiteral(" Current Maint. Paid"), Format(yearlyMaint, kStatement), margin);
   } else {
     if (MaintenanceMonthly > 0)
-      a.Amount(QStringLiteral(" Current Maint. Paid"), Format(yearlyMaint, kStatementMinus), margin);
+      a.Amount(QStringLiteral(" Current Maint. Paid"), Format(-yearlyMaint, kStatementMinus), margin);
     if (MaintenanceMonthly < 0)
-      a.Amount(QStringLiteral(" Current Maint. Received"), Format(-12.0f * MaintenanceMonthly, kStatementPlus),
-               margin);
+      a.Amount(QStringLiteral(" Current Maint. Received"), Format(yearlyMaint, kStatementPlus), margin);
   }
-  a.Amount(QStringLiteral(" FICA/SE"), Format(v.fica, kStatementMinus), margin);
+  a.Amount(QStringLiteral(" FICA/SE"), Format(12 * m.fica, kStatementMinus), margin);
   // On a joint return the taxes are the party's share.
   auto taxLabel = [&](const QString& label) {
     a.Put(label);
@@ -127,10 +129,10 @@ void DrawStatement(Area& a, const StatementValues& v) {
     }
   };
   taxLabel(QStringLiteral(" State Tax"));
-  a.AmountOnly(Format(v.stateTax, kStatementMinus), margin);
+  a.AmountOnly(Format(12 * m.stateTax, kStatementMinus), margin);
   taxLabel(QStringLiteral(" Federal Tax"));
-  a.AmountOnly(Format(v.federalTax, kStatementMinus), margin);
-  a.Amount(QStringLiteral(" Federal Tax Credits"), Format(v.credits, kStatement), margin);
+  a.AmountOnly(Format(12 * m.federalTax, kStatementMinus), margin);
+  a.Amount(QStringLiteral(" Federal Tax Credits"), Format(12 * m.credits, kStatement), margin);
   a.Rule(margin);
   a.Amount(QStringLiteral(" Pre Adj Income"), Format(12.0f * v.preAdjNet, kStatement), margin);
   a.Rule(margin);
@@ -170,16 +172,14 @@ void DrawStatements(Form5& f) {
   const PartyIncomeBlock& p = PartyIncome;
   {
     Area a(f.C(QStringLiteral("Picture5")));
-    DrawStatement(a, {true, p.ClaimImputed == "Imputed", ClaimFilingStatus == "MFJ", p.ClaimGrossIncome,
-                      p.ClaimWSDeductions, t.ClaimFICA, t.ClaimStateTax, t.ClaimFederalTax, t.ClaimTaxCredits,
-                      r.ClaimPreAdjNet, r.ClaimNetMonthly, r.ClaimExpenseCredit, r.ClaimIncomeShare,
-                      r.ClaimManualAdj});
+    DrawStatement(a, {true, p.ClaimImputed == "Imputed", ClaimFilingStatus == "MFJ",
+                      PartyMonthlyNetLines(p, t, MaintenanceMonthly, true), r.ClaimPreAdjNet, r.ClaimNetMonthly,
+                      r.ClaimExpenseCredit, r.ClaimIncomeShare, r.ClaimManualAdj});
   }
   Area a(f.C(QStringLiteral("Picture6")));
-  DrawStatement(a, {false, p.OtherImputed == "Imputed", OtherFilingStatus == "MFJ", p.OtherGrossIncome,
-                    p.OtherWSDeductions, t.OtherFICA, t.OtherStateTax, t.OtherFederalTax, t.OtherTaxCredits,
-                    r.OtherPreAdjNet, r.OtherNetMonthly, r.OtherExpenseCredit, r.OtherIncomeShare,
-                    r.OtherManualAdj});
+  DrawStatement(a, {false, p.OtherImputed == "Imputed", OtherFilingStatus == "MFJ",
+                    PartyMonthlyNetLines(p, t, MaintenanceMonthly, false), r.OtherPreAdjNet, r.OtherNetMonthly,
+                    r.OtherExpenseCredit, r.OtherIncomeShare, r.OtherManualAdj});
 }
 
 // ---------------------------------------------------------------------------

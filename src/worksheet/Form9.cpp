@@ -1,7 +1,6 @@
 #include "worksheet/SelfSupportPrompt.h"
 #include "worksheet/Form9.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -56,21 +55,13 @@ constexpr Form9::BoxRef kCaretBoxes[] = {
     {"a20m2", -1}, {"a20f3", -1}, {"a20m3", -1}, {"a20f4", -1}, {"a20m4", -1},
 };
 
-constexpr Form9::BoxRef kLimitedBoxes[] = {
-    {"SText", 1}, {"SText", 2}, {"SText", 3}, {"SText", 4}, {"OEText", -1}, {"OE1Text", -1}, {"OE2Text", -1},
-    {"NText", 0}, {"NText", 1}, {"NText", 2}, {"NText", 3}, {"NText", 4}, {"NText", 5}, {"NText", 6},
-    {"NText", 7}, {"NText", 8}, {"NText", 9}, {"NText", 10}, {"NText", 11}, {"NText", 12}, {"NText", 13},
-    {"NText", 14}, {"DText", 1}, {"DText", 2}, {"DText", 3}, {"DText", 4}, {"DText", 5}, {"OText", 1},
-    {"OText", 2}, {"OText", 3}, {"OText", 4}, {"NAText", 0}, {"NAText", 1}, {"NAText", 2}, {"NAText", 3},
-    {"a21f", -1}, {"b21f", -1}, {"c21f", -1}, {"d21f", -1}, {"e21f", -1},
-    {"a21m", -1}, {"b21m", -1}, {"c21m", -1}, {"d21m", -1}, {"e21m", -1},
-    {"CaseNumber", -1}, {"County", -1},
-};
-// The children's and the parents' names are not limited: a name cannot be
-// worded shorter, and every paper prints it whole (the worksheet's children
-// share their lines or go on a further one, a parent's name too long for its
-// cell goes whole to the attachment, the synopses and the split attachment
-// likewise), so a name is kept as typed however long.
+// No text of the sheet is kept within its printed width: every paper
+// prints a text whole, in its cell or, when the cell cannot hold it at the
+// smallest print size, on the attachment its cell points to (the
+// worksheets, the split attachment, the synopses, the order summary). A
+// case number, a county, a description or a name is kept as typed however
+// long: stopped at its cell's width with only a beep, it would be filed
+// cut.
 
 void setChecked(Form& f, const char* item, bool on) {
   if (Control* c = f.Find(QLatin1String(item))) c->SetChecked(on);
@@ -79,7 +70,6 @@ void setChecked(Form& f, const char* item, bool on) {
 }  // namespace
 
 std::span<const Form9::BoxRef> Form9::CaretBoxes() { return kCaretBoxes; }
-std::span<const Form9::BoxRef> Form9::LimitedBoxes() { return kLimitedBoxes; }
 
 Form9::Form9()
     : Form(QStringLiteral("Form9"), QStringLiteral("Worksheet"), Form9DesignWidth() + 300, Form9DesignHeight(),
@@ -196,11 +186,6 @@ void Form9::BindHandlers() {
     if (!c) continue;
     c->GotFocus = [c] { c->PlaceCaretOnFocus(1); };
   }
-  for (const BoxRef& b : kLimitedBoxes) {
-    Control* c = Find(QLatin1String(b.name), b.index);
-    if (!c) continue;
-    c->KeyDown = [this, c](int& keyCode, int) { LimitLength(*c, static_cast<int16_t>(keyCode)); };
-  }
   C(QStringLiteral("ProposedOther")).KeyDown = [](int&, int) {};
 
   // Result boxes are written by the calculation; the Tab key passes them by.
@@ -210,32 +195,6 @@ void Form9::BindHandlers() {
 
 // ---------------------------------------------------------------------------
 // Entry handling
-
-void Form9::LimitLength(Control& box, const int16_t& keyCode) {
-  const QString text = box.Text();
-  Control& ruler = C(QStringLiteral("Picture1"));
-  ruler.SetFontName(WSPrintFont.name);
-  ruler.SetFontSize(static_cast<float>(WSPrintFontSize));
-  const double sheet = WorksheetSheetSize == QLatin1String("Small") ? WorksheetZoom : 1.0;
-  const double width = ruler.canvas()->TextWidth(text);
-  if (keyCode == Key::Back) {
-    box.SetLocked(false);
-    BeepFlag = 1;
-    return;
-  }
-  // The box's width at design size, whatever the screen and the sheet size.
-  const double allowed = box.Width() / (sheet * ScaleX) - 200;
-  if (width > allowed) {
-    box.SetLocked(true);
-    if (BeepFlag == 1) {
-      BeepFlag = 0;
-      QApplication::beep();
-    }
-  } else {
-    box.SetLocked(false);
-    BeepFlag = 1;
-  }
-}
 
 // The data files keep texts in double quotes, so a typed double quote becomes
 // an apostrophe.

@@ -20,9 +20,6 @@ class Form9 : public Form {
   Form9();
   void Form_Load() override;
 
-  // Keeps a limited text box within the width its text has on the printed
-  // worksheet; runs when a key goes down in the box, before the key acts.
-  void LimitLength(Control& box, const int16_t& keyCode);
   // Lays the reduced sheet out at full size again (the caller has set
   // WorksheetSheetSize to "Large").
   void WSZoomOutOK();
@@ -31,8 +28,6 @@ class Form9 : public Form {
   QString SynFlag;
   // The full-size width of OFText, kept while the sheet is reduced.
   float OrigTextBoxWidth = 0;
-  // 1: the next key that LimitLength refuses beeps (one flag for all boxes).
-  int16_t BeepFlag = 0;
 
   // Commands.
   void ButtonPlus1_Click();
@@ -93,8 +88,6 @@ class Form9 : public Form {
     int index;
   };
   static std::span<const BoxRef> CaretBoxes();
-  // The text boxes kept within their printed width.
-  static std::span<const BoxRef> LimitedBoxes();
 
  private:
   void BindHandlers();

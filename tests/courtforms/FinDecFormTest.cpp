@@ -505,9 +505,11 @@ TEST_F(FinDecFormTest, EachPageReadsItsLabelsFiguresAndOneFooter) {
   ASSERT_EQ(paper.size(), 5);
   const std::vector<std::vector<const char*>> labels = {
       {"Financial Declaration", "Are you working now?", "Highest year of education you completed:",
-       "1. Total Monthly Net Income", "2. Total Monthly Expenses After Separation",
-       "3. Total Monthly Payments for Other Debts", "4. Total Monthly Expenses + Payments for Other Debts",
-       "Gross Monthly Income of"},
+       "1. Total Monthly Net Income (copy from section 3, line C.3.)",
+       // Section 7's total is its line I (a capital i), never "l.".
+       "2. Total Monthly Expenses After Separation (copy from section 7, line I.)",
+       "3. Total Monthly Payments for Other Debts (copy from section 9)",
+       "4. Total Monthly Expenses + Payments for Other Debts", "Gross Monthly Income of"},
       {"A. Gross Monthly Income", "B. Monthly Deductions", "C. Net Monthly Income",
        "1. Total Gross Monthly Income (from A above)", "2. Total Monthly Deductions (from B above)",
        "FICA (Soc. Sec. + Medicare) or self-employment taxes", "Income from business",

@@ -1050,6 +1050,67 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
     ADD_FAILURE() << "the report prints no net obligations";
   }
 
+  // The yearly block of each party's income statement on the results window
+  // and on the child support report it prints, worked out from its own
+  // printed lines: the lines above the first rule add to " Pre Adj Income",
+  // which is twelve times " Pre Adj Net/Month". The report is read back with
+  // its layout, each row holding the claimant's figure, then the other
+  // party's.
+  static void CheckYearlyColumns(Form5& results, const QStringList& reportLayout) {
+    for (const char* picture : {"Picture5", "Picture6"}) {
+      SCOPED_TRACE(testing::Message() << "the results window's " << picture);
+      double sum = 0, yearly = 0, monthly = 0;
+      int lines = 0;
+      bool above = true;
+      for (const QString& l : PicLines(results.C(QLatin1String(picture)))) {
+        if (l.contains(QStringLiteral("----------"))) {
+          above = false;
+          continue;
+        }
+        const std::vector<double> a = Amounts(l);
+        if (a.size() != 1) continue;
+        if (above) {
+          sum += a[0];
+          ++lines;
+        }
+        if (l.contains(QStringLiteral("Pre Adj Income"))) yearly = a[0];
+        if (l.contains(QStringLiteral("Pre Adj Net/Month"))) monthly = a[0];
+      }
+      EXPECT_GE(lines, 6);
+      EXPECT_EQ(yearly, sum) << "the yearly lines add to the yearly net";
+      EXPECT_EQ(yearly, 12 * monthly) << "a year of the monthly net";
+    }
+    double sums[2] = {0, 0}, yearly[2] = {0, 0}, monthly[2] = {0, 0};
+    bool inBlock = false, done = false;
+    for (const QString& page : reportLayout) {
+      for (const QString& l : page.split(QLatin1Char('\n'))) {
+        if (done) break;
+        const std::vector<double> a = Amounts(l);
+        if (l.contains(QStringLiteral("Gross Income"))) inBlock = true;
+        if (!inBlock || a.empty()) continue;
+        EXPECT_EQ(a.size(), 2u) << l.simplified().toStdString();
+        if (a.size() != 2) continue;
+        if (l.contains(QStringLiteral("Pre Adj Income"))) {
+          yearly[0] = a[0];
+          yearly[1] = a[1];
+        } else if (l.contains(QStringLiteral("Pre Adj Net/Month"))) {
+          monthly[0] = a[0];
+          monthly[1] = a[1];
+          done = true;
+        } else {
+          sums[0] += a[0];
+          sums[1] += a[1];
+        }
+      }
+    }
+    ASSERT_TRUE(done) << "the report prints no yearly block";
+    for (int party = 0; party < 2; ++party) {
+      SCOPED_TRACE(party == 0 ? "the report's claimant" : "the report's other party");
+      EXPECT_EQ(yearly[party], sums[party]) << "the yearly lines add to the yearly net";
+      EXPECT_EQ(yearly[party], 12 * monthly[party]) << "a year of the monthly net";
+    }
+  }
+
   // The residential split attachment: lines A, D and F copy the worksheet's
   // lines 9, 14 and 16d, line B adds up the support of each parent's
   // children, and lines C, E and G add as printed.
@@ -1216,6 +1277,7 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   const QStringList report = PreviewPdf();
   const QStringList reportLayout = PreviewPdf(true);
   CheckNetObligationsOnTheReport(reportLayout);
+  CheckYearlyColumns(results, reportLayout);
   ReturnFromPreview(true);
   std::vector<double> reportStated, reportImputed;
   for (const QString& page : report) {

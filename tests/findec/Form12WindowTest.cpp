@@ -136,65 +136,25 @@ TEST_F(Form12WindowTest, MenusAsDesigned) {
 
 // --- Editing rules ----------------------------------------------------------------------
 
-TEST_F(Form12WindowTest, TypingPastThePrintedWidthIsRefusedWithOneBeep) {
+// Fault mended: a county or case number typed past its printed width was
+// stopped with only a beep and filed cut. Every text is kept as typed
+// however long: the court form prints it whole, in its cell or on the
+// attachment (tests/courtforms/TextLengthTest.cpp reads every box back).
+TEST_F(Form12WindowTest, ATextLongerThanItsBoxIsKeptWhole) {
   fd->Show();
-  Control& county = W("County");
-  QLineEdit* e = Edit("County");
+  const QString county = QStringLiteral("King County Superior Court, Maleng Regional Justice.");
   const QFont font = CanvasFont{QStringLiteral("Tahoma"), 10}.ToQFont();
-  QString fits;
-  while (MeasureTextWidthTwips(font, fits + 'W') <= 2175 - 200) fits += 'W';
-  county.SetText(fits);
-  e->end(false);
-  fd->FDBeepArmed = 0;
-  QTest::keyClicks(e, "W");  // judged on the text before it: accepted
-  EXPECT_EQ(county.Text(), fits + "W");
-  EXPECT_EQ(fd->FDBeepArmed, 1);
-  QTest::keyClicks(e, "W");  // now too wide: refused, with the beep
-  EXPECT_EQ(county.Text(), fits + "W");
-  EXPECT_TRUE(county.Locked());
-  EXPECT_EQ(fd->FDBeepArmed, 0);
-  QTest::keyClick(e, Qt::Key_Delete);
-  EXPECT_EQ(county.Text(), fits + "W");
-  QTest::keyClick(e, Qt::Key_Backspace);  // always acts and re-arms the beep
-  EXPECT_EQ(county.Text(), fits);
-  EXPECT_FALSE(county.Locked());
-  EXPECT_EQ(fd->FDBeepArmed, 1);
+  ASSERT_GT(MeasureTextWidthTwips(font, county), 2175 - 200);  // wider than the box's printed width
+  QLineEdit* e = Edit("County");
+  e->setFocus();
+  QTest::keyClicks(e, county);
+  EXPECT_EQ(T("County"), county);
+  EXPECT_FALSE(W("County").Locked());
+  EXPECT_TRUE(messages.empty());
   // Amount boxes have no width limit (only the limit of what an amount can be).
   Put("a31p", QString(200, '0'));
   QTest::keyClicks(Edit("a31p"), "9");
   EXPECT_EQ(T("a31p").size(), 201);
-}
-
-TEST_F(Form12WindowTest, TheLimitIsTheSameOnEveryScreenAndSheetAndFollowsThePrintSize) {
-  Control& box = W("x53");  // 495 wide: 295 twips of text
-  const QFont ten = CanvasFont{QStringLiteral("Tahoma"), 10}.ToQFont();
-  QString text;
-  while (MeasureTextWidthTwips(ten, text + '8') <= 295) text += '8';
-  box.SetText(text);
-  int16_t key = '8';
-  fd->LimitLengthFD(box, key);
-  EXPECT_FALSE(box.Locked());
-  fd->ZoomIn_Click();
-  fd->LimitLengthFD(box, key);
-  EXPECT_FALSE(box.Locked());
-  fd->ZoomOut_Click();
-  FDPrintFontSize = 14;
-  fd->LimitLengthFD(box, key);
-  EXPECT_TRUE(box.Locked());
-  FDPrintFontSize = 10;
-
-  // Fitted to a larger screen, the box is wider and the same text fits.
-  SetScreenOverride(ScreenOf(1024, 768, 15));
-  Forms::Reset();
-  LayoutFinDecForm();
-  fd = &Forms::Get<Form12>();
-  Control& wide = W("x53");
-  wide.SetText(text);
-  fd->LimitLengthFD(wide, key);
-  EXPECT_FALSE(wide.Locked());
-  wide.SetText(text + "88");
-  fd->LimitLengthFD(wide, key);
-  EXPECT_TRUE(wide.Locked());
 }
 
 TEST_F(Form12WindowTest, TheCaretStandsBehindTheDollarAndQuotesBecomeApostrophes) {

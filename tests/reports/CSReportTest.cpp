@@ -177,6 +177,41 @@ TEST_F(CSReport, CaseDataShowsEachPartysIncomeAndTheCase) {
   }
 }
 
+// Fault mended: the yearly block printed the yearly items as entered over
+// twelve times a net of whole-dollar months, so it did not add as printed.
+// Each line is now twelve of the whole-dollar months the net counts. By
+// hand: the claimant's gross 48,000 is $4,000 a month; the maintenance it
+// receives, 412.50 a month, counts $413, $4,956 a year; its payroll tax
+// 3,672 is $306; its state tax 1,234 is 102.83, $103, $1,236 a year; its
+// federal tax 2,500 is 208.33, $208, $2,496 a year. Its net 4,000 + 413 -
+// 306 - 103 - 208 = $3,796, $45,552 a year = 48,000 + 4,956 - 3,672 - 1,236
+// - 2,496. The other party: 36,000 is $3,000; the maintenance it pays
+// $4,956 a year; payroll tax 2,754 is 229.50, $230, $2,760; federal tax
+// 2,900 is 241.67, $242, $2,904. Its net 3,000 - 413 - 230 - 242 = $2,115,
+// $25,380 a year = 36,000 - 4,956 - 2,760 - 0 - 2,904.
+TEST_F(CSReport, TheYearlyBlockAddsAsPrinted) {
+  MaintenanceMonthly = 412.5f;
+  TaxResults.ClaimStateTax = 1234;
+  CSResults.ClaimPreAdjNet = CSResults.ClaimNetMonthly = 3796;
+  CSResults.OtherPreAdjNet = CSResults.OtherNetMonthly = 2115;
+  const print::Document& doc = Draw();
+  EXPECT_EQ(LineWith(doc, 1, " Gross Income"), " Gross Income|$48,000| Gross Income|$36,000| Number Of Children| = 2");
+  EXPECT_EQ(LineWith(doc, 1, " Current Maint."), " Current Maint. Received|+$4,956| Current Maint. Paid|-$4,956");
+  EXPECT_TRUE(LineWith(doc, 1, " FICA/SE").startsWith(" FICA/SE|-$3,672| FICA/SE|-$2,760"));
+  EXPECT_TRUE(LineWith(doc, 1, " State Tax").startsWith(" State Tax|-$1,236| State Tax|-$0"));
+  EXPECT_TRUE(LineWith(doc, 1, " Federal Tax|").startsWith(" Federal Tax|-$2,496| Federal Tax|-$2,904"));
+  EXPECT_TRUE(LineWith(doc, 1, " Pre Adj Income").startsWith(" Pre Adj Income|$45,552| Pre Adj Income|$25,380"));
+
+  // Paid by the claimant, the same month each way.
+  MaintenanceMonthly = -412.5f;
+  TaxResults.ClaimStateTax = 0;
+  CSResults.ClaimPreAdjNet = CSResults.ClaimNetMonthly = 4000 - 413 - 306 - 208;
+  CSResults.OtherPreAdjNet = CSResults.OtherNetMonthly = 3000 + 413 - 230 - 242;
+  const print::Document& again = Draw();
+  EXPECT_TRUE(LineWith(again, 1, " Current Maint.").startsWith(" Current Maint. Paid|-$4,956| Current Maint. Received|+$4,956"));
+  EXPECT_TRUE(LineWith(again, 1, " Pre Adj Income").startsWith(" Pre Adj Income|$36,876| Pre Adj Income|$35,292"));
+}
+
 TEST_F(CSReport, StandardCalculationByCustodyMethod) {
   CSResults.ClaimExpenseObligation = 125;
   CSResults.OtherExpenseObligation = 125;
@@ -530,7 +565,10 @@ TEST_F(CSReport, ClosingNotesStayWithTheTieredTableWhateverTheHeading) {
 // below the bottom margin, every page says once which of how many it is,
 // and more text never gives fewer pages. The last row's preparer text ends
 // on page 1's last line, so the office label that follows it starts page 2.
-// The figures, by hand from the fixture: a year of net before adjustments
+// The figures, by hand from the fixture: each yearly tax as twelve of its
+// whole-dollar months, 3,672 / 12 = 306 and 2,754 / 12 = 229.50, $230 (a
+// year $2,760), 2,500 / 12 = 208.33, $208 ($2,496), 2,900 / 12 = 241.67,
+// $242 ($2,904); a year of net before adjustments (the fixture's results)
 // 3,486 x 12 = 41,832 and 2,529 x 12 = 30,348; income after support
 // 3,486 + 742 = 4,228 and 2,529 - 742 = 1,787; 45 percent of the net
 // 1,568.70 and 1,138.05; basic support 1,766 a child each half, 883.
@@ -540,8 +578,8 @@ TEST_F(CSReport, EveryBlockStandsWithItsHeadingWhateverThePreparersTexts) {
   QStringList blocks[] = {
       {"Claimant (custodial) Other Parent (non-custodial) Case Data",
        "Gross Income $48,000 Gross Income $36,000 Number Of Children = 2",
-       "Income Deductions -$0 Income Deductions -$0 Number Of Minors = 2", "FICA/SE -$3,672 FICA/SE -$2,754",
-       "Federal Tax -$2,500 Federal Tax -$2,900 Claimant = 0", "Pre Adj Income $41,832 Pre Adj Income $30,348",
+       "Income Deductions -$0 Income Deductions -$0 Number Of Minors = 2", "FICA/SE -$3,672 FICA/SE -$2,760",
+       "Federal Tax -$2,496 Federal Tax -$2,904 Claimant = 0", "Pre Adj Income $41,832 Pre Adj Income $30,348",
        "Pre Adj Net/Month $3,486 Pre Adj Net/Month $2,529 Other's File Status: S",
        "Child Support/Month $742 Child Support/Month -$742", "Income/Month $4,228 Income/Month $1,787",
        "Pays Share Of Expenses At 58.0% Pays Share Of Expenses At 42.0%",

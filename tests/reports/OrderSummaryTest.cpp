@@ -70,26 +70,20 @@ TEST_F(OrderSummary, SheetSizeFactorFollowsTheScreen) {
   EXPECT_DOUBLE_EQ(SummaryZoom, 1);
 }
 
-TEST_F(OrderSummary, ReasonBoxTakesOnlyWhatFitsOnePrintedLine) {
+// Fault mended: a reason wider than its printed line was stopped with only
+// a beep and filed cut. It is kept as typed however long: the report prints
+// it whole, on its line or on the attachment (tests/courtforms/
+// TextLengthTest.cpp reads every box of the summary back from the PDF).
+TEST_F(OrderSummary, AReasonLongerThanItsLineIsKeptWhole) {
+  form->Show();
   Control& box = S("ReasonsText");
-  box.SetText(QStringLiteral("Short reason"));
-  form->LimitLengthSum(box, 65);
+  const QString reason = QString(200, QLatin1Char('W'));
+  box.SetText(QString());
+  box.SetFocus();
+  QTest::keyClicks(box.widget(), reason);
+  EXPECT_EQ(box.Text(), reason);
   EXPECT_FALSE(box.Locked());
-  // Wider than the design width less 200 twips in the printer's font.
-  box.SetText(QString(200, QLatin1Char('W')));
-  const int16_t key = 65, backspace = 8;
-  form->LimitLengthSum(box, key);
-  EXPECT_TRUE(box.Locked());
-  form->LimitLengthSum(box, backspace);
-  EXPECT_FALSE(box.Locked());
-  // The limit is the same on the reduced sheet.
-  form->ReduceSummary_Click();
-  box.SetText(QStringLiteral("Short reason"));
-  form->LimitLengthSum(box, key);
-  EXPECT_FALSE(box.Locked());
-  box.SetText(QString(200, QLatin1Char('W')));
-  form->LimitLengthSum(box, key);
-  EXPECT_TRUE(box.Locked());
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(OrderSummary, ClosingAsksTheQuitQuestionAndKeepsTheWindow) {

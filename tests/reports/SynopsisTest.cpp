@@ -494,13 +494,93 @@ TEST_F(Synopsis, ARecalculationTheEntryCheckRefusesAbandonsTheSynopsis) {
   bool closed = false;
   RegisterPreviewReturn(QStringLiteral("Syn"), [&closed] { closed = true; });
   messages.clear();
+  VS().KillDoc();
   Run(&Form9::PreviewCustodial_Click);
   RegisterPreviewReturn(QStringLiteral("Syn"), nullptr);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "Please ReEnter Number Of Children Born During Marriage");
-  // No page of the previous computation's results: nothing to preview.
+  // Refused before any preview opened: no page of the previous
+  // computation's results, no preview behind the message.
   EXPECT_EQ(Doc().PageCount(), 0);
-  EXPECT_TRUE(closed);
+  EXPECT_FALSE(closed);
+  EXPECT_FALSE(PreviewOpen());
+  // The page's own recalculation refuses such a case the same way, and
+  // computes nothing.
+  messages.clear();
+  CSResults.ChildSupportAmount = 1234;
+  EXPECT_FALSE(RecalcForSynopsis());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Please ReEnter Number Of Children Born During Marriage");
+  EXPECT_EQ(CSResults.ChildSupportAmount, 1234);
+}
+
+// The preview covers the main window's toolbars, and the shared and split
+// synopses also put away the worksheet; a synopsis refused before its
+// preview leaves both where they were.
+TEST_F(Synopsis, EachSynopsisHidesWhatItsPreviewCovers) {
+  EntriesForEveryMethod();
+  X("CustodialOption").SetValue(1);
+  Control& toolbar = main->C(QStringLiteral("Picture1"));
+  const auto showSheet = [&] {
+    if (Forms::Loaded<FormVS>()) Forms::Unload<FormVS>();
+    main->Show();
+    ws->Show();
+    main->ShowToolbar(MDIForm1::Toolbar::Worksheet);
+  };
+  for (const auto& [command, sheetStays] : {std::pair{&Form9::PreviewCustodial_Click, true},
+                                           std::pair{&Form9::PreviewSharedSum_Click, false},
+                                           std::pair{&Form9::PreviewSplit_Click, false}}) {
+    showSheet();
+    messages.clear();
+    Run(command);
+    ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    ASSERT_TRUE(PreviewOpen());
+    EXPECT_FALSE(toolbar.Visible());
+    EXPECT_EQ(ws->isVisible(), sheetStays);
+  }
+  // Refused by the page of deviations' check: nothing hidden, no preview.
+  showSheet();
+  claim->C(QStringLiteral("ClaimSecFamCheck")).SetValue(1);
+  X("NumChild").SetText(QStringLiteral("99999"));
+  messages.clear();
+  Run(&Form9::PreviewSharedSum_Click);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(PreviewOpen());
+  EXPECT_TRUE(toolbar.Visible());
+  EXPECT_TRUE(ws->isVisible());
+}
+
+// Fault mended: the custodial synopsis of a shared case whose other party
+// pays day care for a child living with it more than half the year opened
+// a blank "Page 1 of 2" preview, then refused the case with "Since Children
+// Do Not Reside With Other Party, There Are No Children Qualified for Other
+// Party's Day Care Tax Credit...": the synopsis's own custody, not the
+// case's. The page of deviations takes its taxes from the worksheet, so the
+// children counted for the care credit play no part in it, and neither
+// synopsis checks them. The other party (Parent 2) pays basic support of
+// 2220 x 2620 / 7461 = 779.58, $780, its share of the 300 of day care,
+// 105.35, $105, less the 300 it pays: $585.
+TEST_F(Synopsis, EachSynopsisOfASharedCaseLeavesTheDayCareChildrenToTheExpressRoad) {
+  X("SharedOption").SetValue(1);
+  X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
+  X("ClaimDays").SetText(QStringLiteral("146"));
+  X("OtherDayCare").SetText(QStringLiteral("$300"));
+  X("OtherNumCare").SetText(QStringLiteral("1"));
+  OtherCareChildren = 1;  // as the case's last child support request counted them
+  Put("a9m", "$ 300");
+  claim->C(QStringLiteral("ClaimSecFamCheck")).SetValue(1);
+  for (void (Form9::*command)() : {&Form9::PreviewCustodial_Click, &Form9::PreviewSharedSum_Click}) {
+    messages.clear();
+    Run(command);
+    for (const ShownMessage& m : messages) ADD_FAILURE() << m.text.toStdString();
+    ASSERT_EQ(Doc().PageCount(), 2);
+    if (command == &Form9::PreviewCustodial_Click) {
+      EXPECT_EQ(DeviationsPageBody(), (QStringList{"Suggested Deviations For Children From Other Relationships",
+                                                   "Child Support Is $585 Per Month.  Payable By Parent 2.",
+                                                   " ($585 Minus A Whole Family Deviation Of $0)"}));
+    }
+    ReturnFromPreview(true);
+  }
 }
 
 TEST_F(Synopsis, RecalculationOnTheWorksheetUsesItsMaintenance) {

@@ -67,18 +67,23 @@ class Form5DrawTest : public ResultsFixture {
 
 // --- Income statements -----------------------------------------------------------------------------
 
+// Each yearly line is twelve of the whole-dollar months the net counts: the
+// claimant's federal tax of 2,000 a year is 166.67, $167 a month, $2,004 a
+// year; its credits of 4,000 333.33, $333, $3,996; the other party's
+// payroll tax of 2,295 191.25, $191, $2,292. (The fixture's nets are set,
+// not worked out from these lines.)
 TEST_F(Form5DrawTest, IncomeStatementsLineByLine) {
   MaintenanceMonthly = 500;
   Draw();
   const std::vector<QString> claimant = {
       " Imputed Gross Income|$48,000", " Income Deductions|-$1,200", " Current Maint. Received|+$6,000",
-      " FICA/SE|-$3,672", " State Tax|-$0", " Federal Tax|-$2,000", " Federal Tax Credits|$4,000", kRule,
+      " FICA/SE|-$3,672", " State Tax|-$0", " Federal Tax|-$2,004", " Federal Tax Credits|$3,996", kRule,
       " Pre Adj Income|$42,000", kRule, " Pre Adj Net/Month|$3,500", " Manual Adj/Month|-$0", kRule,
       " Adj Net/Month|$3,500", " Child Support/Month|$413", " Care & Health Paid|-$100", kRule,
       " Income/Month|$3,813", " Pays % Of Expenses At|55.6%", " 45% Of Net Income|$1,575"};
   EXPECT_EQ(Lines("Picture5"), claimant);
   const std::vector<QString> other = {
-      " Gross Income|$30,000", " Income Deductions|-$0", " Current Maint. Paid|-$6,000", " FICA/SE|-$2,295",
+      " Gross Income|$30,000", " Income Deductions|-$0", " Current Maint. Paid|-$6,000", " FICA/SE|-$2,292",
       " State Tax|-$0", " Federal Tax|-$1,500", " Federal Tax Credits|$0", kRule, " Pre Adj Income|$28,800", kRule,
       " Pre Adj Net/Month|$2,400", " Manual Adj/Month|-$0", kRule, " Adj Net/Month|$2,400",
       " Child Support/Month|-$413", " Care & Health Paid|-$50", kRule, " Income/Month|$1,937",
@@ -102,7 +107,11 @@ TEST_F(Form5DrawTest, IncomeStatementsLineByLine) {
 }
 
 TEST_F(Form5DrawTest, MaintenancePaidJointReturnAndTheWhatIfAdjustment) {
-  MaintenanceMonthly = -500;
+  // 500.50 a month paid by the claimant counts $501 a month, as worksheet
+  // lines 1d and 2f show it: $6,012 a year.
+  MaintenanceMonthly = -500.5f;
+  // A state tax of 1,234 a year is 102.83, $103 a month: $1,236 a year.
+  TaxResults.ClaimStateTax = 1234;
   ClaimFilingStatus = "MFJ";
   struct Case { int16_t state; double claimAdj, otherAdj; const char* claimLine; const char* otherLine; };
   const Case cases[] = {
@@ -124,10 +133,10 @@ TEST_F(Form5DrawTest, MaintenancePaidJointReturnAndTheWhatIfAdjustment) {
     const std::vector<QString> lines = Lines("Picture5");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), kRule), c.state == 0 ? 3 : 4);
   }
-  EXPECT_EQ(LineOf("Picture5", " Current Maint."), " Current Maint. Paid|-$6,000");
-  EXPECT_EQ(LineOf("Picture6", " Current Maint."), " Current Maint. Received|+$6,000");
-  EXPECT_EQ(LineOf("Picture5", " State Tax"), " State Tax (prorated)|-$0");
-  EXPECT_EQ(LineOf("Picture5", " Federal Tax ("), " Federal Tax (prorated)|-$2,000");
+  EXPECT_EQ(LineOf("Picture5", " Current Maint."), " Current Maint. Paid|-$6,012");
+  EXPECT_EQ(LineOf("Picture6", " Current Maint."), " Current Maint. Received|+$6,012");
+  EXPECT_EQ(LineOf("Picture5", " State Tax"), " State Tax (prorated)|-$1,236");
+  EXPECT_EQ(LineOf("Picture5", " Federal Tax ("), " Federal Tax (prorated)|-$2,004");
   EXPECT_EQ(LineOf("Picture6", " State Tax"), " State Tax|-$0");
   for (const CanvasText& t : Runs("Picture5"))
     if (t.text == " (prorated)") {

@@ -115,69 +115,30 @@ TEST_F(WorksheetWindowTest, MenusAsDesigned) {
   EXPECT_TRUE(W("Dont").Checked());
 }
 
-// --- Width limit -------------------------------------------------------------------
+// --- Texts kept whole ---------------------------------------------------------------
 
-TEST_F(WorksheetWindowTest, TypingPastThePrintedWidthIsRefusedWithOneBeep) {
-  Control& county = W("County");
-  QLineEdit* e = Edit("County");
+// Fault mended: a consolidated case number of 46 characters typed into the
+// worksheet kept 36 and a county of 52 kept 37, stopped at their printed
+// width with only a beep, and the worksheet and its attachment printed them
+// cut. Every text is kept as typed however long; the papers print it whole
+// (tests/courtforms/TextLengthTest.cpp reads every box back from the PDF).
+TEST_F(WorksheetWindowTest, ACaseNumberOrCountyLongerThanItsBoxIsKeptWhole) {
+  const QString caseNumber = QStringLiteral("20-3-01234-5 SEA and 20-3-05678-9 consolidated");
+  const QString county = QStringLiteral("King County Superior Court, Maleng Regional Justice.");
+  ASSERT_EQ(caseNumber.size(), 46);
+  ASSERT_EQ(county.size(), 52);
   const QFont font = CanvasFont{QStringLiteral("Tahoma"), 10}.ToQFont();
-  const double allowed = 3555 - 200;
-  // The longest run of W's that still fits.
-  QString fits;
-  while (MeasureTextWidthTwips(font, fits + 'W') <= allowed) fits += 'W';
-  county.SetText(fits);
-  e->end(false);
-  ws->BeepFlag = 0;
-
-  QTest::keyClicks(e, "W");  // measured on the text before it: accepted
-  EXPECT_EQ(county.Text(), fits + "W");
-  EXPECT_EQ(ws->BeepFlag, 1);
-  QTest::keyClicks(e, "W");  // now too wide: refused with the beep
-  EXPECT_EQ(county.Text(), fits + "W");
-  EXPECT_TRUE(county.Locked());
-  EXPECT_EQ(ws->BeepFlag, 0);
-  QTest::keyClick(e, Qt::Key_A);  // refused silently
-  QTest::keyClick(e, Qt::Key_Delete);
-  EXPECT_EQ(county.Text(), fits + "W");
-  EXPECT_EQ(ws->BeepFlag, 0);
-  // A typed quote is refused like any other key.
-  QTest::keyClicks(e, "\"");
-  EXPECT_EQ(county.Text(), fits + "W");
-  QTest::keyClick(e, Qt::Key_Backspace);  // always takes effect and re-arms the beep
-  EXPECT_EQ(county.Text(), fits);
-  EXPECT_FALSE(county.Locked());
-  EXPECT_EQ(ws->BeepFlag, 1);
-}
-
-TEST_F(WorksheetWindowTest, TheLimitFollowsTheSheetAndThePrintSize) {
-  Control& box = W("NText", 0);
-  const QFont ten = CanvasFont{QStringLiteral("Tahoma"), 10}.ToQFont();
-  QString text;
-  while (MeasureTextWidthTwips(ten, text + 'e') <= 4605 - 200) text += 'e';
-  // A text loaded wider than the box is refused at the first key, without a
-  // beep while no key was accepted before.
-  box.SetText(text + "eeee");
-  ws->BeepFlag = 0;
-  int16_t key = 'E';
-  ws->LimitLength(box, key);
-  EXPECT_TRUE(box.Locked());
-  EXPECT_EQ(ws->BeepFlag, 0);
-
-  // The reduced sheet allows the same text as the full sheet.
-  box.SetText(text);
-  ws->ZoomIn_Click();
-  ws->LimitLength(box, key);
-  EXPECT_FALSE(box.Locked());
-  ws->ZoomOut_Click();
-
-  // A larger print size makes the same text overflow.
-  WSPrintFontSize = 12;
-  ws->LimitLength(box, key);
-  EXPECT_TRUE(box.Locked());
-  WSPrintFontSize = 10;
-  int16_t back = Key::Back;
-  ws->LimitLength(box, back);
-  EXPECT_FALSE(box.Locked());
+  ASSERT_GT(MeasureTextWidthTwips(font, caseNumber), 3555 - 200);  // wider than the box's printed width
+  ASSERT_GT(MeasureTextWidthTwips(font, county), 3555 - 200);
+  for (const auto& [box, typed] : {std::pair{"CaseNumber", caseNumber}, std::pair{"County", county}}) {
+    SCOPED_TRACE(box);
+    QLineEdit* e = Edit(box);
+    e->setFocus();
+    QTest::keyClicks(e, typed);
+    EXPECT_EQ(T(box), typed);
+    EXPECT_FALSE(W(box).Locked());
+    EXPECT_TRUE(messages.empty());
+  }
 }
 
 // Fault mended: a hyphenated child's name of 22 characters typed into the
@@ -200,11 +161,9 @@ TEST_F(WorksheetWindowTest, ANameLongerThanItsBoxIsKeptWhole) {
     SCOPED_TRACE(r.box);
     QLineEdit* e = Edit(r.box, r.index);
     e->setFocus();
-    ws->BeepFlag = 1;
     QTest::keyClicks(e, r.typed);
     EXPECT_EQ(W(r.box, r.index).Text(), r.typed);
     EXPECT_FALSE(W(r.box, r.index).Locked());
-    EXPECT_EQ(ws->BeepFlag, 1);  // never refused
     EXPECT_TRUE(messages.empty());
   }
 }
