@@ -1380,7 +1380,9 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   // An imputed party's wages stand on line 1f alone, and its gross income on
   // the results window and the report is those wages a year: no earned
   // income of either kind beside them.
-  std::vector<double> imputedYearly;
+  // The maintenance window works a year from the yearly items: its imputed
+  // gross is the imputed wages a year in whole dollars.
+  std::vector<double> imputedYearly, imputedYearlyItem;
   for (const bool claimant : {true, false}) {
     const bool imputed = claimant ? c.claimImputed : c.otherImputed;
     EXPECT_EQ(windowImputed[claimant ? 0 : 1].has_value(), imputed) << "the results window's imputed gross";
@@ -1388,13 +1390,15 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     SCOPED_TRACE(claimant ? "the claimant imputed" : "the other party imputed");
     const size_t column = static_cast<size_t>(claimant ? claimantColumn : 1 - claimantColumn);
     const double wages = claimant ? c.claimWages : c.otherWages;
-    const double yearly = std::floor((c.wagesYearly ? wages : 12 * wages) + 0.5);
+    const double monthly = std::floor((c.wagesYearly ? wages / 12 : wages) + 0.5);
+    // The yearly column states twelve of the whole-dollar months counted.
+    const double yearly = 12 * monthly;
     const SheetRow line1a = at(1, "a. Wages and Salaries"), line1f = at(1, "f. Imputed Income");
-    EXPECT_EQ(column == 0 ? line1f.col1 : line1f.col2, std::floor((c.wagesYearly ? wages / 12 : wages) + 0.5))
-        << "line 1f";
+    EXPECT_EQ(column == 0 ? line1f.col1 : line1f.col2, monthly) << "line 1f";
     EXPECT_EQ(column == 0 ? line1a.col1 : line1a.col2, 0) << "line 1a";
     EXPECT_EQ(windowImputed[claimant ? 0 : 1], yearly) << "the results window's imputed gross";
     imputedYearly.push_back(yearly);
+    imputedYearlyItem.push_back(std::floor((c.wagesYearly ? wages : 12 * wages) + 0.5));
   }
   EXPECT_EQ(reportImputed, imputedYearly) << "the report's imputed gross";
   CheckTheDeclarationByGetData(c, sheetPages, claimantColumn);
@@ -1520,12 +1524,12 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   const std::vector<double> yearly = Amounts(maintenance);
   ASSERT_EQ(yearly.size(), 1u) << maintenance.toStdString();
   EXPECT_EQ(std::fabs(yearly[0]), 12 * std::fabs(papers)) << "the maintenance window's child support a year";
-  // Its imputed gross income is the one of the results window and the report.
+  // Its imputed gross income is the imputed wages a year.
   std::vector<double> maintImputed;
   for (const char* picture : {"Picture5", "Picture6"})
     for (const QString& l : PicLines(Forms::Get<Form3>().C(QLatin1String(picture))))
       if (l.contains(QStringLiteral("Imputed Gross Income"))) maintImputed.push_back(Amounts(l).at(0));
-  EXPECT_EQ(maintImputed, imputedYearly) << "the maintenance window's imputed gross";
+  EXPECT_EQ(maintImputed, imputedYearlyItem) << "the maintenance window's imputed gross";
   CheckTheImputedPayrollTaxOfTheMaintenance(c);
 }
 
