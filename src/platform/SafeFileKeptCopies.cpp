@@ -240,6 +240,18 @@ Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames&
     return b;
 }
 
+// Whether the hidden copy `c` was named already: its visible name is beside
+// it (another name of the very file), or an earlier open named it and the
+// record says so, whatever became of its visible name since (a restore
+// included). Such a hidden name is never named again, and goes where this
+// user may remove it.
+bool NamedAlready(const Copy& c, const Beside& b, const CopiesRecord& record)
+{
+    const bool shown =
+        c.links > 1 && std::any_of(b.shown.begin(), b.shown.end(), [&](const Copy& s) { return s.id == c.id; });
+    return shown || (!c.digest.isEmpty() && record.WasNamed(c.digest, c.name));
+}
+
 // A safety copy a stopped save left, about to be named to the user: it is
 // given a name beside the file that the user sees and the program's own
 // dialogs list ("Smith (Kept From A Stopped Save).ZPK"), so it goes from the
@@ -314,6 +326,9 @@ void NoteWholeSave(const QString& folder, const QString& name, const FolderNames
     // Every copy beside the file was kept before this save: the record
     // learns of those it did not know, then of the save, unless each copy
     // already stands as the save leaves it.
+    for (const Copy& c : b.hidden)
+        if (NamedAlready(c, b, record))
+            ::unlink(QFile::encodeName(c.path).constData());
     const QByteArray written = DigestOf(bytes);
     bool changes = false;
     for (const std::vector<Copy>* copies : {&b.hidden, &b.shown})
@@ -354,15 +369,9 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     CopiesRecord record(folder, KeyOf(stored), names);
     Beside b = CopiesOf(folder, stored, names, record);
 
-    // A hidden copy already named (its visible name beside it, another name
-    // of the very file, or named at an earlier open and the record says so,
-    // whatever became of its visible name since, a restore included) is not
-    // named again: its hidden name goes where this user may remove it.
     std::vector<Copy> left;
     for (const Copy& c : b.hidden) {
-        const bool shown = c.links > 1 && std::any_of(b.shown.begin(), b.shown.end(),
-                                                      [&](const Copy& s) { return s.id == c.id; });
-        if (shown || (!c.digest.isEmpty() && record.WasNamed(c.digest, c.name)))
+        if (NamedAlready(c, b, record))
             ::unlink(QFile::encodeName(c.path).constData());
         else
             left.push_back(c);
