@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/SafeFileCopiesRecord.h"
 #include "platform/SafeFileSeams.h"
 
 #include <QCryptographicHash>
@@ -22,6 +23,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <fcntl.h>
@@ -2047,4 +2049,61 @@ TEST(SafeFile, ARecordAUserMayNotAddToFailsSafe) {
   ASSERT_EQ(::chmod(record.constData(), 0600), 0);
   EXPECT_EQ(OpenedBy(kAnn, path), QStringLiteral("(older: ") + kept + QLatin1Char(')'));
   EXPECT_EQ(OpenedBy(kBob, path), QString());
+}
+
+// Three users adding to one file's record at once (opens naming copies,
+// saves telling of themselves) lose none of one another's facts, and a
+// reader in the middle of it sees each fact whole or not at all.
+TEST(SafeFile, UsersAddingToTheRecordAtOnceLoseNoneOfOneAnothersFacts) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const bool root = ::geteuid() == 0;
+  QString folder = dir.path();
+  if (root) {
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    folder = QFileInfo(OfficeCase(dir, QStringLiteral("office"), true)).path();
+  }
+  constexpr int kEach = 40;
+  const QString key = QStringLiteral("0123456789abcdef");
+  auto adds = [&](const Person& p) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    if (root && (::setgroups(1, &kOffice) != 0 || ::setgid(p.own) != 0 || ::setuid(p.uid) != 0)) ::_exit(99);
+    ::umask(022);
+    int written = 0;
+    for (int i = 0; i < kEach; ++i) {
+      safe_file_parts::CopiesRecord record(folder, key, safe_file_parts::FolderNames(folder));
+      record.AddCopy(safe_file_parts::DigestOf(QByteArray(p.who) + QByteArray::number(i)));
+      written += record.Write() ? 1 : 0;
+    }
+    ::_exit(written == kEach ? 0 : 1);
+  };
+  std::vector<pid_t> children;
+  for (const Person& p : {kAnn, kBob, kCal}) children.push_back(adds(p));
+  // A reader meanwhile: every fact it takes is one a user added.
+  QStringList added;
+  for (const Person& p : {kAnn, kBob, kCal})
+    for (int i = 0; i < kEach; ++i) added << Digest(QByteArray(p.who) + QByteArray::number(i));
+  for (int look = 0; look < 200; ++look)
+    for (const QString& fact : Facts(folder, "copy")) ASSERT_TRUE(added.contains(fact)) << fact.toStdString();
+  for (const pid_t c : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(c, &status, 0), c);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  QStringList facts = Facts(folder, "copy");
+  facts.sort();
+  added.sort();
+  EXPECT_EQ(facts, added);
+  // Numbered in one order: no number given twice.
+  std::set<QByteArray> numbers;
+  int lines = 0;
+  for (const QString& r : QDir(folder).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden))
+    for (const QByteArray& line : Contents(folder + QLatin1Char('/') + r).split('\n'))
+      if (!line.isEmpty() && !line.startsWith('#')) {
+        ++lines;
+        numbers.insert(line.left(line.indexOf(' ')));
+      }
+  EXPECT_EQ(lines, 3 * kEach);
+  EXPECT_EQ(int(numbers.size()), lines);
 }
