@@ -36,21 +36,9 @@
 #include <cstring>
 #endif
 
-namespace safe_file_parts {
-
-// The longest chain of links followed to the file.
-constexpr int kMostLinks = 40;
-// A file larger than this is compared with what was read or written by its
-// identity alone.
-constexpr qint64 kLargestCompared = 64 << 20;
-
-const QString kTooLong = QStringLiteral("The File Name Is Too Long");
-const QString kBusy = QStringLiteral("Another Copy Of The Program Is Saving This File Right Now");
-const QString kTryAgain = QStringLiteral(". Please Try Again In A Moment");
-QString BusyMessage()
-{
-    return kBusy + kTryAgain;
-}
+// What the seams set, and the files known: the writer's own state, outside
+// what it shares with the kept copies' rules.
+namespace {
 
 std::function<int(safe_file_seams::Step)>& StepHook()
 {
@@ -59,14 +47,6 @@ std::function<int(safe_file_seams::Step)>& StepHook()
 }
 bool g_alwaysInPlace = false;
 bool g_noUnnamedFiles = false;
-
-// 0, or the error a test makes the step fail with.
-int Fault(safe_file_seams::Step step)
-{
-    return StepHook() ? StepHook()(step) : 0;
-}
-// A disk mounted read-only (or write-protected) is no matter of permissions.
-const QString kReadOnlyDisk = QStringLiteral("The Disk It Is On Is Read-Only");
 
 // What a file on disk was when this program last read or wrote it: the same
 // file (device and node), the same size, the same modification time, and the
@@ -89,6 +69,38 @@ QHash<QString, Known>& KnownFiles()
     static QHash<QString, Known> known;
     return known;
 }
+
+std::function<int(int)>& SyncCall()
+{
+    static std::function<int(int)> call;
+    return call;
+}
+
+}  // namespace
+
+namespace safe_file_parts {
+
+// The longest chain of links followed to the file.
+constexpr int kMostLinks = 40;
+// A file larger than this is compared with what was read or written by its
+// identity alone.
+constexpr qint64 kLargestCompared = 64 << 20;
+
+const QString kTooLong = QStringLiteral("The File Name Is Too Long");
+const QString kBusy = QStringLiteral("Another Copy Of The Program Is Saving This File Right Now");
+const QString kTryAgain = QStringLiteral(". Please Try Again In A Moment");
+QString BusyMessage()
+{
+    return kBusy + kTryAgain;
+}
+
+// 0, or the error a test makes the step fail with.
+int Fault(safe_file_seams::Step step)
+{
+    return StepHook() ? StepHook()(step) : 0;
+}
+// A disk mounted read-only (or write-protected) is no matter of permissions.
+const QString kReadOnlyDisk = QStringLiteral("The Disk It Is On Is Read-Only");
 
 size_t SumOf(QByteArrayView bytes)
 {
@@ -458,11 +470,6 @@ QString WriteAll(int fd, QByteArrayView bytes)
     return QString();
 }
 
-std::function<int(int)>& SyncCall()
-{
-    static std::function<int(int)> call;
-    return call;
-}
 
 // The system's call that puts an open file's bytes on the disk, or the
 // test's wrapper of it.
