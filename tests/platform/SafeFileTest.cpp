@@ -111,6 +111,23 @@ int RunAs(uid_t uid, gid_t gid, std::vector<gid_t> groups, const std::function<i
   return WEXITSTATUS(status);
 }
 
+// What `fn`, run in a child process as RunAs runs it, answers.
+QString AnsweredAs(uid_t uid, gid_t gid, std::vector<gid_t> groups, const std::function<QByteArray()>& fn) {
+  int out[2];
+  EXPECT_EQ(::pipe(out), 0);
+  RunAs(uid, gid, std::move(groups), [&] {
+    const QByteArray said = fn();
+    (void)!::write(out[1], said.constData(), size_t(said.size()));
+    return 0;
+  });
+  ::close(out[1]);
+  QByteArray said(8192, '\0');
+  const ssize_t got = ::read(out[0], said.data(), size_t(said.size()));
+  ::close(out[0]);
+  said.resize(std::max<ssize_t>(got, 0));
+  return QString::fromUtf8(said);
+}
+
 using Step = safe_file_seams::Step;
 
 // The seams put back as they were, whatever a test ends with.
@@ -1481,22 +1498,13 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
   ASSERT_EQ(::chown(QFile::encodeName(office).constData(), kColleague, kOffice), 0);
   ASSERT_EQ(::chmod(QFile::encodeName(office).constData(), 03775), 0);
   auto opened = [&](const QString& path, uid_t who, gid_t group) {
-    int out[2];
-    EXPECT_EQ(::pipe(out), 0);
-    RunAs(who, group, {group, kOffice}, [&] {
+    return AnsweredAs(who, group, {group, kOffice}, [&] {
       KeptCopies kept;
       QByteArray said = UnfinishedSaveNotice(path, &kept).toUtf8();
       if (!kept.newer.empty()) said += "(the last whole save)";
       else if (!kept.older.isEmpty()) said += "(older)";
-      (void)!::write(out[1], said.constData(), size_t(said.size()));
-      return 0;
+      return said;
     });
-    ::close(out[1]);
-    QByteArray said(8192, '\0');
-    const ssize_t got = ::read(out[0], said.data(), size_t(said.size()));
-    ::close(out[0]);
-    said.resize(std::max<ssize_t>(got, 0));
-    return QString::fromUtf8(said);
   };
   auto removedAs = [&](uid_t who, const QString& file) {
     return RunAs(who, kOffice, {kOffice}, [&] { return QFile::remove(file) ? 0 : 1; });
@@ -1775,23 +1783,14 @@ constexpr Person kAnn{"Ann", kColleague, 61201}, kBob{"Bob", kUser, kOwnGroup}, 
 // What an open of `path` by `p` tells: the notice, then which copy the
 // record holds for the last whole save, or for older ("(older: NAME)").
 QString OpenedBy(const Person& p, const QString& path) {
-  int out[2];
-  EXPECT_EQ(::pipe(out), 0);
-  RunAs(p.uid, p.own, {p.own, kOffice}, [&] {
+  return AnsweredAs(p.uid, p.own, {p.own, kOffice}, [&] {
     ::umask(002);
     KeptCopies kept;
     QByteArray said = UnfinishedSaveNotice(path, &kept).toUtf8();
     if (!kept.newer.empty()) said += "(the last whole save: " + QFileInfo(kept.newer.front()).fileName().toUtf8() + ')';
     else if (!kept.older.isEmpty()) said += "(older: " + QFileInfo(kept.older).fileName().toUtf8() + ')';
-    (void)!::write(out[1], said.constData(), size_t(said.size()));
-    return 0;
+    return said;
   });
-  ::close(out[1]);
-  QByteArray said(8192, '\0');
-  const ssize_t got = ::read(out[0], said.data(), size_t(said.size()));
-  ::close(out[0]);
-  said.resize(std::max<ssize_t>(got, 0));
-  return QString::fromUtf8(said);
 }
 
 // A save of `path` by `p`: whole, or stopped between its safety copy and
