@@ -1725,6 +1725,14 @@ TEST(SafeFile, AnEarlierEditionsMarksAreCarriedIntoTheRecordAndGo) {
   EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
   EXPECT_EQ(k.older, QString());
   EXPECT_EQ(k.newer, std::vector<QString>{newer});
+  // An earlier edition still running on another computer of the office
+  // saves the case whole and marks the copy older: the record takes that
+  // word over its own.
+  link(newer, QStringLiteral(".paxwold-older-") + smith + QStringLiteral("-ffffff"));
+  EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
+  EXPECT_TRUE(k.newer.empty());
+  EXPECT_EQ(k.older, newer);
+  EXPECT_EQ(Info(newer).st_nlink, 1u);
   // A whole save makes every copy older, the one an earlier edition named
   // without a mark too.
   Agreed(path);
