@@ -177,8 +177,9 @@ BENCHMARK(BM_SaveCaseInFolder)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::k
 
 // Every open replaces a different case, each case with as many copies kept
 // beside it by stopped saves as the argument says, named at an earlier open
-// (as an office's case that many saves were stopped of): what the open costs
-// beyond the case itself is telling which of them holds the last whole save.
+// and the case saved whole since (as an office's case that many saves were
+// stopped of): what the open costs beyond the case itself is telling which
+// of them holds the last whole save.
 void BM_OpenCaseWithKeptCopies(benchmark::State& state) {
   Setup s;
   if (!s.Ready(state)) return;
@@ -193,6 +194,11 @@ void BM_OpenCaseWithKeptCopies(benchmark::State& state) {
       }
     }
     UnfinishedSaveNotice(file);
+    QByteArray bytes;
+    if (ReadRegularFileAt(file, 1 << 20, bytes) != DiskFileRead::Ok || !WriteFileAt(file, bytes).ok()) {
+      state.SkipWithError("the case was not saved whole");
+      return;
+    }
   }
   for (auto _ : state)
     if (!s.messages.Done(state, s.OpenNext(), "the case was not opened")) break;

@@ -138,17 +138,20 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
         if (!ok || f.kind == 0 || count < 3 || parts[2].size() != 32)
             continue;
         f.digest = parts[2].toByteArray();
+        auto named = [](QByteArrayView encoded) {
+            return encoded.contains('%') ? QByteArray::fromPercentEncoding(encoded.toByteArray()) : encoded.toByteArray();
+        };
         if (f.kind == 'n') {
             if (count < 4)
                 continue;
-            f.name = QByteArray::fromPercentEncoding(parts[3].toByteArray());
+            f.name = named(parts[3]);
         } else if (f.kind == 's') {
             if (count < 5)
                 continue;
             f.size = parts[3].toLongLong(&ok);
             if (!ok)
                 continue;
-            f.name = QByteArray::fromPercentEncoding(parts[4].toByteArray());
+            f.name = named(parts[4]);
         }
         highest = std::max(highest, f.number);
         into.push_back(std::move(f));

@@ -59,10 +59,14 @@ int KeptNumber(const QFileInfo& file, const QString& name)
     const QStringView number = QStringView(name).mid(start.size(), name.size() - start.size() - end.size());
     if (number.isEmpty())
         return 1;
-    // " N", spelt as KeptName spells it.
+    // " N", spelt as KeptName spells it: digits alone, no leading zero.
+    const QStringView digits = number.mid(1);
+    if (number.front() != QLatin1Char(' ') || digits.isEmpty() || digits.front() == QLatin1Char('0') ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return 0;
     bool ok = false;
-    const int n = number.mid(1).toInt(&ok);
-    return ok && n >= 2 && KeptName(file, n) == name ? n : 0;
+    const int n = digits.toInt(&ok);
+    return ok && n >= 2 ? n : 0;
 }
 
 // The marks an earlier edition kept as further hard names of a copy:
@@ -155,6 +159,7 @@ struct Copy {
     qint64 size = 0, seconds = 0, nanoseconds = 0;
     FileId id;
     nlink_t links = 1;
+    qint64 place = 0;  // NewestFirst's
 };
 
 // The copies kept of `file` (its name `stored` as the folder spells it)
@@ -294,13 +299,12 @@ QByteArray KeepInSight(const QString& folder, const QFileInfo& file, const Copy&
 // the disk stamped.
 void NewestFirst(std::vector<Copy>& copies, const CopiesRecord& record)
 {
-    std::stable_sort(copies.begin(), copies.end(), [&](const Copy& a, const Copy& b) {
-        auto place = [&](const Copy& c) {
-            const qint64 p = record.PlaceOf(c.digest);
-            return p < 0 ? std::numeric_limits<qint64>::max() : p;
-        };
-        return std::make_tuple(place(a), a.seconds, a.nanoseconds, a.name) >
-               std::make_tuple(place(b), b.seconds, b.nanoseconds, b.name);
+    for (Copy& c : copies) {
+        const qint64 p = record.PlaceOf(c.digest);
+        c.place = p < 0 ? std::numeric_limits<qint64>::max() : p;
+    }
+    std::stable_sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+        return std::tie(a.place, a.seconds, a.nanoseconds, a.name) > std::tie(b.place, b.seconds, b.nanoseconds, b.name);
     });
 }
 
