@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
@@ -15,6 +17,7 @@
 #include "case/Form1.h"
 #include "BenchRefusal.h"
 #include "platform/Form.h"
+#include "platform/SafeFile.h"
 #include "shell/Startup.h"
 
 namespace {
@@ -171,5 +174,35 @@ void BM_SaveCaseInFolder(benchmark::State& state) {
     if (!s.messages.Done(state, s.express->SaveData(s.saved), "the case was not saved")) break;
 }
 BENCHMARK(BM_SaveCaseInFolder)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Every open replaces a different case, each case with as many copies kept
+// beside it by stopped saves as the argument says, named at an earlier open
+// and the case saved whole since (as an office's case that many saves were
+// stopped of): what the open costs beyond the case itself is telling which
+// of them holds the last whole save.
+void BM_OpenCaseWithKeptCopies(benchmark::State& state) {
+  Setup s;
+  if (!s.Ready(state)) return;
+  for (const QString& file : {s.path, s.other}) {
+    const QByteArray sum =
+        QCryptographicHash::hash(QFile::encodeName(QFileInfo(file).fileName()), QCryptographicHash::Sha1).toHex().left(16);
+    for (int i = 0; i < int(state.range(0)); ++i) {
+      QFile copy(s.dir.filePath(QStringLiteral(".paxwold-copy-%1-c%2").arg(QString::fromLatin1(sum)).arg(i, 5, 10, QLatin1Char('0'))));
+      if (!copy.open(QIODevice::WriteOnly) || copy.write(WholeCase(i % 2) + QByteArray::number(i)) <= 0) {
+        state.SkipWithError("the copies could not be made");
+        return;
+      }
+    }
+    UnfinishedSaveNotice(file);
+    QByteArray bytes;
+    if (ReadRegularFileAt(file, 1 << 20, bytes) != DiskFileRead::Ok || !WriteFileAt(file, bytes).ok()) {
+      state.SkipWithError("the case was not saved whole");
+      return;
+    }
+  }
+  for (auto _ : state)
+    if (!s.messages.Done(state, s.OpenNext(), "the case was not opened")) break;
+}
+BENCHMARK(BM_OpenCaseWithKeptCopies)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

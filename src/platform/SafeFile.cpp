@@ -1,6 +1,7 @@
 #include "platform/SafeFile.h"
 
 #include "platform/Clock.h"
+#include "platform/SafeFileParts.h"
 #include "platform/SafeFileSeams.h"
 
 #include <QDateTime>
@@ -35,23 +36,9 @@
 #include <cstring>
 #endif
 
+// What the seams set, and the files known: the writer's own state, outside
+// what it shares with the kept copies' rules.
 namespace {
-
-// How long a save waits for the lock another copy holds.
-constexpr int kLockWaitMs = 1500;
-// The longest chain of links followed to the file.
-constexpr int kMostLinks = 40;
-// A file larger than this is compared with what was read or written by its
-// identity alone.
-constexpr qint64 kLargestCompared = 64 << 20;
-
-const QString kTooLong = QStringLiteral("The File Name Is Too Long");
-const QString kBusy = QStringLiteral("Another Copy Of The Program Is Saving This File Right Now");
-const QString kTryAgain = QStringLiteral(". Please Try Again In A Moment");
-QString BusyMessage()
-{
-    return kBusy + kTryAgain;
-}
 
 std::function<int(safe_file_seams::Step)>& StepHook()
 {
@@ -60,14 +47,6 @@ std::function<int(safe_file_seams::Step)>& StepHook()
 }
 bool g_alwaysInPlace = false;
 bool g_noUnnamedFiles = false;
-
-// 0, or the error a test makes the step fail with.
-int Fault(safe_file_seams::Step step)
-{
-    return StepHook() ? StepHook()(step) : 0;
-}
-// A disk mounted read-only (or write-protected) is no matter of permissions.
-const QString kReadOnlyDisk = QStringLiteral("The Disk It Is On Is Read-Only");
 
 // What a file on disk was when this program last read or wrote it: the same
 // file (device and node), the same size, the same modification time, and the
@@ -90,6 +69,38 @@ QHash<QString, Known>& KnownFiles()
     static QHash<QString, Known> known;
     return known;
 }
+
+std::function<int(int)>& SyncCall()
+{
+    static std::function<int(int)> call;
+    return call;
+}
+
+}  // namespace
+
+namespace safe_file_parts {
+
+// The longest chain of links followed to the file.
+constexpr int kMostLinks = 40;
+// A file larger than this is compared with what was read or written by its
+// identity alone.
+constexpr qint64 kLargestCompared = 64 << 20;
+
+const QString kTooLong = QStringLiteral("The File Name Is Too Long");
+const QString kBusy = QStringLiteral("Another Copy Of The Program Is Saving This File Right Now");
+const QString kTryAgain = QStringLiteral(". Please Try Again In A Moment");
+QString BusyMessage()
+{
+    return kBusy + kTryAgain;
+}
+
+// 0, or the error a test makes the step fail with.
+int Fault(safe_file_seams::Step step)
+{
+    return StepHook() ? StepHook()(step) : 0;
+}
+// A disk mounted read-only (or write-protected) is no matter of permissions.
+const QString kReadOnlyDisk = QStringLiteral("The Disk It Is On Is Read-Only");
 
 size_t SumOf(QByteArrayView bytes)
 {
@@ -304,50 +315,6 @@ QString CopyPrefix(const QString& key)
     return QStringLiteral(".paxwold-copy-") + key + QLatin1Char('-');
 }
 
-// The names of a folder's entries, read once, in the order the folder gives
-// them: nothing here needs them sorted, and in a folder of thousands of
-// files a sort, or any work on every name, would be paid at each open.
-class FolderNames {
-public:
-    explicit FolderNames(const QString& folder)
-    {
-        DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-        if (!dir)
-            return;
-        while (const struct dirent* entry = ::readdir(dir)) {
-            const char* name = entry->d_name;
-            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-                continue;
-            // Each name with the zero that ends it.
-            names_.append(name, qsizetype(std::strlen(name)) + 1);
-        }
-        ::closedir(dir);
-    }
-
-    // Gives `f` each name in turn, as the system spells it, until `f`
-    // answers true; whether it did.
-    template <typename F>
-    bool Any(F&& f) const
-    {
-        const char* p = names_.constData();
-        const char* const end = p + names_.size();
-        while (p < end) {
-            const qsizetype length = qsizetype(std::strlen(p));
-            if (f(QByteArrayView(p, length)))
-                return true;
-            p += length + 1;
-        }
-        return false;
-    }
-
-    bool Has(QByteArrayView name) const
-    {
-        return Any([&](QByteArrayView n) { return n == name; });
-    }
-
-private:
-    QByteArray names_;
-};
 
 // The name of the existing file `name` in `folder` (whose entries are
 // `names`) as the folder spells it: on a disk that does not tell cases
@@ -486,6 +453,70 @@ int CreateOwnFile(const QString& folder, QString& made)
     errno = EEXIST;
     return -1;
 }
+
+// Every write is checked, short ones included: a full disk must not pass for
+// a saved file. Empty when all of `bytes` went out.
+QString WriteAll(int fd, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? ErrorText(errno) : QStringLiteral("Nothing More Could Be Written");
+        done += qsizetype(n);
+    }
+    return QString();
+}
+
+
+// The system's call that puts an open file's bytes on the disk, or the
+// test's wrapper of it.
+int SystemSync(int fd)
+{
+    return SyncCall() ? SyncCall()(fd) : ::fsync(fd);
+}
+
+// Puts the file's bytes on the disk; 0 or the error.
+int Sync(int fd, safe_file_seams::Step step)
+{
+    if (const int fault = Fault(step))
+        return fault;
+    return SystemSync(fd) == 0 ? 0 : errno;
+}
+
+// Puts `bytes` in the open file from its start, cutting what lies beyond,
+// and on the disk. Empty when done.
+QString WriteInPlace(int fd, QByteArrayView bytes, safe_file_seams::Step sync)
+{
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return ErrorText(errno);
+    QString problem = WriteAll(fd, bytes);
+    if (problem.isEmpty() && ::ftruncate(fd, off_t(bytes.size())) != 0)
+        problem = ErrorText(errno);
+    if (problem.isEmpty())
+        if (const int error = Sync(fd, sync))
+            problem = ErrorText(error);
+    return problem;
+}
+
+void SyncFolder(const QString& folder)
+{
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        SystemSync(dir);
+        ::close(dir);
+    }
+}
+
+#endif
+}  // namespace safe_file_parts
+
+using namespace safe_file_parts;
+
+namespace {
+#ifdef Q_OS_UNIX
 
 // The lock of one save. Where the file exists, the lock is on the file
 // itself, so every name of it (hard links) shares it; for a new name, on a
@@ -773,24 +804,20 @@ private:
 // left, it may be the only whole copy of that file, and the next open of the
 // file names it.
 //
-// Whether, on the way, a name was found that begins as a copy a stopped save
-// kept (hidden, or `keptStart`, the start of the file's kept names), which
-// the save marks older once it wrote the file whole (MarkCopiesOlder).
+// Whether, on the way, a name was found that the record of kept copies
+// learns from once the save wrote the file whole (a copy a stopped save
+// kept, hidden or under a kept name beginning `keptStart`, or a mark an
+// earlier edition left: KeptCopiesConcern, NoteWholeSave).
 bool RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names, const QByteArray& keptStart)
 {
     // The save's one read of the folder: a folder of thousands of files is
     // gone through once, and only the names that begin as ours are looked at
     // further.
     static const QByteArray start = QByteArrayLiteral(".paxwold-save-");
-    static const QByteArray copyStart = QByteArrayLiteral(".paxwold-copy-");
     bool copies = false;
     names.Any([&](QByteArrayView entry) {
-        if (entry.front() != '.') {
-            copies = copies || (entry.front() == keptStart.front() && entry.startsWith(keptStart));
-            return false;
-        }
         if (!entry.startsWith(start)) {
-            copies = copies || entry.startsWith(copyStart);
+            copies = copies || KeptCopiesConcern(entry, keptStart);
             return false;
         }
         const QString name = QFile::decodeName(entry.toByteArray());
@@ -813,255 +840,8 @@ bool RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names, 
     return copies;
 }
 
-// Every write is checked, short ones included: a full disk must not pass for
-// a saved file. Empty when all of `bytes` went out.
-QString WriteAll(int fd, QByteArrayView bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n < 0 ? ErrorText(errno) : QStringLiteral("Nothing More Could Be Written");
-        done += qsizetype(n);
-    }
-    return QString();
-}
 
-std::function<int(int)>& SyncCall()
-{
-    static std::function<int(int)> call;
-    return call;
-}
 
-// The system's call that puts an open file's bytes on the disk, or the
-// test's wrapper of it.
-int SystemSync(int fd)
-{
-    return SyncCall() ? SyncCall()(fd) : ::fsync(fd);
-}
-
-// Puts the file's bytes on the disk; 0 or the error.
-int Sync(int fd, safe_file_seams::Step step)
-{
-    if (const int fault = Fault(step))
-        return fault;
-    return SystemSync(fd) == 0 ? 0 : errno;
-}
-
-// Puts `bytes` in the open file from its start, cutting what lies beyond,
-// and on the disk. Empty when done.
-QString WriteInPlace(int fd, QByteArrayView bytes, safe_file_seams::Step sync)
-{
-    if (::lseek(fd, 0, SEEK_SET) != 0)
-        return ErrorText(errno);
-    QString problem = WriteAll(fd, bytes);
-    if (problem.isEmpty() && ::ftruncate(fd, off_t(bytes.size())) != 0)
-        problem = ErrorText(errno);
-    if (problem.isEmpty())
-        if (const int error = Sync(fd, sync))
-            problem = ErrorText(error);
-    return problem;
-}
-
-void SyncFolder(const QString& folder)
-{
-    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        SystemSync(dir);
-        ::close(dir);
-    }
-}
-
-// The name "Smith (Kept From A Stopped Save N).ZPK" of a kept copy of
-// `file` (N from 2 on; 1 has no number).
-QString KeptName(const QFileInfo& file, int n)
-{
-    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
-    return file.completeBaseName() +
-           (n == 1 ? QStringLiteral(" (Kept From A Stopped Save)") : QStringLiteral(" (Kept From A Stopped Save %1)").arg(n)) +
-           suffix;
-}
-
-// How every kept name of `file` begins.
-QString KeptNameStart(const QFileInfo& file)
-{
-    return file.completeBaseName() + QStringLiteral(" (Kept From A Stopped Save");
-}
-
-// The N of `name` when it is a kept name of `file` (KeptName), whatever N;
-// 0 when it is no such name.
-int KeptNumber(const QFileInfo& file, const QString& name)
-{
-    const QString start = KeptNameStart(file);
-    const QString end = QLatin1Char(')') + (file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix());
-    if (!name.startsWith(start) || !name.endsWith(end) || name.size() < start.size() + end.size())
-        return 0;
-    const QStringView number = QStringView(name).mid(start.size(), name.size() - start.size() - end.size());
-    if (number.isEmpty())
-        return 1;
-    // " N", spelt as KeptName spells it.
-    bool ok = false;
-    const int n = number.mid(1).toInt(&ok);
-    return ok && n >= 2 && KeptName(file, n) == name ? n : 0;
-}
-
-const QByteArray kCopyStart = QByteArrayLiteral(".paxwold-copy-");
-const QByteArray kNamedStart = QByteArrayLiteral(".paxwold-named-");
-
-// The name that marks the hidden copy `hidden` (".paxwold-copy-<sum>-<letters>",
-// or the start of such names) as named to the user:
-// ".paxwold-named-<sum>-<letters>".
-QByteArray NamedMarkOf(QByteArrayView hidden)
-{
-    return kNamedStart + hidden.sliced(kCopyStart.size()).toByteArray();
-}
-
-// Marks the hidden copy at `copy` as named. A copy whose hidden name this
-// user may not remove (another user's, in a shared folder where only a
-// file's owner removes one) keeps it beside its visible name; should the
-// visible name go later (its owner or an administrator removing the copy
-// the user was told of), the hidden name alone would look like the copy of
-// a stopped save never named, and be named and told again. A second hidden
-// name of the same file says it was named: a name of the very file, so that
-// no later copy can be taken for it, that needs no room of its own and that
-// whoever may remove the hidden name may remove too (the same file, the
-// same owner). Nothing is judged by a clock or by who is asking.
-void MarkNamed(const QString& copy)
-{
-    const QFileInfo hidden(copy);
-    const QByteArray mark =
-        QFile::encodeName(hidden.path() + QLatin1Char('/')) + NamedMarkOf(QFile::encodeName(hidden.fileName()));
-    ::link(QFile::encodeName(copy).constData(), mark.constData());
-}
-
-// The program's own record of the copies kept beside a file, each a further
-// name of the copy, named by a sum of the file's name and letters of its
-// own: ".paxwold-older-" a whole save of the file came after the copy was
-// kept (MarkCopiesOlder), ".paxwold-kept-" an open of this edition named or
-// judged the copy while it held the file's last whole save. A name of the
-// very file: what it marks is the copy itself, whatever it is called or
-// whenever a clock or a tool touched it, and no later copy can be taken for
-// it; a mark whose copy is gone (its only name left) marks nothing.
-const QByteArray kOlderStart = QByteArrayLiteral(".paxwold-older-");
-const QByteArray kJudgedStart = QByteArrayLiteral(".paxwold-kept-");
-
-using FileId = std::pair<dev_t, ino_t>;
-
-// Gives the copy at `copy` the mark `start` for the file whose name sums to
-// `key`. Where the disk or the user may make no further name of the copy,
-// none is kept, and each open judges the copy as at its first sight.
-void AddMark(const QByteArray& start, const QString& folder, const QString& key, const QString& copy)
-{
-    const QByteArray from = QFile::encodeName(copy);
-    const QByteArray marks = QFile::encodeName(folder + QLatin1Char('/')) + start + key.toLatin1() + '-';
-    for (int attempt = 0; attempt < 100; ++attempt)
-        if (::link(from.constData(), (marks + RandomLetters(6)).constData()) == 0 || errno != EEXIST)
-            return;
-}
-
-// The copies that the marks `start` of the file whose name sums to `key`
-// mark, among the folder's `names`; a mark whose copy is gone is removed
-// where this user may.
-std::vector<FileId> MarkedCopies(const QString& folder, const FolderNames& names, const QByteArray& start,
-                                 const QString& key)
-{
-    std::vector<FileId> marked;
-    const QByteArray marks = start + key.toLatin1() + '-';
-    names.Any([&](QByteArrayView e) {
-        if (!e.startsWith(marks))
-            return false;
-        const QByteArray mark = QFile::encodeName(folder + QLatin1Char('/')) + e.toByteArray();
-        struct stat st {};
-        if (::lstat(mark.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-            return false;
-        if (st.st_nlink <= 1)
-            ::unlink(mark.constData());
-        else
-            marked.emplace_back(st.st_dev, st.st_ino);
-        return false;
-    });
-    return marked;
-}
-
-// A whole save of the file `name` (as the folder spells it, or as typed) is
-// on the disk: every copy kept of it beside it, hidden or under its visible name,
-// no longer holds its last whole save, and is marked older. `names` is the
-// folder as this save read it while holding the file's lock, before it made
-// a copy of its own, and in which it found a name such a copy may have
-// (RemoveLeftoverTemporaries); a copy another save still holds locked (of a
-// file whose earlier sum is this one's) is left alone.
-void MarkCopiesOlder(const QString& folder, const QString& name, const FolderNames& names)
-{
-    const QString stored = StoredName(folder, name, names);
-    const QFileInfo file(folder + QLatin1Char('/') + stored);
-    const QString key = KeyOf(stored);
-    const QByteArray ownPrefix = CopyPrefix(key).toLatin1();
-    const QByteArray earlierPrefix = CopyPrefix(NameKey(stored)).toLatin1();
-    const QByteArray keptStart = QFile::encodeName(KeptNameStart(file));
-    std::vector<QString> copies;
-    names.Any([&](QByteArrayView e) {
-        if (e.front() != '.' && e.front() != keptStart.front())
-            return false;
-        if (e.startsWith(ownPrefix) || e.startsWith(earlierPrefix) ||
-            (e.startsWith(keptStart) && KeptNumber(file, QFile::decodeName(e.toByteArray())) != 0))
-            copies.push_back(folder + QLatin1Char('/') + QFile::decodeName(e.toByteArray()));
-        return false;
-    });
-    if (copies.empty())
-        return;
-    const std::vector<FileId> older = MarkedCopies(folder, names, kOlderStart, key);
-    for (const QString& copy : copies) {
-        const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        const bool mark = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !LockedByAnother(fd) &&
-                          std::find(older.begin(), older.end(), FileId(st.st_dev, st.st_ino)) == older.end();
-        ::close(fd);
-        if (mark)
-            AddMark(kOlderStart, folder, key, copy);
-    }
-}
-
-// A safety copy a stopped save left, about to be named to the user: it is
-// given a name beside the file that the user sees and the program's own
-// dialogs list ("Smith (Kept From A Stopped Save).ZPK"), so it goes from the
-// program's hidden files once the user has been told of it. No file is
-// replaced: a name that is taken (the numbers in `taken`, or found taken on
-// the way) is passed over, however many are. Where the folder lets the
-// user remove no hidden name (another user's copy in a shared folder), the
-// copy keeps it beside the visible one, and a mark of its being named
-// (MarkNamed); where the folder lets the user make no name, the copy keeps its own. Its name, as
-// shown.
-QString KeepInSight(const QString& folder, const QFileInfo& file, const QString& copy, std::set<int>& taken)
-{
-    const QByteArray from = QFile::encodeName(copy);
-    const qsizetype folderBytes = QFile::encodeName(folder).size();
-    for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
-        if (taken.count(n))
-            continue;
-        const QString kept = folder + QLatin1Char('/') + KeptName(file, n);
-        const QByteArray to = QFile::encodeName(kept);
-        if (to.size() - folderBytes - 1 > MaxFileNameBytes)
-            break;
-        // Each number is tried once: it is the copy's now, or another file's.
-        taken.insert(n);
-        if (::link(from.constData(), to.constData()) == 0) {
-            if (::unlink(from.constData()) != 0 && errno != ENOENT)
-                MarkNamed(copy);
-            return QDir::toNativeSeparators(kept);
-        }
-        if (errno == EEXIST)
-            continue;
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-            return QDir::toNativeSeparators(kept);
-        if (errno != EEXIST)
-            break;
-    }
-    return QDir::toNativeSeparators(copy);
-}
 
 // The earlier file cannot be replaced by a new one of ours without changing
 // its owner or group, or without losing its other names: its bytes are
@@ -1117,8 +897,15 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
     } copyLock{copy};
     const QByteArray madeName = QFile::encodeName(madePath);
     QString problem = WriteAll(copy, earlier);
-    if (problem.isEmpty())
+    // The file's own group, where the saver is of it: in a folder whose new
+    // files take their maker's group, a colleague of the file's group could
+    // otherwise neither read the copy nor name it.
+    if (problem.isEmpty()) {
+        struct stat made {};
+        if (::fstat(copy, &made) == 0 && made.st_gid != st.st_gid)
+            (void)!::fchown(copy, uid_t(-1), st.st_gid);
         ::fchmod(copy, (st.st_mode & 0666) | S_IRUSR | S_IWUSR);
+    }
     if (problem.isEmpty())
         if (const int error = Sync(copy, Step::SyncCopy))
             problem = ErrorText(error);
@@ -1178,7 +965,7 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
     }
     ::unlink(copyName.constData());
     if (copies)
-        MarkCopiesOlder(folder, stored, names);
+        NoteWholeSave(folder, stored, names, bytes);
     SyncFolder(folder);
     if (::fstat(fd, &st) == 0)
         Remember(finalPath, st, bytes);
@@ -1605,9 +1392,9 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     }
     temp.keep = true;
     // The copies kept of the file by stopped saves hold no longer its last
-    // whole save.
+    // whole save, unless one holds the very bytes written.
     if (copies)
-        MarkCopiesOlder(folder, target.fileName(), names);
+        NoteWholeSave(folder, target.fileName(), names, bytes);
     // The new name itself on the disk too.
     SyncFolder(folder);
     struct stat written {};
@@ -1633,224 +1420,5 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     }
     r.status = FileWriteStatus::Written;
     return r;
-#endif
-}
-
-QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
-{
-    if (kept)
-        *kept = KeptCopies();
-#ifdef Q_OS_UNIX
-    QString finalPath;
-    if (!FollowLinks(path, finalPath))
-        return QString();
-    const QString folder = FolderOf(finalPath);
-    // The folder is read once; only the few names that are the program's
-    // own beside this file are looked at further.
-    const FolderNames names(folder);
-    const QString stored = StoredName(folder, QFileInfo(finalPath).fileName(), names);
-    const QFileInfo file(folder + QLatin1Char('/') + stored);
-    const QString key = KeyOf(stored);
-    const QByteArray ownPrefix = CopyPrefix(key).toLatin1();
-    const QByteArray earlierPrefix = CopyPrefix(NameKey(stored)).toLatin1();
-    const QByteArray ownMarks = NamedMarkOf(ownPrefix), earlierMarks = NamedMarkOf(earlierPrefix);
-    const QByteArray keptStart = QFile::encodeName(KeptNameStart(file));
-    const QByteArray recordStart = kOlderStart + key.toLatin1() + '-', judgedStart = kJudgedStart + key.toLatin1() + '-';
-    QStringList hidden;
-    struct Shown {
-        QString path;
-        qint64 seconds, nanoseconds;
-        FileId id;
-    };
-    std::vector<Shown> named;  // the copies already under a visible name
-    std::vector<FileId> namedFiles;
-    std::vector<FileId> markedFiles;  // hidden copies marked as named (MarkNamed)
-    bool recorded = false;            // a mark of the program's record of this file's copies is there
-    std::set<int> taken;
-    names.Any([&](QByteArrayView e) {
-        // Only the program's hidden names and the kept names of this file
-        // are looked at further: one letter tells most others apart.
-        if (e.front() != '.' && e.front() != keptStart.front())
-            return false;
-        if (e.startsWith(kCopyStart)) {
-            if (e.startsWith(ownPrefix) || e.startsWith(earlierPrefix))
-                hidden << QFile::decodeName(e.toByteArray());
-        } else if (e.startsWith(kNamedStart)) {
-            if (!e.startsWith(ownMarks) && !e.startsWith(earlierMarks))
-                return false;
-            const QByteArray mark = QFile::encodeName(folder + QLatin1Char('/')) + e.toByteArray();
-            // A mark whose hidden copy is gone (removed by its owner or an
-            // administrator) marks nothing: it goes, if this user may.
-            if (!names.Has(kCopyStart + e.sliced(kNamedStart.size()).toByteArray())) {
-                ::unlink(mark.constData());
-                return false;
-            }
-            struct stat st {};
-            if (::lstat(mark.constData(), &st) == 0 && S_ISREG(st.st_mode))
-                markedFiles.emplace_back(st.st_dev, st.st_ino);
-        } else if (e.startsWith(recordStart) || e.startsWith(judgedStart)) {
-            recorded = true;
-        } else if (e.startsWith(keptStart)) {
-            const QString name = QFile::decodeName(e.toByteArray());
-            const int number = KeptNumber(file, name);
-            if (number == 0)
-                return false;
-            taken.insert(number);
-            const QString shown = folder + QLatin1Char('/') + name;
-            struct stat st {};
-            if (::lstat(QFile::encodeName(shown).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-                named.push_back({QDir::toNativeSeparators(shown), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
-                                 FileId(st.st_dev, st.st_ino)});
-                namedFiles.emplace_back(st.st_dev, st.st_ino);
-            }
-        }
-        return false;
-    });
-    // The program's record: the copies a whole save of the file came after,
-    // and those an open of this edition named or judged.
-    std::vector<FileId> older, judged;
-    if (recorded) {
-        older = MarkedCopies(folder, names, kOlderStart, key);
-        judged = MarkedCopies(folder, names, kJudgedStart, key);
-    }
-    auto isIn = [](const std::vector<FileId>& ids, const FileId& id) {
-        return std::find(ids.begin(), ids.end(), id) != ids.end();
-    };
-    // The copies an earlier edition named by the name without regard to
-    // case are taken while no other file of the folder has the name in
-    // another case (the only place where every name is compared so, and only
-    // when there is such a copy).
-    if (earlierPrefix != ownPrefix &&
-        std::any_of(hidden.begin(), hidden.end(), [&](const QString& h) { return h.startsWith(QLatin1String(earlierPrefix)); })) {
-        const QString folded = stored.toCaseFolded();
-        const bool alone = !names.Any([&](QByteArrayView e) {
-            const QString entry = QFile::decodeName(e.toByteArray());
-            return entry != stored && entry.toCaseFolded() == folded;
-        });
-        if (!alone)
-            hidden.removeIf([&](const QString& h) { return h.startsWith(QLatin1String(earlierPrefix)); });
-    }
-    // A copy an earlier edition named, at its first sight: that edition kept
-    // no record of the file's saves, so the copy is judged once by the order
-    // of the file's last write and the copy's naming, both stamped by the
-    // disk, and the judgement is kept as the program's record from then on.
-    struct stat fileNow {};
-    const bool fileThere = ::stat(QFile::encodeName(file.filePath()).constData(), &fileNow) == 0;
-    auto FirstSight = [&](const QString& copy, const struct stat& st) {
-        const FileId id(st.st_dev, st.st_ino);
-        if (isIn(older, id) || isIn(judged, id))
-            return;
-        const bool writtenSince =
-            fileThere && std::tie(fileNow.st_mtim.tv_sec, fileNow.st_mtim.tv_nsec) >
-                             std::tie(st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
-        if (writtenSince) {
-            AddMark(kOlderStart, folder, key, copy);
-            older.push_back(id);
-        } else {
-            AddMark(kJudgedStart, folder, key, copy);
-            judged.push_back(id);
-        }
-    };
-    for (const Shown& n : named) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(QDir::fromNativeSeparators(n.path)).constData(), &st) == 0)
-            FirstSight(QDir::fromNativeSeparators(n.path), st);
-    }
-    struct Left {
-        QString shown;
-        qint64 seconds, nanoseconds;
-        FileId id;
-    };
-    std::vector<Left> left;
-    static const QRegularExpression letters(QStringLiteral("^[a-z0-9]{6}$"));
-    for (const QString& name : hidden) {
-        const qsizetype prefix = name.startsWith(QLatin1String(ownPrefix)) ? ownPrefix.size() : earlierPrefix.size();
-        if (!letters.match(name.mid(prefix)).hasMatch())
-            continue;
-        const QString copy = folder + QLatin1Char('/') + name;
-        const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-        // The copy of a save under way is locked by it: that one is not left.
-        const bool saving = LockedByAnother(fd);
-        ::close(fd);
-        if (!regular || saving)
-            continue;
-        // Named at an earlier open, its hidden name one that user could not
-        // remove: not named again, whether its visible name is still there
-        // or was removed since (removing the copy the user was told of ends
-        // it). Its hidden name goes if this user may remove it, and its mark
-        // with it; a copy under its visible name that this user may not
-        // remove is marked now (one an earlier edition named had no mark,
-        // and was judged above).
-        const FileId id(st.st_dev, st.st_ino);
-        const bool marked = std::find(markedFiles.begin(), markedFiles.end(), id) != markedFiles.end();
-        const bool shown = std::find(namedFiles.begin(), namedFiles.end(), id) != namedFiles.end();
-        if (marked || shown) {
-            if (::unlink(QFile::encodeName(copy).constData()) == 0) {
-                if (marked)
-                    ::unlink((QFile::encodeName(folder + QLatin1Char('/')) + NamedMarkOf(QFile::encodeName(name)))
-                                 .constData());
-            } else if (!marked) {
-                MarkNamed(copy);
-            }
-            continue;
-        }
-        left.push_back({copy, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), id});
-    }
-    // The newest first: the last whole save has the first name free.
-    std::sort(left.begin(), left.end(), [](const Left& a, const Left& b) {
-        return std::tie(a.seconds, a.nanoseconds, a.shown) > std::tie(b.seconds, b.nanoseconds, b.shown);
-    });
-    for (Left& l : left) {
-        l.shown = KeepInSight(folder, file, l.shown, taken);
-        // Named now while it holds the file's last whole save, unless a
-        // whole save marked it older before this open named it.
-        if (!isIn(older, l.id) && !isIn(judged, l.id))
-            AddMark(kJudgedStart, folder, key, QDir::fromNativeSeparators(l.shown));
-    }
-    if (kept) {
-        // Every copy beside the file, those named now and those named
-        // earlier, newest first; which holds the last whole save is told by
-        // the record alone (the order among them only puts the newest
-        // first).
-        std::vector<Left> all = left;
-        for (const Shown& n : named)
-            all.push_back({n.path, n.seconds, n.nanoseconds, n.id});
-        std::stable_sort(all.begin(), all.end(), [](const Left& a, const Left& b) {
-            return std::tie(a.seconds, a.nanoseconds) > std::tie(b.seconds, b.nanoseconds);
-        });
-        for (const Left& a : all) {
-            if (isIn(older, a.id)) {
-                if (kept->older.isEmpty())
-                    kept->older = a.shown;
-            } else {
-                kept->newer.push_back(a.shown);
-            }
-        }
-        if (!left.empty()) {
-            kept->count = int(left.size());
-            kept->newest = left.front().shown;
-        } else if (!named.empty()) {
-            kept->count = int(named.size());
-            kept->newest = all.front().shown;
-        }
-    }
-    if (left.empty())
-        return QString();
-    if (left.size() == 1)
-        return QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
-                              "Kept As ") +
-               left[0].shown + QLatin1Char('.');
-    return QStringLiteral("%1 Saves Of This File Were Stopped Before They Ended. The File As It Was Before Each Of "
-                          "Them Is Kept In The Folder %2, Newest First, From \"%3\" To \"%4\".")
-        .arg(left.size())
-        .arg(QDir::toNativeSeparators(folder), QFileInfo(left.front().shown).fileName(),
-             QFileInfo(left.back().shown).fileName());
-#else
-    Q_UNUSED(path);
-    return QString();
 #endif
 }

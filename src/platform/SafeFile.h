@@ -120,8 +120,8 @@ void AgreeToReplace(const ShownFile& shown);
 // letters of its own) is on the disk beside it: should the write fail, the
 // earlier bytes are put back and the copy removed; should the program be
 // killed meanwhile, the copy stays, and UnfinishedSaveNotice names it. Once
-// the file is written whole, the copies that stopped saves kept of it
-// beside it are marked older (the program's record; see KeptCopies). A
+// the file is written whole, the record of the copies that stopped saves
+// kept of it beside it learns of the save (see UnfinishedSaveNotice). A
 // read-only file (one no one may write) is not replaced, whoever runs the
 // program. A folder in which the user may make no file is named.
 //
@@ -146,36 +146,35 @@ inline constexpr int MaxFileNameBytes = 255;
 // otherwise. Each such copy is given one name beside the file that the user
 // sees ("Smith (Kept From A Stopped Save).ZPK", then " 2", " 3" ... however
 // many), the newest copy first, where the folder allows it, and is no longer
-// one of the program's hidden files; a copy is named once: one that has its
-// visible name already (its hidden name another user's to remove) is not
-// named again, nor, once that visible name is removed, is the hidden name
-// left (a hidden mark, ".paxwold-named-...", a second name of the copy,
-// tells that it was named). Copies are matched by the file's name as the folder spells
-// it. Several are named by their count and folder. The copy of a save still
-// under way is left alone. The folder is read once, and its names compared
-// without regard to case only where the file's own name is not among them.
-// The windows' open commands add the sentence to what they say; `kept`,
-// when given, tells of the copies beside the file, named now or by an
-// earlier open (by this user or another).
+// one of the program's hidden files; a copy is named once: a hidden name
+// that another user's copy keeps beside its visible name (not this user's to
+// remove) is not named again, nor once that visible name is removed, nor
+// after the folder is restored from a backup. Copies are matched by the
+// file's name as the folder spells it. Several are named by their count and
+// folder. The copy of a save still under way is left alone. The folder is
+// read once, and its names compared without regard to case only where the
+// file's own name is not among them. The windows' open commands add the
+// sentence to what they say; `kept`, when given, tells of the copies beside
+// the file, named now or by an earlier open (by this user or another).
 //
-// Which copy holds the file's last whole save is told by what the program
-// did, never by the times on the disk (which permissions, owners, links,
-// backups and clocks move): a whole save of the file marks every copy kept
-// of it beside it as older (`.paxwold-older-...`, a further name of the
-// copy), and an open that names a copy marks it as judged
-// (`.paxwold-kept-...`). A copy an earlier edition named, without either
-// mark, is judged at its first sight by the order of the file's last write
-// and the copy's naming, and marked so. A file the reader refuses was torn
-// by a stopped save while a copy made since its last whole save is there;
+// Which copy holds the file's last whole save is told by the program's
+// record beside the file (".paxwold-record-...", SafeFileCopiesRecord.h),
+// which knows each copy by a digest of its bytes and each whole save by the
+// digest of what it wrote, never by links, owners or times: a copy holds
+// the last whole save when it holds what that save wrote, or when no whole
+// save came after it was kept. The marks an earlier edition kept as further
+// names of its copies are carried into the record and removed. A file the
+// reader refuses was torn by a stopped save while such a copy is there;
 // which of those opens whole, the caller's reader tells (RefusedOpenNotice).
 struct KeptCopies {
     int count = 0;   // how many were named now or, when none was, how many an earlier open named
     QString newest;  // the newest of those
-    // The copies made since the file's last whole save (no whole save of it
-    // marked them older), newest first: the last whole save is the first of
-    // them that opens whole.
+    // The copies made since the file's last whole save, or holding what it
+    // wrote, newest first: the last whole save is the first of them that
+    // opens whole.
     std::vector<QString> newer;
-    // The newest of the copies the file was saved whole after; empty when none.
+    // The newest of the copies the file was saved whole after (with other
+    // bytes); empty when none. A copy the record does not know is in neither.
     QString older;
 };
 QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept = nullptr);

@@ -73,11 +73,13 @@ bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost
 // ("The File ... Was Not Opened: <reason>."), `kept` and `notice` from
 // UnfinishedSaveNotice at this open, `onScreen` the sentence that the window
 // is unchanged, `opensWhole` whether the window's reader takes a copy whole.
-// Beside a copy a stopped save kept since the file's last whole save that
-// opens whole, the file was torn by that save: that is said and the copy
-// named as the last whole save, first (with `notice` when it names other
-// copies). A copy that holds the same damage is never named so. Beside only
-// an older copy (the file saved whole since), the copy is named as older
-// after `onScreen`; otherwise `notice` follows it.
+// Beside a copy that the record of kept copies holds for the file's last
+// whole save (kept since it, or holding what it wrote) and that opens whole,
+// the file was torn by that save: that is said and the copy named as the
+// last whole save, first (with `notice` when it names other copies). A copy
+// that holds the same damage is never named so. Beside only an older copy
+// (the file saved whole since with other bytes), the copy is named as older
+// after `onScreen`; otherwise (no copy, or none the record knows) `notice`
+// follows it.
 QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const QString& onScreen,
                           const std::function<bool(const QString& copy)>& opensWhole);

@@ -1298,8 +1298,8 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   }
   // Nothing done to the times of the torn file (a touch, a client's fast
   // clock) makes its only whole copy pass for older.
-  for (const time_t when : {::time(nullptr), ::time(nullptr) + 3600}) {
-    const timespec times[2] = {{when, 0}, {when, 0}};
+  for (const timespec when : {timespec{0, UTIME_NOW}, timespec{4102444800, 0}}) {
+    const timespec times[2] = {when, when};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(shared).constData(), times, 0), 0);
     messages.clear();
     EXPECT_FALSE(express->OpenData(shared));
@@ -1334,16 +1334,28 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   EXPECT_TRUE(express->OpenData(shared));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Read(shared), earlier);
-
-  // Damaged after that whole save: the open says what is wrong, and that the
-  // copy is older, whatever an administrator or a backup did to the folder
-  // since (the file's time set back as cp -p and rsync -t do, a hard link to
-  // the copy as cp -al makes, the folder's permissions changed).
   auto with = [](int position, const char* text) {
     std::vector<V> r = CaseFixture();
     r[size_t(position - 1)] = V::Text(QString::fromLatin1(text));
     return FileOf(r);
   };
+  // The copy holds what that whole save wrote: should the file be damaged
+  // now, it is still the last whole save.
+  Write(QStringLiteral("shared.ZPK"), earlier.chopped(2));
+  messages.clear();
+  EXPECT_FALSE(express->OpenData(shared));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, said);
+  // Saved whole with another case.
+  const QString other = Write(QStringLiteral("other.ZPK"), with(50, "9"));
+  ASSERT_TRUE(express->OpenData(other));
+  ASSERT_TRUE(express->SaveData(shared));
+  EXPECT_NE(Read(shared), earlier);
+
+  // Damaged after that whole save: the open says what is wrong, and that the
+  // copy is older, whatever an administrator or a backup did to the folder
+  // since (the file's time set back as cp -p and rsync -t do, a hard link to
+  // the copy as cp -al makes, the folder's permissions changed).
   const std::pair<QByteArray, QString> damaged[] = {
       {with(50, "nan"), "The \"Children and Ages\" Box 1 (Age) Of The Worksheet Holds \"nan\", Which Is Not A Number"},
       {with(107, "inf"), "The \"Ages of Remaining Minor Children\" Box 1 Of The Express Screen Holds \"inf\", Which Is Beyond Any Amount The Program Can Carry"},

@@ -740,11 +740,12 @@ TEST_F(FinDecCommandsTest, EveryOpenOfATornDeclarationNamesTheKeptCopy) {
     }
     EXPECT_EQ(Bytes(kept), earlier);
 
-    // Saved whole again, then damaged (a minute later, past any coarse clock
-    // of the disk): the open says what is wrong, and that the copy is older.
-    ASSERT_TRUE(WriteFileAt(path, earlier, IfChangedOnDisk::Replace).ok());
+    // Saved whole again with another amount, then damaged (with the time
+    // the disk stamps, whatever it is): the open says what is wrong, and
+    // that the copy is older.
     const QByteArray amount = "\"$ 1,234.56\"";
     ASSERT_EQ(earlier.count(amount), 1);
+    ASSERT_TRUE(WriteFileAt(path, QByteArray(earlier).replace(amount, "\"$ 2,000.00\""), IfChangedOnDisk::Replace).ok());
     const QString wage = QStringLiteral("The \"Monthly wage / salary\" Box (You) Of The Financial Declaration");
     const std::pair<QByteArray, QString> damaged[] = {
         {QByteArray(earlier).replace(amount, "NaN"), wage + " Holds \"NaN\", Which Is Not A Number"},
@@ -755,8 +756,6 @@ TEST_F(FinDecCommandsTest, EveryOpenOfATornDeclarationNamesTheKeptCopy) {
     for (const auto& [bytes, reason] : damaged) {
       SCOPED_TRACE(reason.toStdString());
       Write(path, bytes);
-      const timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 60, 0}};
-      ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
       messages.clear();
       fd->OpenFinDec_Click();
       ASSERT_EQ(messages.size(), 1u);

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/SafeFileCopiesRecord.h"
 #include "platform/SafeFileSeams.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,6 +22,8 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 #include <fcntl.h>
@@ -58,21 +60,32 @@ void Agreed(const QString& path) { AgreeToReplace(FileAsShown(path)); }
 
 // Files in the folder that a save made on the side and left.
 // The program's hidden files beside the user's, but for its record of the
-// copies kept (Records).
-QStringList SideFiles(const QTemporaryDir& dir) {
+// copies kept (Facts).
+QStringList SideFiles(const QString& folder) {
   QStringList files =
-      QDir(dir.path()).entryList({QStringLiteral(".paxwold*")}, QDir::Files | QDir::Hidden | QDir::System);
-  files.removeIf([](const QString& f) {
-    return f.startsWith(QLatin1String(".paxwold-kept-")) || f.startsWith(QLatin1String(".paxwold-older-"));
-  });
+      QDir(folder).entryList({QStringLiteral(".paxwold*")}, QDir::Files | QDir::Hidden | QDir::System);
+  files.removeIf([](const QString& f) { return f.startsWith(QLatin1String(".paxwold-record-")); });
   return files;
 }
+QStringList SideFiles(const QTemporaryDir& dir) { return SideFiles(dir.path()); }
 
-// The program's record of the copies kept of "Smith.ZPK": each a further
-// name of a copy.
-QStringList Records(const QTemporaryDir& dir, const char* kind) {
-  return QDir(dir.path()).entryList({QStringLiteral(".paxwold-%1-*").arg(QLatin1String(kind))},
-                                    QDir::Files | QDir::Hidden);
+// The facts of one kind ("copy", "whole", "named", ...) in the records of
+// the copies kept beside the files of `folder`, each with its digest.
+QStringList Facts(const QString& folder, const char* kind) {
+  QStringList facts;
+  for (const QString& r :
+       QDir(folder).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden))
+    for (const QByteArray& line : Contents(folder + QLatin1Char('/') + r).split('\n')) {
+      const QList<QByteArray> words = line.split(' ');
+      if (words.size() >= 3 && words[1] == kind) facts << QString::fromLatin1(words[2]);
+    }
+  return facts;
+}
+
+// The digest by which the record knows bytes: the first half of their
+// SHA-256, in hex.
+QString Digest(const QByteArray& bytes) {
+  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(32));
 }
 
 // The writer's answer as an exit code of a child process.
@@ -96,6 +109,23 @@ int RunAs(uid_t uid, gid_t gid, std::vector<gid_t> groups, const std::function<i
   int status = 0;
   if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// What `fn`, run in a child process as RunAs runs it, answers.
+QString AnsweredAs(uid_t uid, gid_t gid, std::vector<gid_t> groups, const std::function<QByteArray()>& fn) {
+  int out[2];
+  EXPECT_EQ(::pipe(out), 0);
+  RunAs(uid, gid, std::move(groups), [&] {
+    const QByteArray said = fn();
+    (void)!::write(out[1], said.constData(), size_t(said.size()));
+    return 0;
+  });
+  ::close(out[1]);
+  QByteArray said(8192, '\0');
+  const ssize_t got = ::read(out[0], said.data(), size_t(said.size()));
+  ::close(out[0]);
+  said.resize(std::max<ssize_t>(got, 0));
+  return QString::fromUtf8(said);
 }
 
 using Step = safe_file_seams::Step;
@@ -543,7 +573,7 @@ TEST(SafeFile, TheSafetyCopyOfAWriteInPlaceIsOnTheDiskUntilTheWriteIsDone) {
   // The first copy is the older.
   QFile older(first);
   ASSERT_TRUE(older.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+  ASSERT_TRUE(older.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(9, 0)), QFileDevice::FileModificationTime));
   older.close();
   // A file of the user's with the name a kept copy would take.
   const QString users = Make(dir, QStringLiteral("Smith (Kept From A Stopped Save).ZPK"), "the user's own");
@@ -582,7 +612,7 @@ TEST(SafeFile, EveryCopyOfManyStoppedSavesIsNamedOnceTheNewestFirst) {
       QCryptographicHash::hash(QByteArray("Smith.ZPK"), QCryptographicHash::Sha1).toHex().left(16));
   // Copies as stopped saves leave them, a minute apart, the last the newest.
   constexpr int kCopies = 130;
-  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime now(QDate(2020, 1, 1), QTime(12, 0));
   for (int i = 0; i < kCopies; ++i) {
     QFile copy(dir.filePath(QStringLiteral(".paxwold-copy-%1-c%2").arg(key).arg(i, 5, 10, QLatin1Char('0'))));
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
@@ -605,8 +635,11 @@ TEST(SafeFile, EveryCopyOfManyStoppedSavesIsNamedOnceTheNewestFirst) {
   for (int n = 1; n <= kCopies; ++n)
     EXPECT_EQ(Contents(kept(n)), QByteArray("copy ") + QByteArray::number(kCopies - n)) << n;
   EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
-  // Each named while it holds the file's last whole save.
-  EXPECT_EQ(Records(dir, "kept").size(), kCopies);
+  // Each named while it holds the file's last whole save, known by its
+  // bytes, told in the order kept (the newest last).
+  EXPECT_EQ(Facts(dir.path(), "copy").size(), kCopies);
+  EXPECT_EQ(Facts(dir.path(), "copy").last(), Digest("copy 129"));
+  EXPECT_EQ(Facts(dir.path(), "named").size(), kCopies);
   EXPECT_EQ(named.newer.size(), size_t(kCopies));
   EXPECT_EQ(named.newer.front(), kept(1));
 
@@ -616,11 +649,11 @@ TEST(SafeFile, EveryCopyOfManyStoppedSavesIsNamedOnceTheNewestFirst) {
   EXPECT_EQ(later.newest, kept(1));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), kCopies + 1);
 
-  // A whole save of the file marks every one of them older, once.
+  // A whole save of the file makes every one of them older, told once.
   Agreed(path);
   ASSERT_TRUE(WriteFileAt(path, "saved whole").ok());
   ASSERT_TRUE(WriteFileAt(path, "saved whole again").ok());
-  EXPECT_EQ(Records(dir, "older").size(), kCopies);
+  EXPECT_EQ(Facts(dir.path(), "whole"), QStringList{Digest("saved whole")});
   KeptCopies saved;
   EXPECT_EQ(UnfinishedSaveNotice(path, &saved), QString());
   EXPECT_TRUE(saved.newer.empty());
@@ -1161,10 +1194,8 @@ TEST(SafeFile, TwoCopiesSavingAtOnceLoseNoSaveWithoutAWord) {
       }
       safe_file_seams::SetAlwaysInPlace(race.inPlace);
       Tally t;
-      QElapsedTimer clock;
-      clock.start();
       QByteArray bytes;
-      while (t.saved < 150 && clock.elapsed() < 2000) {
+      for (int tries = 0; t.saved < 150 && tries < 3000; ++tries) {
         if (ReadRegularFileAt(through, 100, bytes) != DiskFileRead::Ok) continue;
         bool number = false;
         const int count = bytes.toInt(&number);
@@ -1274,7 +1305,8 @@ TEST(SafeFile, ASaveRemovesOnlyTheTemporaryFilesThatKilledSavesLeft) {
   auto age = [](const QString& p, int seconds) {
     QFile f(p);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(12, 0)).addSecs(-seconds),
+                              QFileDevice::FileModificationTime));
   };
   auto make = [&](const char* name, int ageSeconds) {
     const QString p = Make(dir, QLatin1String(name), "part of a record");
@@ -1340,17 +1372,35 @@ TEST(SafeFile, ASaveRemovesOnlyTheTemporaryFilesThatKilledSavesLeft) {
 TEST(SafeFile, ANameSavedByAnotherSinceTheUserChoseItIsNotReplaced) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  // Another copy of the program, run as the same user, finishes its save of
-  // the name 0 to 14 ms before this one begins.
-  for (int gap = 0; gap < 15; ++gap) {
-    SCOPED_TRACE(gap);
-    const QString path = dir.filePath(QStringLiteral("Smith v. Jones %1.ZPK").arg(gap));
-    ASSERT_EQ(RunAs(::geteuid(), ::getegid(), {}, [&] { return Code(WriteFileAt(path, "the first's")); }), kWritten);
-    ::usleep(useconds_t(gap * 1000));
+  // Another copy of the program, run as the same user, saves the name after
+  // the user chose it: a moment before this save begins, with the very
+  // bytes this save writes, or stamped with any time (a clock behind, a
+  // copy that keeps times): what tells is that this program never saw that
+  // file, never when it was written.
+  struct Meanwhile {
+    const char* what;
+    QByteArray theirs;
+    qint64 stamped;  // seconds since 1970 set on their file; 0 leaves the disk's own
+  };
+  const Meanwhile meanwhile[] = {
+      {"a moment before", "the first's", 0},
+      {"the same bytes", "the second's", 0},
+      {"stamped years back", "the first's", 946684800},
+      {"stamped far ahead", "the first's", 4102444800},
+  };
+  int gap = 0;
+  for (const Meanwhile& m : meanwhile) {
+    SCOPED_TRACE(m.what);
+    const QString path = dir.filePath(QStringLiteral("Smith v. Jones %1.ZPK").arg(gap++));
+    ASSERT_EQ(RunAs(::geteuid(), ::getegid(), {}, [&] { return Code(WriteFileAt(path, m.theirs)); }), kWritten);
+    if (m.stamped) {
+      const timespec times[2] = {{time_t(m.stamped), 0}, {time_t(m.stamped), 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
     const FileWriteResult r = WriteFileAt(path, "the second's");
     EXPECT_EQ(r.status, FileWriteStatus::ChangedOnDisk);
     EXPECT_TRUE(r.unseen);
-    EXPECT_EQ(Contents(path), QByteArray("the first's"));
+    EXPECT_EQ(Contents(path), m.theirs);
   }
   // A program that takes no lock makes the file while the save syncs its
   // own: the last step takes the name only while it is free.
@@ -1448,22 +1498,13 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
   ASSERT_EQ(::chown(QFile::encodeName(office).constData(), kColleague, kOffice), 0);
   ASSERT_EQ(::chmod(QFile::encodeName(office).constData(), 03775), 0);
   auto opened = [&](const QString& path, uid_t who, gid_t group) {
-    int out[2];
-    EXPECT_EQ(::pipe(out), 0);
-    RunAs(who, group, {group, kOffice}, [&] {
+    return AnsweredAs(who, group, {group, kOffice}, [&] {
       KeptCopies kept;
       QByteArray said = UnfinishedSaveNotice(path, &kept).toUtf8();
       if (!kept.newer.empty()) said += "(the last whole save)";
       else if (!kept.older.isEmpty()) said += "(older)";
-      (void)!::write(out[1], said.constData(), size_t(said.size()));
-      return 0;
+      return said;
     });
-    ::close(out[1]);
-    QByteArray said(8192, '\0');
-    const ssize_t got = ::read(out[0], said.data(), size_t(said.size()));
-    ::close(out[0]);
-    said.resize(std::max<ssize_t>(got, 0));
-    return QString::fromUtf8(said);
   };
   auto removedAs = [&](uid_t who, const QString& file) {
     return RunAs(who, kOffice, {kOffice}, [&] { return QFile::remove(file) ? 0 : 1; });
@@ -1497,9 +1538,13 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
     QFile::remove(dir.filePath("backup.ZPK"));
   };
   auto fileTimeBack = [&](const QString& kept) { setTime(fileOf(kept), 946684800); };  // as cp -p, rsync -t
-  auto touchFile = [&](const QString& kept) { setTime(fileOf(kept), ::time(nullptr)); };
-  auto fileTimeAhead = [&](const QString& kept) { setTime(fileOf(kept), ::time(nullptr) + 3600); };
-  auto copyTimeAhead = [&](const QString& kept) { setTime(kept, ::time(nullptr) + 3600); };
+  // The disk's own time now (touch), and a time far ahead of any clock.
+  auto touchFile = [&](const QString& kept) {
+    const timespec now[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(fileOf(kept)).constData(), now, 0), 0);
+  };
+  auto fileTimeAhead = [&](const QString& kept) { setTime(fileOf(kept), 4102444800); };
+  auto copyTimeAhead = [&](const QString& kept) { setTime(kept, 4102444800); };
   const QString older = QStringLiteral("(older)"), whole = QStringLiteral("(the last whole save)");
   struct Ending {
     const char* what;
@@ -1593,65 +1638,112 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
     EXPECT_EQ(visible(), e.keptStays ? QStringList({name + QStringLiteral(" (Kept From A Stopped Save).ZPK"),
                                                     name + ".ZPK"})
                                      : QStringList({name + ".ZPK"}));
-    if (e.keptStays) EXPECT_EQ(Contents(kept), QByteArray("the colleague's case"));
+    if (e.keptStays) {
+      EXPECT_EQ(Contents(kept), QByteArray("the colleague's case"));
+    }
     // The colleague's opens cleared every hidden name of the copy.
     EXPECT_TRUE(hidden().isEmpty()) << hidden().join(u' ').toStdString();
   }
-  // The records of copies removed go with them, once their owner opens the
-  // file.
-  const QStringList records = QDir(office).entryList(
-      {QStringLiteral(".paxwold-older-*"), QStringLiteral(".paxwold-kept-*")}, QDir::Files | QDir::Hidden);
-  for (const QString& r : records) EXPECT_GT(Info(office + QLatin1Char('/') + r).st_nlink, 1u) << r.toStdString();
+  // No further name of any file: a removed copy took its bytes with it.
+  for (const QFileInfo& f : QDir(office).entryInfoList(QDir::Files | QDir::Hidden))
+    EXPECT_EQ(Info(f.absoluteFilePath()).st_nlink, 1u) << f.fileName().toStdString();
 }
 
-// A copy an earlier edition named (its visible name and its hidden one, one
-// file, with no record of this edition beside it) is judged once, at its
-// first sight, by the order of the file's last write and the copy's naming,
-// and the judgement is kept: later changes of the times (a file's time set
-// back or ahead) move it no more. Its hidden name goes at that first sight,
-// so that once its owner removes the visible copy it is not named again.
-TEST(SafeFile, AnEarlierEditionsNamedCopyIsJudgedOnceAtItsFirstSight) {
+// Every name in `folder` and what it holds, for a look at what is left.
+std::map<QString, QByteArray> Everything(const QString& folder) {
+  std::map<QString, QByteArray> all;
+  for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    all[f] = Contents(folder + QLatin1Char('/') + f);
+  return all;
+}
+
+// The names in `folder` that hold `bytes`.
+QStringList Holding(const QString& folder, const QByteArray& bytes) {
+  QStringList names;
+  for (const auto& [name, held] : Everything(folder))
+    if (held == bytes) names << name;
+  return names;
+}
+
+// The marks an earlier edition kept as further hard names of its copies
+// (".paxwold-older-", ".paxwold-kept-", ".paxwold-named-" and the sum of the
+// file's name) are carried into the record at the next open in the folder,
+// of any file, and go: what they said still holds, and removing a copy then
+// removes its bytes. A mark whose copy was removed held that copy's bytes:
+// it goes too. A copy an earlier edition named before it kept any mark is
+// neither offered nor called older, and a user's own file of a like name
+// stays.
+TEST(SafeFile, AnEarlierEditionsMarksAreCarriedIntoTheRecordAndGo) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString sum = QString::fromLatin1(
-      QCryptographicHash::hash(QByteArray("Smith.ZPK"), QCryptographicHash::Sha1).toHex().left(16));
-  auto earlierEditionNamed = [&](const QByteArray& bytes) {
-    const QString kept = Make(dir, QStringLiteral("Smith (Kept From A Stopped Save).ZPK"), bytes);
-    EXPECT_EQ(::link(QFile::encodeName(kept).constData(),
-                     QFile::encodeName(dir.filePath(QStringLiteral(".paxwold-copy-") + sum + "-a1b2c3")).constData()),
-              0);
-    return kept;
+  auto sum = [](const char* name) {
+    return QString::fromLatin1(QCryptographicHash::hash(QByteArray(name), QCryptographicHash::Sha1).toHex().left(16));
   };
-  auto setTime = [](const QString& file, time_t when) {
-    const timespec times[2] = {{when, 0}, {when, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+  auto link = [&](const QString& from, const QString& to) {
+    ASSERT_EQ(::link(QFile::encodeName(from).constData(), QFile::encodeName(dir.filePath(to)).constData()), 0);
   };
-  const QString path = dir.filePath(QStringLiteral("Smith.ZPK"));
-  for (const bool savedSince : {true, false}) {
-    SCOPED_TRACE(savedSince ? "the file saved again after the copy was named" : "the file not written since");
-    if (!savedSince) Make(dir, QStringLiteral("Smith.ZPK"), "torn");
-    const QString kept = earlierEditionNamed("v1");
-    if (savedSince) {
-      // The earlier edition's save, a moment after the naming.
-      ::usleep(20000);
-      Make(dir, QStringLiteral("Smith.ZPK"), "v3");
-    }
-    for (const time_t fileTime : {time_t(0), time_t(946684800), ::time(nullptr) + 3600}) {
-      if (fileTime) setTime(path, fileTime);
-      KeptCopies k;
-      EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
-      EXPECT_EQ(k.older, savedSince ? QDir::toNativeSeparators(kept) : QString());
-      EXPECT_EQ(k.newer, savedSince ? std::vector<QString>() : std::vector<QString>{QDir::toNativeSeparators(kept)});
-      EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Hidden | QDir::Files).isEmpty());
-    }
-    // Removed by its owner: not named again.
-    ASSERT_TRUE(QFile::remove(kept));
-    KeptCopies k;
-    EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
-    EXPECT_EQ(k.count, 0);
-    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".paxwold-*")}, QDir::Hidden | QDir::Files).isEmpty());
-    ASSERT_TRUE(QFile::remove(path));
-  }
+  const QString smith = sum("Smith.ZPK"), jones = sum("Jones.ZPK");
+  const QString path = Make(dir, QStringLiteral("Smith.ZPK"), "torn");
+  const QString older = Make(dir, QStringLiteral("Smith (Kept From A Stopped Save).ZPK"), "version 1");
+  link(older, QStringLiteral(".paxwold-older-") + smith + QStringLiteral("-aaaaaa"));
+  const QString newer = Make(dir, QStringLiteral("Smith (Kept From A Stopped Save 2).ZPK"), "version 2");
+  link(newer, QStringLiteral(".paxwold-kept-") + smith + QStringLiteral("-bbbbbb"));
+  link(newer, QStringLiteral(".paxwold-copy-") + smith + QStringLiteral("-cccccc"));
+  link(newer, QStringLiteral(".paxwold-named-") + smith + QStringLiteral("-cccccc"));
+  // Named by the edition before the marks.
+  const QString unmarked = Make(dir, QStringLiteral("Smith (Kept From A Stopped Save 3).ZPK"), "version 0");
+  // The mark of a copy its owner removed: that copy's bytes.
+  Make(dir, QStringLiteral(".paxwold-older-") + smith + QStringLiteral("-dddddd"), "a removed copy");
+  const QString theirs = Make(dir, QStringLiteral("Jones (Kept From A Stopped Save).ZPK"), "Jones's");
+  Make(dir, QStringLiteral("Jones.ZPK"), "Jones torn");
+  link(theirs, QStringLiteral(".paxwold-kept-") + jones + QStringLiteral("-eeeeee"));
+  const QString users = Make(dir, QStringLiteral(".paxwold-older-notes"), "the user's own");
+
+  KeptCopies k;
+  EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
+  EXPECT_EQ(k.older, older);
+  EXPECT_EQ(k.newer, std::vector<QString>{newer});
+  EXPECT_EQ(k.count, 3);
+  // No name holds another's bytes; the user's file stays.
+  for (const auto& [name, held] : Everything(dir.path()))
+    EXPECT_EQ(Info(dir.filePath(name)).st_nlink, 1u) << name.toStdString();
+  EXPECT_TRUE(Holding(dir.path(), "a removed copy").isEmpty());
+  EXPECT_EQ(Contents(users), QByteArray("the user's own"));
+  EXPECT_EQ(Facts(dir.path(), "older"), QStringList{Digest("version 1")});
+  EXPECT_EQ(Facts(dir.path(), "copy"), QStringList({Digest("version 2"), Digest("Jones's")}));
+  EXPECT_EQ(Facts(dir.path(), "named").size(), 1);
+  EXPECT_EQ(Holding(dir.path(), "version 0"), QStringList{QFileInfo(unmarked).fileName()});
+  // Jones's mark, carried by Smith's open, says what it said.
+  KeptCopies j;
+  EXPECT_EQ(UnfinishedSaveNotice(dir.filePath(QStringLiteral("Jones.ZPK")), &j), QString());
+  EXPECT_EQ(j.newer, std::vector<QString>{theirs});
+
+  // Again, and after the copies' owner removed the older one: the same,
+  // and its bytes are gone from the folder.
+  ASSERT_TRUE(QFile::remove(older));
+  EXPECT_TRUE(Holding(dir.path(), "version 1").isEmpty());
+  EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
+  EXPECT_EQ(k.older, QString());
+  EXPECT_EQ(k.newer, std::vector<QString>{newer});
+  // An earlier edition still running on another computer of the office
+  // saves the case whole and marks the copy older: the record takes that
+  // word over its own.
+  link(newer, QStringLiteral(".paxwold-older-") + smith + QStringLiteral("-ffffff"));
+  EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
+  EXPECT_TRUE(k.newer.empty());
+  EXPECT_EQ(k.older, newer);
+  EXPECT_EQ(Info(newer).st_nlink, 1u);
+  // A whole save makes every copy older, the one an earlier edition named
+  // without a mark too.
+  Agreed(path);
+  ASSERT_TRUE(WriteFileAt(path, "version 3").ok());
+  EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
+  EXPECT_TRUE(k.newer.empty());
+  EXPECT_FALSE(k.older.isEmpty());
+  ASSERT_TRUE(QFile::remove(newer));
+  ASSERT_TRUE(QFile::remove(unmarked));
+  EXPECT_TRUE(Holding(dir.path(), "version 2").isEmpty());
+  EXPECT_TRUE(Holding(dir.path(), "version 0").isEmpty());
 }
 
 // On a disk that tells "C.ZPK" from "c.ZPK", each is told of its own kept
@@ -1685,4 +1777,340 @@ TEST(SafeFile, KeptCopiesAreMatchedByTheFilesExactName) {
                            "Kept As ") +
                 dir.filePath(QStringLiteral("c (Kept From A Stopped Save 2).ZPK")) + QLatin1Char('.'));
   EXPECT_FALSE(QFileInfo::exists(old));
+}
+
+// The people of an office folder: three users, each with a group of their
+// own, all of the office's group.
+struct Person {
+  const char* who;
+  uid_t uid;
+  gid_t own;
+};
+constexpr Person kAnn{"Ann", kColleague, 61201}, kBob{"Bob", kUser, kOwnGroup}, kCal{"Cal", 61004, 61202};
+
+// What an open of `path` by `p` tells: the notice, then which copy the
+// record holds for the last whole save, or for older ("(older: NAME)").
+QString OpenedBy(const Person& p, const QString& path) {
+  return AnsweredAs(p.uid, p.own, {p.own, kOffice}, [&] {
+    ::umask(002);
+    KeptCopies kept;
+    QByteArray said = UnfinishedSaveNotice(path, &kept).toUtf8();
+    if (!kept.newer.empty()) said += "(the last whole save: " + QFileInfo(kept.newer.front()).fileName().toUtf8() + ')';
+    else if (!kept.older.isEmpty()) said += "(older: " + QFileInfo(kept.older).fileName().toUtf8() + ')';
+    return said;
+  });
+}
+
+// A save of `path` by `p`: whole, or stopped between its safety copy and
+// its write in place (the program killed there).
+bool SavedBy(const Person& p, const QString& path, const QByteArray& bytes, bool stopped = false) {
+  return RunAs(p.uid, p.own, {p.own, kOffice}, [&] {
+           ::umask(002);
+           if (stopped) {
+             SaveKilledAt(path, bytes, Step::BeforeWriteInPlace, true);
+             return ::testing::Test::HasFailure() ? 1 : 0;
+           }
+           return WriteFileAt(path, bytes, IfChangedOnDisk::Replace).ok() ? 0 : 1;
+         }) == 0;
+}
+
+// A way of backing a folder up and restoring it: which of its files' hard
+// links, owners and times come back (as the superuser restores them).
+struct Restore {
+  const char* way;
+  bool links, owners, times;
+};
+const Restore kRestores[] = {
+    {"cp -r", false, false, false},      {"rsync -a", false, true, true}, {"tar --hard-dereference", false, true, true},
+    {"zip, unzip", false, false, true},  {"rsync -aH", true, true, true}, {"cp -a", true, true, true},
+};
+
+// The folder `from` restored as `to`, as `how` brings it back.
+void Restored(const QString& from, const QString& to, const Restore& how) {
+  const struct stat folder = Info(from);
+  ASSERT_TRUE(QDir().mkdir(to));
+  ASSERT_EQ(::chown(QFile::encodeName(to).constData(), folder.st_uid, folder.st_gid), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(to).constData(), folder.st_mode & 07777), 0);
+  std::map<ino_t, QString> first;
+  for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const QString source = from + QLatin1Char('/') + name, target = to + QLatin1Char('/') + name;
+    const struct stat st = Info(source);
+    if (how.links && first.count(st.st_ino)) {
+      ASSERT_EQ(::link(QFile::encodeName(first[st.st_ino]).constData(), QFile::encodeName(target).constData()), 0);
+      continue;
+    }
+    first[st.st_ino] = target;
+    QFile out(target);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(Contents(source));
+    out.close();
+    const QByteArray t = QFile::encodeName(target);
+    if (how.owners) {
+      ASSERT_EQ(::chown(t.constData(), st.st_uid, st.st_gid), 0);
+    }
+    ASSERT_EQ(::chmod(t.constData(), how.owners ? st.st_mode & 07777 : st.st_mode & 0755), 0);
+    if (how.times) {
+      const timespec times[2] = {st.st_atim, st.st_mtim};
+      ASSERT_EQ(::utimensat(AT_FDCWD, t.constData(), times, 0), 0);
+    }
+  }
+}
+
+// Which copy a stopped save kept holds the file's last whole save, and
+// which is older, is told alike by every user of an office folder (setgid or
+// not, where each user's files take the user's own group), before and
+// after the folder is backed up and restored in every way: by what the
+// copies hold and what the program did, never by links, owners or times. A
+// restored copy is not named again.
+TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
+  if (::geteuid() != 0) GTEST_SKIP() << "three users need the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString kept1 = QStringLiteral("Smith (Kept From A Stopped Save).ZPK");
+  const QString kept2 = QStringLiteral("Smith (Kept From A Stopped Save 2).ZPK");
+  auto damaged = [](const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write("damaged by another program");
+  };
+  struct History {
+    const char* what;
+    std::function<void(const QString& path)> steps;
+    QString said;          // at every open after the restore
+    QByteArray lastWhole;  // what the copy named as the last whole save holds
+  };
+  const History histories[] = {
+      // A stopped save tore the file: its copy holds the last whole save.
+      {"torn by a stopped save",
+       [&](const QString& path) {
+         EXPECT_TRUE(SavedBy(kAnn, path, "never written", true));
+         EXPECT_EQ(OpenedBy(kBob, path),
+                   QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That "
+                                  "Save Is Kept As ") +
+                       QFileInfo(path).path() + QLatin1Char('/') + kept1 + QStringLiteral(".(the last whole save: ") +
+                       kept1 + QLatin1Char(')'));
+       },
+       QStringLiteral("(the last whole save: ") + kept1 + QLatin1Char(')'), "version 1"},
+      // The copy named, then the case saved whole twice, then damaged.
+      {"saved whole twice since, then damaged",
+       [&](const QString& path) {
+         EXPECT_TRUE(SavedBy(kAnn, path, "never written", true));
+         EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+         EXPECT_TRUE(SavedBy(kCal, path, "version 2"));
+         EXPECT_TRUE(SavedBy(kBob, path, "version 3"));
+         damaged(path);
+       },
+       QStringLiteral("(older: ") + kept1 + QLatin1Char(')'), QByteArray()},
+      // The next whole save finds the stopped save's copy still hidden: it
+      // is older from then on, and a later stopped save's copy (of that
+      // whole save) is the one offered.
+      {"a hidden copy, a whole save, another stopped save",
+       [&](const QString& path) {
+         EXPECT_TRUE(SavedBy(kAnn, path, "never written", true));
+         EXPECT_TRUE(SavedBy(kBob, path, "version 2"));
+         EXPECT_TRUE(SavedBy(kCal, path, "never written either", true));
+         damaged(path);
+         EXPECT_FALSE(OpenedBy(kCal, path).isEmpty());
+       },
+       QStringLiteral("(the last whole save: ") + kept1 + QLatin1Char(')'), "version 2"},
+  };
+  int n = 0;
+  for (const bool setgid : {true, false})
+    for (const History& h : histories) {
+      // The office as it was before the backup, each way restored.
+      const QString office = dir.filePath(QStringLiteral("office%1").arg(++n));
+      ASSERT_TRUE(QDir().mkdir(office));
+      ASSERT_EQ(::chown(QFile::encodeName(office).constData(), 0, kOffice), 0);
+      ASSERT_EQ(::chmod(QFile::encodeName(office).constData(), setgid ? 03775 : 01775), 0);
+      const QString path = office + QStringLiteral("/Smith.ZPK");
+      ASSERT_TRUE(SavedBy(kAnn, path, "version 1"));
+      // Where new files take their maker's group, the office shares its case.
+      ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kAnn.uid, kOffice), 0);
+      h.steps(path);
+      const auto before = Everything(office);
+      for (const Restore& r : kRestores) {
+        SCOPED_TRACE(std::string(setgid ? "setgid folder, " : "folder without setgid, ") + h.what + ", " + r.way);
+        const QString restored = office + QLatin1Char('-') + QString::fromLatin1(r.way).remove(QLatin1Char(' '));
+        Restored(office, restored, r);
+        const QString file = restored + QStringLiteral("/Smith.ZPK");
+        for (int again = 0; again < 2; ++again)
+          for (const Person& p : {kAnn, kBob, kCal}) EXPECT_EQ(OpenedBy(p, file), h.said) << p.who;
+        // No copy named twice: the visible copies as they were, each
+        // holding what it held.
+        auto visible = [](const QString& folder) {
+          return QDir(folder).entryList({QStringLiteral("Smith*")}, QDir::Files);
+        };
+        EXPECT_EQ(visible(restored), visible(office));
+        for (const QString& name : visible(office))
+          EXPECT_EQ(Contents(restored + QLatin1Char('/') + name), before.at(name)) << name.toStdString();
+        if (!h.lastWhole.isEmpty()) {
+          EXPECT_EQ(Contents(restored + QLatin1Char('/') + kept1), h.lastWhole);
+        }
+      }
+      EXPECT_EQ(Contents(office + QLatin1Char('/') + kept2).isEmpty(), h.lastWhole != "version 2");
+    }
+}
+
+// An office folder (setgid or not, sticky) with a case file of Ann's that
+// the office's group shares.
+QString OfficeCase(const QTemporaryDir& dir, const QString& name, bool setgid) {
+  const QString office = dir.filePath(name);
+  EXPECT_TRUE(QDir().mkdir(office));
+  EXPECT_EQ(::chown(QFile::encodeName(office).constData(), 0, kOffice), 0);
+  EXPECT_EQ(::chmod(QFile::encodeName(office).constData(), setgid ? 03775 : 01775), 0);
+  const QString path = office + QStringLiteral("/Smith.ZPK");
+  EXPECT_TRUE(SavedBy(kAnn, path, "version 1"));
+  EXPECT_EQ(::chown(QFile::encodeName(path).constData(), kAnn.uid, kOffice), 0);
+  return path;
+}
+
+// Copies kept by stopped saves of each user, named by another user or by
+// their maker, the case saved whole between some of them: once each
+// copy's maker removes it and each user opens the case once more, no name
+// in the folder holds a removed copy's bytes.
+TEST(SafeFile, ACopyItsMakerRemovesLeavesNoNameHoldingItsBytes) {
+  if (::geteuid() != 0) GTEST_SKIP() << "three users need the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  struct Round {
+    const Person* stops;  // whose save is stopped
+    const Person* opens;  // who opens the file next, and names the copy
+    bool savedWhole;      // whether that user then saves the case whole
+  };
+  const Round rounds[] = {
+      {&kAnn, &kBob, true}, {&kBob, &kCal, false}, {&kCal, &kAnn, true},
+      {&kAnn, &kAnn, false}, {&kBob, &kAnn, true}, {&kCal, &kBob, true},
+  };
+  int folders = 0;
+  for (const bool setgid : {true, false}) {
+    SCOPED_TRACE(setgid ? "setgid folder" : "folder without setgid");
+    const QString path = OfficeCase(dir, QStringLiteral("office%1").arg(++folders), setgid);
+    const QString office = QFileInfo(path).path();
+    int round = 0;
+    for (const Round& r : rounds) {
+      const QByteArray version = "case " + QByteArray::number(++round);
+      ASSERT_TRUE(SavedBy(*r.stops, path, version));
+      ASSERT_TRUE(SavedBy(*r.stops, path, "never written", true));
+      EXPECT_FALSE(OpenedBy(*r.opens, path).isEmpty());
+      if (r.savedWhole) {
+        ASSERT_TRUE(SavedBy(*r.opens, path, "saved whole " + version));
+      }
+    }
+    const QStringList copies = QDir(office).entryList({QStringLiteral("Smith (*")}, QDir::Files);
+    ASSERT_EQ(copies.size(), int(std::size(rounds)));
+    std::vector<QByteArray> removed;
+    for (const QString& c : copies) {
+      const QString copy = office + QLatin1Char('/') + c;
+      removed.push_back(Contents(copy));
+      const uid_t maker = Info(copy).st_uid;
+      EXPECT_EQ(RunAs(maker, kOffice, {kOffice}, [&] { return QFile::remove(copy) ? 0 : 1; }), 0) << c.toStdString();
+    }
+    for (const Person& p : {kAnn, kBob, kCal}) EXPECT_EQ(OpenedBy(p, path), QString()) << p.who;
+    for (const QByteArray& bytes : removed)
+      EXPECT_TRUE(Holding(office, bytes).isEmpty()) << bytes.toStdString() << ": "
+                                                     << Holding(office, bytes).join(u' ').toStdString();
+    // What is left: the case, its record, and the records stopped saves
+    // made of who was saving.
+    QStringList left = QDir(office).entryList(QDir::Files | QDir::Hidden);
+    left.removeIf([](const QString& f) { return f.startsWith(QLatin1String(".paxwold-saving-")); });
+    EXPECT_EQ(left, QStringList({QStringLiteral(".paxwold-record-") +
+                                     QString::fromLatin1(QCryptographicHash::hash("Smith.ZPK", QCryptographicHash::Sha1)
+                                                             .toHex()
+                                                             .left(16)),
+                                 QStringLiteral("Smith.ZPK")}));
+  }
+}
+
+// A record a user may not add to (a colleague's, closed to the group, as a
+// restore by that colleague leaves it) fails safe: a whole save by the user
+// is told in a record of the user's own, read by every user, so the older
+// copy is never offered as the last whole save; a record no user but its
+// owner may read makes the copies' standing unknown to the others: neither
+// offered nor called older.
+TEST(SafeFile, ARecordAUserMayNotAddToFailsSafe) {
+  if (::geteuid() != 0) GTEST_SKIP() << "three users need the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString path = OfficeCase(dir, QStringLiteral("office"), true);
+  const QString office = QFileInfo(path).path();
+  const QString kept = QStringLiteral("Smith (Kept From A Stopped Save).ZPK");
+  ASSERT_TRUE(SavedBy(kAnn, path, "never written", true));
+  EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+  const QStringList records = QDir(office).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden);
+  ASSERT_EQ(records.size(), 1);
+  const QByteArray record = QFile::encodeName(office + QLatin1Char('/') + records[0]);
+  ASSERT_EQ(::chown(record.constData(), kAnn.uid, kAnn.own), 0);
+  ASSERT_EQ(::chmod(record.constData(), 0644), 0);
+  ASSERT_TRUE(SavedBy(kCal, path, "version 2"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  f.write("damaged");
+  f.close();
+  for (const Person& p : {kAnn, kBob, kCal})
+    EXPECT_EQ(OpenedBy(p, path), QStringLiteral("(older: ") + kept + QLatin1Char(')')) << p.who;
+  EXPECT_EQ(QDir(office).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden).size(), 2);
+  // Closed to all but Ann.
+  ASSERT_EQ(::chmod(record.constData(), 0600), 0);
+  EXPECT_EQ(OpenedBy(kAnn, path), QStringLiteral("(older: ") + kept + QLatin1Char(')'));
+  EXPECT_EQ(OpenedBy(kBob, path), QString());
+}
+
+// Three users adding to one file's record at once (opens naming copies,
+// saves telling of themselves) lose none of one another's facts, and a
+// reader in the middle of it sees each fact whole or not at all.
+TEST(SafeFile, UsersAddingToTheRecordAtOnceLoseNoneOfOneAnothersFacts) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const bool root = ::geteuid() == 0;
+  QString folder = dir.path();
+  if (root) {
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    folder = QFileInfo(OfficeCase(dir, QStringLiteral("office"), true)).path();
+  }
+  constexpr int kEach = 40;
+  const QString key = QStringLiteral("0123456789abcdef");
+  auto adds = [&](const Person& p) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    if (root && (::setgroups(1, &kOffice) != 0 || ::setgid(p.own) != 0 || ::setuid(p.uid) != 0)) ::_exit(99);
+    ::umask(022);
+    int written = 0;
+    for (int i = 0; i < kEach; ++i) {
+      safe_file_parts::CopiesRecord record(folder, key, safe_file_parts::FolderNames(folder));
+      record.AddCopy(safe_file_parts::DigestOf(QByteArray(p.who) + QByteArray::number(i)));
+      written += record.Write() ? 1 : 0;
+    }
+    ::_exit(written == kEach ? 0 : 1);
+  };
+  std::vector<pid_t> children;
+  for (const Person& p : {kAnn, kBob, kCal}) children.push_back(adds(p));
+  // A reader meanwhile: every fact it takes is one a user added.
+  QStringList added;
+  for (const Person& p : {kAnn, kBob, kCal})
+    for (int i = 0; i < kEach; ++i) added << Digest(QByteArray(p.who) + QByteArray::number(i));
+  for (int look = 0; look < 200; ++look)
+    for (const QString& fact : Facts(folder, "copy")) ASSERT_TRUE(added.contains(fact)) << fact.toStdString();
+  for (const pid_t c : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(c, &status, 0), c);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  QStringList facts = Facts(folder, "copy");
+  facts.sort();
+  added.sort();
+  EXPECT_EQ(facts, added);
+  // Numbered in one order: no number given twice.
+  std::set<QByteArray> numbers;
+  int lines = 0;
+  for (const QString& r : QDir(folder).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden))
+    for (const QByteArray& line : Contents(folder + QLatin1Char('/') + r).split('\n'))
+      if (!line.isEmpty() && !line.startsWith('#')) {
+        ++lines;
+        numbers.insert(line.left(line.indexOf(' ')));
+      }
+  EXPECT_EQ(lines, 3 * kEach);
+  EXPECT_EQ(int(numbers.size()), lines);
 }

@@ -1,0 +1,395 @@
+#include "platform/SafeFileCopiesRecord.h"
+
+#ifdef Q_OS_UNIX
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace safe_file_parts {
+
+namespace {
+
+const QByteArray kRecordStart = QByteArrayLiteral(".paxwold-record-");
+const QByteArray kHeading = QByteArrayLiteral(
+    "# The copies that stopped saves kept of one file, and the file's whole saves, as the program learnt them.\n");
+// A record larger than this is no record of the program's.
+constexpr qint64 kLargestRecord = 16 << 20;
+
+// One fact as a line of the record.
+QByteArray LineOf(qint64 number, char kind, const QByteArray& digest, const QByteArray& name, qint64 size)
+{
+    QByteArray line = QByteArray::number(number) + ' ';
+    switch (kind) {
+    case 'c':
+        line += "copy";
+        break;
+    case 'w':
+        line += "whole";
+        break;
+    case 'o':
+        line += "older";
+        break;
+    case 'n':
+        line += "named";
+        break;
+    default:
+        line += "seen";
+        break;
+    }
+    line += ' ' + digest;
+    if (kind == 's')
+        line += ' ' + QByteArray::number(size);
+    if (kind == 'n' || kind == 's')
+        line += ' ' + name.toPercentEncoding();
+    return line + '\n';
+}
+
+// The kind of a fact from its word; 0 for none.
+char KindOf(QByteArrayView word)
+{
+    if (word == "copy")
+        return 'c';
+    if (word == "whole")
+        return 'w';
+    if (word == "older")
+        return 'o';
+    if (word == "named")
+        return 'n';
+    if (word == "seen")
+        return 's';
+    return 0;
+}
+
+}  // namespace
+
+QByteArray DigestOf(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(32);
+}
+
+QByteArray DigestOfFileAt(const QByteArray& path, qint64 size)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    QByteArray bytes;
+    const bool read = ReadWhole(fd, size, bytes) && bytes.size() == size;
+    ::close(fd);
+    return read ? DigestOf(bytes) : QByteArray();
+}
+
+CopiesRecord::CopiesRecord(QString folder, QString key, const FolderNames& names)
+    : folder_(std::move(folder)), key_(std::move(key))
+{
+    const QByteArray main = kRecordStart + key_.toLatin1();
+    files_.push_back(main);
+    names.Any([&](QByteArrayView e) {
+        // The records of users who could not add to the record: its name,
+        // a dash and letters of their own.
+        if (e.size() == main.size() + 7 && e.startsWith(main) && e[main.size()] == '-')
+            files_.push_back(e.toByteArray());
+        return false;
+    });
+    Read();
+}
+
+bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qint64& highest) const
+{
+    const QByteArray path = QFile::encodeName(folder_ + QLatin1Char('/')) + name;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    struct stat st {};
+    QByteArray bytes;
+    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLargestRecord &&
+                      ReadWhole(fd, st.st_size, bytes);
+    ::close(fd);
+    if (!read)
+        return false;
+    // Only whole lines: a line still being added has no end yet.
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0)
+            break;
+        const QByteArrayView line(bytes.constData() + at, end - at);
+        at = end + 1;
+        if (line.isEmpty() || line.front() == '#')
+            continue;
+        QByteArrayView parts[5];
+        int count = 0;
+        qsizetype from = 0;
+        while (count < 5 && from <= line.size()) {
+            qsizetype space = line.indexOf(' ', from);
+            if (space < 0 || count == 4)
+                space = line.size();
+            parts[count++] = line.sliced(from, space - from);
+            from = space + 1;
+        }
+        bool ok = false;
+        Fact f{parts[0].toLongLong(&ok), count > 1 ? KindOf(parts[1]) : char(0), QByteArray(), QByteArray(), 0};
+        if (!ok || f.kind == 0 || count < 3 || parts[2].size() != 32)
+            continue;
+        f.digest = parts[2].toByteArray();
+        auto named = [](QByteArrayView encoded) {
+            return encoded.contains('%') ? QByteArray::fromPercentEncoding(encoded.toByteArray()) : encoded.toByteArray();
+        };
+        if (f.kind == 'n') {
+            if (count < 4)
+                continue;
+            f.name = named(parts[3]);
+        } else if (f.kind == 's') {
+            if (count < 5)
+                continue;
+            f.size = parts[3].toLongLong(&ok);
+            if (!ok)
+                continue;
+            f.name = named(parts[4]);
+        }
+        highest = std::max(highest, f.number);
+        into.push_back(std::move(f));
+    }
+    return true;
+}
+
+void CopiesRecord::Read()
+{
+    std::vector<Fact> facts;
+    highest_ = 0;
+    complete_ = true;
+    for (const QByteArray& file : files_)
+        complete_ = ReadFile(file, facts, highest_) && complete_;
+    // In the order learnt; of facts numbered alike (two users adding at
+    // once, one to a record of their own), a whole save last: the copies
+    // another user told of at that moment were there before it.
+    std::stable_sort(facts.begin(), facts.end(), [](const Fact& a, const Fact& b) {
+        return std::make_pair(a.number, a.kind == 'w') < std::make_pair(b.number, b.kind == 'w');
+    });
+    Learn(facts);
+}
+
+void CopiesRecord::Learn(const std::vector<Fact>& facts)
+{
+    standing_.clear();
+    named_.clear();
+    seen_.clear();
+    wholePlace_ = -1;
+    wholeDigest_.clear();
+    for (size_t i = 0; i < facts.size(); ++i) {
+        const Fact& f = facts[i];
+        switch (f.kind) {
+        case 'c':
+        case 'o':
+            standing_.insert(f.digest, Told{qint64(i), f.kind});
+            break;
+        case 'w':
+            wholePlace_ = qint64(i);
+            wholeDigest_ = f.digest;
+            break;
+        case 'n':
+            named_.insert(f.name, f.digest);
+            break;
+        default:
+            seen_.insert(f.name, Seen{f.size, f.digest});
+            break;
+        }
+    }
+}
+
+CopiesRecord::Standing CopiesRecord::StandingOf(const QByteArray& digest) const
+{
+    if (!complete_ || digest.isEmpty())
+        return Standing::Unknown;
+    // A copy that holds what the last whole save wrote holds that save.
+    if (wholePlace_ >= 0 && digest == wholeDigest_)
+        return Standing::Newer;
+    const auto it = standing_.constFind(digest);
+    if (it == standing_.constEnd())
+        return Standing::Unknown;
+    if (it->kind == 'o' || wholePlace_ > it->place)
+        return Standing::Older;
+    return Standing::Newer;
+}
+
+bool CopiesRecord::Knows(const QByteArray& digest) const
+{
+    return standing_.contains(digest);
+}
+
+qint64 CopiesRecord::PlaceOf(const QByteArray& digest) const
+{
+    const auto it = standing_.constFind(digest);
+    return it == standing_.constEnd() ? -1 : it->place;
+}
+
+bool CopiesRecord::WasNamed(const QByteArray& digest, QByteArrayView hidden) const
+{
+    const auto it = named_.constFind(hidden.toByteArray());
+    return it != named_.constEnd() && *it == digest;
+}
+
+QByteArray CopiesRecord::DigestOfCopy(const QByteArray& path, QByteArrayView name, qint64 size)
+{
+    const QByteArray key = name.toByteArray();
+    const auto it = seen_.constFind(key);
+    if (it != seen_.constEnd() && it->size == size)
+        return it->digest;
+    const QByteArray digest = DigestOfFileAt(path, size);
+    if (!digest.isEmpty())
+        pending_.push_back(Fact{0, 's', digest, key, size});
+    return digest;
+}
+
+void CopiesRecord::AddCopy(const QByteArray& digest)
+{
+    pending_.push_back(Fact{0, 'c', digest, QByteArray(), 0});
+}
+
+void CopiesRecord::AddWhole(const QByteArray& digest)
+{
+    pending_.push_back(Fact{0, 'w', digest, QByteArray(), 0});
+}
+
+void CopiesRecord::AddOlder(const QByteArray& digest)
+{
+    pending_.push_back(Fact{0, 'o', digest, QByteArray(), 0});
+}
+
+void CopiesRecord::AddNamed(const QByteArray& digest, QByteArrayView hidden, QByteArrayView shown, qint64 size)
+{
+    pending_.push_back(Fact{0, 'n', digest, hidden.toByteArray(), 0});
+    if (!shown.isEmpty())
+        pending_.push_back(Fact{0, 's', digest, shown.toByteArray(), size});
+}
+
+// Whether the record holds the fact already (another user added it since).
+bool CopiesRecord::Holds(const Fact& f) const
+{
+    switch (f.kind) {
+    case 'c':
+    case 'o':
+        return Knows(f.digest) && (f.kind == 'c' || standing_.value(f.digest).kind == 'o');
+    case 'w':
+        return false;
+    case 'n':
+        return WasNamed(f.digest, f.name);
+    default: {
+        const auto it = seen_.constFind(f.name);
+        return it != seen_.constEnd() && it->size == f.size && it->digest == f.digest;
+    }
+    }
+}
+
+// The record to add to, open and locked: the file's record, made where
+// there is none (whole, under a name of its own, then put in place), or,
+// where this user may not add to it, a record of the user's own beside it.
+// -1 when there is none.
+int CopiesRecord::OpenForAdding()
+{
+    const QByteArray start = QFile::encodeName(folder_ + QLatin1Char('/'));
+    auto locked = [](int fd) {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            const int got = TryLock(fd);
+            // A disk that keeps no locks adds without one.
+            if (got != EAGAIN)
+                return true;
+            if (waited.elapsed() >= kLockWaitMs)
+                return false;
+            ::usleep(useconds_t(1000 + QRandomGenerator::system()->bounded(4000)));
+        }
+    };
+    auto made = [&](const QByteArray& name) {
+        QString madePath;
+        const int fd = CreateOwnFile(folder_, madePath);
+        if (fd < 0)
+            return -1;
+        const QByteArray madeName = QFile::encodeName(madePath);
+        // Open to the folder's group: every user who saves the file adds to it.
+        struct stat folder {};
+        if (::stat(QFile::encodeName(folder_).constData(), &folder) == 0)
+            (void)!::fchown(fd, uid_t(-1), folder.st_gid);
+        const bool whole = WriteAll(fd, kHeading).isEmpty() && ::fchmod(fd, 0664) == 0;
+        const int linked = whole && ::link(madeName.constData(), (start + name).constData()) == 0 ? 0 : errno;
+        ::unlink(madeName.constData());
+        if (whole && linked == 0)
+            return fd;
+        ::close(fd);
+        return linked == EEXIST ? -2 : -1;
+    };
+    const QByteArray main = files_.front();
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        int fd = ::open((start + main).constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = made(main);
+            if (fd == -2)
+                continue;
+        }
+        if (fd >= 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && locked(fd)) {
+                if (NamesOpenFile(start + main, fd))
+                    return fd;
+                // Put in place by another user while this one waited.
+                ::close(fd);
+                continue;
+            }
+            ::close(fd);
+        }
+        break;
+    }
+    // A record of this user's own: one made earlier, or a new one.
+    for (size_t i = 1; i < files_.size(); ++i) {
+        const int fd =
+            ::open((start + files_[i]).constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && locked(fd))
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const QByteArray own = main + '-' + RandomLetters(6);
+        const int fd = made(own);
+        if (fd >= 0) {
+            files_.push_back(own);
+            return fd;
+        }
+        if (fd == -1)
+            break;
+    }
+    return -1;
+}
+
+bool CopiesRecord::Write()
+{
+    if (pending_.empty())
+        return true;
+    std::vector<Fact> facts;
+    facts.swap(pending_);
+    const int fd = OpenForAdding();
+    if (fd < 0)
+        return false;
+    // What others added meanwhile counts: the facts are numbered after
+    // theirs, and none is added twice.
+    Read();
+    QByteArray lines;
+    for (const Fact& f : facts)
+        if (!Holds(f))
+            lines += LineOf(++highest_, f.kind, f.digest, f.name, f.size);
+    const bool written = lines.isEmpty() || (WriteAll(fd, lines).isEmpty() && SystemSync(fd) == 0);
+    ::close(fd);
+    Read();
+    return written;
+}
+
+}  // namespace safe_file_parts
+#endif

@@ -1,0 +1,122 @@
+#pragma once
+// The program's record of the copies that stopped saves kept beside one file,
+// and of the file's whole saves: a plain file beside the case files
+// (".paxwold-record-" and the sum of the file's name), so that every way of
+// copying, backing up and restoring a folder carries it with the copies. A
+// copy is known by a digest of its bytes, a whole save by the digest of what
+// it wrote: never by a file's links, node, owner or times, which copies and
+// restores do not keep.
+//
+// Each line is one fact, numbered in the order the program learnt it:
+//   <n> copy <digest>                 a copy of these bytes was kept since the
+//                                     whole saves before it
+//   <n> whole <digest>                the file was saved whole with these bytes
+//   <n> older <digest>                a copy of these bytes is older than the
+//                                     file's last whole save (as an earlier
+//                                     edition's mark said)
+//   <n> named <digest> <hidden name>  the copy under that hidden name was
+//                                     given a name the user sees
+//   <n> seen <digest> <size> <name>   the copy under that name and of that size
+//                                     holds these bytes (so that no copy is
+//                                     read again at every open)
+// Lines are only ever added, each whole in one write under the record's lock;
+// a reader takes no line without its end, so it sees a record as it was
+// before or after an update, never half of one. Where this user may not add
+// to the record (a colleague's record that the folder's permissions or a
+// restore left closed to the group), the lines go to a record of the user's
+// own beside it (".paxwold-record-<sum>-<letters>"), numbered after every
+// line of the others; a record no one can read makes every copy's standing
+// unknown rather than guessed.
+#include "platform/SafeFileParts.h"
+
+#include <QHash>
+
+#include <cstdint>
+#include <vector>
+
+namespace safe_file_parts {
+
+#ifdef Q_OS_UNIX
+// The digest by which the record knows a copy's or a whole save's bytes.
+QByteArray DigestOf(QByteArrayView bytes);
+// The digest of the first `size` bytes of the file at `path`; empty when
+// they cannot be read.
+QByteArray DigestOfFileAt(const QByteArray& path, qint64 size);
+
+class CopiesRecord {
+public:
+    // What the record says of a copy holding bytes of one digest.
+    enum class Standing : uint8_t {
+        Unknown,  // nothing, or a record could not be read: neither offered nor called older
+        Newer,    // kept since the file's last whole save, or holding what it wrote
+        Older,    // the file was saved whole with other bytes since
+    };
+
+    // Reads every record of the file whose name sums to `key` among the
+    // folder's `names`.
+    CopiesRecord(QString folder, QString key, const FolderNames& names);
+
+    Standing StandingOf(const QByteArray& digest) const;
+    // Whether the record holds a fact of the copy's standing at all.
+    bool Knows(const QByteArray& digest) const;
+    // Where in the record the copy's standing was last told: a later copy
+    // has a higher place; -1 when it was never told.
+    qint64 PlaceOf(const QByteArray& digest) const;
+    // Whether the hidden copy `hidden`, holding these bytes, was named.
+    bool WasNamed(const QByteArray& digest, QByteArrayView hidden) const;
+
+    // The digest of the copy at `path` whose name in the folder is `name`
+    // (of `size` bytes): from the record when it saw that name and size
+    // before, otherwise read now (and noted for the next Write). Empty when
+    // it cannot be read.
+    QByteArray DigestOfCopy(const QByteArray& path, QByteArrayView name, qint64 size);
+
+    // Facts to add with the next Write (`shown`, the name the copy was
+    // given, empty where the fact comes from an earlier edition's mark).
+    void AddCopy(const QByteArray& digest);
+    void AddWhole(const QByteArray& digest);
+    void AddOlder(const QByteArray& digest);
+    void AddNamed(const QByteArray& digest, QByteArrayView hidden, QByteArrayView shown, qint64 size);
+
+    // Adds the facts noted since the last Write, each that the record does
+    // not hold by then, under the record's lock; what the record says is then
+    // read again. False when they could not be written (the record says what
+    // it said before).
+    bool Write();
+
+private:
+    struct Fact {
+        qint64 number;
+        char kind;  // 'c' copy, 'w' whole, 'o' older, 'n' named, 's' seen
+        QByteArray digest, name;
+        qint64 size;
+    };
+    void Read();
+    bool ReadFile(const QByteArray& path, std::vector<Fact>& into, qint64& highest) const;
+    void Learn(const std::vector<Fact>& facts);
+    bool Holds(const Fact& f) const;
+    int OpenForAdding();
+
+    QString folder_, key_;
+    std::vector<QByteArray> files_;  // the record and the records of users who could not add to it
+    bool complete_ = true;
+    qint64 highest_ = 0;
+    // What the facts tell, the last of each kind winning.
+    struct Told {
+        qint64 place;
+        char kind;
+    };
+    QHash<QByteArray, Told> standing_;
+    QHash<QByteArray, QByteArray> named_;  // hidden name -> digest
+    struct Seen {
+        qint64 size;
+        QByteArray digest;
+    };
+    QHash<QByteArray, Seen> seen_;  // name -> what it held
+    qint64 wholePlace_ = -1;
+    QByteArray wholeDigest_;
+    std::vector<Fact> pending_;
+};
+#endif
+
+}  // namespace safe_file_parts

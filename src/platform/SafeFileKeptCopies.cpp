@@ -1,0 +1,444 @@
+// The copies that stopped saves kept beside a file: naming them to the user
+// once, and telling which holds the file's last whole save, by the program's
+// record of what each copy holds and what the program did
+// (SafeFileCopiesRecord.h).
+#include "platform/SafeFile.h"
+#include "platform/SafeFileCopiesRecord.h"
+#include "platform/SafeFileParts.h"
+
+#include <QDir>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+#ifdef Q_OS_UNIX
+namespace safe_file_parts {
+
+// How every kept name of `file` begins.
+QString KeptNameStart(const QFileInfo& file)
+{
+    return file.completeBaseName() + QStringLiteral(" (Kept From A Stopped Save");
+}
+
+namespace {
+
+const QByteArray kCopyStart = QByteArrayLiteral(".paxwold-copy-");
+
+// The name "Smith (Kept From A Stopped Save N).ZPK" of a kept copy of
+// `file` (N from 2 on; 1 has no number).
+QString KeptName(const QFileInfo& file, int n)
+{
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    return file.completeBaseName() +
+           (n == 1 ? QStringLiteral(" (Kept From A Stopped Save)") : QStringLiteral(" (Kept From A Stopped Save %1)").arg(n)) +
+           suffix;
+}
+
+// The N of `name` when it is a kept name of `file` (KeptName), whatever N;
+// 0 when it is no such name.
+int KeptNumber(const QFileInfo& file, const QString& name)
+{
+    const QString start = KeptNameStart(file);
+    const QString end = QLatin1Char(')') + (file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix());
+    if (!name.startsWith(start) || !name.endsWith(end) || name.size() < start.size() + end.size())
+        return 0;
+    const QStringView number = QStringView(name).mid(start.size(), name.size() - start.size() - end.size());
+    if (number.isEmpty())
+        return 1;
+    // " N", spelt as KeptName spells it: digits alone, no leading zero.
+    const QStringView digits = number.mid(1);
+    if (number.front() != QLatin1Char(' ') || digits.isEmpty() || digits.front() == QLatin1Char('0') ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return 0;
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    return ok && n >= 2 ? n : 0;
+}
+
+// The marks an earlier edition kept as further hard names of a copy:
+// ".paxwold-older-<sum>-<letters>" (saved whole since), ".paxwold-kept-..."
+// (named while it held the last whole save), ".paxwold-named-..." (the
+// hidden copy of those letters was named).
+const QRegularExpression& EarlierMark()
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\.paxwold-(older|kept|named)-([0-9a-f]{16})-([a-z0-9]{6})$"));
+    return re;
+}
+
+bool MaybeEarlierMark(QByteArrayView e)
+{
+    return e.startsWith(".paxwold-older-") || e.startsWith(".paxwold-kept-") || e.startsWith(".paxwold-named-");
+}
+
+// The marks an earlier edition left in the folder go, each once what it
+// said is in the record of its file: a mark is a further name of its copy,
+// so that removing the copy left its bytes on the disk under the mark. A
+// mark whose copy is gone (its only name left) holds a removed copy's bytes
+// and goes without a word. Nothing else is touched; a mark this user may not
+// remove (a colleague's, in a shared folder) stays for its owner's next open
+// or save, its word carried again (the record holds it once).
+void ClearEarlierMarks(const QString& folder, const FolderNames& names)
+{
+    if (!names.Any(MaybeEarlierMark))
+        return;
+    struct Mark {
+        QByteArray path;
+        QString kind;
+        QByteArray hidden;  // the hidden copy a "named" mark names
+    };
+    std::map<QString, std::vector<Mark>> byKey;
+    const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
+    names.Any([&](QByteArrayView e) {
+        if (!MaybeEarlierMark(e))
+            return false;
+        const QRegularExpressionMatch m = EarlierMark().match(QString::fromLatin1(e));
+        if (!m.hasMatch())
+            return false;
+        const QByteArray path = start + e.toByteArray();
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return false;
+        if (st.st_nlink <= 1) {
+            ::unlink(path.constData());
+            return false;
+        }
+        byKey[m.captured(2)].push_back(
+            {path, m.captured(1), kCopyStart + m.captured(2).toLatin1() + '-' + m.captured(3).toLatin1()});
+        return false;
+    });
+    for (const auto& [key, marks] : byKey) {
+        CopiesRecord record(folder, key, names);
+        std::vector<QByteArray> digests;
+        for (const Mark& mark : marks) {
+            struct stat st {};
+            const QByteArray digest =
+                ::lstat(mark.path.constData(), &st) == 0 ? DigestOfFileAt(mark.path, st.st_size) : QByteArray();
+            digests.push_back(digest);
+            if (digest.isEmpty())
+                continue;
+            // An earlier edition could mark one copy both named while it
+            // held the last whole save and older since: older holds.
+            if (mark.kind == QLatin1String("older"))
+                record.AddOlder(digest);
+            else if (mark.kind == QLatin1String("kept") && !record.Knows(digest))
+                record.AddCopy(digest);
+            else if (mark.kind == QLatin1String("named"))
+                record.AddNamed(digest, mark.hidden, QByteArray(), 0);
+        }
+        if (!record.Write())
+            continue;
+        for (size_t i = 0; i < marks.size(); ++i)
+            if (!digests[i].isEmpty())
+                ::unlink(marks[i].path.constData());
+    }
+}
+
+using FileId = std::pair<dev_t, ino_t>;
+
+// A copy beside the file: hidden (as a stopped save left it) or under a
+// name the user sees.
+struct Copy {
+    QString path;
+    QByteArray name;  // in the folder
+    QByteArray digest;
+    qint64 size = 0, seconds = 0, nanoseconds = 0;
+    FileId id;
+    nlink_t links = 1;
+    qint64 place = 0;  // NewestFirst's
+};
+
+// The copies kept of `file` (its name `stored` as the folder spells it)
+// among the folder's `names`: the hidden ones no save holds now, and those
+// under a kept name, with the numbers those take; each known by its digest.
+struct Beside {
+    std::vector<Copy> hidden, shown;
+    std::set<int> taken;
+};
+Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames& names, CopiesRecord& record)
+{
+    Beside b;
+    const QFileInfo file(folder + QLatin1Char('/') + stored);
+    const QByteArray ownPrefix = CopyPrefix(KeyOf(stored)).toLatin1();
+    const QByteArray earlierPrefix = CopyPrefix(NameKey(stored)).toLatin1();
+    const QByteArray keptStart = QFile::encodeName(KeptNameStart(file));
+    const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
+    bool earlier = false;
+    std::vector<QByteArray> hidden;
+    names.Any([&](QByteArrayView e) {
+        // One letter tells most names apart from the few looked at further.
+        if (e.front() != '.' && e.front() != keptStart.front())
+            return false;
+        if (e.startsWith(kCopyStart)) {
+            const bool own = e.startsWith(ownPrefix);
+            if (!own && !e.startsWith(earlierPrefix))
+                return false;
+            const qsizetype prefix = own ? ownPrefix.size() : earlierPrefix.size();
+            const QByteArrayView letters = e.sliced(prefix);
+            if (letters.size() != 6 ||
+                !std::all_of(letters.begin(), letters.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }))
+                return false;
+            earlier = earlier || !own;
+            hidden.push_back(e.toByteArray());
+        } else if (e.startsWith(keptStart)) {
+            const QString name = QFile::decodeName(e.toByteArray());
+            const int number = KeptNumber(file, name);
+            if (number == 0)
+                return false;
+            b.taken.insert(number);
+            const QByteArray path = start + e.toByteArray();
+            struct stat st {};
+            if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+                return false;
+            b.shown.push_back({QDir::toNativeSeparators(folder + QLatin1Char('/') + name), e.toByteArray(),
+                               record.DigestOfCopy(path, e, st.st_size), qint64(st.st_size),
+                               qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), FileId(st.st_dev, st.st_ino),
+                               st.st_nlink});
+        }
+        return false;
+    });
+    // The copies an earlier edition named by the name without regard to
+    // case are taken while no other file of the folder has the name in
+    // another case (the only place where every name is compared so, and only
+    // when there is such a copy).
+    if (earlier && earlierPrefix != ownPrefix) {
+        const QString folded = stored.toCaseFolded();
+        const bool alone = !names.Any([&](QByteArrayView e) {
+            const QString entry = QFile::decodeName(e.toByteArray());
+            return entry != stored && entry.toCaseFolded() == folded;
+        });
+        if (!alone)
+            hidden.erase(std::remove_if(hidden.begin(), hidden.end(),
+                                        [&](const QByteArray& h) { return !h.startsWith(ownPrefix); }),
+                         hidden.end());
+    }
+    for (const QByteArray& name : hidden) {
+        const QByteArray path = start + name;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        // The copy of a save under way is locked by it: that one is not left.
+        const bool saving = LockedByAnother(fd);
+        ::close(fd);
+        if (!regular || saving)
+            continue;
+        b.hidden.push_back({QFile::decodeName(path), name, record.DigestOfCopy(path, name, st.st_size),
+                            qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
+                            FileId(st.st_dev, st.st_ino), st.st_nlink});
+    }
+    return b;
+}
+
+// Whether the hidden copy `c` was named already: its visible name is beside
+// it (another name of the very file), or an earlier open named it and the
+// record says so, whatever became of its visible name since (a restore
+// included). Such a hidden name is never named again, and goes where this
+// user may remove it.
+bool NamedAlready(const Copy& c, const Beside& b, const CopiesRecord& record)
+{
+    const bool shown =
+        c.links > 1 && std::any_of(b.shown.begin(), b.shown.end(), [&](const Copy& s) { return s.id == c.id; });
+    return shown || (!c.digest.isEmpty() && record.WasNamed(c.digest, c.name));
+}
+
+// A safety copy a stopped save left, about to be named to the user: it is
+// given a name beside the file that the user sees and the program's own
+// dialogs list ("Smith (Kept From A Stopped Save).ZPK"), so it goes from the
+// program's hidden files once the user has been told of it. No file is
+// replaced: a name that is taken (the numbers in `taken`, or found taken on
+// the way) is passed over, however many are. Where the folder lets the
+// user remove no hidden name (another user's copy in a shared folder), the
+// copy keeps it beside the visible one, and the record says it was named;
+// where the folder lets the user make no name, the copy keeps its own. Its
+// name in the folder.
+QByteArray KeepInSight(const QString& folder, const QFileInfo& file, const Copy& copy, std::set<int>& taken)
+{
+    const QByteArray from = QFile::encodeName(copy.path);
+    const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
+    for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
+        if (taken.count(n))
+            continue;
+        const QByteArray name = QFile::encodeName(KeptName(file, n));
+        if (name.size() > MaxFileNameBytes)
+            break;
+        const QByteArray to = start + name;
+        // Each number is tried once: it is the copy's now, or another file's.
+        taken.insert(n);
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            return name;
+        }
+        if (errno == EEXIST)
+            continue;
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return copy.name;
+}
+
+// The newest first, by the record's order of the copies' standing (a copy
+// the record does not know yet came after all it knows), then by the order
+// the disk stamped.
+void NewestFirst(std::vector<Copy>& copies, const CopiesRecord& record)
+{
+    for (Copy& c : copies) {
+        const qint64 p = record.PlaceOf(c.digest);
+        c.place = p < 0 ? std::numeric_limits<qint64>::max() : p;
+    }
+    std::stable_sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+        return std::tie(a.place, a.seconds, a.nanoseconds, a.name) > std::tie(b.place, b.seconds, b.nanoseconds, b.name);
+    });
+}
+
+}  // namespace
+
+bool KeptCopiesConcern(QByteArrayView entry, QByteArrayView keptStart)
+{
+    if (entry.front() != '.')
+        return entry.front() == keptStart.front() && entry.startsWith(keptStart);
+    return entry.startsWith(kCopyStart) || MaybeEarlierMark(entry);
+}
+
+void NoteWholeSave(const QString& folder, const QString& name, const FolderNames& names, QByteArrayView bytes)
+{
+    ClearEarlierMarks(folder, names);
+    const QString stored = StoredName(folder, name, names);
+    CopiesRecord record(folder, KeyOf(stored), names);
+    Beside b = CopiesOf(folder, stored, names, record);
+    if (b.hidden.empty() && b.shown.empty()) {
+        record.Write();
+        return;
+    }
+    // Every copy beside the file was kept before this save: the record
+    // learns of those it did not know, then of the save, unless each copy
+    // already stands as the save leaves it.
+    for (const Copy& c : b.hidden)
+        if (NamedAlready(c, b, record))
+            ::unlink(QFile::encodeName(c.path).constData());
+    const QByteArray written = DigestOf(bytes);
+    bool changes = false;
+    for (const std::vector<Copy>* copies : {&b.hidden, &b.shown})
+        for (const Copy& c : *copies) {
+            if (c.digest.isEmpty())
+                continue;
+            if (!record.Knows(c.digest))
+                record.AddCopy(c.digest);
+            const CopiesRecord::Standing after =
+                c.digest == written ? CopiesRecord::Standing::Newer : CopiesRecord::Standing::Older;
+            changes = changes || record.StandingOf(c.digest) != after;
+        }
+    if (changes)
+        record.AddWhole(written);
+    record.Write();
+}
+
+}  // namespace safe_file_parts
+
+using namespace safe_file_parts;
+#endif
+
+QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
+{
+    if (kept)
+        *kept = KeptCopies();
+#ifdef Q_OS_UNIX
+    QString finalPath;
+    if (!FollowLinks(path, finalPath))
+        return QString();
+    const QString folder = FolderOf(finalPath);
+    // The folder is read once; only the few names that are the program's
+    // own beside this file are looked at further.
+    const FolderNames names(folder);
+    ClearEarlierMarks(folder, names);
+    const QString stored = StoredName(folder, QFileInfo(finalPath).fileName(), names);
+    const QFileInfo file(folder + QLatin1Char('/') + stored);
+    CopiesRecord record(folder, KeyOf(stored), names);
+    Beside b = CopiesOf(folder, stored, names, record);
+
+    std::vector<Copy> left;
+    for (const Copy& c : b.hidden) {
+        if (NamedAlready(c, b, record))
+            ::unlink(QFile::encodeName(c.path).constData());
+        else
+            left.push_back(c);
+    }
+    // The newest first: the last whole save has the first name free. A copy
+    // the record does not know was kept since the last whole save (every
+    // whole save tells the record of the copies beside it); the oldest is
+    // told first, so the newest has the last place.
+    NewestFirst(left, record);
+    for (auto it = left.rbegin(); it != left.rend(); ++it)
+        if (!it->digest.isEmpty() && !record.Knows(it->digest))
+            record.AddCopy(it->digest);
+    for (Copy& c : left) {
+        const QByteArray shown = KeepInSight(folder, file, c, b.taken);
+        if (shown != c.name && !c.digest.isEmpty())
+            record.AddNamed(c.digest, c.name, shown, c.size);
+        c.name = shown;
+        c.path = QDir::toNativeSeparators(folder + QLatin1Char('/') + QFile::decodeName(shown));
+    }
+    // Should the record not take what this open learnt, the copies it did
+    // not know stay unknown: none is offered as the last whole save.
+    record.Write();
+    if (kept) {
+        // Every copy beside the file, those named now and those named
+        // earlier, newest first; which holds the last whole save is told by
+        // the record alone.
+        std::vector<Copy> all = left;
+        all.insert(all.end(), b.shown.begin(), b.shown.end());
+        NewestFirst(all, record);
+        for (const Copy& c : all) {
+            switch (record.StandingOf(c.digest)) {
+            case CopiesRecord::Standing::Older:
+                if (kept->older.isEmpty())
+                    kept->older = c.path;
+                break;
+            case CopiesRecord::Standing::Newer:
+                kept->newer.push_back(c.path);
+                break;
+            case CopiesRecord::Standing::Unknown:
+                break;
+            }
+        }
+        if (!left.empty()) {
+            kept->count = int(left.size());
+            kept->newest = left.front().path;
+        } else if (!all.empty()) {
+            kept->count = int(all.size());
+            kept->newest = all.front().path;
+        }
+    }
+    if (left.empty())
+        return QString();
+    if (left.size() == 1)
+        return QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
+                              "Kept As ") +
+               left[0].path + QLatin1Char('.');
+    return QStringLiteral("%1 Saves Of This File Were Stopped Before They Ended. The File As It Was Before Each Of "
+                          "Them Is Kept In The Folder %2, Newest First, From \"%3\" To \"%4\".")
+        .arg(left.size())
+        .arg(QDir::toNativeSeparators(folder), QFileInfo(left.front().path).fileName(),
+             QFileInfo(left.back().path).fileName());
+#else
+    Q_UNUSED(path);
+    return QString();
+#endif
+}
