@@ -9,7 +9,11 @@
 //  - clearing an option by assignment runs nothing;
 //  - locked boxes still receive key events;
 //  - a text box's maximum length bounds what the user types, pastes or drops,
-//    never text assigned by code.
+//    never text assigned by code;
+//  - an amount box takes what the user types or pastes wherever the caret
+//    stands: an entry put into the empty amount it shows ("$ .00") takes
+//    that amount's place, and an entry with its own "$" the place of the
+//    box's "$" and blanks around it.
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -198,7 +202,13 @@ class Control {
   // it is the rest of an empty amount (" .00" of "$ .00") that rest is
   // selected instead, the caret still at `position`: what the user types is
   // the amount meant ("1,234.56" makes "$1,234.56").
+  // A box whose text was selected by SelectForReentry keeps that selection.
   void PlaceCaretOnFocus(int position);
+  // After a refusal: the whole text is selected, so that the entry the user
+  // types again replaces it; the selection stays when the focus comes back
+  // to the box with its window (a message closed), until the box is edited
+  // or left.
+  void SelectForReentry();
   void SetFocus();
   void AddItem(const QString& item);
   void Clear();
