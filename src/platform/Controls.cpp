@@ -1088,11 +1088,7 @@ void PlaceCaret(QLineEdit* e, int position) {
 
 void Control::PlaceCaretOnFocus(int position) {
   auto* e = qobject_cast<QLineEdit*>(widget_);
-  if (!e) {
-    SetSelStart(position);
-    SetSelLength(0);
-    return;
-  }
+  if (!e) return;
   PlaceCaret(e, position);
   QTimer::singleShot(0, e, [e, position] {
     if (e->hasFocus()) PlaceCaret(e, position);

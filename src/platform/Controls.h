@@ -196,13 +196,13 @@ class Control {
   void SetSelStart(int s);
   int SelLength() const;
   void SetSelLength(int n);
-  // For a GotFocus handler: puts the caret at `position` with nothing
-  // selected, now and again once the box's own focus handling (which selects
-  // the whole text when the focus comes by Tab) is done. When the text after
-  // it is the rest of an empty amount (" .00" of "$ .00") that rest is
-  // selected instead, the caret still at `position`: what the user types is
-  // the amount meant ("1,234.56" makes "$1,234.56").
-  // A box whose text was selected by SelectForReentry keeps that selection.
+  // For a GotFocus handler of a one-line box: puts the caret at `position`
+  // with nothing selected, now and again once the box's own focus handling
+  // (which selects the whole text when the focus comes by Tab) is done. When
+  // the text after it is the rest of an empty amount (" .00" of "$ .00")
+  // that rest is selected instead, the caret still at `position`: what the
+  // user types is the amount meant ("1,234.56" makes "$1,234.56"). A box
+  // whose text was selected by SelectForReentry keeps that selection.
   void PlaceCaretOnFocus(int position);
   // After a refusal: the whole text is selected, so that the entry the user
   // types again replaces it; the selection stays when the focus comes back
