@@ -7,6 +7,7 @@
 #include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -154,6 +155,7 @@ TEST(Controls, AMaximumLengthRefusesAnEntryThatDoesNotFitWholeButNotWhatCodeAssi
       // Longer than the limit: kept, shortened, never lengthened.
       {"10.5", 4, 0, "9", false, "10.5", "10.59"},
       {"10.5", 4, 0, "\b9", false, "10.5", "10.9"},
+      {"10.5", 4, 0, "\b", false, "10.", nullptr},
       {"10.5", 0, 1, "7", false, "10.5", "70.5"},
       {"10.5", 2, 2, "987", true, "10.5", "10987"},
       {"10.5", 0, 4, "9", true, "9", nullptr},
@@ -232,6 +234,8 @@ TEST(Controls, AnAmountBoxTakesAPasteWhereverTheCaretStandsWithinItsLength) {
       // A "$" of the entry's own over the figure: the box's "$" gives way.
       {"$ 3,000.00", 2, 8, "$5", "$5", nullptr},
       {"$ 3,000.00", 2, 8, "5", "$ 5", nullptr},
+      // Beyond the limit after the figure: refused whole.
+      {"$ 3,000.00", 2, 8, "$12,000,000", "$ 3,000.00", "$12,000,000"},
       // Put beside a figure: a slip, as pasted.
       {"$ 3,000.00", 10, 0, "$5", "$ 3,000.00", "$ 3,000.00$5"},
       {"$ 300", 5, 0, "$5", "$ 300$5", nullptr},
@@ -258,6 +262,27 @@ TEST(Controls, AnAmountBoxTakesAPasteWhereverTheCaretStandsWithinItsLength) {
       EXPECT_TRUE(told.empty());
     }
   }
+  // After a refusal the text stays selected when the focus comes back with
+  // the window; once the box is left, coming to it places the caret again.
+  box.GotFocus = [&box] { box.PlaceCaretOnFocus(1); };
+  box.SetText(QStringLiteral("$ 3,000.00"));
+  edit->setSelection(2, 8);
+  QGuiApplication::clipboard()->setText(QStringLiteral("$12,000,000"));
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(told.size(), 1u);
+  const auto focus = [edit](QEvent::Type type, Qt::FocusReason why) {
+    QFocusEvent e(type, why);
+    QCoreApplication::sendEvent(edit, &e);
+    QCoreApplication::processEvents();
+  };
+  focus(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("$ 3,000.00"));
+  focus(QEvent::FocusOut, Qt::TabFocusReason);
+  focus(QEvent::FocusIn, Qt::TabFocusReason);
+  EXPECT_FALSE(edit->hasSelectedText());
+  EXPECT_EQ(edit->cursorPosition(), 1);
   SetLengthLimitNotice(nullptr);
   SetAmountBoxRule(nullptr);
 }

@@ -13,9 +13,11 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "EveryWindow.h"
 #include "WindowTest.h"
@@ -106,6 +108,25 @@ void LeaveBox(Control& c) {
   ASSERT_TRUE(c.LeaveRefused);
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(c.widget(), &out);
+}
+
+// A box the user can type in: open, shown and enabled.
+bool TypedIn(const Control& c, const QLineEdit* edit) { return !c.Locked() && edit->isVisible() && c.Enabled(); }
+
+// Sweeps every box of every window that `takes` picks, its window shown: a
+// box a later change adds is swept by itself.
+void SweepBoxes(const std::function<bool(const Control&, const QLineEdit*)>& takes,
+                const std::function<void(Form&, Control&, QLineEdit*)>& sweep) {
+  for (const WindowRow& row : EveryWindow()) {
+    Form& f = row.open();
+    f.Show();
+    for (const auto& cp : f.Controls()) {
+      Control& c = *cp;
+      auto* edit = qobject_cast<QLineEdit*>(c.widget());
+      if (edit && takes(c, edit)) sweep(f, c, edit);
+    }
+    f.Hide();
+  }
 }
 
 // Every box that takes a number, on every window, read from the windows: a
@@ -299,129 +320,122 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
   };
   int swept = 0;
   std::set<QString> windows;
-  for (const WindowRow& row : EveryWindow()) {
-    Form& f = row.open();
-    f.Show();
-    for (const auto& cp : f.Controls()) {
-      Control& c = *cp;
-      auto* edit = qobject_cast<QLineEdit*>(c.widget());
-      if (!MoneyBox(c) || c.Locked() || !edit || !edit->isVisible() || !c.Enabled()) continue;
-      ++swept;
-      windows.insert(f.Name());
-      const QString box = BoxCalled(c, WindowCalled(f));
-      // Puts the box in its state before the entry, with the focus in it.
-      const auto prepare = [&](Before before) {
-        const bool filled = before == Before::FilledAllSelected || before == Before::FilledFigureSelected;
-        c.SetText(QString());
-        c.SetText(filled ? QStringLiteral("$ 3,000.00") : QStringLiteral("$ .00"));
-        c.SetFocus();
-        QCoreApplication::processEvents();
-        switch (before) {
-          case Before::EmptyAllSelected: case Before::FilledAllSelected:
-            edit->selectAll();
-            break;
-          case Before::EmptyRestSelected:
-            edit->setSelection(5, -4);
-            break;
-          case Before::EmptyCaretAtEnd:
-            edit->deselect();
-            edit->setCursorPosition(5);
-            break;
-          case Before::EmptyDollarDeleted:
-            QTest::keyClick(edit, Qt::Key_Home);
-            QTest::keyClick(edit, Qt::Key_Delete);
-            ASSERT_EQ(c.Text(), QStringLiteral(" .00"));
-            break;
-          case Before::FilledFigureSelected:
-            edit->setSelection(2, 8);
-            break;
-        }
-        messages.clear();
-      };
-      // The entry is left with the box: taken as the figure, or named once
-      // and kept as it went in.
-      const auto leave = [&](const QString& shown, std::optional<double> meant) {
-        EXPECT_EQ(c.Text().toStdString(), shown.toStdString());
-        EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
-        LeaveBox(c);
-        if (meant) {
-          for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \"")));
-          EXPECT_EQ(ReadNumberBox(c).value, meant);
-        } else {
-          ASSERT_EQ(messages.size(), 1u);
-          EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
-              << messages[0].text.toStdString();
-          EXPECT_EQ(c.Text(), shown);
-        }
-      };
-      for (int b = 0; b < 6; ++b) {
-        for (size_t p = 0; p < std::size(pastes); ++p) {
-          const PasteBy by = static_cast<PasteBy>((b + p) % 3);
-          SCOPED_TRACE((Where(f, c) + QStringLiteral(" state %1 pasted \"%2\" by way %3")
-                            .arg(b)
-                            .arg(QLatin1String(pastes[p].text))
-                            .arg(int(by)))
-                           .toStdString());
-          if (p == 1) {
-            // The box's own text, as the program shows it, copied from it.
-            prepare(Before::FilledAllSelected);
-            QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
-            ASSERT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(pastes[p].text));
-          } else {
-            QGuiApplication::clipboard()->setText(QString::fromLatin1(pastes[p].text));
-          }
-          prepare(static_cast<Before>(b));
-          PasteClipboard(edit, by);
-          leave(QString::fromLatin1(pastes[p].shown[b]), FigureIn(pastes[p].figure, c.Number()));
-        }
-      }
-      // Typed after the natural click into the focused box, after the "$" is
-      // deleted, and over the " .00" the focus selects: "1,862.12" is the
-      // figure every way.
-      struct Typed {
-        Before before;
-        const char* shown;
-      };
-      for (const Typed& t : {Typed{Before::EmptyCaretAtEnd, "$ 1,862.12"}, Typed{Before::EmptyDollarDeleted, "1,862.12"},
-                             Typed{Before::EmptyRestSelected, "$1,862.12"}}) {
-        SCOPED_TRACE((Where(f, c) + QStringLiteral(" typed in state %1").arg(int(t.before))).toStdString());
-        prepare(t.before);
-        if (t.before == Before::EmptyCaretAtEnd) {
-          // The click itself, at the box's right end, where the text ends.
-          edit->setSelection(5, -4);
-          QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
-          ASSERT_FALSE(edit->hasSelectedText());
-          ASSERT_EQ(edit->cursorPosition(), 5);
-        }
-        QTest::keyClicks(edit, QStringLiteral("1,862.12"));
-        leave(QString::fromLatin1(t.shown), FigureIn(1862.12, c.Number()));
-      }
-      // Beyond any amount: refused at once, the box as it was and all of it
-      // selected, so the figure typed next replaces it.
-      {
-        SCOPED_TRACE(Where(f, c).toStdString());
-        prepare(Before::FilledAllSelected);
-        edit->setSelection(2, 8);
-        QGuiApplication::clipboard()->setText(QStringLiteral("$12,000,000"));
-        PasteClipboard(edit, PasteBy::CtrlV);
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Takes No Amount Beyond $9,999,999")))
-            << messages[0].text.toStdString();
-        EXPECT_EQ(c.Text(), QStringLiteral("$ 3,000.00"));
-        // The focus coming back to the box as the message closes keeps it so.
-        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-        QCoreApplication::sendEvent(edit, &back);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(edit->selectedText(), QStringLiteral("$ 3,000.00"));
-        messages.clear();
-        QTest::keyClicks(edit, QStringLiteral("2,500"));
-        leave(QStringLiteral("2,500"), 2500.0);
-      }
-      const Form::HandlerSuspension quiet(f);
+  const auto sweep = [&](Form& f, Control& c, QLineEdit* edit) {
+    ++swept;
+    windows.insert(f.Name());
+    const QString box = BoxCalled(c, WindowCalled(f));
+    // Puts the box in its state before the entry, with the focus in it.
+    const auto prepare = [&](Before before) {
+      const bool filled = before == Before::FilledAllSelected || before == Before::FilledFigureSelected;
       c.SetText(QString());
+      c.SetText(filled ? QStringLiteral("$ 3,000.00") : QStringLiteral("$ .00"));
+      c.SetFocus();
+      QCoreApplication::processEvents();
+      switch (before) {
+        case Before::EmptyAllSelected: case Before::FilledAllSelected:
+          edit->selectAll();
+          break;
+        case Before::EmptyRestSelected:
+          edit->setSelection(5, -4);
+          break;
+        case Before::EmptyCaretAtEnd:
+          edit->deselect();
+          edit->setCursorPosition(5);
+          break;
+        case Before::EmptyDollarDeleted:
+          QTest::keyClick(edit, Qt::Key_Home);
+          QTest::keyClick(edit, Qt::Key_Delete);
+          ASSERT_EQ(c.Text(), QStringLiteral(" .00"));
+          break;
+        case Before::FilledFigureSelected:
+          edit->setSelection(2, 8);
+          break;
+      }
+      messages.clear();
+    };
+    // The entry is left with the box: taken as the figure, or named once
+    // and kept as it went in.
+    const auto leave = [&](const QString& shown, std::optional<double> meant) {
+      EXPECT_EQ(c.Text().toStdString(), shown.toStdString());
+      EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+      LeaveBox(c);
+      if (meant) {
+        for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \"")));
+        EXPECT_EQ(ReadNumberBox(c).value, meant);
+      } else {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
+            << messages[0].text.toStdString();
+        EXPECT_EQ(c.Text(), shown);
+      }
+    };
+    for (int b = 0; b < 6; ++b) {
+      for (size_t p = 0; p < std::size(pastes); ++p) {
+        const PasteBy by = static_cast<PasteBy>((b + p) % 3);
+        SCOPED_TRACE((Where(f, c) + QStringLiteral(" state %1 pasted \"%2\" by way %3")
+                          .arg(b)
+                          .arg(QLatin1String(pastes[p].text))
+                          .arg(int(by)))
+                         .toStdString());
+        if (p == 1) {
+          // The box's own text, as the program shows it, copied from it.
+          prepare(Before::FilledAllSelected);
+          QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+          ASSERT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(pastes[p].text));
+        } else {
+          QGuiApplication::clipboard()->setText(QString::fromLatin1(pastes[p].text));
+        }
+        prepare(static_cast<Before>(b));
+        PasteClipboard(edit, by);
+        leave(QString::fromLatin1(pastes[p].shown[b]), FigureIn(pastes[p].figure, c.Number()));
+      }
     }
-    f.Hide();
-  }
+    // Typed after the natural click into the focused box, after the "$" is
+    // deleted, and over the " .00" the focus selects: "1,862.12" is the
+    // figure every way.
+    struct Typed {
+      Before before;
+      const char* shown;
+    };
+    for (const Typed& t : {Typed{Before::EmptyCaretAtEnd, "$ 1,862.12"}, Typed{Before::EmptyDollarDeleted, "1,862.12"},
+                           Typed{Before::EmptyRestSelected, "$1,862.12"}}) {
+      SCOPED_TRACE((Where(f, c) + QStringLiteral(" typed in state %1").arg(int(t.before))).toStdString());
+      prepare(t.before);
+      if (t.before == Before::EmptyCaretAtEnd) {
+        // The click itself, at the box's right end, where the text ends.
+        edit->setSelection(5, -4);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+        ASSERT_FALSE(edit->hasSelectedText());
+        ASSERT_EQ(edit->cursorPosition(), 5);
+      }
+      QTest::keyClicks(edit, QStringLiteral("1,862.12"));
+      leave(QString::fromLatin1(t.shown), FigureIn(1862.12, c.Number()));
+    }
+    // Beyond any amount: refused at once, the box as it was and all of it
+    // selected, so the figure typed next replaces it.
+    {
+      SCOPED_TRACE(Where(f, c).toStdString());
+      prepare(Before::FilledAllSelected);
+      edit->setSelection(2, 8);
+      QGuiApplication::clipboard()->setText(QStringLiteral("$12,000,000"));
+      PasteClipboard(edit, PasteBy::CtrlV);
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Takes No Amount Beyond $9,999,999")))
+          << messages[0].text.toStdString();
+      EXPECT_EQ(c.Text(), QStringLiteral("$ 3,000.00"));
+      // The focus coming back to the box as the message closes keeps it so.
+      QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+      QCoreApplication::sendEvent(edit, &back);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(edit->selectedText(), QStringLiteral("$ 3,000.00"));
+      messages.clear();
+      QTest::keyClicks(edit, QStringLiteral("2,500"));
+      leave(QStringLiteral("2,500"), 2500.0);
+    }
+    const Form::HandlerSuspension quiet(f);
+    c.SetText(QString());
+  };
+  SweepBoxes([](const Control& c, const QLineEdit* edit) { return MoneyBox(c) && TypedIn(c, edit); }, sweep);
   for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form9", "Form12", "Form3"})
     EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name;
   EXPECT_GT(swept, 100);
@@ -475,6 +489,17 @@ TEST_F(NumberBoxEntryTest, LeavingABoxWithASlipNamesItAndKeepsTheText) {
   years.SetText(QString());
 }
 
+// The window that asks a prompt, shown, and the command that asks it.
+std::pair<Form*, Control*> AskingCommand(const NumberPrompt& p) {
+  for (const WindowRow& row : EveryWindow()) {
+    if (QLatin1String(p.window) != QLatin1String(row.name)) continue;
+    Form& f = row.open();
+    f.Show();
+    return {&f, f.Find(QLatin1String(p.command))};
+  }
+  return {nullptr, nullptr};
+}
+
 // Every prompt that asks for a number, as the program lists them (the
 // command table holds every input box a command shows to that list): each
 // slip answered is taken as it plainly means, or named with the prompt and
@@ -488,12 +513,8 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberPromptIsTakenAsMeantOrNamedAndA
   slips << QStringLiteral("1,3290") << QStringLiteral("12 34") << QStringLiteral("1e3") << QStringLiteral("1,00.50")
         << QStringLiteral("12%");
   for (const NumberPrompt& p : NumberPrompts()) {
-    Form* f = nullptr;
-    for (const WindowRow& row : EveryWindow())
-      if (QLatin1String(p.window) == QLatin1String(row.name)) f = &row.open();
+    const auto [f, command] = AskingCommand(p);
     ASSERT_NE(f, nullptr) << p.window;
-    f->Show();
-    Control* command = f->Find(QLatin1String(p.command));
     ASSERT_NE(command, nullptr) << p.command;
     const QString called =
         QStringLiteral("The \"%1\" Prompt Of %2").arg(QLatin1String(p.called), WindowCalled(*f));
@@ -551,12 +572,8 @@ TEST_F(NumberBoxEntryTest, TheReservePromptGivesOneMessageAtMostForOneAnswer) {
       {{QStringLiteral("-5"), QStringLiteral("1,400")}, "1400", 1},
   };
   for (const NumberPrompt& p : NumberPrompts()) {
-    Form* f = nullptr;
-    for (const WindowRow& row : EveryWindow())
-      if (QLatin1String(p.window) == QLatin1String(row.name)) f = &row.open();
+    const auto [f, command] = AskingCommand(p);
     ASSERT_NE(f, nullptr) << p.window;
-    f->Show();
-    Control* command = f->Find(QLatin1String(p.command));
     ASSERT_NE(command, nullptr) << p.command;
     for (const Answer& a : answers) {
       SCOPED_TRACE((QLatin1String(p.window) + QStringLiteral(" answered \"") + a.given[0].value_or("(Cancel)") +
@@ -638,58 +655,51 @@ TEST_F(NumberBoxEntryTest, AKeyRefusedForLengthLeavesTheBoxAsItWasBeforeTheTypin
 TEST_F(NumberBoxEntryTest, AfterAnEntryRefusedForLengthTheEntryTypedNextReplacesIt) {
   LayoutStartupForms();
   int swept = 0;
-  for (const WindowRow& row : EveryWindow()) {
-    Form& f = row.open();
-    f.Show();
-    for (const auto& cp : f.Controls()) {
-      Control& c = *cp;
-      auto* edit = qobject_cast<QLineEdit*>(c.widget());
-      if (c.Number() == NumberKind::None || c.MaxLength() <= 0 || c.Locked() || !edit || !edit->isVisible() ||
-          !c.Enabled())
-        continue;
-      SCOPED_TRACE(Where(f, c).toStdString());
-      ++swept;
-      // Children enough for any count of minors, which the express window
-      // checks in its own words.
-      if (Control* born = f.Find(QStringLiteral("NumChild")); born && born != &c) born->SetText(QStringLiteral("99"));
-      c.SetText(QStringLiteral("4"));
-      c.SetFocus();
-      QCoreApplication::processEvents();
-      edit->deselect();
-      edit->setCursorPosition(1);
-      messages.clear();
-      // One more character than the box takes after the "4", every number
-      // typed on the way one the box takes ("4.0000000000" in a box of 10).
-      const QString tooLong =
-          c.MaxLength() <= 2 ? QStringLiteral("12") : QLatin1Char('.') + QString(c.MaxLength() - 1, QLatin1Char('0'));
-      QTest::keyClicks(edit, tooLong);
-      QCoreApplication::processEvents();
-      QTest::keyClick(edit, Qt::Key_Tab);  // ends the refused entry
-      QCoreApplication::processEvents();
-      ASSERT_EQ(messages.size(), 1u);
-      EXPECT_EQ(messages[0].text, BoxCalled(c, WindowCalled(f)) +
-                                      QStringLiteral(" Takes At Most %1 Characters, So \"4%2\" Was Not Entered. "
-                                                     "Please ReEnter It.")
-                                          .arg(c.MaxLength())
-                                          .arg(tooLong));
-      EXPECT_EQ(c.Text(), QStringLiteral("4"));
-      EXPECT_EQ(edit->selectedText(), QStringLiteral("4"));
-      // The focus coming back to the box as the message closes keeps it so.
-      QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-      QCoreApplication::sendEvent(edit, &back);
-      QCoreApplication::processEvents();
-      EXPECT_EQ(edit->selectedText(), QStringLiteral("4"));
-      messages.clear();
-      QTest::keyClicks(edit, QStringLiteral("12"));
-      EXPECT_EQ(c.Text(), QStringLiteral("12"));
-      LeaveBox(c);
-      for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Characters, So ")));
-      EXPECT_EQ(ReadNumberBox(c).value, Meant(QStringLiteral("12"), c.Number()));
-      const Form::HandlerSuspension quiet(f);
-      c.SetText(QString());
-    }
-    f.Hide();
-  }
+  const auto sweep = [&](Form& f, Control& c, QLineEdit* edit) {
+    SCOPED_TRACE(Where(f, c).toStdString());
+    ++swept;
+    // Children enough for any count of minors, which the express window
+    // checks in its own words.
+    if (Control* born = f.Find(QStringLiteral("NumChild")); born && born != &c) born->SetText(QStringLiteral("99"));
+    c.SetText(QStringLiteral("4"));
+    c.SetFocus();
+    QCoreApplication::processEvents();
+    edit->deselect();
+    edit->setCursorPosition(1);
+    messages.clear();
+    // One more character than the box takes after the "4", every number
+    // typed on the way one the box takes ("4.0000000000" in a box of 10).
+    const QString tooLong =
+        c.MaxLength() <= 2 ? QStringLiteral("12") : QLatin1Char('.') + QString(c.MaxLength() - 1, QLatin1Char('0'));
+    QTest::keyClicks(edit, tooLong);
+    QCoreApplication::processEvents();
+    QTest::keyClick(edit, Qt::Key_Tab);  // ends the refused entry
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, BoxCalled(c, WindowCalled(f)) +
+                                    QStringLiteral(" Takes At Most %1 Characters, So \"4%2\" Was Not Entered. "
+                                                   "Please ReEnter It.")
+                                        .arg(c.MaxLength())
+                                        .arg(tooLong));
+    EXPECT_EQ(c.Text(), QStringLiteral("4"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("4"));
+    // The focus coming back to the box as the message closes keeps it so.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(edit, &back);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("4"));
+    messages.clear();
+    QTest::keyClicks(edit, QStringLiteral("12"));
+    EXPECT_EQ(c.Text(), QStringLiteral("12"));
+    LeaveBox(c);
+    for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Characters, So ")));
+    EXPECT_EQ(ReadNumberBox(c).value, Meant(QStringLiteral("12"), c.Number()));
+    const Form::HandlerSuspension quiet(f);
+    c.SetText(QString());
+  };
+  SweepBoxes([](const Control& c, const QLineEdit* edit) {
+    return c.Number() != NumberKind::None && c.MaxLength() > 0 && TypedIn(c, edit);
+  }, sweep);
   EXPECT_GT(swept, 10);
 }
 
