@@ -334,9 +334,13 @@ class EntryRule : public QValidator {
       }
     });
     box->installEventFilter(this);
-    pause_.setSingleShot(true);
-    pause_.setInterval(kTypingPauseMs);
-    connect(&pause_, &QTimer::timeout, this, [this] { TellPending(); });
+    // Only a box with a length limit waits for the rest of a refused entry.
+    if (limit_ > 0) {
+      pause_ = new QTimer(this);
+      pause_->setSingleShot(true);
+      pause_->setInterval(kTypingPauseMs);
+      connect(pause_, &QTimer::timeout, this, [this] { TellPending(); });
+    }
   }
   bool assigning = false;  // text set by code: taken whole
   // The box's text was selected after a refusal: it stays so when the focus
@@ -404,7 +408,7 @@ class EntryRule : public QValidator {
         if (character) {
           // The refused entry goes on: it goes in nowhere and is told whole.
           refused_ += text;
-          pause_.start();
+          pause_->start();
           return true;
         }
         // Any other key ends the entry: told now, and the key (Tab, Enter)
@@ -465,7 +469,7 @@ class EntryRule : public QValidator {
       if (!pending_) return;
       if (typed) {
         Revert();
-        pause_.start();
+        pause_->start();
       } else {
         TellPending();
       }
@@ -483,7 +487,7 @@ class EntryRule : public QValidator {
 
   void TellPending() const {
     if (!pending_) return;
-    pause_.stop();
+    pause_->stop();
     if (revert_) Revert();
     pending_ = false;
     control_->SelectForReentry();
@@ -505,7 +509,7 @@ class EntryRule : public QValidator {
   mutable bool pending_ = false;  // a refused entry not yet told
   mutable bool revert_ = false;   // it was typed: the box goes back to before the typing
   mutable QString refused_;
-  mutable QTimer pause_;
+  QTimer* pause_ = nullptr;  // a box with a length limit: the pause that ends a refused entry
 };
 
 EntryRule* entryRuleOf(QWidget* w) {
