@@ -232,6 +232,61 @@ std::function<void(Control&, const QString&, int)>& lengthLimitNotice() {
   return notice;
 }
 
+// Whether a text the program put in an amount box shows the box's empty
+// amount: a "$" and then blanks, zeros and at most one point ("$ .00",
+// "$ 0", "$"), or blanks and zeros around a point (" .00"). Zeros alone
+// ("0") are a number.
+bool EmptyAmountShown(QStringView t) {
+  bool dollar = false, point = false;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const QChar c = t[i];
+    if (c == QLatin1Char('$') && i == 0) dollar = true;
+    else if (c == QLatin1Char('.') && !point) point = true;
+    else if (c != QLatin1Char('0') && c != QLatin1Char(' ')) return false;
+  }
+  return dollar || point;
+}
+
+bool DollarAndBlanksOnly(QStringView t) {
+  return std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char('$') || c == QLatin1Char(' '); });
+}
+
+// What an edit of the user plainly means in an amount box, given what it
+// kept of the text before it (`head` before the caret's stretch, `tail`
+// after it) and what it put in between:
+//  - in a box still showing its empty amount ("$ .00", or what deleting left
+//    of it), the entry takes the empty amount's place wherever the caret
+//    stands, behind the box's "$" and blank before the caret when it brings
+//    no "$" of its own: "1,862.12" typed after the ".00" makes "$ 1,862.12",
+//    "$1,234.56" pasted after the "$" makes "$1,234.56", and once the "$" is
+//    deleted, "1,862.12" typed before " .00" makes "1,862.12";
+//  - an entry with its own "$", put where the box keeps only a "$" and
+//    blanks, takes their place: "$1,234.56" pasted over the figure of
+//    "$ 3,000.00" makes "$1,234.56";
+//  - anything else goes in where it was put, a slip as it was typed.
+QString AmountEntryMeant(QStringView head, QStringView inserted, QStringView tail, bool emptyAmountShown) {
+  const bool ownDollar = inserted.contains(QLatin1Char('$'));
+  if (emptyAmountShown) {
+    if (ownDollar) return inserted.toString();
+    QString meant;
+    for (const QChar c : head)
+      if (c == QLatin1Char('$') || c == QLatin1Char(' ')) meant += c;
+    return meant + inserted.toString();
+  }
+  if (ownDollar && !(head.isEmpty() && tail.isEmpty()) && DollarAndBlanksOnly(head) && DollarAndBlanksOnly(tail))
+    return inserted.toString();
+  return head.toString() + inserted.toString() + tail.toString();
+}
+
+// The rule every edit of the user in a text box passes (a typed character,
+// a paste by key or menu, a drop), for the boxes that have one: a box with a
+// maximum length, and every amount box.
+//
+// An amount box takes what the user puts in wherever the caret stands, as
+// AmountEntryMeant says: the box's own "$ .00" never makes a pasted or typed
+// figure a slip, and the box's own text, copied, pastes back as itself. A
+// slip stays as it was put in, for the box's reader to name.
+//
 // The maximum length of a text box bounds what the user puts in: a typed
 // character, a paste or a drop that does not fit whole is refused whole, and
 // the user is told (see SetLengthLimitNotice). Cutting it to what fits would
@@ -252,38 +307,87 @@ std::function<void(Control&, const QString&, int)>& lengthLimitNotice() {
 // after it, until the user pauses, leaves the box or presses a key that is
 // no character, belong to the same entry: they go in nowhere, and the
 // notice quotes the whole entry once ("$500" typed into a two-character box,
-// not "$50" and then another message).
-class LengthLimit : public QValidator {
+// not "$50" and then another message). The box's text is then selected, so
+// that the entry typed again replaces it ("4" refused "412" keeps "4", and
+// "12" typed next makes "12").
+class EntryRule : public QValidator {
  public:
-  LengthLimit(int limit, QLineEdit* box, Control* control)
-      : QValidator(box), limit_(limit), box_(box), control_(control), before_(box->text()), start_(box->text()) {
-    // Connected ahead of the Change handler, so that text a handler assigns
-    // is what the next edit starts from.
+  EntryRule(int limit, bool amount, QLineEdit* box, Control* control)
+      : QValidator(box),
+        limit_(limit),
+        amount_(amount),
+        box_(box),
+        control_(control),
+        before_(box->text()),
+        start_(box->text()),
+        emptyAmountShown_(amount && EmptyAmountShown(box->text())) {
+    // Connected ahead of the Change handler and the amount rule, so that
+    // text a handler assigns is what the next edit starts from, and an
+    // entry this rule put in its meant form is the user's edit for them.
+    connect(box, &QLineEdit::textEdited, this, [this] { TakeMeantAsEdited(); });
     connect(box, &QLineEdit::textChanged, this, [this] {
+      TakeMeantAsEdited();
       before_ = box_->text();
-      if (!box_->isModified()) start_ = before_;  // put in by the program
+      if (!box_->isModified()) {  // put in by the program
+        start_ = before_;
+        emptyAmountShown_ = amount_ && EmptyAmountShown(before_);
+      }
     });
     box->installEventFilter(this);
-    pause_.setSingleShot(true);
-    pause_.setInterval(kTypingPauseMs);
-    connect(&pause_, &QTimer::timeout, this, [this] { TellPending(); });
+    // Only a box with a length limit waits for the rest of a refused entry.
+    if (limit_ > 0) {
+      pause_ = new QTimer(this);
+      pause_->setSingleShot(true);
+      pause_->setInterval(kTypingPauseMs);
+      connect(pause_, &QTimer::timeout, this, [this] { TellPending(); });
+    }
   }
   bool assigning = false;  // text set by code: taken whole
+  // The box's text was selected after a refusal: it stays so when the focus
+  // comes back to the box with its window, until the box is edited or left.
+  mutable bool selectedForReentry = false;
 
   State validate(QString& input, int& pos) const override {
+    // Text the program puts in (which leaves the box unmodified) is taken
+    // whole, as is the entry this rule itself put in its meant form.
+    if (assigning || !box_->isModified()) return Acceptable;
     const qsizetype n = input.size(), old = before_.size();
-    if (assigning || n <= limit_) return Acceptable;
     const qsizetype tail = n - pos;  // text after the caret, kept from before
-    if (pos < 0 || tail < 0 || tail > old || QStringView(input).mid(pos) != QStringView(before_).right(tail))
-      return n <= old ? Acceptable : Invalid;  // not an insertion at the caret (an undo): may not grow
+    if (pos < 0 || tail < 0 || tail > old || QStringView(input).mid(pos) != QStringView(before_).right(tail)) {
+      // Not an insertion at the caret (an undo): may not grow past the limit.
+      if (limit_ > 0 && n > limit_ && n > old) return Invalid;
+      selectedForReentry = false;
+      return Acceptable;
+    }
     qsizetype start = 0;
     const qsizetype headRoom = std::min<qsizetype>(pos, old - tail);
     while (start < headRoom && input[start] == before_[start]) ++start;
-    const qsizetype kept = start + tail;
-    const qsizetype room = std::max<qsizetype>(0, limit_ - kept);
-    if (pos - start <= room) return Acceptable;
-    Refuse(input);
-    return Invalid;
+    const QStringView inserted = QStringView(input).mid(start, pos - start);
+    if (amount_ && !inserted.isEmpty()) {
+      const QString meant = AmountEntryMeant(QStringView(before_).left(start), inserted,
+                                             QStringView(before_).right(tail), emptyAmountShown_);
+      if (meant != input) {
+        if (limit_ > 0 && meant.size() > limit_) {
+          Refuse(meant);
+          return Invalid;
+        }
+        Accepted(true);
+        putMeant_ = true;
+        input = meant;
+        pos = int(meant.size());
+        return Acceptable;
+      }
+    }
+    if (limit_ > 0 && n > limit_) {
+      const qsizetype kept = start + tail;
+      const qsizetype room = std::max<qsizetype>(0, limit_ - kept);
+      if (pos - start > room) {
+        Refuse(input);
+        return Invalid;
+      }
+    }
+    Accepted(!inserted.isEmpty());
+    return Acceptable;
   }
 
   bool eventFilter(QObject* watched, QEvent* e) override {
@@ -304,7 +408,7 @@ class LengthLimit : public QValidator {
         if (character) {
           // The refused entry goes on: it goes in nowhere and is told whole.
           refused_ += text;
-          pause_.start();
+          pause_->start();
           return true;
         }
         // Any other key ends the entry: told now, and the key (Tab, Enter)
@@ -322,6 +426,8 @@ class LengthLimit : public QValidator {
     if (e->type() == QEvent::FocusIn) {
       start_ = box_->text();
     } else if (e->type() == QEvent::FocusOut) {
+      const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+      if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) selectedForReentry = false;
       if (pending_) TellPending();
       else start_ = box_->text();
     } else if (e->type() == QEvent::InputMethod || e->type() == QEvent::Drop || e->type() == QEvent::MouseButtonPress) {
@@ -332,6 +438,23 @@ class LengthLimit : public QValidator {
 
  private:
   static constexpr int kTypingPauseMs = 700;
+
+  // An edit of the user goes in: the box's empty amount is gone once
+  // anything was put in, and a selection made for the entry to be typed
+  // again has served.
+  void Accepted(bool insertion) const {
+    if (insertion) emptyAmountShown_ = false;
+    selectedForReentry = false;
+  }
+
+  // The entry this rule put in its meant form reaches the box as the
+  // toolkit puts in a text of its own, which leaves the box unmodified: it
+  // is the user's edit, and the handlers after this one see it so.
+  void TakeMeantAsEdited() {
+    if (!putMeant_) return;
+    putMeant_ = false;
+    box_->setModified(true);
+  }
 
   // The refused entry: a paste or drop is told once it is over, with the box
   // as it was; a key sends the box back to the text before the typing began
@@ -346,7 +469,7 @@ class LengthLimit : public QValidator {
       if (!pending_) return;
       if (typed) {
         Revert();
-        pause_.start();
+        pause_->start();
       } else {
         TellPending();
       }
@@ -364,30 +487,34 @@ class LengthLimit : public QValidator {
 
   void TellPending() const {
     if (!pending_) return;
-    pause_.stop();
+    pause_->stop();
     if (revert_) Revert();
     pending_ = false;
+    control_->SelectForReentry();
     const QString refused = refused_;
     const auto& notice = lengthLimitNotice();
     if (notice) notice(*control_, refused, limit_);
     else QApplication::beep();
   }
 
-  int limit_;
+  int limit_;  // 0: none
+  bool amount_;
   QLineEdit* box_;
   Control* control_;
   QString before_;
   QString start_;  // the text before the typing began
+  mutable bool emptyAmountShown_;  // the box still shows the program's empty amount, or what deleting left of it
+  mutable bool putMeant_ = false;  // the edit under way went in in its meant form
   bool typing_ = false;  // the edit under way comes from a typed character
   mutable bool pending_ = false;  // a refused entry not yet told
   mutable bool revert_ = false;   // it was typed: the box goes back to before the typing
   mutable QString refused_;
-  mutable QTimer pause_;
+  QTimer* pause_ = nullptr;  // a box with a length limit: the pause that ends a refused entry
 };
 
-LengthLimit* lengthLimitOf(QWidget* w) {
+EntryRule* entryRuleOf(QWidget* w) {
   auto* e = qobject_cast<QLineEdit*>(w);
-  return e ? dynamic_cast<LengthLimit*>(const_cast<QValidator*>(e->validator())) : nullptr;
+  return e ? dynamic_cast<EntryRule*>(const_cast<QValidator*>(e->validator())) : nullptr;
 }
 
 OleColor defaultFore(CtlKind k) {
@@ -684,7 +811,7 @@ void Control::SetText(const QString& t) {
   if (!widget_) return;
   if (Text() == t) return;  // an unchanged text raises no change
   if (auto* e = qobject_cast<QLineEdit*>(widget_)) {
-    LengthLimit* limit = lengthLimitOf(e);
+    EntryRule* limit = entryRuleOf(e);
     const bool wasAssigning = limit && limit->assigning;  // a Change handler may assign in turn
     if (limit) limit->assigning = true;
     e->setText(t);  // textChanged runs Change
@@ -949,6 +1076,8 @@ bool EmptyAmountRest(QStringView rest) {
 }
 
 void PlaceCaret(QLineEdit* e, int position) {
+  // A text selected after a refusal stays selected for the entry typed again.
+  if (const EntryRule* rule = entryRuleOf(e); rule && rule->selectedForReentry) return;
   const int at = std::min<int>(position, int(e->text().size()));
   // In a box showing the empty amount ("$ .00") what the user types is the
   // amount meant, cents and sign included: the rest is selected, so the
@@ -962,14 +1091,19 @@ void PlaceCaret(QLineEdit* e, int position) {
 }  // namespace
 
 void Control::PlaceCaretOnFocus(int position) {
-  SetSelStart(position);
-  SetSelLength(0);
-  if (auto* e = qobject_cast<QLineEdit*>(widget_)) {
-    PlaceCaret(e, position);
-    QTimer::singleShot(0, e, [e, position] {
-      if (e->hasFocus()) PlaceCaret(e, position);
-    });
-  }
+  auto* e = qobject_cast<QLineEdit*>(widget_);
+  if (!e) return;
+  PlaceCaret(e, position);
+  QTimer::singleShot(0, e, [e, position] {
+    if (e->hasFocus()) PlaceCaret(e, position);
+  });
+}
+
+void Control::SelectForReentry() {
+  auto* e = qobject_cast<QLineEdit*>(widget_);
+  if (!e) return;
+  e->selectAll();
+  if (EntryRule* rule = entryRuleOf(e)) rule->selectedForReentry = true;
 }
 
 void Control::SetSelLength(int n) {
@@ -1088,7 +1222,7 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
         w = e;
       } else {
         auto* e = new QLineEdit(cap, parent);
-        if (s.maxLength > 0) e->setValidator(new LengthLimit(s.maxLength, e, c));
+        if (s.maxLength > 0 || c->IsAmountBox()) e->setValidator(new EntryRule(s.maxLength, c->IsAmountBox(), e, c));
         e->setAlignment(s.alignment == 1 ? Qt::AlignRight : s.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
         e->setFrame(true);
         QObject::connect(e, &QLineEdit::textChanged, e, [c](const QString&) { c->RunChange(); });

@@ -9,7 +9,11 @@
 //  - clearing an option by assignment runs nothing;
 //  - locked boxes still receive key events;
 //  - a text box's maximum length bounds what the user types, pastes or drops,
-//    never text assigned by code.
+//    never text assigned by code;
+//  - an amount box takes what the user types or pastes wherever the caret
+//    stands: an entry put into the empty amount it shows ("$ .00") takes
+//    that amount's place, and an entry with its own "$" the place of the
+//    box's "$" and blanks around it.
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -192,13 +196,19 @@ class Control {
   void SetSelStart(int s);
   int SelLength() const;
   void SetSelLength(int n);
-  // For a GotFocus handler: puts the caret at `position` with nothing
-  // selected, now and again once the box's own focus handling (which selects
-  // the whole text when the focus comes by Tab) is done. When the text after
-  // it is the rest of an empty amount (" .00" of "$ .00") that rest is
-  // selected instead, the caret still at `position`: what the user types is
-  // the amount meant ("1,234.56" makes "$1,234.56").
+  // For a GotFocus handler of a one-line box: puts the caret at `position`
+  // with nothing selected, now and again once the box's own focus handling
+  // (which selects the whole text when the focus comes by Tab) is done. When
+  // the text after it is the rest of an empty amount (" .00" of "$ .00")
+  // that rest is selected instead, the caret still at `position`: what the
+  // user types is the amount meant ("1,234.56" makes "$1,234.56"). A box
+  // whose text was selected by SelectForReentry keeps that selection.
   void PlaceCaretOnFocus(int position);
+  // After a refusal: the whole text is selected, so that the entry the user
+  // types again replaces it; the selection stays when the focus comes back
+  // to the box with its window (a message closed), until the box is edited
+  // or left.
+  void SelectForReentry();
   void SetFocus();
   void AddItem(const QString& item);
   void Clear();

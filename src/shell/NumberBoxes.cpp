@@ -136,8 +136,10 @@ bool RefuseAmountOutOfRange(Control& box) {
   // loop, the box's loss of focus).
   if (box.AmountRestored) box.AmountRestored();
   else if (box.AmountEdit) box.AmountEdit();
-  // The entry is to be made again in this box, whatever key brought it.
+  // The entry is to be made again in this box, whatever key brought it:
+  // what the user types next replaces the text put back.
   box.SetFocus();
+  box.SelectForReentry();
   ShowMsgBox(message, 0, QStringLiteral("Entry Error"));
   box.SetFocus();
   return true;

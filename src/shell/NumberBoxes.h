@@ -13,8 +13,9 @@
 // amount can be (NaN, an infinity, beyond kLargestAmount either way) is
 // refused at once. The box goes back to its last accepted text (what the
 // program put in it, or what it held when the user last came to it or left
-// it: the first digits of a refused number are part of it), keeps the focus,
-// and an "Entry Error" says so. The box's `AmountEdit` runs after every user
+// it: the first digits of a refused number are part of it), keeps the focus
+// with that text selected, so the entry typed again replaces it, and an
+// "Entry Error" says so. The box's `AmountEdit` runs after every user
 // edit it keeps; its `AmountRestored` (by default `AmountEdit`) runs after a
 // refused one as soon as the accepted text is back, before the message, so
 // that what the window derived from the refused digits as they came (items,
@@ -23,7 +24,7 @@
 // message of a box too short for an entry: a key, paste or drop that does
 // not fit a box's maximum length is refused whole, never cut, and an "Entry
 // Error" names the box, its length and the refused text, the focus back in
-// the box.
+// the box with its text selected.
 void InstallAmountEntryRule();
 // The refusal itself, for an amount box: true when its text was refused
 // (its `AmountRestored` has run once the accepted text is back). Its "Entry

@@ -3,7 +3,6 @@
 #include "platform/Convert.h"
 #include "platform/Settings.h"
 #include "shell/Helpers.h"
-#include "shell/MsgBox.h"
 #include "shell/NumberPrompt.h"
 #include "shell/SettingNames.h"
 #include "worksheet/Form9.h"
@@ -19,17 +18,13 @@ bool PromptSelfSupportReserve(const Form& asking, const char* command) {
                      "at: https://aspe.hhs.gov/topics/poverty-economic-mobility/poverty-guidelines ");
   // The answer is read by the one reader: a slip ("1,3290", "1e3") is named
   // and asked again, and the setting, which every later case carries, is
-  // saved only from an answer read.
+  // saved only from an answer read. Cancel (or no answer) leaves the reserve
+  // as it is and says nothing: the slip named before it was its one message.
   const std::optional<double> reserve =
       AskTypedNumber(asking, command, prompt, QStringLiteral("Data Entry"), SelfSupportReserve);
-  if (reserve) {
-    SelfSupportReserve = CStr(*reserve);
-    SaveSetting(kDataApp, kPrefs, QStringLiteral("SelfSupport"), SelfSupportReserve);
-    Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(Format(*reserve, QStringLiteral("$ ###,##0")));
-    return true;
-  }
-  ShowMsgBox(QStringLiteral(" Your Entry Was Not Numeric. The Current Program Value of ") +
-                 Format(SelfSupportReserve, QStringLiteral("$###,###")) + QStringLiteral(" Has Not Been Changed. "),
-             0, QStringLiteral("Entry Error"));
-  return false;
+  if (!reserve) return false;
+  SelfSupportReserve = CStr(*reserve);
+  SaveSetting(kDataApp, kPrefs, QStringLiteral("SelfSupport"), SelfSupportReserve);
+  Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(Format(*reserve, QStringLiteral("$ ###,##0")));
+  return true;
 }

@@ -7,5 +7,5 @@ class Form;
 // is listed in NumberPrompts). An amount read becomes the setting
 // "SelfSupport", `SelfSupportReserve` and the worksheet's reserve box; a
 // slip is named and asked again; an empty answer (Cancel) leaves them and
-// says so. True when the reserve was changed.
+// says nothing. True when the reserve was changed.
 bool PromptSelfSupportReserve(const Form& asking, const char* command);

@@ -220,33 +220,33 @@ TEST_F(Form1MenusTest, ANewSelfSupportReserveIsStoredAndShownOnTheWorksheet) {
   EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1400");
   EXPECT_EQ(SelfSupportReserve, "1400");
   EXPECT_EQ(Forms::Get<Form9>().C("NeedLimit").Text(), "$ 1,400");
-  // The next prompt starts from the new value.
+  // The next prompt starts from the new value; Cancel keeps it quietly.
   dialogAnswer = std::nullopt;
   Choose("FedPovGuide");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, " Your Entry Was Not Numeric. The Current Program Value of $1,400 Has Not Been Changed. ");
+  EXPECT_EQ(dialogs.back(), "input:Data Entry");
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1400");
 }
 
 TEST_F(Form1MenusTest, ABadSelfSupportReserveChangesNothing) {
   Set("Paxwold_2020_Wa", "SelfSupport", "1329");
-  // An empty answer (Cancel): said so, nothing saved.
+  // An empty answer (Cancel): nothing said, nothing saved.
   for (const std::optional<QString>& answer : {std::optional<QString>(""), std::optional<QString>()}) {
     messages.clear();
     dialogAnswersInTurn = {answer};
     Choose("FedPovGuide");
-    ASSERT_EQ(messages.size(), 1u) << answer.value_or("(cancel)").toStdString();
-    EXPECT_EQ(messages[0].text, " Your Entry Was Not Numeric. The Current Program Value of $1,329 Has Not Been Changed. ");
-    EXPECT_EQ(messages[0].title, "Entry Error");
+    EXPECT_TRUE(messages.empty()) << answer.value_or("(cancel)").toStdString();
     EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1329");
   }
   // A slip is named with the prompt and asked again; cancelled then, nothing
-  // is saved. A lone "$" is an empty amount: a reserve of $0.
+  // more is said and nothing is saved. A lone "$" is an empty amount: a
+  // reserve of $0.
   for (const char* answer : {"-5", "abc", "1.2.3", "1e999", "1,3290", "12 34", "1e3"}) {
     SCOPED_TRACE(answer);
     messages.clear();
     dialogAnswersInTurn = {QString::fromLatin1(answer), std::nullopt};
     Choose("FedPovGuide");
-    ASSERT_EQ(messages.size(), 2u);
+    ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(
         QStringLiteral("The \"Self-Support Reserve\" Prompt Of The Express Screen Holds \"%1\", Which ")
             .arg(QLatin1String(answer))))

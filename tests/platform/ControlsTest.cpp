@@ -7,6 +7,7 @@
 #include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -154,6 +155,7 @@ TEST(Controls, AMaximumLengthRefusesAnEntryThatDoesNotFitWholeButNotWhatCodeAssi
       // Longer than the limit: kept, shortened, never lengthened.
       {"10.5", 4, 0, "9", false, "10.5", "10.59"},
       {"10.5", 4, 0, "\b9", false, "10.5", "10.9"},
+      {"10.5", 4, 0, "\b", false, "10.", nullptr},
       {"10.5", 0, 1, "7", false, "10.5", "70.5"},
       {"10.5", 2, 2, "987", true, "10.5", "10987"},
       {"10.5", 0, 4, "9", true, "9", nullptr},
@@ -194,6 +196,98 @@ TEST(Controls, AMaximumLengthRefusesAnEntryThatDoesNotFitWholeButNotWhatCodeAssi
   }
   SetLengthLimitNotice(nullptr);
   EXPECT_EQ(box.MaxLength(), 2);
+}
+
+// An amount box takes a paste wherever the caret stands: into the empty
+// amount the program shows it takes that amount's place, an entry with its
+// own "$" put over the figure takes the place of the box's "$" and blank,
+// and anything else goes in as pasted. A limit holds the entry as it goes
+// in: one that fits exactly is taken, one longer refused whole.
+TEST(Controls, AnAmountBoxTakesAPasteWhereverTheCaretStandsWithinItsLength) {
+  const CtlSpec design[] = {
+      {.kind = CtlKind::TextBox, .name = "Money", .left = 100, .top = 100, .width = 1500, .height = 300,
+       .amount = true, .maxLength = 10},
+  };
+  SetAmountBoxRule([](Control&) {});
+  Form f("AmountForm", "Amounts", 3000, 1000, design);
+  f.Show();
+  Control& box = f.C("Money");
+  auto* edit = qobject_cast<QLineEdit*>(box.widget());
+  std::vector<QString> told;
+  SetLengthLimitNotice([&](Control&, const QString& refused, int) { told.push_back(refused); });
+  struct Case {
+    const char* before;  // put in by the program
+    int selStart, selLength;
+    const char* pasted;
+    const char* after;
+    const char* refused;  // the text told of, or null
+  };
+  const Case cases[] = {
+      // Exactly the limit once in its meant form, and one more.
+      {"$ .00", 5, 0, "$23,456.78", "$23,456.78", nullptr},
+      {"$ .00", 5, 0, "$123,456.78", "$ .00", "$123,456.78"},
+      {"$ .00", 5, 0, "23,456.78", "$ .00", "$ 23,456.78"},
+      // The empty amount gives way wherever the caret stands.
+      {"$ .00", 0, 0, "5", "5", nullptr},
+      {"$ .00", 3, 0, "-5", "$ -5", nullptr},
+      {"$", 0, 0, "5", "5", nullptr},
+      {"$ 0", 3, 0, "5", "$ 5", nullptr},
+      // Zeros alone are a number, not an empty amount.
+      {"0", 1, 0, "5", "05", nullptr},
+      // A "$" of the entry's own over the figure: the box's "$" gives way.
+      {"$ 3,000.00", 2, 8, "$5", "$5", nullptr},
+      {"$ 3,000.00", 2, 8, "5", "$ 5", nullptr},
+      // Beyond the limit after the figure: refused whole.
+      {"$ 3,000.00", 2, 8, "$12,000,000", "$ 3,000.00", "$12,000,000"},
+      // Put beside a figure: a slip, as pasted.
+      {"$ 3,000.00", 10, 0, "$5", "$ 3,000.00", "$ 3,000.00$5"},
+      {"$ 300", 5, 0, "$5", "$ 300$5", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " + " + c.pasted);
+    box.SetText(QString());
+    box.SetText(QString::fromUtf8(c.before));
+    edit->setSelection(c.selStart, c.selLength);
+    told.clear();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();  // a refusal is told once the paste is over
+    EXPECT_EQ(box.Text().toStdString(), c.after);
+    // What went in is the user's edit.
+    if (!c.refused) {
+      EXPECT_TRUE(edit->isModified());
+    }
+    if (c.refused) {
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told[0].toStdString(), c.refused);
+      EXPECT_EQ(edit->selectedText(), box.Text());
+    } else {
+      EXPECT_TRUE(told.empty());
+    }
+  }
+  // After a refusal the text stays selected when the focus comes back with
+  // the window; once the box is left, coming to it places the caret again.
+  box.GotFocus = [&box] { box.PlaceCaretOnFocus(1); };
+  box.SetText(QStringLiteral("$ 3,000.00"));
+  edit->setSelection(2, 8);
+  QGuiApplication::clipboard()->setText(QStringLiteral("$12,000,000"));
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(told.size(), 1u);
+  const auto focus = [edit](QEvent::Type type, Qt::FocusReason why) {
+    QFocusEvent e(type, why);
+    QCoreApplication::sendEvent(edit, &e);
+    QCoreApplication::processEvents();
+  };
+  focus(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("$ 3,000.00"));
+  focus(QEvent::FocusOut, Qt::TabFocusReason);
+  focus(QEvent::FocusIn, Qt::TabFocusReason);
+  EXPECT_FALSE(edit->hasSelectedText());
+  EXPECT_EQ(edit->cursorPosition(), 1);
+  SetLengthLimitNotice(nullptr);
+  SetAmountBoxRule(nullptr);
 }
 
 TEST(Controls, GeometryIsKeptInTwipsAndLinesHaveNoPosition) {

@@ -4,12 +4,20 @@
 // quoting what it holds, the text kept and the rest of the case as it was.
 // A slip put in by code (as a case file opens it) is named the same way by
 // the computations. A box added later is swept by itself.
+#include <QAction>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "EveryWindow.h"
 #include "WindowTest.h"
@@ -20,6 +28,7 @@
 #include "shell/Helpers.h"
 #include "shell/NumberPrompt.h"
 #include "support/WorksheetVars.h"
+#include "worksheet/WorksheetGlobals.h"
 
 namespace {
 
@@ -36,6 +45,7 @@ std::optional<double> Meant(const QString& slip, NumberKind kind) {
   if (slip == QLatin1String("$500")) return money ? std::optional<double>(500) : std::nullopt;
   if (slip == QLatin1String(" 7 ") || slip == QLatin1String("7."))
     return kind == K::Percent ? std::nullopt : std::optional<double>(7);
+  if (slip == QLatin1String("12")) return kind == K::Percent ? std::nullopt : std::optional<double>(12);
   if (slip == QLatin1String(".5"))
     return kind == K::Count || kind == K::WholeAmount ? std::nullopt : std::optional<double>(0.5);
   return std::nullopt;  // letters, other notations, a line break, beyond any number
@@ -98,6 +108,25 @@ void LeaveBox(Control& c) {
   ASSERT_TRUE(c.LeaveRefused);
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(c.widget(), &out);
+}
+
+// A box the user can type in: open, shown and enabled.
+bool TypedIn(const Control& c, const QLineEdit* edit) { return !c.Locked() && edit->isVisible() && c.Enabled(); }
+
+// Sweeps every box of every window that `takes` picks, its window shown: a
+// box a later change adds is swept by itself.
+void SweepBoxes(const std::function<bool(const Control&, const QLineEdit*)>& takes,
+                const std::function<void(Form&, Control&, QLineEdit*)>& sweep) {
+  for (const WindowRow& row : EveryWindow()) {
+    Form& f = row.open();
+    f.Show();
+    for (const auto& cp : f.Controls()) {
+      Control& c = *cp;
+      auto* edit = qobject_cast<QLineEdit*>(c.widget());
+      if (edit && takes(c, edit)) sweep(f, c, edit);
+    }
+    f.Hide();
+  }
 }
 
 // Every box that takes a number, on every window, read from the windows: a
@@ -219,6 +248,200 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
   EXPECT_GT(swept, 100);
 }
 
+// The boxes that take an amount of money, which the program shows with its
+// "$" and, in the income and business windows, as "$ .00" when empty.
+bool MoneyBox(const Control& c) {
+  const NumberKind k = c.Number();
+  return k == NumberKind::Amount || k == NumberKind::SignedAmount || k == NumberKind::WholeAmount;
+}
+
+// What a figure means in a box of its kind: a fraction is no whole dollars.
+std::optional<double> FigureIn(std::optional<double> figure, NumberKind kind) {
+  if (figure && kind == NumberKind::WholeAmount && *figure != std::floor(*figure)) return std::nullopt;
+  return figure;
+}
+
+// Pastes the clipboard into the box the way the user chooses: Ctrl+V,
+// Shift+Insert, or Paste on the box's own context menu.
+enum class PasteBy { CtrlV, ShiftInsert, Menu };
+void PasteClipboard(QLineEdit* edit, PasteBy by) {
+  switch (by) {
+    case PasteBy::CtrlV:
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case PasteBy::ShiftInsert:
+      QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+      break;
+    case PasteBy::Menu: {
+      const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+      QAction* paste = nullptr;
+      for (QAction* a : menu->actions())
+        if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste"))) paste = a;
+      ASSERT_NE(paste, nullptr);
+      ASSERT_TRUE(paste->isEnabled());
+      paste->trigger();
+      break;
+    }
+  }
+  QCoreApplication::processEvents();
+}
+
+// Every amount box of every window takes what the user pastes or types
+// wherever the caret stands: the "$", blanks and grouping commas around a
+// figure are the figure, the box's own "$ .00" never makes an entry a slip,
+// and the text a box of the program shows ("$ 3,000.00"), copied, pastes
+// back as itself. A slip is named when the box is left and kept as it went
+// in. Each text is pasted by each way the user has (Ctrl+V, Shift+Insert,
+// the context menu) in turn, over each state a box is found in.
+TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCaretStands) {
+  LayoutStartupForms();
+  // The state the box is in when the paste comes, as the program and the
+  // user leave it.
+  enum class Before {
+    EmptyAllSelected,    // "$ .00", all of it selected
+    EmptyRestSelected,   // "$ .00" with " .00" selected, as the focus leaves it
+    EmptyCaretAtEnd,     // "$ .00", the caret after ".00", as a click into it leaves it
+    EmptyDollarDeleted,  // "$ .00" after Home and Delete: " .00", the caret before it
+    FilledAllSelected,   // "$ 3,000.00", all of it selected
+    FilledFigureSelected,  // "$ 3,000.00" with "3,000.00" selected
+  };
+  const std::optional<double> k1234 = 1234.56, k3000 = 3000.0, slip = std::nullopt;
+  struct Paste {
+    const char* text;
+    std::optional<double> figure;
+    const char* shown[6];  // what the box holds, by the state before
+  };
+  const Paste pastes[] = {
+      {"$1,234.56", k1234, {"$1,234.56", "$1,234.56", "$1,234.56", "$1,234.56", "$1,234.56", "$1,234.56"}},
+      // Copied from the box itself.
+      {"$ 3,000.00", k3000, {"$ 3,000.00", "$ 3,000.00", "$ 3,000.00", "$ 3,000.00", "$ 3,000.00", "$ 3,000.00"}},
+      {" 1,234.56 ", k1234, {" 1,234.56 ", "$ 1,234.56 ", "$  1,234.56 ", " 1,234.56 ", " 1,234.56 ", "$  1,234.56 "}},
+      {"1234.56", k1234, {"1234.56", "$1234.56", "$ 1234.56", "1234.56", "1234.56", "$ 1234.56"}},
+      {"12a4", slip, {"12a4", "$12a4", "$ 12a4", "12a4", "12a4", "$ 12a4"}},
+  };
+  int swept = 0;
+  std::set<QString> windows;
+  const auto sweep = [&](Form& f, Control& c, QLineEdit* edit) {
+    ++swept;
+    windows.insert(f.Name());
+    const QString box = BoxCalled(c, WindowCalled(f));
+    // Puts the box in its state before the entry, with the focus in it.
+    const auto prepare = [&](Before before) {
+      const bool filled = before == Before::FilledAllSelected || before == Before::FilledFigureSelected;
+      c.SetText(QString());
+      c.SetText(filled ? QStringLiteral("$ 3,000.00") : QStringLiteral("$ .00"));
+      c.SetFocus();
+      QCoreApplication::processEvents();
+      switch (before) {
+        case Before::EmptyAllSelected: case Before::FilledAllSelected:
+          edit->selectAll();
+          break;
+        case Before::EmptyRestSelected:
+          edit->setSelection(5, -4);
+          break;
+        case Before::EmptyCaretAtEnd:
+          edit->deselect();
+          edit->setCursorPosition(5);
+          break;
+        case Before::EmptyDollarDeleted:
+          QTest::keyClick(edit, Qt::Key_Home);
+          QTest::keyClick(edit, Qt::Key_Delete);
+          ASSERT_EQ(c.Text(), QStringLiteral(" .00"));
+          break;
+        case Before::FilledFigureSelected:
+          edit->setSelection(2, 8);
+          break;
+      }
+      messages.clear();
+    };
+    // The entry is left with the box: taken as the figure, or named once
+    // and kept as it went in.
+    const auto leave = [&](const QString& shown, std::optional<double> meant) {
+      EXPECT_EQ(c.Text().toStdString(), shown.toStdString());
+      EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+      LeaveBox(c);
+      if (meant) {
+        for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \"")));
+        EXPECT_EQ(ReadNumberBox(c).value, meant);
+      } else {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
+            << messages[0].text.toStdString();
+        EXPECT_EQ(c.Text(), shown);
+      }
+    };
+    for (int b = 0; b < 6; ++b) {
+      for (size_t p = 0; p < std::size(pastes); ++p) {
+        const PasteBy by = static_cast<PasteBy>((b + p) % 3);
+        SCOPED_TRACE((Where(f, c) + QStringLiteral(" state %1 pasted \"%2\" by way %3")
+                          .arg(b)
+                          .arg(QLatin1String(pastes[p].text))
+                          .arg(int(by)))
+                         .toStdString());
+        if (p == 1) {
+          // The box's own text, as the program shows it, copied from it.
+          prepare(Before::FilledAllSelected);
+          QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+          ASSERT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(pastes[p].text));
+        } else {
+          QGuiApplication::clipboard()->setText(QString::fromLatin1(pastes[p].text));
+        }
+        prepare(static_cast<Before>(b));
+        PasteClipboard(edit, by);
+        leave(QString::fromLatin1(pastes[p].shown[b]), FigureIn(pastes[p].figure, c.Number()));
+      }
+    }
+    // Typed after the natural click into the focused box, after the "$" is
+    // deleted, and over the " .00" the focus selects: "1,862.12" is the
+    // figure every way.
+    struct Typed {
+      Before before;
+      const char* shown;
+    };
+    for (const Typed& t : {Typed{Before::EmptyCaretAtEnd, "$ 1,862.12"}, Typed{Before::EmptyDollarDeleted, "1,862.12"},
+                           Typed{Before::EmptyRestSelected, "$1,862.12"}}) {
+      SCOPED_TRACE((Where(f, c) + QStringLiteral(" typed in state %1").arg(int(t.before))).toStdString());
+      prepare(t.before);
+      if (t.before == Before::EmptyCaretAtEnd) {
+        // The click itself, at the box's right end, where the text ends.
+        edit->setSelection(5, -4);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+        ASSERT_FALSE(edit->hasSelectedText());
+        ASSERT_EQ(edit->cursorPosition(), 5);
+      }
+      QTest::keyClicks(edit, QStringLiteral("1,862.12"));
+      leave(QString::fromLatin1(t.shown), FigureIn(1862.12, c.Number()));
+    }
+    // Beyond any amount: refused at once, the box as it was and all of it
+    // selected, so the figure typed next replaces it.
+    {
+      SCOPED_TRACE(Where(f, c).toStdString());
+      prepare(Before::FilledAllSelected);
+      edit->setSelection(2, 8);
+      QGuiApplication::clipboard()->setText(QStringLiteral("$12,000,000"));
+      PasteClipboard(edit, PasteBy::CtrlV);
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Takes No Amount Beyond $9,999,999")))
+          << messages[0].text.toStdString();
+      EXPECT_EQ(c.Text(), QStringLiteral("$ 3,000.00"));
+      // The focus coming back to the box as the message closes keeps it so.
+      QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+      QCoreApplication::sendEvent(edit, &back);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(edit->selectedText(), QStringLiteral("$ 3,000.00"));
+      messages.clear();
+      QTest::keyClicks(edit, QStringLiteral("2,500"));
+      leave(QStringLiteral("2,500"), 2500.0);
+    }
+    const Form::HandlerSuspension quiet(f);
+    c.SetText(QString());
+  };
+  SweepBoxes([](const Control& c, const QLineEdit* edit) { return MoneyBox(c) && TypedIn(c, edit); }, sweep);
+  for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form9", "Form12", "Form3"})
+    EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name;
+  EXPECT_GT(swept, 100);
+}
+
 // Leaving a box the user typed a slip in names it at once, keeps the text and
 // brings the focus back; a mended entry is then taken and left quietly. The
 // keys are real: Tab moves the focus as the window manager does.
@@ -267,6 +490,17 @@ TEST_F(NumberBoxEntryTest, LeavingABoxWithASlipNamesItAndKeepsTheText) {
   years.SetText(QString());
 }
 
+// The window that asks a prompt, shown, and the command that asks it.
+std::pair<Form*, Control*> AskingCommand(const NumberPrompt& p) {
+  for (const WindowRow& row : EveryWindow()) {
+    if (QLatin1String(p.window) != QLatin1String(row.name)) continue;
+    Form& f = row.open();
+    f.Show();
+    return {&f, f.Find(QLatin1String(p.command))};
+  }
+  return {nullptr, nullptr};
+}
+
 // Every prompt that asks for a number, as the program lists them (the
 // command table holds every input box a command shows to that list): each
 // slip answered is taken as it plainly means, or named with the prompt and
@@ -280,12 +514,8 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberPromptIsTakenAsMeantOrNamedAndA
   slips << QStringLiteral("1,3290") << QStringLiteral("12 34") << QStringLiteral("1e3") << QStringLiteral("1,00.50")
         << QStringLiteral("12%");
   for (const NumberPrompt& p : NumberPrompts()) {
-    Form* f = nullptr;
-    for (const WindowRow& row : EveryWindow())
-      if (QLatin1String(p.window) == QLatin1String(row.name)) f = &row.open();
+    const auto [f, command] = AskingCommand(p);
     ASSERT_NE(f, nullptr) << p.window;
-    f->Show();
-    Control* command = f->Find(QLatin1String(p.command));
     ASSERT_NE(command, nullptr) << p.command;
     const QString called =
         QStringLiteral("The \"%1\" Prompt Of %2").arg(QLatin1String(p.called), WindowCalled(*f));
@@ -316,6 +546,52 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberPromptIsTakenAsMeantOrNamedAndA
           << messages[0].text.toStdString();
       EXPECT_EQ(messages[0].title, QStringLiteral("Entry Error"));
       EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
+    }
+    f->Hide();
+  }
+}
+
+// The self-support reserve asked from each window that offers it, answered
+// each way: one message at most for one answer. Cancel, or no answer, keeps
+// the reserve in force (here one with cents) and says nothing; a figure is
+// taken quietly; a slip is named once and asked again, and what answers the
+// second asking (Cancel, or a figure) adds no message of its own.
+TEST_F(NumberBoxEntryTest, TheReservePromptGivesOneMessageAtMostForOneAnswer) {
+  LayoutStartupForms();
+  struct Answer {
+    std::vector<std::optional<QString>> given;  // to each asking in turn
+    const char* kept;                           // the setting afterwards
+    size_t named;                               // slips named
+  };
+  const std::optional<QString> cancel;
+  const Answer answers[] = {
+      {{cancel}, "1329.5", 0},
+      {{QString()}, "1329.5", 0},
+      {{QStringLiteral("$1,350.25")}, "1350.25", 0},
+      {{QStringLiteral("1,3290"), cancel}, "1329.5", 1},
+      {{QStringLiteral("abc"), QString()}, "1329.5", 1},
+      {{QStringLiteral("-5"), QStringLiteral("1,400")}, "1400", 1},
+  };
+  for (const NumberPrompt& p : NumberPrompts()) {
+    const auto [f, command] = AskingCommand(p);
+    ASSERT_NE(f, nullptr) << p.window;
+    ASSERT_NE(command, nullptr) << p.command;
+    for (const Answer& a : answers) {
+      SCOPED_TRACE((QLatin1String(p.window) + QStringLiteral(" answered \"") + a.given[0].value_or("(Cancel)") +
+                    QLatin1Char('"'))
+                       .toStdString());
+      Set("Paxwold_2020_Wa", "SelfSupport", QStringLiteral("1329.5"));
+      dialogs.clear();
+      messages.clear();
+      dialogAnswersInTurn.assign(a.given.begin(), a.given.end());
+      command->RunClick();
+      EXPECT_EQ(dialogs.size(), a.given.size());
+      ASSERT_EQ(messages.size(), a.named) << (messages.empty() ? std::string() : messages[0].text.toStdString());
+      if (a.named) {
+        EXPECT_TRUE(messages[0].text.contains(QLatin1String("Self-Support Reserve\" Prompt")));
+      }
+      EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), QString::fromLatin1(a.kept));
+      EXPECT_EQ(SelfSupportReserve, QString::fromLatin1(a.kept));
     }
     f->Hide();
   }
@@ -370,6 +646,62 @@ TEST_F(NumberBoxEntryTest, AKeyRefusedForLengthLeavesTheBoxAsItWasBeforeTheTypin
     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
     EXPECT_EQ(ReadNumberBox(age).value, std::optional<double>(QString::fromLatin1(r.held).toDouble()));
   }
+}
+
+// After an entry refused for a box's length the box holds what it held
+// before the typing, all of it selected, so the entry typed again at once
+// replaces it: "4" with "12" typed after it is refused whole, and "12" typed
+// next is 12, never "412" refused again. Every number box with a length
+// limit, on every window.
+TEST_F(NumberBoxEntryTest, AfterAnEntryRefusedForLengthTheEntryTypedNextReplacesIt) {
+  LayoutStartupForms();
+  int swept = 0;
+  const auto sweep = [&](Form& f, Control& c, QLineEdit* edit) {
+    SCOPED_TRACE(Where(f, c).toStdString());
+    ++swept;
+    // Children enough for any count of minors, which the express window
+    // checks in its own words.
+    if (Control* born = f.Find(QStringLiteral("NumChild")); born && born != &c) born->SetText(QStringLiteral("99"));
+    c.SetText(QStringLiteral("4"));
+    c.SetFocus();
+    QCoreApplication::processEvents();
+    edit->deselect();
+    edit->setCursorPosition(1);
+    messages.clear();
+    // One more character than the box takes after the "4", every number
+    // typed on the way one the box takes ("4.0000000000" in a box of 10).
+    const QString tooLong =
+        c.MaxLength() <= 2 ? QStringLiteral("12") : QLatin1Char('.') + QString(c.MaxLength() - 1, QLatin1Char('0'));
+    QTest::keyClicks(edit, tooLong);
+    QCoreApplication::processEvents();
+    QTest::keyClick(edit, Qt::Key_Tab);  // ends the refused entry
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, BoxCalled(c, WindowCalled(f)) +
+                                    QStringLiteral(" Takes At Most %1 Characters, So \"4%2\" Was Not Entered. "
+                                                   "Please ReEnter It.")
+                                        .arg(c.MaxLength())
+                                        .arg(tooLong));
+    EXPECT_EQ(c.Text(), QStringLiteral("4"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("4"));
+    // The focus coming back to the box as the message closes keeps it so.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(edit, &back);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("4"));
+    messages.clear();
+    QTest::keyClicks(edit, QStringLiteral("12"));
+    EXPECT_EQ(c.Text(), QStringLiteral("12"));
+    LeaveBox(c);
+    for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Characters, So ")));
+    EXPECT_EQ(ReadNumberBox(c).value, Meant(QStringLiteral("12"), c.Number()));
+    const Form::HandlerSuspension quiet(f);
+    c.SetText(QString());
+  };
+  SweepBoxes([](const Control& c, const QLineEdit* edit) {
+    return c.Number() != NumberKind::None && c.MaxLength() > 0 && TypedIn(c, edit);
+  }, sweep);
+  EXPECT_GT(swept, 10);
 }
 
 // A case file's slips open as saved and are named by the first computation,

@@ -448,37 +448,36 @@ TEST_F(Form5WindowTest, SelfSupportReservePrompt) {
   Click("ApplyLimits");
   EXPECT_EQ(Transfer(), "Child Support Is $338 Per Month. Paid By Other Parent. ");
 
-  // Refused: Cancel; letters and a negative number are named and asked
-  // again, then cancelled. Nothing changes.
+  // Refused: Cancel, quietly; letters and a negative number are named once
+  // and asked again, then cancelled. Nothing changes.
   const std::optional<QString> refused[] = {std::nullopt, QStringLiteral("abc"), QStringLiteral("-5")};
   for (const auto& answer : refused) {
     messages.clear();
     dialogAnswersInTurn = {answer, std::nullopt};
     CSResults.ChildSupportAmount = -1;
     Click("ChangeSubsistence");
-    ASSERT_EQ(messages.size(), answer ? 2u : 1u);
+    ASSERT_EQ(messages.size(), answer ? 1u : 0u);
     if (answer) {
       EXPECT_TRUE(messages[0].text.startsWith(
           QStringLiteral("The \"Self-Support Reserve\" Prompt Of The \"Child Support\" Window Holds \"") + *answer))
           << messages[0].text.toStdString();
+      EXPECT_EQ(messages[0].title, "Entry Error");
     }
-    EXPECT_EQ(messages.back().text,
-              " Your Entry Was Not Numeric. The Current Program Value of $1,000 Has Not Been Changed. ");
-    EXPECT_EQ(messages[0].title, "Entry Error");
     EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1000");
     EXPECT_EQ(needLimit.Text(), "$ 1,000");
     EXPECT_EQ(CSResults.ChildSupportAmount, -1.0f);
   }
 
-  // 0 is a reserve; the next prompt shows it as "$".
+  // 0 is a reserve, and a Cancel after it keeps it.
   messages.clear();
   dialogAnswer = QStringLiteral("0");
   Click("ChangeSubsistence");
   EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "0");
   dialogAnswer = std::nullopt;
   Click("ChangeSubsistence");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, " Your Entry Was Not Numeric. The Current Program Value of $ Has Not Been Changed. ");
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "0");
+  EXPECT_EQ(needLimit.Text(), "$ 0");
 }
 
 // --- Leaving the window ----------------------------------------------------------------------------

@@ -295,13 +295,13 @@ TEST_F(WorksheetWindowTest, TheReservePromptKeepsANumberAndRefusesTheRest) {
   ASSERT_FALSE(dialogs.empty());
   EXPECT_EQ(dialogs.back(), "input:Data Entry");
 
-  // Cancel (an empty answer): the reserve in use stays, and is said so.
+  // Cancel (an empty answer): the reserve in use stays, and nothing is said.
   messages.clear();
   dialogAnswer = std::nullopt;
   ws->Subsistence_Click();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, " Your Entry Was Not Numeric. The Current Program Value of $1,350 Has Not Been Changed. ");
-  EXPECT_EQ(messages[0].title, "Entry Error");
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), "1350");
+  EXPECT_EQ(T("NeedLimit"), "$ 1,350");
 
   // A slip is read by the one reader and named with the prompt; the prompt
   // comes again, and the setting every later case carries is saved only from
@@ -321,7 +321,8 @@ TEST_F(WorksheetWindowTest, TheReservePromptKeepsANumberAndRefusesTheRest) {
     dialogs.clear();
     dialogAnswersInTurn = {QString::fromLatin1(s.answer), std::nullopt};
     ws->Subsistence_Click();
-    ASSERT_EQ(messages.size(), 2u);
+    // The slip is named once; the Cancel after it says nothing more.
+    ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("The \"Self-Support Reserve\" Prompt Of The Worksheet Holds \"%1\", "
                                                "Which %2. Please ReEnter It.")
                                     .arg(QLatin1String(s.answer), QLatin1String(s.problem)));
