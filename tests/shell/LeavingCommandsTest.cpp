@@ -12,6 +12,7 @@
 // are read afterwards: no leaving writes or damages them.
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
 #include "CaseEntry.h"
@@ -19,6 +20,7 @@
 #include "TextPrinting.h"
 #include "EveryWindow.h"
 #include "WindowTest.h"
+#include "calculators/Form16.h"
 #include "case/CaseState.h"
 #include "findec/FinDecFile.h"
 #include "maintenance/Form3.h"
@@ -287,6 +289,16 @@ TEST_F(LeavingCommandsTest, AnOpenAsksAboutWhatTheUserEnteredNotAboutThePrograms
     }
     window.ReturnToDataCommand_Click();
   };
+  // The parenting-time window is modal: what the user types there is typed
+  // while it is up.
+  const auto parentingTime = [](const char* nights) {
+    QTimer::singleShot(0, [nights] {
+      Form16& window = Forms::Get<Form16>();
+      if (nights) TypeEntry(window.C(QStringLiteral("ClaimDays"), 0), QLatin1String(nights));
+      window.close();
+    });
+    Forms::Get<Form1>().SharedCalc_Click();
+  };
   const std::vector<Work> works = {
       {"nothing computed", [] {}, onExpress("ClaimantName"), "Smith v. Jones II", false},
       {"the child support requested and its window left",
@@ -316,6 +328,13 @@ TEST_F(LeavingCommandsTest, AnOpenAsksAboutWhatTheUserEnteredNotAboutThePrograms
        [] () -> Control& { return Forms::Get<Form9>().C(QStringLiteral("a1f"), 0); }, "4100", false},
       {"an award typed on the maintenance window and taken back", [&] { maintenance("800"); },
        onExpress("CurrentMaintTransfer"), "900", true},
+      {"the parenting-time window looked at",
+       [&] {
+         changes(Forms::Get<Form1>().C(QStringLiteral("PercentOfTimeValue")), [&] { parentingTime(nullptr); });
+       },
+       onExpress("ClaimDayCare"), "125", false},
+      {"nights typed on the parenting-time window", [&] { parentingTime("200"); }, onExpress("ClaimDayCare"), "125",
+       true},
   };
   const std::vector<LeavingCommand> commands = Commands();
   for (const LeavingCommand& command : commands) {
