@@ -135,11 +135,12 @@ const std::map<QString, Allowed>& ChangingCommands() {
     return a;
   };
   // The parenting-time window's nights: each child's row, the average row,
-  // the tiers and the express window's four boxes of the average.
+  // the tiers and the express window's four boxes of the average, which the
+  // case kept takes as the program's figures.
   const Allowed nights{{"ClaimNightsByChild", "OtherNightsByChild", "ClaimShareByChild", "OtherShareByChild",
                         "ClaimNightsByTier", "OtherNightsByTier", "NumMinors", "Form16.*.Text", "Form16.*.Caption",
                         "Form16.*.Visible", "Form1.ClaimDays.Text", "Form1.PayerDays.Text", "Form1.PayerPerCent.Text",
-                        "Form1.PercentOfTimeValue.Text"}};
+                        "Form1.PercentOfTimeValue.Text", "Form1.KeptCase"}};
   // The worksheet's calculation: its lines, their boxes and the calculated
   // mark, the children it counts and the child support it computes; the
   // case kept takes the lines as the program's figures.
