@@ -685,6 +685,12 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
          return letter;
        }(),
        "It Is Not A Case File: It Holds 700 Values On 700 Lines, Where A Case File Holds Its 601 Values On One Line"},
+      {"a letter of 700 lines ended by line feeds alone", [] {
+         QByteArray letter;
+         for (int i = 1; i <= 700; ++i) letter += "Line " + QByteArray::number(i) + " of a long letter\n";
+         return letter;
+       }(),
+       "It Is Not A Case File: It Holds 700 Values On 700 Lines, Where A Case File Holds Its 601 Values On One Line"},
       {"a letter of 700 lines, two values a line", [] {
          QByteArray letter;
          for (int i = 1; i <= 700; ++i) letter += "Line " + QByteArray::number(i) + ", of a long letter\r\n";
