@@ -603,6 +603,13 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
   QByteArray withNul = FileOf(fixture);
   withNul[100] = '\0';
   const std::vector<V> old = fixture;
+  // A letter of 700 lines: "Line 1 of a long letter" and so on.
+  const auto letter = [](const char* afterNumber, const char* lineEnd) {
+    QByteArray text;
+    for (int i = 1; i <= 700; ++i)
+      text += "Line " + QByteArray::number(i) + afterNumber + " a long letter" + lineEnd;
+    return text;
+  };
 
   // Each refusal says what is wrong, in the program's words: which box and
   // what it holds, that the file ends early, or that it is no case file.
@@ -678,24 +685,13 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
        "It Is Not A Case File: Its Value 9 Is \"2\", Where A Case File Holds A Choice"},
       {"option as the text \"2\"", withValue(12, "\"2\""),
        "It Is Not A Case File: Its Value 12 Is \"2\", Where A Case File Holds A Choice"},
-      // Told by all it holds: each line of the letter holds one value.
-      {"a letter of 700 lines", [] {
-         QByteArray letter;
-         for (int i = 1; i <= 700; ++i) letter += "Line " + QByteArray::number(i) + " of a long letter\r\n";
-         return letter;
-       }(),
+      // Told by all it holds: each line of the letter holds one value, or
+      // two where a comma parts it.
+      {"a letter of 700 lines", letter(" of", "\r\n"),
        "It Is Not A Case File: It Holds 700 Values On 700 Lines, Where A Case File Holds Its 601 Values On One Line"},
-      {"a letter of 700 lines ended by line feeds alone", [] {
-         QByteArray letter;
-         for (int i = 1; i <= 700; ++i) letter += "Line " + QByteArray::number(i) + " of a long letter\n";
-         return letter;
-       }(),
+      {"a letter of 700 lines ended by line feeds alone", letter(" of", "\n"),
        "It Is Not A Case File: It Holds 700 Values On 700 Lines, Where A Case File Holds Its 601 Values On One Line"},
-      {"a letter of 700 lines, two values a line", [] {
-         QByteArray letter;
-         for (int i = 1; i <= 700; ++i) letter += "Line " + QByteArray::number(i) + ", of a long letter\r\n";
-         return letter;
-       }(),
+      {"a letter of 700 lines, two values a line", letter(", of", "\r\n"),
        "It Is Not A Case File: It Holds 1400 Values On 700 Lines, Where A Case File Holds Its 601 Values On One Line"},
       // 61,440 bytes as base64 are 81,920 letters: 1,078 lines of 76 (the
       // last of 68), one value each.
