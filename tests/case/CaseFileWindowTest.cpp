@@ -693,6 +693,9 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
        "It Is Not A Case File: It Holds 700 Values On 700 Lines, Where A Case File Holds Its 601 Values On One Line"},
       {"a letter of 700 lines, two values a line", letter(", of", "\r\n"),
        "It Is Not A Case File: It Holds 1400 Values On 700 Lines, Where A Case File Holds Its 601 Values On One Line"},
+      // A quote never closed makes the rest of the file one value.
+      {"a letter of 700 lines and a quoted line never closed", letter(" of", "\r\n") + "\"P.S. see you\r\nMonday",
+       "It Is Not A Case File: It Holds 701 Values On 701 Lines, Where A Case File Holds Its 601 Values On One Line"},
       // 61,440 bytes as base64 are 81,920 letters: 1,078 lines of 76 (the
       // last of 68), one value each.
       {"a long base64 file", [&] {
