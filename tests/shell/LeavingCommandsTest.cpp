@@ -355,7 +355,9 @@ TEST_F(LeavingCommandsTest, AnOpenAsksAboutWhatTheUserEnteredNotAboutThePrograms
           if (edit == 2) TypeOver(typedBefore, "Smith v. Jones II");
           ASSERT_NO_FATAL_FAILURE(work.run());
           if (edit == 1 || edit == 3) TypeOver(work.box(), work.typed);
-          if (edit == 3) ASSERT_TRUE(Forms::Get<Form1>().SaveData(Path("changed.ZPK")));
+          if (edit == 3) {
+            ASSERT_TRUE(Forms::Get<Form1>().SaveData(Path("changed.ZPK")));
+          }
           Control& typed = edit == 2 ? typedBefore : work.box();
           const QString onScreen = typed.Text();
 
