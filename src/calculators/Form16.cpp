@@ -374,6 +374,9 @@ void Form16::Form_Unload(int& cancel) {
   // The window stays open on a box that holds no number, named, before any
   // nights are counted.
   if (Quitting != 1 && RefuseUnreadNights()) return;
+  // The overnights worked out from the rows as the user leaves them are the
+  // program's, not entries.
+  const WorkedOutFigures figures;
   const int n = RowsInUse();
   for (int i = 0; i < n; ++i) ClaimNightsByChild[i] = ReadBox("ClaimDays", i);
   AssignTierVars();

@@ -145,6 +145,20 @@ bool FitsForWriting(CaseFieldKind kind, const CaseFileValue& v)
     return false;
 }
 
+// The number a text spells ("1", " 0 "), as a text converts when a number is
+// asked of it.
+std::optional<double> SpelledNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    for (QChar c : trimmed)
+        if (c.unicode() > 0x7f)
+            return std::nullopt;
+    double v = 0;
+    if (!ParseNumber(trimmed.toLatin1(), v))
+        return std::nullopt;
+    return v;
+}
+
 CaseFileReadResult Failure(CaseFileError error, int position, qsizetype offset, int valueCount = 0,
                            QString held = QString())
 {
@@ -185,24 +199,33 @@ constexpr int kValuesOfACase = 14;
 
 // Whether the value at a position of a case's first fourteen is of the
 // kind a writer of the record puts there: a choice written as a truth value
-// (#TRUE#, #FALSE#), a text that spells one, or nothing, never a bare number
-// or word, which a line of figures or of words would hold.
+// in any of its forms (#TRUE#, #FALSE#, the number a truth value is, -1 or
+// 1 for chosen and 0 for not, bare or between quotes, the words True and
+// False between quotes) or nothing; never another number or a bare word,
+// which a line of figures or of words holds there.
 bool FitsTheHead(int position, const CaseFileValue& v)
 {
     const CaseFieldKind kind = CaseFileRecord::Field(position).kind;
-    if (kind == CaseFieldKind::Option)
-        return v.type() == CaseFileValue::Type::Boolean || v.isEmpty() ||
-               (v.type() == CaseFileValue::Type::Text && v.isQuoted() && v.toOption().has_value());
-    return kind == CaseFieldKind::Text || CaseFileValueFits(kind, v);
+    if (kind != CaseFieldKind::Option)
+        return kind == CaseFieldKind::Text || CaseFileValueFits(kind, v);
+    if (v.type() == CaseFileValue::Type::Boolean || v.isEmpty())
+        return true;
+    if (v.type() == CaseFileValue::Type::Text && !v.isQuoted())
+        return false;
+    const std::optional<double> n = v.type() == CaseFileValue::Type::Number ? v.toNumber() : SpelledNumber(v.toText());
+    if (n)
+        return *n == 0 || *n == 1 || *n == -1;
+    return v.toOption().has_value();  // "True", "False"
 }
 
-// A file whose `count` values read so far are no case's record
+// A file (`bytes`) whose `count` values read so far are no case's record
 // (NoRecordAtAll over the express window's first fourteen, whatever the
-// file's length): the failure that says so, before any box is judged; nullopt for what may be a
-// case file, whole or cut short. A file that ends before fourteen values
-// (`endsEarly`) is told by how few it holds.
-std::optional<CaseFileReadResult> NoCase(const CaseFileInput& in, const std::vector<CaseFileValue>& values, int count,
-                                         bool endsEarly)
+// file's length): the failure that says so, before any box is judged, with
+// all the values the file holds and the lines they stand on; nullopt for
+// what may be a case file, whole or cut short. A file that ends before
+// fourteen values (`endsEarly`) is told by how few it holds.
+std::optional<CaseFileReadResult> NoCase(QByteArrayView bytes, const CaseFileInput& in,
+                                         const std::vector<CaseFileValue>& values, int count, bool endsEarly)
 {
     if (count <= 0 || (endsEarly && count < kValuesOfACase))
         return std::nullopt;
@@ -210,9 +233,10 @@ std::optional<CaseFileReadResult> NoCase(const CaseFileInput& in, const std::vec
     const auto fits = [&](int p) { return FitsTheHead(p, values[size_t(p - 1)]); };
     if (!NoRecordAtAll(in, count, kValuesOfACase, fits, misfit))
         return std::nullopt;
-    CaseFileReadResult r = Failure(CaseFileError::NotARecord, misfit, -1, count,
+    CaseFileInput whole(bytes);
+    CaseFileReadResult r = Failure(CaseFileError::NotARecord, misfit, -1, whole.readToTheEnd(),
                                    misfit > 0 ? values[size_t(misfit - 1)].heldText() : QString());
-    r.lines = in.lines();
+    r.lines = whole.lines();
     return r;
 }
 
@@ -286,22 +310,6 @@ QString CaseFileValue::heldText() const
         return QString::fromLatin1(boolean_ ? kTrue : kFalse);
     return toText();
 }
-
-namespace {
-// The number a text spells ("1", " 0 "), as a text converts when a number is
-// asked of it.
-std::optional<double> SpelledNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    for (QChar c : trimmed)
-        if (c.unicode() > 0x7f)
-            return std::nullopt;
-    double v = 0;
-    if (!ParseNumber(trimmed.toLatin1(), v))
-        return std::nullopt;
-    return v;
-}
-}  // namespace
 
 std::optional<bool> CaseFileValue::toOption() const
 {
@@ -545,6 +553,45 @@ QString CaseFileInput::decode(QByteArrayView bytes) const
     return utf8_ ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes);
 }
 
+// After a value: a comma, or a line end (CR LF, CR or LF), or the end.
+void CaseFileInput::takeSeparator()
+{
+    const qsizetype n = data_.size();
+    if (pos_ >= n)
+        return;
+    whole_ = true;
+    if (data_[pos_] == ',') {
+        ++pos_;
+    } else if (data_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < n && data_[pos_] == '\n')
+            ++pos_;
+        afterLineEnd_ = true;
+    } else if (data_[pos_] == '\n') {
+        ++pos_;
+        afterLineEnd_ = true;
+    }
+}
+
+int CaseFileInput::readToTheEnd()
+{
+    int values = 0;
+    CaseFileValue v;
+    while (!atEnd()) {
+        const CaseFileError e = read(v);
+        if (e == CaseFileError::UnterminatedQuote)
+            return values + 1;
+        if (e != CaseFileError::None) {
+            const qsizetype n = data_.size();
+            while (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n')
+                ++pos_;
+            takeSeparator();
+        }
+        ++values;
+    }
+    return values;
+}
+
 CaseFileError CaseFileInput::read(CaseFileValue& out)
 {
     const qsizetype n = data_.size();
@@ -556,24 +603,6 @@ CaseFileError CaseFileInput::read(CaseFileValue& out)
     afterLineEnd_ = false;
     while (pos_ < n && IsBlank(data_[pos_]))
         ++pos_;
-
-    // After a value: a comma, or a line end (CR LF, CR or LF), or the end.
-    auto takeSeparator = [&] {
-        if (pos_ >= n)
-            return;
-        whole_ = true;
-        if (data_[pos_] == ',') {
-            ++pos_;
-        } else if (data_[pos_] == '\r') {
-            ++pos_;
-            if (pos_ < n && data_[pos_] == '\n')
-                ++pos_;
-            afterLineEnd_ = true;
-        } else if (data_[pos_] == '\n') {
-            ++pos_;
-            afterLineEnd_ = true;
-        }
-    };
 
     if (pos_ < n && data_[pos_] == '"') {
         if (newLine)
@@ -620,10 +649,11 @@ CaseFileError CaseFileInput::read(CaseFileValue& out)
     double number = 0;
     if (raw.isEmpty()) {
         out = CaseFileValue();
-    } else if (EqualsNoCase(raw, kTrue)) {
-        out = CaseFileValue::Boolean(true);
-    } else if (EqualsNoCase(raw, kFalse)) {
-        out = CaseFileValue::Boolean(false);
+    } else if (EqualsNoCase(raw, kTrue) || EqualsNoCase(raw, kFalse)) {
+        // Its closing mark ends it, as a closing quote ends a text: no cut
+        // leaves a truth value.
+        out = CaseFileValue::Boolean(EqualsNoCase(raw, kTrue));
+        whole_ = true;
     } else if (raw.size() >= 2 && raw.front() == '#' && raw.back() == '#') {
         // #NULL#, #ERROR n# and dates are values no box or state holds: the
         // file is damaged, not a text.
@@ -646,18 +676,19 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
     std::vector<CaseFileValue> values(static_cast<size_t>(CaseFileRecord::FieldCount));
     CaseFileInput in(bytes);
     int count = 0;
+    qsizetype at = 0;  // where the value read last begins
     for (int b = 0; b < CaseFileRecord::BlockCount; ++b) {
         // Block 1 is always read; every later block only when the file goes on.
         if (b > 0 && in.atEnd())
             break;
         for (int i = 0; i < CaseFileRecord::BlockSizes[size_t(b)]; ++i) {
-            const qsizetype at = in.offset();
+            at = in.offset();
             const CaseFileError e = in.read(values[size_t(count)]);
             if (e == CaseFileError::EndInsideBlock && bytes.trimmed().isEmpty())
                 return Failure(e, 1, in.offset());  // blanks and line ends only: an empty file
             if (e != CaseFileError::None) {
                 const bool endsEarly = e == CaseFileError::EndInsideBlock || e == CaseFileError::UnterminatedQuote;
-                if (const std::optional<CaseFileReadResult> none = NoCase(in, values, count, endsEarly))
+                if (const std::optional<CaseFileReadResult> none = NoCase(bytes, in, values, count, endsEarly))
                     return *none;
                 const bool shown = e == CaseFileError::ValueDoesNotFit || e == CaseFileError::TextAfterQuote;
                 return Failure(e, count + 1, in.offset(), count, shown ? WrittenValueAt(bytes, at) : QString());
@@ -668,13 +699,18 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
 
     // The record's last value must be whole: a cut that leaves a number's
     // first digits at a block's end is a damaged file, not an older edition.
-    if (!in.lastValueWhole()) {
-        if (const std::optional<CaseFileReadResult> none = NoCase(in, values, count - 1, true))
+    // A check box's value is one digit as every writer writes it, so one
+    // digit there, the last of a whole record among them, is all of it.
+    const bool oneDigitCheck = CaseFileRecord::Field(count).kind == CaseFieldKind::Check &&
+                               values[size_t(count - 1)].toCheck().has_value() &&
+                               WrittenValueAt(bytes, at).size() == 1;
+    if (!in.lastValueWhole() && !oneDigitCheck) {
+        if (const std::optional<CaseFileReadResult> none = NoCase(bytes, in, values, count - 1, true))
             return *none;
         return Failure(CaseFileError::EndInsideBlock, count, in.offset(), count - 1);
     }
     // What the file is, before any of its boxes is judged.
-    if (const std::optional<CaseFileReadResult> none = NoCase(in, values, count, false))
+    if (const std::optional<CaseFileReadResult> none = NoCase(bytes, in, values, count, false))
         return *none;
 
     // Check every value before handing any out, so that a load either takes

@@ -199,8 +199,9 @@ struct CaseFileReadResult {
     // What the failing position holds as the file wrote it (a value that
     // does not fit, a text with more after its closing quote); else empty.
     QString held;
-    // For NotARecord: the lines its values stand on, and the first of the
-    // values that cannot stand where it does (0 when they all can).
+    // For NotARecord: the lines its values stand on, all the file's values
+    // in valueCount, and in position the first of the values that cannot
+    // stand where it does (0 when they all can).
     int lines = 1;
     // When ok, 601 values, one per position: those the file held, then empty
     // values for the blocks it did not hold. Empty when not ok.
@@ -224,17 +225,28 @@ public:
     // Reads the next value. Reading at the end fails with EndInsideBlock.
     CaseFileError read(CaseFileValue& out);
     // Whether the value read last is whole: a separator (comma or line end)
-    // came after it, or it is a text that its closing quote ended. A file
-    // that stops right after a bare value may have been cut inside it (a
-    // "10" cut to "1").
+    // came after it, or it is a text that its closing quote ended, or a
+    // truth value that its closing mark ended (#TRUE#). A file that stops
+    // right after any other bare value may have been cut inside it (a "10"
+    // cut to "1").
     bool lastValueWhole() const { return whole_; }
     // The lines the values read so far stand on: one, and one more for each
     // line end after which a value stands (a blank line holds none). A
     // record stands on one line.
     int lines() const { return lines_; }
+    // Reads every value left, whatever it holds, and gives how many there
+    // were: a value the reader refuses counts as one and is passed over to
+    // its separator, a text whose closing quote never comes is the rest of
+    // the file. lines() then counts the lines of the whole file. A file
+    // that is no record is told by all it holds, not by the part a reader
+    // took of it.
+    int readToTheEnd();
 
 private:
     QString decode(QByteArrayView bytes) const;
+    // Passes the comma or line end after a value, if any, and notes that
+    // the value was whole.
+    void takeSeparator();
 
     QByteArrayView data_;
     qsizetype pos_ = 0;
@@ -264,7 +276,9 @@ QString CaseFileReadProblem(const CaseFileReadResult& read, const std::function<
 // Reads a case record: block 1, then each further block only while the file is
 // not at its end. Values after the 601st are not read. A file that stops
 // right after a bare value, with no separator, is taken as cut inside that
-// value and fails with EndInsideBlock.
+// value and fails with EndInsideBlock, unless the value is whole by what it
+// is: a truth value, or one digit where a check box stands (a whole record
+// whose last line end is missing).
 CaseFileReadResult ReadCaseFile(QByteArrayView bytes);
 // The same for a file on disk; a file larger than MaxCaseFileBytes is refused
 // before it is read, and so is anything that is not a regular file

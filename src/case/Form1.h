@@ -1,6 +1,8 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "case/CaseFileCodec.h"
@@ -103,13 +105,25 @@ class Form1 : public Form, public KeptCase {
   bool SaveData(const QString& path);
   bool OpenData(const QString& path, bool documentsMayGo = false);
   // The case as a case file keeps it: the record as last saved, opened or
-  // cleared, or as the program started. A case whose record, gathered as a
-  // save would gather it, differs holds work no file keeps, and an Open asks
-  // before it goes (shell/UnsavedDocuments.h).
+  // cleared, or as the program started, with the figures the program worked
+  // out since taken in (WorkedOutFigures). A case whose record, gathered as
+  // a save would gather it, differs holds what the user entered or chose and
+  // no file keeps, and an Open asks before it goes
+  // (shell/UnsavedDocuments.h).
   const std::vector<CaseFileValue>& KeptCaseRecord() const { return keptCase_; }
   void SetKeptCaseRecord(const std::vector<CaseFileValue>& record) { keptCase_ = record; }
   void MarkCaseKept();
   bool HoldsUnsavedCase() const override;
+  // The record a save would write now.
+  std::vector<CaseFileValue> CaseRecord() const;
+  // Takes into the record kept every value that differs from `found` (the
+  // record before a command that works out figures) where `found` held what
+  // the file keeps.
+  void KeepFiguresWorkedOut(const std::vector<CaseFileValue>& found);
+  // The control of each position of the case file record, found by name
+  // once for the windows as they are loaded (Form1File.cpp).
+  struct RecordControls;
+  RecordControls& CaseFileControls() const;
   // The case file dialog of the express window's and the worksheet's File
   // menus: the "DataLoc" folder, the case file filter and extension and, for
   // saving, the case name as the proposed file name.
@@ -151,6 +165,9 @@ class Form1 : public Form, public KeptCase {
 
  private:
   std::vector<CaseFileValue> keptCase_;  // empty until first kept: unsaved
+  mutable std::shared_ptr<RecordControls> recordControls_;
+  int figuresWorkedOut_ = 0;  // the WorkedOutFigures under way, one in another
+  friend class WorkedOutFigures;
   void BindHandlers();
   void KeepQuotesOut();
   void SetTabOrder();
@@ -160,4 +177,26 @@ class Form1 : public Form, public KeptCase {
   void SetExtrapolation(const char* item);
   // Birth-order captions of the split rows for n minor children.
   void LabelSplitRows(int shown);
+};
+
+// A command that works out figures and writes them into the case (the child
+// support box, the maintenance figure in force, the worksheet's lines): what
+// it writes there is the program's, not an entry. Made before the command
+// changes anything, it notes the case's record; when it goes, the record
+// kept takes every value the command changed where the case still held what
+// the file keeps, so that an Open asks only about what the user entered or
+// chose. A value the user had changed stays counted, whatever the command
+// wrote over it; a command that did not go on and put the case back took
+// nothing in. One made while another is under way (the run of a request)
+// leaves it to that one. Does nothing while no case is kept.
+class WorkedOutFigures {
+ public:
+  WorkedOutFigures();
+  ~WorkedOutFigures();
+  WorkedOutFigures(const WorkedOutFigures&) = delete;
+  WorkedOutFigures& operator=(const WorkedOutFigures&) = delete;
+
+ private:
+  QPointer<Form1> express_;
+  std::vector<CaseFileValue> found_;
 };

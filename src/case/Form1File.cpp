@@ -10,7 +10,9 @@
 // file leaves the case on the screen as it was.
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -52,8 +54,27 @@ const QString kMessageTitle = QStringLiteral("Warning");
 // Font sizes in points that a worksheet font can take.
 constexpr double kLargestFontSize = 2048;
 
+}  // namespace
+
+// The windows the record was bound to and the control of each position
+// (nullptr for a global, a spare or an empty one).
+struct Form1::RecordControls {
+  std::array<QPointer<Form>, 8> windows;
+  std::array<Control*, CaseFileRecord::FieldCount> controls{};
+};
+
+Form1::RecordControls& Form1::CaseFileControls() const {
+  if (!recordControls_) recordControls_ = std::make_shared<RecordControls>();
+  return *recordControls_;
+}
+
+namespace {
+
 // The windows the case file reads and writes; those not loaded yet are
-// loaded, not shown.
+// loaded, not shown. Each position's control is looked up by name only when
+// a window is not the one the express window last bound the record to (a
+// window loaded again is another): reading the case, which an Open does
+// twice, then looks nothing up.
 struct CaseFileWindows {
   Form1* f1;
   Form9* f9;
@@ -63,6 +84,7 @@ struct CaseFileWindows {
   Form16* f16;
   Form26* f26;
   Form27* f27;
+  Form1::RecordControls& bound;
 
   explicit CaseFileWindows(Form1& express)
       : f1(&express),
@@ -72,7 +94,18 @@ struct CaseFileWindows {
         f14(&Forms::Get<Form14>()),
         f16(&Forms::Get<Form16>()),
         f26(&Forms::Get<Form26>()),
-        f27(&Forms::Get<Form27>()) {}
+        f27(&Forms::Get<Form27>()),
+        bound(express.CaseFileControls()) {
+    const std::array<Form*, 8> now{f1, f9, f12, f13, f14, f16, f26, f27};
+    bool same = true;
+    for (size_t i = 0; i < now.size(); ++i) same = same && bound.windows[i] == now[i];
+    if (same) return;
+    for (size_t i = 0; i < now.size(); ++i) bound.windows[i] = now[i];
+    for (const CaseField& f : CaseFileRecord::Fields()) {
+      Form* form = Of(f.window);
+      bound.controls[size_t(f.position - 1)] = form ? form->Find(QLatin1String(f.control), f.index) : nullptr;
+    }
+  }
 
   Form* Of(CaseFieldWindow w) const {
     switch (w) {
@@ -91,10 +124,7 @@ struct CaseFileWindows {
   }
 
   // The control of a position; nullptr for a global, a spare or an empty one.
-  Control* ControlOf(const CaseField& f) const {
-    Form* form = Of(f.window);
-    return form ? form->Find(QLatin1String(f.control), f.index) : nullptr;
-  }
+  Control* ControlOf(const CaseField& f) const { return bound.controls[size_t(f.position - 1)]; }
 };
 
 bool Named(const CaseField& f, const char* name) { return qstrcmp(f.control, name) == 0; }
@@ -719,10 +749,31 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
 // ---------------------------------------------------------------------------
 // The case as a file keeps it
 
-void Form1::MarkCaseKept() { keptCase_ = GatherCaseRecord(CaseFileWindows(*this)); }
-
-bool Form1::HoldsUnsavedCase() const {
+std::vector<CaseFileValue> Form1::CaseRecord() const {
   // The windows are looked up by name, which the window offers only to its
   // own changes; gathering changes nothing.
-  return GatherCaseRecord(CaseFileWindows(const_cast<Form1&>(*this))) != keptCase_;
+  return GatherCaseRecord(CaseFileWindows(const_cast<Form1&>(*this)));
+}
+
+void Form1::MarkCaseKept() { keptCase_ = CaseRecord(); }
+
+bool Form1::HoldsUnsavedCase() const { return CaseRecord() != keptCase_; }
+
+void Form1::KeepFiguresWorkedOut(const std::vector<CaseFileValue>& found) {
+  if (keptCase_.size() != found.size()) return;
+  const std::vector<CaseFileValue> now = CaseRecord();
+  for (size_t i = 0; i < now.size(); ++i)
+    if (now[i] != found[i] && found[i] == keptCase_[i]) keptCase_[i] = now[i];
+}
+
+WorkedOutFigures::WorkedOutFigures() {
+  if (!Forms::Loaded<Form1>()) return;
+  Form1& express = Forms::Get<Form1>();
+  express_ = &express;
+  if (express.figuresWorkedOut_++ == 0 && !express.keptCase_.empty()) found_ = express.CaseRecord();
+}
+
+WorkedOutFigures::~WorkedOutFigures() {
+  if (!express_) return;
+  if (--express_->figuresWorkedOut_ == 0 && !found_.empty()) express_->KeepFiguresWorkedOut(found_);
 }

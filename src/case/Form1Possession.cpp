@@ -157,6 +157,9 @@ void Form1::SharedCalc_Click() {
     }
   }
   f16.Show(true);
+  // The overnights worked out from the rows the user left are the
+  // program's, not entries.
+  const WorkedOutFigures figures;
   f16.AssignTierVars();
   f16.CalculateAvTime();
   f16.CalculateTierTotal();

@@ -71,6 +71,9 @@ void Form1::ChildSupportButton_Click() {
   // Captured before the entry checks set their globals and the overnights
   // are brought over: every way out but the one that goes on puts it back.
   CaseKeptUnlessDone found;
+  // The overnights it works out and the transfer it computes are the
+  // program's, not entries.
+  const WorkedOutFigures figures;
   if (CheckDataEntry1() == 1) return;
   if (CheckDataEntry3() == 1) return;
   if (C(QStringLiteral("OldTable")).Checked()) {
@@ -134,6 +137,9 @@ void Form1::AlimonyButton_Click() {
   // Captured before the entry checks set their globals and the overnights
   // are brought over: every way out but the one that goes on puts it back.
   CaseKeptUnlessDone found;
+  // The overnights it works out, the child support it computes and the
+  // current maintenance it clears are the program's, not entries.
+  const WorkedOutFigures figures;
   if (C(QStringLiteral("OptionTaxedToPayer")).Value() == 1) MaintTaxTreatment = 2;
   else if (C(QStringLiteral("OptionTaxedToPayee")).Value() == 1) MaintTaxTreatment = 0;
   Control& apply = C(QStringLiteral("ApplyMaintToCS"));

@@ -208,14 +208,14 @@ FinDecFileError ItemProblem(int i, const CaseFileValue& v) {
 // can stand there (NoRecordAtAll).
 constexpr int kHeadOfADeclaration = 20;
 
-// A file whose `count` items read so far are no declaration's record
+// A file (`bytes`) whose `count` items read so far are no declaration's record
 // (NoRecordAtAll over its first twenty, whatever the file's length: a case
 // file's truth values where its check boxes stand, a text of many lines):
-// the failure that says so, before any box is judged; nullopt for what may be a
-// declaration, whole or cut short. A file that ends before ten items
+// the failure that says so, before any box is judged, with all the items the
+// file holds; nullopt for what may be a declaration, whole or cut short. A file that ends before ten items
 // (`endsEarly`) is told by how few it holds.
-std::optional<FinDecReadResult> NoDeclaration(const CaseFileInput& in, const std::vector<CaseFileValue>& values,
-                                              int count, bool endsEarly) {
+std::optional<FinDecReadResult> NoDeclaration(QByteArrayView bytes, const CaseFileInput& in,
+                                              const std::vector<CaseFileValue>& values, int count, bool endsEarly) {
   if (count <= 0 || (endsEarly && count < kItemsOfADeclaration)) return std::nullopt;
   int misfit = 0;
   // Its two check boxes hold 0 or 1, as every writer of the record puts
@@ -226,9 +226,11 @@ std::optional<FinDecReadResult> NoDeclaration(const CaseFileInput& in, const std
     return v.type() != CaseFileValue::Type::Boolean;
   };
   if (!NoRecordAtAll(in, count, kHeadOfADeclaration, fits, misfit)) return std::nullopt;
-  FinDecReadResult r =
-      Failure(FinDecFileError::NotARecord, misfit, count, misfit > 0 ? values[size_t(misfit - 1)].heldText() : QString());
-  r.lines = in.lines();
+  // Told by all it holds, however far the reader read.
+  CaseFileInput whole(bytes);
+  FinDecReadResult r = Failure(FinDecFileError::NotARecord, misfit, whole.readToTheEnd(),
+                               misfit > 0 ? values[size_t(misfit - 1)].heldText() : QString());
+  r.lines = whole.lines();
   return r;
 }
 
@@ -249,12 +251,12 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
       if (e == CaseFileError::EndInsideBlock) {
         // Blanks and line ends only: an empty file.
         if (bytes.trimmed().isEmpty()) return Failure(FinDecFileError::EndInsideSegment, 1);
-        if (const std::optional<FinDecReadResult> none = NoDeclaration(in, values, count, true)) return *none;
+        if (const std::optional<FinDecReadResult> none = NoDeclaration(bytes, in, values, count, true)) return *none;
         return Failure(FinDecFileError::EndInsideSegment, count + 1, count);
       }
       if (e != CaseFileError::None)
         if (const std::optional<FinDecReadResult> none =
-                NoDeclaration(in, values, count, e == CaseFileError::UnterminatedQuote))
+                NoDeclaration(bytes, in, values, count, e == CaseFileError::UnterminatedQuote))
           return *none;
       if (e != CaseFileError::None) {
         const bool shown = e == CaseFileError::TextAfterQuote || e == CaseFileError::ValueDoesNotFit;
@@ -269,11 +271,11 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
   // The last item must be whole: a cut inside a number at a segment's end
   // is a damaged file, not an older edition.
   if (!in.lastValueWhole()) {
-    if (const std::optional<FinDecReadResult> none = NoDeclaration(in, values, count - 1, true)) return *none;
+    if (const std::optional<FinDecReadResult> none = NoDeclaration(bytes, in, values, count - 1, true)) return *none;
     return Failure(FinDecFileError::EndInsideSegment, count, count - 1);
   }
   // What the file is, before any of its boxes is judged.
-  if (const std::optional<FinDecReadResult> none = NoDeclaration(in, values, count, false)) return *none;
+  if (const std::optional<FinDecReadResult> none = NoDeclaration(bytes, in, values, count, false)) return *none;
 
   // Every item is checked before any is handed out.
   for (int i = 1; i <= count; ++i)

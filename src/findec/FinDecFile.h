@@ -107,7 +107,8 @@ struct FinDecReadResult {
   // For Damaged and EndInsideSegment: what the line's reader found (a text
   // whose quote never closes, text after a closing quote, a #NULL#).
   CaseFileError lineError = CaseFileError::None;
-  // For NotARecord: the lines its items stand on (NoRecordAtAll).
+  // For NotARecord: the lines its items stand on, all the file's items in
+  // itemsRead (NoRecordAtAll).
   int lines = 1;
   FinDecFileData data;  // meaningful only when ok
   // For CannotOpen: why, as the clause that ends "The File ... Could Not Be

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <cmath>
+#include <optional>
 
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
@@ -293,6 +294,8 @@ void Form3::ShowTaxMessage() {
 // The award
 
 void Form3::ChangeAward_Click() {
+  // The child support the run computes is the program's figure.
+  const WorkedOutFigures figures;
   Control& box = C(QStringLiteral("NewAward"));
   // A slip ("379o", "-5") is named as every number box names it.
   if (RefuseNumberBox(box)) return;
@@ -317,6 +320,8 @@ void Form3::ChangeAward_Click() {
 }
 
 void Form3::UseSuggested_Click() {
+  // The child support the run computes is the program's figure.
+  const WorkedOutFigures figures;
   // A refused run puts back the award in force, its box, and the child
   // support results and windows as the award in force left them.
   const std::string inForce = UseNewAwardFlag;
@@ -425,6 +430,11 @@ void Form3::PVHelp_Click() { OpenKeysToDataEntry(); }
 // Leaving, printing, preferences
 
 void Form3::ReturnToDataCommand_Click() {
+  // The recommendation handed to the express window, or the maintenance in
+  // force put back, is the program's; an award the user typed here is the
+  // user's own, and an Open asks about it.
+  std::optional<WorkedOutFigures> figures;
+  if (MaintResults.AwardAboveNet || UseNewAwardFlag != "Y") figures.emplace();
   Form1& express = Forms::Get<Form1>();
   const QString inForce = maintenanceInForce_;  // the window is gone below
   express.Show();

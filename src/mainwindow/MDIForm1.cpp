@@ -327,7 +327,15 @@ void MDIForm1::Clear_Click() {
     ClearWSEntries();
 }
 
-void MDIForm1::GetDataFromCommand_Click() { GetDataFrom(); }
+// The lines the worksheet takes from the case and works out are the
+// program's, not entries.
+void MDIForm1::GetDataFromCommand_Click() {
+  const WorkedOutFigures figures;
+  GetDataFrom();
+}
 
-void MDIForm1::CalculateWSCommand_Click() { CalculateWS(); }
+void MDIForm1::CalculateWSCommand_Click() {
+  const WorkedOutFigures figures;
+  CalculateWS();
+}
 

@@ -43,6 +43,8 @@ bool MDIForm1::EstimateMonthlyTaxes(const QString& notice, MonthlyTaxes& taxes) 
 }
 
 void MDIForm1::EstimateTaxes_Click() {
+  // The estimated taxes and the lines worked out from them are the program's.
+  const WorkedOutFigures figures;
   // A refused entry stops the estimate before the worksheet changes: the
   // income taxes and payroll taxes the user has on lines 2a and 2b stay.
   MonthlyTaxes m;

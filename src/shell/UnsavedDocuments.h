@@ -32,9 +32,10 @@ class KeptDocument {
 };
 
 // The window that holds the case (the express window): whether the case on
-// the screen is other than what a case file keeps, judged by what it holds
-// (the record a save would write against the record as last saved, opened
-// or cleared, or as the program started).
+// the screen holds what the user entered or chose and no case file keeps,
+// judged by what it holds (the record a save would write against the record
+// as last saved, opened or cleared, or as the program started, with the
+// figures the program worked out since taken in).
 class KeptCase {
  public:
   virtual ~KeptCase() = default;

@@ -213,6 +213,9 @@ Form5::Form5() : Form(QStringLiteral("Form5"), QStringLiteral("Child Support"), 
 }
 
 bool Form5::Recalculate() {
+  // The transfer the run writes into the express window's child support box
+  // is the program's figure, not an entry.
+  const WorkedOutFigures figures;
   // The current maintenance enters only while the user applies it to the
   // child support ("Apply This Maint To The Child Support Calc", which the
   // request read): the what-if incomes take it again from its box, and the

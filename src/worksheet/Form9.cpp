@@ -233,6 +233,7 @@ void Form9::Quit_Click() { ConfirmAndQuit(); }
 // Calculation switches
 
 void Form9::ButtonPlus1_Click() {
+  const WorkedOutFigures figures;  // the lines worked out are the program's
   MDIForm1& main = Forms::Get<MDIForm1>();
   main.CalculateWS();
   const double floor = 50.0 * WSNumChildren;
@@ -250,6 +251,7 @@ void Form9::ButtonPlus1_Click() {
 // from the express window's when it opens it, so the switch loads no
 // results window of its own.
 void Form9::SetExtrapolation(const char* chosen) {
+  const WorkedOutFigures figures;  // the lines worked out again are the program's
   ExtrapolateFlag = qstrcmp(chosen, "Dont") == 0 ? 0 : 1;
   Form& express = Forms::Get<Form1>();
   for (const char* item : {"Dont", "Curve", "Linear"}) {

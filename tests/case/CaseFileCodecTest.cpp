@@ -427,7 +427,16 @@ TEST(CaseFileRecordIo, ValuesThatTheirPositionCannotTakeAreRefused)
     // choices, where a bare number makes a line of figures no case: see
     // NoRecordAtAll), an empty check box is unticked, a bare number in a
     // text box is its text.
-    EXPECT_EQ(ReadCaseFile(WithValueAt(full, 8, "1")).error, CaseFileError::NotARecord);
+    // A choice written as the number of a truth value, as other writers put
+    // it, is one (-1 or 1 chosen, 0 not), bare or between quotes; any other
+    // number there is a line of figures.
+    for (const char* truth : {"-1", "1", "0", "\"-1\"", "\" 0 \""}) {
+        const auto r = ReadCaseFile(WithValueAt(full, 8, truth));
+        ASSERT_TRUE(r.ok()) << truth;
+        EXPECT_EQ(r.values[7].toOption(), QByteArray(truth).contains('1')) << truth;
+    }
+    for (const char* figure : {"2", "-2", ".5", "\"7\"", "1e3"})
+        EXPECT_EQ(ReadCaseFile(WithValueAt(full, 8, figure)).error, CaseFileError::NotARecord) << figure;
     const struct {
         int position;
         QByteArray value;
@@ -537,6 +546,8 @@ TEST(CaseFileRecordIo, ACutFileOpensOnlyAsTheOlderEditionItMatches)
     std::vector<Cut> cuts = {
         {qsizetype(whole.size()), 601, "the whole file"},
         {qsizetype(whole.size()) - 1, 601, "the whole file but its line feed"},
+        // Its last value, a check box's one digit, is whole without them.
+        {qsizetype(whole.size()) - 2, 601, "the whole file but its line end"},
         {after[277] + 1, 0, "inside the font size of 10, leaving 1"},
         {after[277], 0, "before the font size, the last value of block 1"},
         {after[100] + 1, 0, "inside a value within block 1"},
@@ -546,10 +557,13 @@ TEST(CaseFileRecordIo, ACutFileOpensOnlyAsTheOlderEditionItMatches)
     };
     for (int end : blockEnds) {
         cuts.push_back({after[size_t(end)], end, "after the separator ending a block"});
-        // Right after the last value: a text its closing quote ended is whole;
-        // a bare value may be the first characters of a longer one.
+        // Right after the last value: a text its closing quote ended is whole,
+        // and so is a truth value its closing mark ended and a check box's one
+        // digit; a bare number may be the first characters of a longer one.
         const bool quoted = whole[after[size_t(end)] - 2] == '"';
-        cuts.push_back({after[size_t(end)] - 1, quoted ? end : 0, "right after a block's last value"});
+        const CaseFieldKind kind = CaseFileRecord::Field(end).kind;
+        const bool complete = quoted || kind == CaseFieldKind::Option || kind == CaseFieldKind::Check;
+        cuts.push_back({after[size_t(end)] - 1, complete ? end : 0, "right after a block's last value"});
     }
     for (const Cut& c : cuts) {
         SCOPED_TRACE(c.what + " at byte " + std::to_string(c.at));

@@ -608,6 +608,13 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
   QByteArray withNul = FileOf(fixture);
   withNul[100] = '\0';
   const std::vector<V> old = fixture;
+  // A letter of 700 lines: "Line 1 of a long letter" and so on.
+  const auto letter = [](const char* afterNumber, const char* lineEnd) {
+    QByteArray text;
+    for (int i = 1; i <= 700; ++i)
+      text += "Line " + QByteArray::number(i) + afterNumber + " a long letter" + lineEnd;
+    return text;
+  };
 
   // Each refusal says what is wrong, in the program's words: which box and
   // what it holds, that the file ends early, or that it is no case file.
@@ -677,19 +684,33 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
       // of any length is no case whose box holds a bad value.
       {"option as word", withValue(7, "yes"),
        "It Is Not A Case File: Its Value 7 Is \"yes\", Where A Case File Holds A Choice"},
-      {"a letter of 700 lines", [] {
-         QByteArray letter;
-         for (int i = 1; i <= 700; ++i) letter += "Line " + QByteArray::number(i) + " of a long letter\r\n";
-         return letter;
-       }(),
-       "It Is Not A Case File: It Holds 601 Values On 601 Lines, Where A Case File Holds Its 601 Values On One Line"},
+      // A choice is a truth value in any of its forms, a number among them
+      // (-1, 1 or 0); another number there makes a line of figures.
+      {"option as the number 2", withValue(9, "2"),
+       "It Is Not A Case File: Its Value 9 Is \"2\", Where A Case File Holds A Choice"},
+      {"option as the text \"2\"", withValue(12, "\"2\""),
+       "It Is Not A Case File: Its Value 12 Is \"2\", Where A Case File Holds A Choice"},
+      // Told by all it holds: each line of the letter holds one value, or
+      // two where a comma parts it.
+      {"a letter of 700 lines", letter(" of", "\r\n"),
+       "It Is Not A Case File: It Holds 700 Values On 700 Lines, Where A Case File Holds Its 601 Values On One Line"},
+      {"a letter of 700 lines ended by line feeds alone", letter(" of", "\n"),
+       "It Is Not A Case File: It Holds 700 Values On 700 Lines, Where A Case File Holds Its 601 Values On One Line"},
+      {"a letter of 700 lines, two values a line", letter(", of", "\r\n"),
+       "It Is Not A Case File: It Holds 1400 Values On 700 Lines, Where A Case File Holds Its 601 Values On One Line"},
+      // A quote never closed makes the rest of the file one value.
+      {"a letter of 700 lines and a quoted line never closed", letter(" of", "\r\n") + "\"P.S. see you\r\nMonday",
+       "It Is Not A Case File: It Holds 701 Values On 701 Lines, Where A Case File Holds Its 601 Values On One Line"},
+      // 61,440 bytes as base64 are 81,920 letters: 1,078 lines of 76 (the
+      // last of 68), one value each.
       {"a long base64 file", [&] {
          const QByteArray text = binary.repeated(15).toBase64();
          QByteArray lines;
          for (qsizetype at = 0; at < text.size(); at += 76) lines += text.mid(at, 76) + "\r\n";
          return lines;
        }(),
-       "It Is Not A Case File: It Holds 601 Values On 601 Lines, Where A Case File Holds Its 601 Values On One Line"},
+       "It Is Not A Case File: It Holds 1078 Values On 1078 Lines, Where A Case File Holds Its 601 Values On One "
+       "Line"},
       {"a line of 700 numbers", [] {
          QByteArrayList numbers;
          for (int i = 1; i <= 700; ++i) numbers << QByteArray::number(i);
@@ -918,14 +939,34 @@ TEST_F(CaseFileWindowTest, OddButReadableFilesOpenAsTheRecordSays) {
   // A carriage return alone ends the line too.
   ASSERT_TRUE(Open(whole.chopped(1)));
   EXPECT_EQ(Saved(), whole);
-  // Without any line end, the last value may have been cut short: the file
-  // is damaged.
-  messages.clear();
-  EXPECT_FALSE(Open(whole.chopped(2)));
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].text.contains("Was Not Opened: It Ends Early: It Stops After 600 Of The 601 Values"))
-      << messages[0].text.toStdString();
+  // Without any line end: the last value, a check box's one digit, is
+  // whole, and so is the case.
+  ASSERT_TRUE(Open(whole.chopped(2)));
   EXPECT_EQ(Saved(), whole);
+  // An older edition's record without its line end, whose last value is a
+  // number (the worksheet font size 9), may have been cut inside it ("9.75"
+  // cut to "9"): the file is damaged.
+  const QByteArray before = Saved();
+  messages.clear();
+  EXPECT_FALSE(Open(FileOf(CaseFixture(), 278).chopped(2)));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("Was Not Opened: It Ends Early: It Stops After 277 Of The 601 Values"))
+      << messages[0].text.toStdString();
+  EXPECT_EQ(Saved(), before);
+  // The express window's choices written as the numbers of truth values,
+  // -1 or 1 for chosen and 0 for not, as other writers put them: the same
+  // case as the one written with #TRUE# and #FALSE#.
+  for (const double chosen : {-1.0, 1.0}) {
+    SCOPED_TRACE(chosen);
+    std::vector<V> numbers = CaseFixture();
+    for (int p = 7; p <= 14; ++p) numbers[size_t(p - 1)] = V::Number(*numbers[size_t(p - 1)].toOption() ? chosen : 0);
+    messages.clear();
+    ASSERT_TRUE(Open(FileOf(numbers)));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Ctl(*express, "SplitOption").Value(), 1);
+    EXPECT_EQ(Ctl(*express, "CharOption2").Value(), 1);
+    EXPECT_EQ(Saved(), whole);
+  }
   // Texts that spell a number or a truth value at option and check box
   // positions, as other writers may put them.
   {
@@ -1262,8 +1303,8 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   const QString shared = Write(QStringLiteral("shared.ZPK"), earlier);
   KillASaveBetweenItsCopyAndItsWrite(shared, QByteArray("a record never written"));
   if (HasFatalFailure()) return;
-  // Cut inside its last value.
-  ASSERT_TRUE(QFile::resize(shared, earlier.size() - 2));
+  // Cut before its last value.
+  ASSERT_TRUE(QFile::resize(shared, earlier.size() - 3));
   const QString cut = QStringLiteral(
       "It Ends Early: It Stops After 600 Of The 601 Values Of A Case File, So Part Of The Case Is Missing");
   const QStringList copies =
@@ -1323,7 +1364,7 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
                                "It Was Before That Save Is Kept As ") +
                 QDir::toNativeSeparators(second) +
                 QStringLiteral(". The Case On The Screen Has Not Been Changed."));
-  EXPECT_EQ(Read(second), earlier.chopped(2));
+  EXPECT_EQ(Read(second), earlier.chopped(3));
   ASSERT_TRUE(QFile::remove(second));
 
   // The copy is the case as it was; saved over the cut file, it is whole
@@ -1359,7 +1400,7 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   const std::pair<QByteArray, QString> damaged[] = {
       {with(50, "nan"), "The \"Children and Ages\" Box 1 (Age) Of The Worksheet Holds \"nan\", Which Is Not A Number"},
       {with(107, "inf"), "The \"Ages of Remaining Minor Children\" Box 1 Of The Express Screen Holds \"inf\", Which Is Beyond Any Amount The Program Can Carry"},
-      {earlier.chopped(2), cut},
+      {earlier.chopped(3), cut},
   };
   for (const auto& [bytes, reason] : damaged) {
     SCOPED_TRACE(reason.toStdString());

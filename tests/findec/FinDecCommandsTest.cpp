@@ -408,7 +408,7 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
          for (int i = 1; i <= 700; ++i) letter += "Line " + QByteArray::number(i) + " of a long letter\r\n";
          return letter;
        }(),
-       notOne + "It Holds 239 Values On 239 Lines, Where A Financial Declaration File Holds Its 239 Values On One "
+       notOne + "It Holds 700 Values On 700 Lines, Where A Financial Declaration File Holds Its 239 Values On One "
                 "Line"},
       {"\"Smith v. Jones\",\"2\",\"2\",\"41\",\"12\",\"4\",#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,"
        "#FALSE#,\"50\",\"50\",\"50\",#TRUE#,#FALSE#,,#FALSE#,#TRUE#,," + QByteArray("\"0\",").repeated(577) + "\"0\"\r\n",

@@ -135,30 +135,33 @@ const std::map<QString, Allowed>& ChangingCommands() {
     return a;
   };
   // The parenting-time window's nights: each child's row, the average row,
-  // the tiers and the express window's four boxes of the average.
+  // the tiers and the express window's four boxes of the average, which the
+  // case kept takes as the program's figures.
   const Allowed nights{{"ClaimNightsByChild", "OtherNightsByChild", "ClaimShareByChild", "OtherShareByChild",
                         "ClaimNightsByTier", "OtherNightsByTier", "NumMinors", "Form16.*.Text", "Form16.*.Caption",
                         "Form16.*.Visible", "Form1.ClaimDays.Text", "Form1.PayerDays.Text", "Form1.PayerPerCent.Text",
-                        "Form1.PercentOfTimeValue.Text"}};
+                        "Form1.PercentOfTimeValue.Text", "Form1.KeptCase"}};
   // The worksheet's calculation: its lines, their boxes and the calculated
-  // mark, the children it counts and the child support it computes.
+  // mark, the children it counts and the child support it computes; the
+  // case kept takes the lines as the program's figures.
   const Allowed worksheetCalculation{{"WSVars", "MDIForm1.CalcFlag", "Form9.", "WSNumChildren", "ChildAges",
-                                      "WSKids", "CSResults"}};
+                                      "WSKids", "CSResults", "Form1.KeptCase"}};
   Allowed worksheetExtrapolation = worksheetCalculation;
   worksheetExtrapolation.pieces << extrapolation.pieces;
   // The declaration's preview and calculation total the declaration into
   // its boxes first.
   const Allowed declarationTotals{{"FinDecVars", "Form12.*.Text"}};
   // The express window's case carried into the worksheet, its taxes and
-  // child support worked out on the way.
+  // child support worked out on the way; the case kept takes the lines.
   const Allowed worksheetTransfer{{"Form9.", "WSVars", "PartyIncome", "WSNumChildren", "ChildAges", "WSKids", "CSResults",
                                    "TaxResults", "NumChildren", "NumMinors", "ChildrenUnder12", "Children12Plus",
                                    "ChildAgesByTier", "TierYoungCount", "TierOldCount", "ClaimFilingStatus",
                                    "OtherFilingStatus", "ClaimUnder17Children", "OtherUnder17Children", "CustodyType",
-                                   "MDIForm1.CalcFlag"}};
+                                   "MDIForm1.CalcFlag", "Form1.KeptCase"}};
   // The express window's case and taxes carried into the declaration.
   Allowed declarationTransfer = worksheetTransfer;
   declarationTransfer.pieces.removeAll(QStringLiteral("Form9."));
+  declarationTransfer.pieces.removeAll(QStringLiteral("Form1.KeptCase"));
   declarationTransfer.pieces << "FinDecVars" << "Form12.*.Text" << "PartyIncome";
   // A what-if switch of the results window: the switch, the run it shows.
   Allowed resultsExtrapolation = extrapolation;
@@ -206,12 +209,13 @@ const std::map<QString, Allowed>& ChangingCommands() {
       {"Form16.CopyTime", nights},
       {"Form16.(close box)", nights},
       // The maintenance request: the maintenance computed with its child
-      // support, the maintenance window up. (The child support request
-      // finds its run already made in the case that computes.)
+      // support, the maintenance window up, the case kept taking the
+      // program's figures. (The child support request finds its run already
+      // made in the case that computes.)
       {"Form1.AlimonyButton",
        {{"MaintResults", "CSResults", "CSForCalculator", "CaregiverType", "ClaimAgeYears", "MarriageYears",
          "ClaimEdSkill", "MaintTaxTreatment", "UseNewAwardFlag", "UseUnallocatedFlag", "UseNewUnallocatedFlag",
-         "Form3", "Form5.ApplyLimits.Caption"}}},
+         "Form3", "Form5.ApplyLimits.Caption", "Form1.KeptCase"}}},
       // Clear All Data, on its Yes: the whole case back to the fresh start.
       {"Form1.Clear", {{}, {"*"}}},
       // The income windows: their entry periods, leaving them, their
@@ -277,7 +281,7 @@ const std::map<QString, Allowed>& ChangingCommands() {
       {"Form3.UseSuggested",
        {{"MaintResults", "CSResults", "CSForCalculator", "UseNewAwardFlag", "Form3.*.Drawing", "Form3.*.Caption",
          "Form5.ApplyLimits.Caption"}}},
-      {"Form3.ReturnToDataCommand", {{"Form3 loaded", "Form1.CurrentMaintTransfer.Text"}}},
+      {"Form3.ReturnToDataCommand", {{"Form3 loaded", "Form1.CurrentMaintTransfer.Text", "Form1.KeptCase"}}},
       {"Form3.(close box)", {{"Form3 loaded"}}},
   };
   return rows;

@@ -12,13 +12,21 @@
 // are read afterwards: no leaving writes or damages them.
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
+#include "CaseEntry.h"
 #include "CaseGlobalsReset.h"
+#include "TextPrinting.h"
 #include "EveryWindow.h"
 #include "WindowTest.h"
+#include "calculators/Form16.h"
 #include "case/CaseState.h"
 #include "findec/FinDecFile.h"
+#include "maintenance/Form3.h"
+#include "mainwindow/MDIForm1.h"
+#include "worksheet/Form5.h"
+#include "worksheet/Form9.h"
 
 namespace {
 
@@ -41,7 +49,7 @@ struct LeavingCommand {
   std::function<void()> open = {};  // brings its window up first, as the user does
 };
 
-class LeavingCommandsTest : public WindowTest {
+class LeavingCommandsTest : public WindowTest, protected CaseEntry {
  protected:
   void TearDown() override {
     Forms::Reset();
@@ -51,7 +59,9 @@ class LeavingCommandsTest : public WindowTest {
 
   // The program as the user starts it, the case "Smith v. Jones" saved to
   // its file and the declaration (County "King") saved to its own; another
-  // case and another declaration saved too, for the Opens to open.
+  // case and another declaration saved too, for the Opens to open. Smith v.
+  // Jones is a case every computation computes: two children of 4 and 9 in
+  // the claimant's custody, both parties earning wages.
   void Start() {
     Forms::Reset();
     ResetCaseGlobals();
@@ -72,7 +82,19 @@ class LeavingCommandsTest : public WindowTest {
       Forms::Get<frmSplash>().Command3_Click();
     }
     Form1& f1 = Forms::Get<Form1>();
-    f1.C(QStringLiteral("ClaimantName")).SetText(QStringLiteral("Smith v. Jones"));
+    OpenCaseWindows();
+    TwoChildrenInCustody("MParentOption");
+    NoChildExpenses();
+    X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+    for (const auto& [box, text] : {std::pair{"ClaimDepend17", "2"}, {"PayerDepend17", "0"}, {"ClaimStateTax", ".00"},
+                                    {"PayerStateTax", ".00"}, {"ClaimAge", "40"}, {"YrsMarriage", "15"},
+                                    {"EdSkillScore", "8"}})
+      X(box).SetText(QLatin1String(text));
+    for (const char* option : {"ClaimHeadHouse", "PayerSingle", "CharOption1"}) X(option).SetValue(1);
+    Type(*claim, "Earned", "4000");
+    Forms::UnloadForm(claim);
+    Type(*other, "Earned", "3000");
+    Forms::UnloadForm(other);
     ASSERT_TRUE(f1.SaveData(Path("case.ZPK")));
     f1.FinDec_Click();
     Form12& fd = Forms::Get<Form12>();
@@ -84,6 +106,12 @@ class LeavingCommandsTest : public WindowTest {
   }
 
   QString Path(const char* name) const { return files.filePath(QLatin1String(name)); }
+  // Types over what a box holds, as the user does.
+  static void TypeOver(Control& box, const char* text) {
+    box.SetFocus();
+    QTest::keyClick(box.widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box.widget(), QLatin1String(text));
+  }
   static QByteArray Bytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -220,6 +248,138 @@ TEST_F(LeavingCommandsTest, EveryLeavingAsksAboutEveryDocumentItLosesAndANoChang
               EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QStringLiteral("Smith v. Jones"));
               break;
           }
+        }
+      }
+    }
+  }
+}
+
+// An Open asks about the case when what the user entered or chose differs
+// from what the case file holds, never because the program wrote its own
+// figures into the case: the child support request's transfer, the
+// maintenance recommendation handed back to the express window, the
+// worksheet's lines got from the case, calculated and given estimated
+// taxes. Each computation, then nothing typed, a change typed after it (over
+// the figure it wrote where the user can reach that box), a change typed
+// before it, or a change typed and saved; each answer to the question. An
+// award the user types on the maintenance window is the user's, and asked
+// about.
+TEST_F(LeavingCommandsTest, AnOpenAsksAboutWhatTheUserEnteredNotAboutTheProgramsFigures) {
+  struct Work {
+    const char* what;
+    std::function<void()> run;
+    std::function<Control&()> box;  // where the user types a change
+    const char* typed;
+    bool asks;  // the user entered something on the way
+  };
+  const auto onExpress = [](const char* name) {
+    return [name]() -> Control& { return Forms::Get<Form1>().C(QLatin1String(name)); };
+  };
+  // What the computation writes, as a check that it ran.
+  const auto changes = [](Control& box, const std::function<void()>& run) {
+    const QString was = box.Text();
+    run();
+    EXPECT_NE(box.Text(), was) << box.Name().toStdString();
+  };
+  const auto maintenance = [this](const char* award) {
+    Forms::Get<Form1>().AlimonyButton_Click();
+    ASSERT_TRUE(Forms::Loaded<Form3>());
+    Form3& window = Forms::Get<Form3>();
+    if (award) {
+      TypeOver(window.C(QStringLiteral("NewAward")), award);
+      window.ChangeAward_Click();
+    }
+    window.ReturnToDataCommand_Click();
+  };
+  // The parenting-time window is modal: what the user types there is typed
+  // while it is up.
+  const auto parentingTime = [](const char* nights) {
+    QTimer::singleShot(0, [nights] {
+      Form16& window = Forms::Get<Form16>();
+      if (nights) TypeEntry(window.C(QStringLiteral("ClaimDays"), 0), QLatin1String(nights));
+      window.close();
+    });
+    Forms::Get<Form1>().SharedCalc_Click();
+  };
+  const std::vector<Work> works = {
+      {"nothing computed", [] {}, onExpress("ClaimantName"), "Smith v. Jones II", false},
+      {"the child support requested and its window left",
+       [&] {
+         changes(Forms::Get<Form1>().C(QStringLiteral("ChildSupport")), [] {
+           Forms::Get<Form1>().ChildSupportButton_Click();
+           ASSERT_TRUE(Forms::Loaded<Form5>());
+           Forms::Get<Form5>().ApplyLimits_Click();
+           Forms::Get<Form5>().ReturnToDataCommand_Click();
+         });
+       },
+       onExpress("ClaimDayCare"), "125", false},
+      {"the maintenance requested and its recommendation taken back",
+       [&] { changes(Forms::Get<Form1>().C(QStringLiteral("CurrentMaintTransfer")), [&] { maintenance(nullptr); }); },
+       onExpress("CurrentMaintTransfer"), "900", false},
+      {"the worksheet got from the case, calculated and its taxes estimated",
+       [&] {
+         Forms::Get<Form1>().RunWaWs_Click();
+         MDIForm1& main = Forms::Get<MDIForm1>();
+         changes(Forms::Get<Form9>().C(QStringLiteral("a1f"), 0), [&] {
+           main.GetDataFromCommand_Click();
+           main.CalculateWSCommand_Click();
+           main.EstimateTaxes_Click();
+         });
+         main.Return_Click();
+       },
+       [] () -> Control& { return Forms::Get<Form9>().C(QStringLiteral("a1f"), 0); }, "4100", false},
+      {"an award typed on the maintenance window and taken back", [&] { maintenance("800"); },
+       onExpress("CurrentMaintTransfer"), "900", true},
+      {"the parenting-time window looked at",
+       [&] {
+         changes(Forms::Get<Form1>().C(QStringLiteral("PercentOfTimeValue")), [&] { parentingTime(nullptr); });
+       },
+       onExpress("ClaimDayCare"), "125", false},
+      {"nights typed on the parenting-time window", [&] { parentingTime("200"); }, onExpress("ClaimDayCare"), "125",
+       true},
+  };
+  const std::vector<LeavingCommand> commands = Commands();
+  for (const LeavingCommand& command : commands) {
+    if (command.kind != Kind::OpenCase) continue;
+    for (const Work& work : works) {
+      // Nothing typed, typed after the computation, the case name typed
+      // before it, typed after it and saved.
+      for (const int edit : {0, 1, 2, 3}) {
+        const bool asks = (work.asks || edit == 1 || edit == 2) && edit != 3;
+        for (const bool yes : {false, true}) {
+          if (!asks && !yes) continue;  // no question to answer
+          const char* const edits[] = {"", ", then a change typed", ", a change typed before",
+                                       ", then a change typed and saved"};
+          SCOPED_TRACE(command.key.toStdString() + ", " + work.what + edits[edit] +
+                       (asks ? (yes ? ", Yes" : ", No") : ""));
+          ASSERT_NO_FATAL_FAILURE(Start());
+          Control& typedBefore = Forms::Get<Form1>().C(QStringLiteral("ClaimantName"));
+          if (edit == 2) TypeOver(typedBefore, "Smith v. Jones II");
+          ASSERT_NO_FATAL_FAILURE(work.run());
+          if (edit == 1 || edit == 3) TypeOver(work.box(), work.typed);
+          if (edit == 3) {
+            ASSERT_TRUE(Forms::Get<Form1>().SaveData(Path("changed.ZPK")));
+          }
+          Control& typed = edit == 2 ? typedBefore : work.box();
+          const QString onScreen = typed.Text();
+
+          const CaseState before = CaseState::Capture();
+          messages.clear();
+          dialogs.clear();
+          answers.clear();
+          answers.push_back(yes);
+          command.run();
+
+          QStringList asked;
+          for (const ShownMessage& m : messages) asked << m.text;
+          EXPECT_EQ(asked, asks ? QStringList{kOpenQuestion} : QStringList());
+          if (asks && !yes) {
+            EXPECT_TRUE(dialogs.empty());
+            EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
+            EXPECT_EQ(typed.Text(), onScreen);
+            continue;
+          }
+          EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QStringLiteral("Brown v. Green"));
         }
       }
     }
