@@ -1382,7 +1382,7 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   };
   // The copy holds what that whole save wrote: should the file be damaged
   // now, it is still the last whole save.
-  Write(QStringLiteral("shared.ZPK"), earlier.chopped(2));
+  Write(QStringLiteral("shared.ZPK"), earlier.chopped(3));
   messages.clear();
   EXPECT_FALSE(express->OpenData(shared));
   ASSERT_EQ(messages.size(), 1u);
