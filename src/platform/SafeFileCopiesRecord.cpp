@@ -100,7 +100,8 @@ CopiesRecord::CopiesRecord(QString folder, QString key, const FolderNames& names
     Read();
 }
 
-bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qint64& highest) const
+bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qint64& highest,
+                            std::vector<QByteArray>& texts) const
 {
     const QByteArray path = QFile::encodeName(folder_ + QLatin1Char('/')) + name;
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -113,13 +114,17 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
     ::close(fd);
     if (!read)
         return false;
+    // The facts' digests and names are views of the text, which is kept
+    // while they are.
+    texts.push_back(std::move(bytes));
+    const QByteArray& text = texts.back();
     // Only whole lines: a line still being added has no end yet.
     qsizetype at = 0;
-    while (at < bytes.size()) {
-        const qsizetype end = bytes.indexOf('\n', at);
+    while (at < text.size()) {
+        const qsizetype end = text.indexOf('\n', at);
         if (end < 0)
             break;
-        const QByteArrayView line(bytes.constData() + at, end - at);
+        const QByteArrayView line(text.constData() + at, end - at);
         at = end + 1;
         if (line.isEmpty() || line.front() == '#')
             continue;
@@ -137,9 +142,10 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
         Fact f{parts[0].toLongLong(&ok), count > 1 ? KindOf(parts[1]) : char(0), QByteArray(), QByteArray(), 0};
         if (!ok || f.kind == 0 || count < 3 || parts[2].size() != 32)
             continue;
-        f.digest = parts[2].toByteArray();
-        auto named = [](QByteArrayView encoded) {
-            return encoded.contains('%') ? QByteArray::fromPercentEncoding(encoded.toByteArray()) : encoded.toByteArray();
+        auto view = [](QByteArrayView part) { return QByteArray::fromRawData(part.data(), part.size()); };
+        f.digest = view(parts[2]);
+        auto named = [&](QByteArrayView encoded) {
+            return encoded.contains('%') ? QByteArray::fromPercentEncoding(view(encoded)) : view(encoded);
         };
         if (f.kind == 'n') {
             if (count < 4)
@@ -162,17 +168,23 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
 void CopiesRecord::Read()
 {
     std::vector<Fact> facts;
+    std::vector<QByteArray> texts;
     highest_ = 0;
     complete_ = true;
     for (const QByteArray& file : files_)
-        complete_ = ReadFile(file, facts, highest_) && complete_;
+        complete_ = ReadFile(file, facts, highest_, texts) && complete_;
     // In the order learnt; of facts numbered alike (two users adding at
     // once, one to a record of their own), a whole save last: the copies
-    // another user told of at that moment were there before it.
-    std::stable_sort(facts.begin(), facts.end(), [](const Fact& a, const Fact& b) {
+    // another user told of at that moment were there before it. One record
+    // is in that order as written.
+    const auto earlier = [](const Fact& a, const Fact& b) {
         return std::make_pair(a.number, a.kind == 'w') < std::make_pair(b.number, b.kind == 'w');
-    });
+    };
+    if (!std::is_sorted(facts.begin(), facts.end(), earlier))
+        std::stable_sort(facts.begin(), facts.end(), earlier);
     Learn(facts);
+    // Only now that nothing learnt views the earlier texts may they go.
+    texts_.swap(texts);
 }
 
 void CopiesRecord::Learn(const std::vector<Fact>& facts)
@@ -182,6 +194,7 @@ void CopiesRecord::Learn(const std::vector<Fact>& facts)
     seen_.clear();
     wholePlace_ = -1;
     wholeDigest_.clear();
+    standing_.reserve(qsizetype(facts.size()));
     for (size_t i = 0; i < facts.size(); ++i) {
         const Fact& f = facts[i];
         switch (f.kind) {
@@ -235,15 +248,15 @@ bool CopiesRecord::WasNamed(const QByteArray& digest, QByteArrayView hidden) con
     return it != named_.constEnd() && *it == digest;
 }
 
-QByteArray CopiesRecord::DigestOfCopy(const QByteArray& path, QByteArrayView name, qint64 size)
+QByteArray CopiesRecord::DigestOfCopy(const QByteArray& path, const QByteArray& name, qint64 size)
 {
-    const QByteArray key = name.toByteArray();
-    const auto it = seen_.constFind(key);
+    const auto it = seen_.constFind(name);
+    // A copy of its own: the record's text it views goes at the next read.
     if (it != seen_.constEnd() && it->size == size)
-        return it->digest;
+        return QByteArray(it->digest.constData(), it->digest.size());
     const QByteArray digest = DigestOfFileAt(path, size);
     if (!digest.isEmpty())
-        pending_.push_back(Fact{0, 's', digest, key, size});
+        pending_.push_back(Fact{0, 's', digest, name, size});
     return digest;
 }
 
