@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -67,6 +68,60 @@ char KindOf(QByteArrayView word)
     return 0;
 }
 
+// A view of a part of a record's text, which is kept while the view is.
+QByteArray View(QByteArrayView part)
+{
+    return QByteArray::fromRawData(part.data(), part.size());
+}
+
+// A number of the record: plain digits read here, anything else as the
+// toolkit reads a number.
+qint64 NumberOf(QByteArrayView part, bool& ok)
+{
+    if (part.isEmpty() || part.size() > 18)
+        return part.toLongLong(&ok);
+    qint64 n = 0;
+    for (const char c : part) {
+        if (c < '0' || c > '9')
+            return part.toLongLong(&ok);
+        n = n * 10 + (c - '0');
+    }
+    ok = true;
+    return n;
+}
+
+// A name of the record as the program wrote it (percent-encoded), read
+// where it lies in the record's text `data`, which it overwrites: a decoded
+// name is never longer. Decoded as the toolkit decodes percent-encoding.
+QByteArray Decoded(QByteArrayView encoded, char* data)
+{
+    if (!encoded.contains('%'))
+        return View(encoded);
+    char* const start = data + (encoded.data() - data);
+    const char* in = start;
+    char* out = start;
+    const qsizetype length = encoded.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const char c = in[i];
+        if (c == '%' && i + 2 < length) {
+            int a = in[++i];
+            int b = in[++i];
+            for (int* d : {&a, &b}) {
+                if (*d >= '0' && *d <= '9')
+                    *d -= '0';
+                else if (*d >= 'a' && *d <= 'f')
+                    *d = *d - 'a' + 10;
+                else if (*d >= 'A' && *d <= 'F')
+                    *d = *d - 'A' + 10;
+            }
+            *out++ = char((a << 4) | b);
+        } else {
+            *out++ = c;
+        }
+    }
+    return QByteArray::fromRawData(start, out - start);
+}
+
 }  // namespace
 
 QByteArray DigestOf(QByteArrayView bytes)
@@ -117,14 +172,16 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
     // The facts' digests and names are views of the text, which is kept
     // while they are.
     texts.push_back(std::move(bytes));
-    const QByteArray& text = texts.back();
     // Only whole lines: a line still being added has no end yet.
+    char* const data = texts.back().data();
+    const qsizetype size = texts.back().size();
     qsizetype at = 0;
-    while (at < text.size()) {
-        const qsizetype end = text.indexOf('\n', at);
-        if (end < 0)
+    while (at < size) {
+        const char* const lineEnd = static_cast<const char*>(std::memchr(data + at, '\n', size_t(size - at)));
+        if (!lineEnd)
             break;
-        const QByteArrayView line(text.constData() + at, end - at);
+        const qsizetype end = lineEnd - data;
+        const QByteArrayView line(data + at, end - at);
         at = end + 1;
         if (line.isEmpty() || line.front() == '#')
             continue;
@@ -132,32 +189,29 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
         int count = 0;
         qsizetype from = 0;
         while (count < 5 && from <= line.size()) {
-            qsizetype space = line.indexOf(' ', from);
-            if (space < 0 || count == 4)
-                space = line.size();
-            parts[count++] = line.sliced(from, space - from);
-            from = space + 1;
+            const char* space =
+                count == 4 ? nullptr
+                           : static_cast<const char*>(std::memchr(line.data() + from, ' ', size_t(line.size() - from)));
+            const qsizetype upTo = space ? space - line.data() : line.size();
+            parts[count++] = line.sliced(from, upTo - from);
+            from = upTo + 1;
         }
         bool ok = false;
-        Fact f{parts[0].toLongLong(&ok), count > 1 ? KindOf(parts[1]) : char(0), QByteArray(), QByteArray(), 0};
+        Fact f{NumberOf(parts[0], ok), count > 1 ? KindOf(parts[1]) : char(0), QByteArray(), QByteArray(), 0};
         if (!ok || f.kind == 0 || count < 3 || parts[2].size() != 32)
             continue;
-        auto view = [](QByteArrayView part) { return QByteArray::fromRawData(part.data(), part.size()); };
-        f.digest = view(parts[2]);
-        auto named = [&](QByteArrayView encoded) {
-            return encoded.contains('%') ? QByteArray::fromPercentEncoding(view(encoded)) : view(encoded);
-        };
+        f.digest = View(parts[2]);
         if (f.kind == 'n') {
             if (count < 4)
                 continue;
-            f.name = named(parts[3]);
+            f.name = Decoded(parts[3], data);
         } else if (f.kind == 's') {
             if (count < 5)
                 continue;
-            f.size = parts[3].toLongLong(&ok);
+            f.size = NumberOf(parts[3], ok);
             if (!ok)
                 continue;
-            f.name = named(parts[4]);
+            f.name = Decoded(parts[4], data);
         }
         highest = std::max(highest, f.number);
         into.push_back(std::move(f));

@@ -339,7 +339,14 @@ void NoteWholeSave(const QString& folder, const QString& name, const FolderNames
     for (const Copy& c : b.hidden)
         if (NamedAlready(c, b, record))
             ::unlink((start + c.name).constData());
-    const QByteArray written = DigestOf(bytes);
+    // The digest of what was written, made only where it can tell
+    // something: a copy of another size holds other bytes.
+    QByteArray written;
+    auto digestWritten = [&]() -> const QByteArray& {
+        if (written.isEmpty())
+            written = DigestOf(bytes);
+        return written;
+    };
     bool changes = false;
     for (const std::vector<Copy>* copies : {&b.hidden, &b.shown})
         for (const Copy& c : *copies) {
@@ -347,12 +354,12 @@ void NoteWholeSave(const QString& folder, const QString& name, const FolderNames
                 continue;
             if (!record.Knows(c.digest))
                 record.AddCopy(c.digest);
-            const CopiesRecord::Standing after =
-                c.digest == written ? CopiesRecord::Standing::Newer : CopiesRecord::Standing::Older;
+            const bool holdsSave = c.size == bytes.size() && c.digest == digestWritten();
+            const CopiesRecord::Standing after = holdsSave ? CopiesRecord::Standing::Newer : CopiesRecord::Standing::Older;
             changes = changes || record.StandingOf(c.digest) != after;
         }
     if (changes)
-        record.AddWhole(written);
+        record.AddWhole(digestWritten());
     record.Write();
 }
 
