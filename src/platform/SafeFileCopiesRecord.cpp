@@ -55,6 +55,8 @@ QByteArray LineOf(qint64 number, char kind, const QByteArray& digest, const QByt
 // The kind of a fact from its word; 0 for none.
 char KindOf(QByteArrayView word)
 {
+    if (word.isEmpty())
+        return 0;
     if (word == "copy")
         return 'c';
     if (word == "whole")
@@ -248,7 +250,11 @@ void CopiesRecord::Learn(const std::vector<Fact>& facts)
     seen_.clear();
     wholePlace_ = -1;
     wholeDigest_.clear();
+    // Room for every fact at once: a record of many lines is learnt without
+    // the tables growing step by step.
     standing_.reserve(qsizetype(facts.size()));
+    named_.reserve(qsizetype(facts.size()));
+    seen_.reserve(qsizetype(facts.size()));
     for (size_t i = 0; i < facts.size(); ++i) {
         const Fact& f = facts[i];
         switch (f.kind) {
@@ -302,13 +308,13 @@ bool CopiesRecord::WasNamed(const QByteArray& digest, QByteArrayView hidden) con
     return it != named_.constEnd() && *it == digest;
 }
 
-QByteArray CopiesRecord::DigestOfCopy(const QByteArray& path, const QByteArray& name, qint64 size)
+QByteArray CopiesRecord::DigestOfCopy(const QByteArray& start, const QByteArray& name, qint64 size)
 {
     const auto it = seen_.constFind(name);
     // A copy of its own: the record's text it views goes at the next read.
     if (it != seen_.constEnd() && it->size == size)
         return QByteArray(it->digest.constData(), it->digest.size());
-    const QByteArray digest = DigestOfFileAt(path, size);
+    const QByteArray digest = DigestOfFileAt(start + name, size);
     if (!digest.isEmpty())
         pending_.push_back(Fact{0, 's', digest, name, size});
     return digest;

@@ -65,11 +65,11 @@ public:
     // Whether the hidden copy `hidden`, holding these bytes, was named.
     bool WasNamed(const QByteArray& digest, QByteArrayView hidden) const;
 
-    // The digest of the copy at `path` whose name in the folder is `name`
-    // (of `size` bytes): from the record when it saw that name and size
-    // before, otherwise read now (and noted for the next Write). Empty when
-    // it cannot be read.
-    QByteArray DigestOfCopy(const QByteArray& path, const QByteArray& name, qint64 size);
+    // The digest of the copy `name` (of `size` bytes) in the folder whose
+    // path, with its final slash, is `start`: from the record when it saw
+    // that name and size before, otherwise read now (and noted for the next
+    // Write). Empty when it cannot be read.
+    QByteArray DigestOfCopy(const QByteArray& start, const QByteArray& name, qint64 size);
 
     // Facts to add with the next Write (`shown`, the name the copy was
     // given, empty where the fact comes from an earlier edition's mark).

@@ -64,9 +64,15 @@ int KeptNumber(QByteArrayView name, QByteArrayView start, QByteArrayView end)
     if (number.front() != ' ' || digits.isEmpty() || digits.front() == '0' ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
-    bool ok = false;
-    const int n = digits.toInt(&ok);
-    return ok && n >= 2 ? n : 0;
+    if (digits.size() > 9) {
+        bool ok = false;
+        const int n = digits.toInt(&ok);
+        return ok && n >= 2 ? n : 0;
+    }
+    int n = 0;
+    for (const char c : digits)
+        n = n * 10 + (c - '0');
+    return n >= 2 ? n : 0;
 }
 
 // The end ")" or ").ZPK" of every kept name of `file`, as the folder spells it.
@@ -185,6 +191,7 @@ Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames&
     const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
     bool earlier = false;
     std::vector<QByteArray> hidden;
+    int folderFd = -2;  // not opened yet
     names.Any([&](QByteArrayView e) {
         // One letter tells most names apart from the few looked at further.
         if (e.front() != '.' && e.front() != keptStart.front())
@@ -205,17 +212,23 @@ Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames&
             if (number == 0)
                 return false;
             b.taken.insert(number);
+            // Looked at in the folder opened once, with no path made for it.
+            if (folderFd == -2)
+                folderFd = ::open(start.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             const QByteArray name = e.toByteArray();
-            const QByteArray path = start + name;
             struct stat st {};
-            if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            if ((folderFd >= 0 ? ::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW)
+                               : ::lstat((start + name).constData(), &st)) != 0 ||
+                !S_ISREG(st.st_mode))
                 return false;
-            b.shown.push_back({name, record.DigestOfCopy(path, name, st.st_size), qint64(st.st_size),
+            b.shown.push_back({name, record.DigestOfCopy(start, name, st.st_size), qint64(st.st_size),
                                qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), FileId(st.st_dev, st.st_ino),
                                st.st_nlink});
         }
         return false;
     });
+    if (folderFd >= 0)
+        ::close(folderFd);
     // The copies an earlier edition named by the name without regard to
     // case are taken while no other file of the folder has the name in
     // another case (the only place where every name is compared so, and only
@@ -243,7 +256,7 @@ Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames&
         ::close(fd);
         if (!regular || saving)
             continue;
-        b.hidden.push_back({name, record.DigestOfCopy(path, name, st.st_size),
+        b.hidden.push_back({name, record.DigestOfCopy(start, name, st.st_size),
                             qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
                             FileId(st.st_dev, st.st_ino), st.st_nlink});
     }
