@@ -2115,6 +2115,17 @@ TEST(SafeFile, ARecordAUserMayNotAddToFailsSafe) {
   ASSERT_EQ(::chmod(record.constData(), 0600), 0);
   EXPECT_EQ(OpenedBy(kAnn, path), QStringLiteral("(older: ") + kept + QLatin1Char(')'));
   EXPECT_EQ(OpenedBy(kBob, path), QString());
+  // What Cal learns next goes to the record of Cal's own, not to a new one.
+  auto recordsOf = [&](const Person& p) {
+    int n = 0;
+    for (const QString& r : QDir(office).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden))
+      n += Info(office + QLatin1Char('/') + r).st_uid == p.uid;
+    return n;
+  };
+  ASSERT_EQ(recordsOf(kCal), 1);
+  ASSERT_TRUE(SavedBy(kCal, path, "version 3", true));
+  EXPECT_FALSE(OpenedBy(kCal, path).isEmpty());
+  EXPECT_EQ(recordsOf(kCal), 1);
 }
 
 // Three users adding to one file's record at once (opens naming copies,
