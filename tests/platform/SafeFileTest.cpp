@@ -1821,6 +1821,11 @@ TEST(SafeFile, ARecordWrittenEarlierIsReadAsWritten) {
            saved + "\n6 seen " + saved + ' ' + QByteArray::number(laterBytes.size()) +
            " 50%25%20Smith%20%28Kept%20From%20A%20Stopped%20Save%202%29.ZPK\n",
        "50% Smith (Kept From A Stopped Save).ZPK", "50% Smith (Kept From A Stopped Save 2).ZPK"},
+      // A line without its number is no fact: the second stays unknown,
+      // neither offered nor called older.
+      {"a line without its number", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 + " .paxwold-copy-" +
+           key + "-q1w2e3\n" + seenFirst + " copy " + d2 + '\n',
+       "", "50% Smith (Kept From A Stopped Save).ZPK"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
