@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStyleFactory>
@@ -175,6 +176,24 @@ void BM_SaveCaseInFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveCaseInFolder)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// Puts as many copies beside `file` as the benchmark's argument says, as
+// stopped saves keep them, and names them at an open (as the user is told of
+// them); false, the benchmark stopped, when they could not be made.
+bool KeepCopiesBeside(const QString& file, benchmark::State& state) {
+  const QByteArray sum =
+      QCryptographicHash::hash(QFile::encodeName(QFileInfo(file).fileName()), QCryptographicHash::Sha1).toHex().left(16);
+  const QDir dir = QFileInfo(file).dir();
+  for (int i = 0; i < int(state.range(0)); ++i) {
+    QFile copy(dir.filePath(QStringLiteral(".paxwold-copy-%1-c%2").arg(QString::fromLatin1(sum)).arg(i, 5, 10, QLatin1Char('0'))));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(WholeCase(i % 2) + QByteArray::number(i)) <= 0) {
+      state.SkipWithError("the copies could not be made");
+      return false;
+    }
+  }
+  UnfinishedSaveNotice(file);
+  return true;
+}
+
 // Every open replaces a different case, each case with as many copies kept
 // beside it by stopped saves as the argument says, named at an earlier open
 // and the case saved whole since (as an office's case that many saves were
@@ -184,16 +203,7 @@ void BM_OpenCaseWithKeptCopies(benchmark::State& state) {
   Setup s;
   if (!s.Ready(state)) return;
   for (const QString& file : {s.path, s.other}) {
-    const QByteArray sum =
-        QCryptographicHash::hash(QFile::encodeName(QFileInfo(file).fileName()), QCryptographicHash::Sha1).toHex().left(16);
-    for (int i = 0; i < int(state.range(0)); ++i) {
-      QFile copy(s.dir.filePath(QStringLiteral(".paxwold-copy-%1-c%2").arg(QString::fromLatin1(sum)).arg(i, 5, 10, QLatin1Char('0'))));
-      if (!copy.open(QIODevice::WriteOnly) || copy.write(WholeCase(i % 2) + QByteArray::number(i)) <= 0) {
-        state.SkipWithError("the copies could not be made");
-        return;
-      }
-    }
-    UnfinishedSaveNotice(file);
+    if (!KeepCopiesBeside(file, state)) return;
     QByteArray bytes;
     if (ReadRegularFileAt(file, 1 << 20, bytes) != DiskFileRead::Ok || !WriteFileAt(file, bytes).ok()) {
       state.SkipWithError("the case was not saved whole");
@@ -203,6 +213,20 @@ void BM_OpenCaseWithKeptCopies(benchmark::State& state) {
   for (auto _ : state)
     if (!s.messages.Done(state, s.OpenNext(), "the case was not opened")) break;
 }
-BENCHMARK(BM_OpenCaseWithKeptCopies)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCaseWithKeptCopies)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Every save replaces the case it saved before, with as many copies kept
+// beside it by stopped saves as the argument says, named at an earlier open:
+// what the save costs beyond the case itself is telling the record of the
+// kept copies that each is older than it.
+void BM_SaveCaseWithKeptCopies(benchmark::State& state) {
+  Setup s;
+  if (!s.Ready(state) || !s.messages.Done(state, s.express->SaveData(s.saved), "the case was not saved") ||
+      !KeepCopiesBeside(s.saved, state))
+    return;
+  for (auto _ : state)
+    if (!s.messages.Done(state, s.express->SaveData(s.saved), "the case was not saved")) break;
+}
+BENCHMARK(BM_SaveCaseWithKeptCopies)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -54,6 +55,8 @@ QByteArray LineOf(qint64 number, char kind, const QByteArray& digest, const QByt
 // The kind of a fact from its word; 0 for none.
 char KindOf(QByteArrayView word)
 {
+    if (word.isEmpty())
+        return 0;
     if (word == "copy")
         return 'c';
     if (word == "whole")
@@ -65,6 +68,60 @@ char KindOf(QByteArrayView word)
     if (word == "seen")
         return 's';
     return 0;
+}
+
+// A view of a part of a record's text, which is kept while the view is.
+QByteArray View(QByteArrayView part)
+{
+    return QByteArray::fromRawData(part.data(), part.size());
+}
+
+// A number of the record: plain digits read here, anything else as the
+// toolkit reads a number.
+qint64 NumberOf(QByteArrayView part, bool& ok)
+{
+    if (part.isEmpty() || part.size() > 18)
+        return part.toLongLong(&ok);
+    qint64 n = 0;
+    for (const char c : part) {
+        if (c < '0' || c > '9')
+            return part.toLongLong(&ok);
+        n = n * 10 + (c - '0');
+    }
+    ok = true;
+    return n;
+}
+
+// A name of the record as the program wrote it (percent-encoded), read
+// where it lies in the record's text `data`, which it overwrites: a decoded
+// name is never longer. Decoded as the toolkit decodes percent-encoding.
+QByteArray Decoded(QByteArrayView encoded, char* data)
+{
+    if (!encoded.contains('%'))
+        return View(encoded);
+    char* const start = data + (encoded.data() - data);
+    const char* in = start;
+    char* out = start;
+    const qsizetype length = encoded.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const char c = in[i];
+        if (c == '%' && i + 2 < length) {
+            int a = in[++i];
+            int b = in[++i];
+            for (int* d : {&a, &b}) {
+                if (*d >= '0' && *d <= '9')
+                    *d -= '0';
+                else if (*d >= 'a' && *d <= 'f')
+                    *d = *d - 'a' + 10;
+                else if (*d >= 'A' && *d <= 'F')
+                    *d = *d - 'A' + 10;
+            }
+            *out++ = char((a << 4) | b);
+        } else {
+            *out++ = c;
+        }
+    }
+    return QByteArray::fromRawData(start, out - start);
 }
 
 }  // namespace
@@ -100,7 +157,8 @@ CopiesRecord::CopiesRecord(QString folder, QString key, const FolderNames& names
     Read();
 }
 
-bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qint64& highest) const
+bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qint64& highest,
+                            std::vector<QByteArray>& texts) const
 {
     const QByteArray path = QFile::encodeName(folder_ + QLatin1Char('/')) + name;
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -113,13 +171,19 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
     ::close(fd);
     if (!read)
         return false;
+    // The facts' digests and names are views of the text, which is kept
+    // while they are.
+    texts.push_back(std::move(bytes));
     // Only whole lines: a line still being added has no end yet.
+    char* const data = texts.back().data();
+    const qsizetype size = texts.back().size();
     qsizetype at = 0;
-    while (at < bytes.size()) {
-        const qsizetype end = bytes.indexOf('\n', at);
-        if (end < 0)
+    while (at < size) {
+        const char* const lineEnd = static_cast<const char*>(std::memchr(data + at, '\n', size_t(size - at)));
+        if (!lineEnd)
             break;
-        const QByteArrayView line(bytes.constData() + at, end - at);
+        const qsizetype end = lineEnd - data;
+        const QByteArrayView line(data + at, end - at);
         at = end + 1;
         if (line.isEmpty() || line.front() == '#')
             continue;
@@ -127,31 +191,29 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
         int count = 0;
         qsizetype from = 0;
         while (count < 5 && from <= line.size()) {
-            qsizetype space = line.indexOf(' ', from);
-            if (space < 0 || count == 4)
-                space = line.size();
-            parts[count++] = line.sliced(from, space - from);
-            from = space + 1;
+            const char* space =
+                count == 4 ? nullptr
+                           : static_cast<const char*>(std::memchr(line.data() + from, ' ', size_t(line.size() - from)));
+            const qsizetype upTo = space ? space - line.data() : line.size();
+            parts[count++] = line.sliced(from, upTo - from);
+            from = upTo + 1;
         }
         bool ok = false;
-        Fact f{parts[0].toLongLong(&ok), count > 1 ? KindOf(parts[1]) : char(0), QByteArray(), QByteArray(), 0};
+        Fact f{NumberOf(parts[0], ok), count > 1 ? KindOf(parts[1]) : char(0), QByteArray(), QByteArray(), 0};
         if (!ok || f.kind == 0 || count < 3 || parts[2].size() != 32)
             continue;
-        f.digest = parts[2].toByteArray();
-        auto named = [](QByteArrayView encoded) {
-            return encoded.contains('%') ? QByteArray::fromPercentEncoding(encoded.toByteArray()) : encoded.toByteArray();
-        };
+        f.digest = View(parts[2]);
         if (f.kind == 'n') {
             if (count < 4)
                 continue;
-            f.name = named(parts[3]);
+            f.name = Decoded(parts[3], data);
         } else if (f.kind == 's') {
             if (count < 5)
                 continue;
-            f.size = parts[3].toLongLong(&ok);
+            f.size = NumberOf(parts[3], ok);
             if (!ok)
                 continue;
-            f.name = named(parts[4]);
+            f.name = Decoded(parts[4], data);
         }
         highest = std::max(highest, f.number);
         into.push_back(std::move(f));
@@ -162,17 +224,23 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
 void CopiesRecord::Read()
 {
     std::vector<Fact> facts;
+    std::vector<QByteArray> texts;
     highest_ = 0;
     complete_ = true;
     for (const QByteArray& file : files_)
-        complete_ = ReadFile(file, facts, highest_) && complete_;
+        complete_ = ReadFile(file, facts, highest_, texts) && complete_;
     // In the order learnt; of facts numbered alike (two users adding at
     // once, one to a record of their own), a whole save last: the copies
-    // another user told of at that moment were there before it.
-    std::stable_sort(facts.begin(), facts.end(), [](const Fact& a, const Fact& b) {
+    // another user told of at that moment were there before it. One record
+    // is in that order as written.
+    const auto earlier = [](const Fact& a, const Fact& b) {
         return std::make_pair(a.number, a.kind == 'w') < std::make_pair(b.number, b.kind == 'w');
-    });
+    };
+    if (!std::is_sorted(facts.begin(), facts.end(), earlier))
+        std::stable_sort(facts.begin(), facts.end(), earlier);
     Learn(facts);
+    // Only now that nothing learnt views the earlier texts may they go.
+    texts_.swap(texts);
 }
 
 void CopiesRecord::Learn(const std::vector<Fact>& facts)
@@ -182,6 +250,11 @@ void CopiesRecord::Learn(const std::vector<Fact>& facts)
     seen_.clear();
     wholePlace_ = -1;
     wholeDigest_.clear();
+    // Room for every fact at once: a record of many lines is learnt without
+    // the tables growing step by step.
+    standing_.reserve(qsizetype(facts.size()));
+    named_.reserve(qsizetype(facts.size()));
+    seen_.reserve(qsizetype(facts.size()));
     for (size_t i = 0; i < facts.size(); ++i) {
         const Fact& f = facts[i];
         switch (f.kind) {
@@ -235,15 +308,15 @@ bool CopiesRecord::WasNamed(const QByteArray& digest, QByteArrayView hidden) con
     return it != named_.constEnd() && *it == digest;
 }
 
-QByteArray CopiesRecord::DigestOfCopy(const QByteArray& path, QByteArrayView name, qint64 size)
+QByteArray CopiesRecord::DigestOfCopy(const QByteArray& start, const QByteArray& name, qint64 size)
 {
-    const QByteArray key = name.toByteArray();
-    const auto it = seen_.constFind(key);
+    const auto it = seen_.constFind(name);
+    // A copy of its own: the record's text it views goes at the next read.
     if (it != seen_.constEnd() && it->size == size)
-        return it->digest;
-    const QByteArray digest = DigestOfFileAt(path, size);
+        return QByteArray(it->digest.constData(), it->digest.size());
+    const QByteArray digest = DigestOfFileAt(start + name, size);
     if (!digest.isEmpty())
-        pending_.push_back(Fact{0, 's', digest, key, size});
+        pending_.push_back(Fact{0, 's', digest, name, size});
     return digest;
 }
 

@@ -65,11 +65,11 @@ public:
     // Whether the hidden copy `hidden`, holding these bytes, was named.
     bool WasNamed(const QByteArray& digest, QByteArrayView hidden) const;
 
-    // The digest of the copy at `path` whose name in the folder is `name`
-    // (of `size` bytes): from the record when it saw that name and size
-    // before, otherwise read now (and noted for the next Write). Empty when
-    // it cannot be read.
-    QByteArray DigestOfCopy(const QByteArray& path, QByteArrayView name, qint64 size);
+    // The digest of the copy `name` (of `size` bytes) in the folder whose
+    // path, with its final slash, is `start`: from the record when it saw
+    // that name and size before, otherwise read now (and noted for the next
+    // Write). Empty when it cannot be read.
+    QByteArray DigestOfCopy(const QByteArray& start, const QByteArray& name, qint64 size);
 
     // Facts to add with the next Write (`shown`, the name the copy was
     // given, empty where the fact comes from an earlier edition's mark).
@@ -92,13 +92,17 @@ private:
         qint64 size;
     };
     void Read();
-    bool ReadFile(const QByteArray& path, std::vector<Fact>& into, qint64& highest) const;
+    bool ReadFile(const QByteArray& path, std::vector<Fact>& into, qint64& highest, std::vector<QByteArray>& texts) const;
     void Learn(const std::vector<Fact>& facts);
     bool Holds(const Fact& f) const;
     int OpenForAdding();
 
     QString folder_, key_;
     std::vector<QByteArray> files_;  // the record and the records of users who could not add to it
+    // What the records held when last read: the facts' digests and names
+    // below are views of these texts rather than copies, so that a record
+    // of many lines is read without making a text of each digest and name.
+    std::vector<QByteArray> texts_;
     bool complete_ = true;
     qint64 highest_ = 0;
     // What the facts tell, the last of each kind winning.

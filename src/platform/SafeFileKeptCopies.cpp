@@ -48,25 +48,37 @@ QString KeptName(const QFileInfo& file, int n)
            suffix;
 }
 
-// The N of `name` when it is a kept name of `file` (KeptName), whatever N;
-// 0 when it is no such name.
-int KeptNumber(const QFileInfo& file, const QString& name)
+// The N of the folder's name `name` when it is a kept name of the file
+// whose kept names begin `start` and end `end` (KeptName), whatever N; 0
+// when it is no such name. Told apart as the folder spells the names, with
+// no text made for a name.
+int KeptNumber(QByteArrayView name, QByteArrayView start, QByteArrayView end)
 {
-    const QString start = KeptNameStart(file);
-    const QString end = QLatin1Char(')') + (file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix());
-    if (!name.startsWith(start) || !name.endsWith(end) || name.size() < start.size() + end.size())
+    if (name.size() < start.size() + end.size() || !name.startsWith(start) || !name.endsWith(end))
         return 0;
-    const QStringView number = QStringView(name).mid(start.size(), name.size() - start.size() - end.size());
+    const QByteArrayView number = name.sliced(start.size(), name.size() - start.size() - end.size());
     if (number.isEmpty())
         return 1;
     // " N", spelt as KeptName spells it: digits alone, no leading zero.
-    const QStringView digits = number.mid(1);
-    if (number.front() != QLatin1Char(' ') || digits.isEmpty() || digits.front() == QLatin1Char('0') ||
-        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+    const QByteArrayView digits = number.sliced(1);
+    if (number.front() != ' ' || digits.isEmpty() || digits.front() == '0' ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
-    bool ok = false;
-    const int n = digits.toInt(&ok);
-    return ok && n >= 2 ? n : 0;
+    if (digits.size() > 9) {
+        bool ok = false;
+        const int n = digits.toInt(&ok);
+        return ok && n >= 2 ? n : 0;
+    }
+    int n = 0;
+    for (const char c : digits)
+        n = n * 10 + (c - '0');
+    return n >= 2 ? n : 0;
+}
+
+// The end ")" or ").ZPK" of every kept name of `file`, as the folder spells it.
+QByteArray KeptNameEnd(const QFileInfo& file)
+{
+    return QFile::encodeName(QLatin1Char(')') + (file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix()));
 }
 
 // The marks an earlier edition kept as further hard names of a copy:
@@ -153,7 +165,6 @@ using FileId = std::pair<dev_t, ino_t>;
 // A copy beside the file: hidden (as a stopped save left it) or under a
 // name the user sees.
 struct Copy {
-    QString path;
     QByteArray name;  // in the folder
     QByteArray digest;
     qint64 size = 0, seconds = 0, nanoseconds = 0;
@@ -176,9 +187,11 @@ Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames&
     const QByteArray ownPrefix = CopyPrefix(KeyOf(stored)).toLatin1();
     const QByteArray earlierPrefix = CopyPrefix(NameKey(stored)).toLatin1();
     const QByteArray keptStart = QFile::encodeName(KeptNameStart(file));
+    const QByteArray keptEnd = KeptNameEnd(file);
     const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
     bool earlier = false;
     std::vector<QByteArray> hidden;
+    int folderFd = -2;  // not opened yet
     names.Any([&](QByteArrayView e) {
         // One letter tells most names apart from the few looked at further.
         if (e.front() != '.' && e.front() != keptStart.front())
@@ -195,22 +208,27 @@ Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames&
             earlier = earlier || !own;
             hidden.push_back(e.toByteArray());
         } else if (e.startsWith(keptStart)) {
-            const QString name = QFile::decodeName(e.toByteArray());
-            const int number = KeptNumber(file, name);
+            const int number = KeptNumber(e, keptStart, keptEnd);
             if (number == 0)
                 return false;
             b.taken.insert(number);
-            const QByteArray path = start + e.toByteArray();
+            // Looked at in the folder opened once, with no path made for it.
+            if (folderFd == -2)
+                folderFd = ::open(start.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const QByteArray name = e.toByteArray();
             struct stat st {};
-            if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            if ((folderFd >= 0 ? ::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW)
+                               : ::lstat((start + name).constData(), &st)) != 0 ||
+                !S_ISREG(st.st_mode))
                 return false;
-            b.shown.push_back({QDir::toNativeSeparators(folder + QLatin1Char('/') + name), e.toByteArray(),
-                               record.DigestOfCopy(path, e, st.st_size), qint64(st.st_size),
+            b.shown.push_back({name, record.DigestOfCopy(start, name, st.st_size), qint64(st.st_size),
                                qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), FileId(st.st_dev, st.st_ino),
                                st.st_nlink});
         }
         return false;
     });
+    if (folderFd >= 0)
+        ::close(folderFd);
     // The copies an earlier edition named by the name without regard to
     // case are taken while no other file of the folder has the name in
     // another case (the only place where every name is compared so, and only
@@ -238,7 +256,7 @@ Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames&
         ::close(fd);
         if (!regular || saving)
             continue;
-        b.hidden.push_back({QFile::decodeName(path), name, record.DigestOfCopy(path, name, st.st_size),
+        b.hidden.push_back({name, record.DigestOfCopy(start, name, st.st_size),
                             qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
                             FileId(st.st_dev, st.st_ino), st.st_nlink});
     }
@@ -269,8 +287,8 @@ bool NamedAlready(const Copy& c, const Beside& b, const CopiesRecord& record)
 // name in the folder.
 QByteArray KeepInSight(const QString& folder, const QFileInfo& file, const Copy& copy, std::set<int>& taken)
 {
-    const QByteArray from = QFile::encodeName(copy.path);
     const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
+    const QByteArray from = start + copy.name;
     for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
         if (taken.count(n))
             continue;
@@ -321,6 +339,7 @@ void NoteWholeSave(const QString& folder, const QString& name, const FolderNames
 {
     ClearEarlierMarks(folder, names);
     const QString stored = StoredName(folder, name, names);
+    const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
     CopiesRecord record(folder, KeyOf(stored), names);
     Beside b = CopiesOf(folder, stored, names, record);
     if (b.hidden.empty() && b.shown.empty()) {
@@ -332,8 +351,15 @@ void NoteWholeSave(const QString& folder, const QString& name, const FolderNames
     // already stands as the save leaves it.
     for (const Copy& c : b.hidden)
         if (NamedAlready(c, b, record))
-            ::unlink(QFile::encodeName(c.path).constData());
-    const QByteArray written = DigestOf(bytes);
+            ::unlink((start + c.name).constData());
+    // The digest of what was written, made only where it can tell
+    // something: a copy of another size holds other bytes.
+    QByteArray written;
+    auto digestWritten = [&]() -> const QByteArray& {
+        if (written.isEmpty())
+            written = DigestOf(bytes);
+        return written;
+    };
     bool changes = false;
     for (const std::vector<Copy>* copies : {&b.hidden, &b.shown})
         for (const Copy& c : *copies) {
@@ -341,12 +367,12 @@ void NoteWholeSave(const QString& folder, const QString& name, const FolderNames
                 continue;
             if (!record.Knows(c.digest))
                 record.AddCopy(c.digest);
-            const CopiesRecord::Standing after =
-                c.digest == written ? CopiesRecord::Standing::Newer : CopiesRecord::Standing::Older;
+            const bool holdsSave = c.size == bytes.size() && c.digest == digestWritten();
+            const CopiesRecord::Standing after = holdsSave ? CopiesRecord::Standing::Newer : CopiesRecord::Standing::Older;
             changes = changes || record.StandingOf(c.digest) != after;
         }
     if (changes)
-        record.AddWhole(written);
+        record.AddWhole(digestWritten());
     record.Write();
 }
 
@@ -370,13 +396,16 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     ClearEarlierMarks(folder, names);
     const QString stored = StoredName(folder, QFileInfo(finalPath).fileName(), names);
     const QFileInfo file(folder + QLatin1Char('/') + stored);
+    const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
     CopiesRecord record(folder, KeyOf(stored), names);
     Beside b = CopiesOf(folder, stored, names, record);
+    // A copy's path as the user is told it.
+    auto pathOf = [&](const Copy& c) { return QDir::toNativeSeparators(folder + QLatin1Char('/') + QFile::decodeName(c.name)); };
 
     std::vector<Copy> left;
     for (const Copy& c : b.hidden) {
         if (NamedAlready(c, b, record))
-            ::unlink(QFile::encodeName(c.path).constData());
+            ::unlink((start + c.name).constData());
         else
             left.push_back(c);
     }
@@ -393,7 +422,6 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
         if (shown != c.name && !c.digest.isEmpty())
             record.AddNamed(c.digest, c.name, shown, c.size);
         c.name = shown;
-        c.path = QDir::toNativeSeparators(folder + QLatin1Char('/') + QFile::decodeName(shown));
     }
     // Should the record not take what this open learnt, the copies it did
     // not know stay unknown: none is offered as the last whole save.
@@ -409,10 +437,10 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
             switch (record.StandingOf(c.digest)) {
             case CopiesRecord::Standing::Older:
                 if (kept->older.isEmpty())
-                    kept->older = c.path;
+                    kept->older = pathOf(c);
                 break;
             case CopiesRecord::Standing::Newer:
-                kept->newer.push_back(c.path);
+                kept->newer.push_back(pathOf(c));
                 break;
             case CopiesRecord::Standing::Unknown:
                 break;
@@ -420,10 +448,10 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
         }
         if (!left.empty()) {
             kept->count = int(left.size());
-            kept->newest = left.front().path;
+            kept->newest = pathOf(left.front());
         } else if (!all.empty()) {
             kept->count = int(all.size());
-            kept->newest = all.front().path;
+            kept->newest = pathOf(all.front());
         }
     }
     if (left.empty())
@@ -431,12 +459,12 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     if (left.size() == 1)
         return QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
                               "Kept As ") +
-               left[0].path + QLatin1Char('.');
+               pathOf(left[0]) + QLatin1Char('.');
     return QStringLiteral("%1 Saves Of This File Were Stopped Before They Ended. The File As It Was Before Each Of "
                           "Them Is Kept In The Folder %2, Newest First, From \"%3\" To \"%4\".")
         .arg(left.size())
-        .arg(QDir::toNativeSeparators(folder), QFileInfo(left.front().path).fileName(),
-             QFileInfo(left.back().path).fileName());
+        .arg(QDir::toNativeSeparators(folder), QFile::decodeName(left.front().name),
+             QFile::decodeName(left.back().name));
 #else
     Q_UNUSED(path);
     return QString();

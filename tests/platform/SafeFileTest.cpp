@@ -1779,6 +1779,70 @@ TEST(SafeFile, KeptCopiesAreMatchedByTheFilesExactName) {
   EXPECT_FALSE(QFileInfo::exists(old));
 }
 
+// A record as the program writes it is read as written: its names
+// percent-encoded (a kept name with its spaces and brackets, a case named
+// with a per cent sign), each copy's digest taken from the record where it
+// saw that name and size (so that a copy is read once), and a copy named
+// earlier never named again.
+TEST(SafeFile, ARecordWrittenEarlierIsReadAsWritten) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = Make(dir, QStringLiteral("50% Smith.ZPK"), "the case as saved last");
+  const QByteArray key =
+      QCryptographicHash::hash(QByteArray("50% Smith.ZPK"), QCryptographicHash::Sha1).toHex().left(16);
+  auto digest = [](const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(32);
+  };
+  const QByteArray oldBytes = "the first version", laterBytes = "the second version";
+  const QString first = Make(dir, QStringLiteral("50% Smith (Kept From A Stopped Save).ZPK"), oldBytes);
+  const QString second = Make(dir, QStringLiteral("50% Smith (Kept From A Stopped Save 2).ZPK"), laterBytes);
+  // The earlier open named a hidden copy of the first version; its hidden
+  // name comes back from a restore that kept no links, as a file of its own.
+  const QString hidden = dir.filePath(QStringLiteral(".paxwold-copy-") + QString::fromLatin1(key) + QStringLiteral("-q1w2e3"));
+  const QByteArray saved = digest("the case as saved last"), d1 = digest(oldBytes), d2 = digest(laterBytes);
+  struct Case {
+    const char* what;
+    QByteArray lines;
+    const char* older;   // the copy called older, if any
+    const char* newest;  // the copy that holds the last whole save, if any
+  };
+  const QByteArray named = "2 named " + d1 + " .paxwold-copy-" + key + "-q1w2e3\n";
+  const QByteArray seenFirst = "3 seen " + d1 + ' ' + QByteArray::number(oldBytes.size()) +
+                               " 50%25%20Smith%20%28Kept%20From%20A%20Stopped%20Save%29.ZPK\n";
+  const Case cases[] = {
+      {"both kept before the last whole save", "1 copy " + d1 + '\n' + named + seenFirst + "4 copy " + d2 + "\n5 whole " + saved + '\n',
+       "50% Smith (Kept From A Stopped Save 2).ZPK", nullptr},
+      {"the second kept since", "1 copy " + d1 + '\n' + named + seenFirst + "4 whole " + saved + "\n5 copy " + d2 + '\n',
+       "50% Smith (Kept From A Stopped Save).ZPK", "50% Smith (Kept From A Stopped Save 2).ZPK"},
+      // What the record saw under the second's name and size is what it
+      // holds for the record (here the last whole save), which does not
+      // read the copy again.
+      {"the second as the record saw it", "1 copy " + d1 + '\n' + named + seenFirst + "4 copy " + d2 + "\n5 whole " +
+           saved + "\n6 seen " + saved + ' ' + QByteArray::number(laterBytes.size()) +
+           " 50%25%20Smith%20%28Kept%20From%20A%20Stopped%20Save%202%29.ZPK\n",
+       "50% Smith (Kept From A Stopped Save).ZPK", "50% Smith (Kept From A Stopped Save 2).ZPK"},
+      // A line without its number is no fact: the second stays unknown,
+      // neither offered nor called older.
+      {"a line without its number", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 + " .paxwold-copy-" +
+           key + "-q1w2e3\n" + seenFirst + " copy " + d2 + '\n',
+       "", "50% Smith (Kept From A Stopped Save).ZPK"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make(dir, QStringLiteral(".paxwold-record-") + QString::fromLatin1(key),
+         "# The copies that stopped saves kept of one file, and the file's whole saves, as the program learnt them.\n" +
+             c.lines);
+    Make(dir, QFileInfo(hidden).fileName(), oldBytes);
+    KeptCopies kept;
+    EXPECT_EQ(UnfinishedSaveNotice(path, &kept), QString());
+    EXPECT_FALSE(QFileInfo::exists(hidden));
+    EXPECT_EQ(QFileInfo(kept.older).fileName(), QString::fromUtf8(c.older));
+    EXPECT_EQ(kept.newer.empty() ? QString() : QFileInfo(kept.newer.front()).fileName(),
+              QString::fromUtf8(c.newest ? c.newest : ""));
+    EXPECT_EQ(Contents(second), laterBytes);
+  }
+}
+
 // The people of an office folder: three users, each with a group of their
 // own, all of the office's group.
 struct Person {
@@ -2056,6 +2120,17 @@ TEST(SafeFile, ARecordAUserMayNotAddToFailsSafe) {
   ASSERT_EQ(::chmod(record.constData(), 0600), 0);
   EXPECT_EQ(OpenedBy(kAnn, path), QStringLiteral("(older: ") + kept + QLatin1Char(')'));
   EXPECT_EQ(OpenedBy(kBob, path), QString());
+  // What Cal learns next goes to the record of Cal's own, not to a new one.
+  auto recordsOf = [&](const Person& p) {
+    int n = 0;
+    for (const QString& r : QDir(office).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden))
+      n += Info(office + QLatin1Char('/') + r).st_uid == p.uid;
+    return n;
+  };
+  ASSERT_EQ(recordsOf(kCal), 1);
+  ASSERT_TRUE(SavedBy(kCal, path, "version 3", true));
+  EXPECT_FALSE(OpenedBy(kCal, path).isEmpty());
+  EXPECT_EQ(recordsOf(kCal), 1);
 }
 
 // Three users adding to one file's record at once (opens naming copies,
