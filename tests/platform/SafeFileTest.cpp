@@ -1712,6 +1712,17 @@ TEST(SafeFile, AnEarlierEditionsMarksAreCarriedIntoTheRecordAndGo) {
   EXPECT_EQ(Facts(dir.path(), "older"), QStringList{Digest("version 1")});
   EXPECT_EQ(Facts(dir.path(), "copy"), QStringList({Digest("version 2"), Digest("Jones's")}));
   EXPECT_EQ(Facts(dir.path(), "named").size(), 1);
+  // The named mark's word is of the hidden copy beside it, its bytes and
+  // its hidden name, so that a restored hidden copy is never named again.
+  QStringList namedHidden;
+  for (const QString& r :
+       QDir(dir.path()).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden))
+    for (const QByteArray& line : Contents(dir.filePath(r)).split('\n')) {
+      const QList<QByteArray> words = line.split(' ');
+      if (words.size() >= 4 && words[1] == "named") namedHidden << QString::fromLatin1(words[2] + ' ' + words[3]);
+    }
+  EXPECT_EQ(namedHidden, QStringList{Digest("version 2") + QStringLiteral(" .paxwold-copy-") + smith +
+                                     QStringLiteral("-cccccc")});
   EXPECT_EQ(Holding(dir.path(), "version 0"), QStringList{QFileInfo(unmarked).fileName()});
   // Jones's mark, carried by Smith's open, says what it said.
   KeptCopies j;
