@@ -137,108 +137,101 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
   LayoutStartupForms();
   int swept = 0, typed = 0;
   std::set<QString> windows;
-  for (const WindowRow& row : EveryWindow()) {
-    Form& f = row.open();
-    f.Show();
-    for (const auto& cp : f.Controls()) {
-      Control& c = *cp;
-      auto* edit = qobject_cast<QLineEdit*>(c.widget());
-      if (c.Number() == NumberKind::None || c.Locked() || !edit) continue;
-      ++swept;
-      windows.insert(f.Name());
-      const QString box = BoxCalled(c, WindowCalled(f));
-      // A negative only where the line can be negative.
-      if (KindsListed(f)) {
-        EXPECT_EQ(c.Number() == NumberKind::SignedAmount, LineCanBeNegative(f, c)) << Where(f, c).toStdString();
-      }
-      // Named by the words the window shows beside it or over its column,
-      // never as a bare "A Box Of".
-      EXPECT_FALSE(box.startsWith(QLatin1String("A Box Of"))) << Where(f, c).toStdString() << ": " << box.toStdString();
-      for (const QString& slip : Slips()) {
-        SCOPED_TRACE((Where(f, c) + QStringLiteral(" holding \"") + slip + QLatin1Char('"')).toStdString());
-        const std::optional<double> meant = Meant(slip, c.Number());
-        if (edit->isVisible() && c.Enabled()) {
-          // As the user types it: pasted over an empty box, then the box is left.
-          ++typed;
-          c.SetText(QString());
-          c.SetFocus();
-          const CaseState before = CaseState::Capture();
-          messages.clear();
-          edit->selectAll();
-          edit->insert(slip);
-          QCoreApplication::processEvents();  // a refusal of the length comes once the paste is over
-          const QString held = c.Text();
-          if (c.MaxLength() > 0 && slip.size() > c.MaxLength()) {
-            // A box too short for the entry says so and takes none of it.
-            ASSERT_EQ(messages.size(), 1u);
-            EXPECT_TRUE(messages[0].text.startsWith(
-                box + QStringLiteral(" Takes At Most %1 Characters, So \"").arg(c.MaxLength())))
-                << messages[0].text.toStdString();
-            EXPECT_EQ(held, QString());
-            EXPECT_TRUE(OtherChanges(before, f, c).isEmpty()) << OtherChanges(before, f, c).join(' ').toStdString();
-          } else if (!messages.empty() && messages.front().text.startsWith(box + QStringLiteral(" Takes No ")) &&
-                     messages.front().text.endsWith(
-                         QStringLiteral("9,999,999, So \"%1\" Was Not Entered. Please ReEnter It.").arg(slip))) {
-            // Beyond any amount: refused at once naming the box and the entry,
-            // the box as it was.
-            EXPECT_FALSE(meant.has_value());
-            EXPECT_EQ(held, QString());
-          } else if (held != slip && meant) {
-            // A number the window's own check refuses in its own words
-            // (more minors than children born) may go: never without a word.
-            EXPECT_FALSE(messages.empty()) << held.toStdString();
-            for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \"")));
-          } else if (held != slip) {
-            // A line edit keeps no line break: what it holds is read.
-            EXPECT_TRUE(slip.contains(QLatin1Char('\n'))) << held.toStdString();
-          } else if (meant) {
-            // Taken. The window may still check the number with its own
-            // words (more minors than children), never as a slip.
-            LeaveBox(c);
-            for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \"")));
-          } else {
-            // Typing a slip says nothing and derives nothing from it;
-            // leaving the box names it, and the text stays for mending.
-            EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
-            EXPECT_TRUE(OtherChanges(before, f, c).isEmpty()) << OtherChanges(before, f, c).join(' ').toStdString();
-            LeaveBox(c);
-            ASSERT_EQ(messages.size(), 1u);
-            QString shown = slip;
-            shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
-                << messages[0].text.toStdString();
-            EXPECT_EQ(c.Text(), slip);
-            EXPECT_TRUE(OtherChanges(before, f, c).isEmpty()) << OtherChanges(before, f, c).join(' ').toStdString();
-          }
-        }
-        // As a case file puts it in: the computations' check reads it.
-        {
-          const Form::HandlerSuspension quiet(f);  // as an open fills the boxes
-          c.SetText(slip);
-        }
-        const CaseState held = CaseState::Capture();
+  SweepBoxes([](const Control& c, const QLineEdit*) { return c.Number() != NumberKind::None && !c.Locked(); },
+             [&](Form& f, Control& c, QLineEdit* edit) {
+    ++swept;
+    windows.insert(f.Name());
+    const QString box = BoxCalled(c, WindowCalled(f));
+    // A negative only where the line can be negative.
+    if (KindsListed(f)) {
+      EXPECT_EQ(c.Number() == NumberKind::SignedAmount, LineCanBeNegative(f, c)) << Where(f, c).toStdString();
+    }
+    // Named by the words the window shows beside it or over its column,
+    // never as a bare "A Box Of".
+    EXPECT_FALSE(box.startsWith(QLatin1String("A Box Of"))) << Where(f, c).toStdString() << ": " << box.toStdString();
+    for (const QString& slip : Slips()) {
+      SCOPED_TRACE((Where(f, c) + QStringLiteral(" holding \"") + slip + QLatin1Char('"')).toStdString());
+      const std::optional<double> meant = Meant(slip, c.Number());
+      if (edit->isVisible() && c.Enabled()) {
+        // As the user types it: pasted over an empty box, then the box is left.
+        ++typed;
+        c.SetText(QString());
+        c.SetFocus();
+        const CaseState before = CaseState::Capture();
         messages.clear();
-        const bool refused = RefuseNumberBox(c);
-        EXPECT_EQ(refused, !meant.has_value());
-        EXPECT_EQ(c.Text(), slip);
-        EXPECT_TRUE(OtherChanges(held, f, c).isEmpty()) << OtherChanges(held, f, c).join(' ').toStdString();
-        if (meant) {
-          EXPECT_TRUE(messages.empty());
-          EXPECT_EQ(ReadNumberBox(c).value, meant);
-        } else {
+        edit->selectAll();
+        edit->insert(slip);
+        QCoreApplication::processEvents();  // a refusal of the length comes once the paste is over
+        const QString held = c.Text();
+        if (c.MaxLength() > 0 && slip.size() > c.MaxLength()) {
+          // A box too short for the entry says so and takes none of it.
           ASSERT_EQ(messages.size(), 1u);
-          EXPECT_EQ(messages[0].title, QStringLiteral("Entry Error"));
+          EXPECT_TRUE(messages[0].text.startsWith(
+              box + QStringLiteral(" Takes At Most %1 Characters, So \"").arg(c.MaxLength())))
+              << messages[0].text.toStdString();
+          EXPECT_EQ(held, QString());
+          EXPECT_TRUE(OtherChanges(before, f, c).isEmpty()) << OtherChanges(before, f, c).join(' ').toStdString();
+        } else if (!messages.empty() && messages.front().text.startsWith(box + QStringLiteral(" Takes No ")) &&
+                   messages.front().text.endsWith(
+                       QStringLiteral("9,999,999, So \"%1\" Was Not Entered. Please ReEnter It.").arg(slip))) {
+          // Beyond any amount: refused at once naming the box and the entry,
+          // the box as it was.
+          EXPECT_FALSE(meant.has_value());
+          EXPECT_EQ(held, QString());
+        } else if (held != slip && meant) {
+          // A number the window's own check refuses in its own words
+          // (more minors than children born) may go: never without a word.
+          EXPECT_FALSE(messages.empty()) << held.toStdString();
+          for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \"")));
+        } else if (held != slip) {
+          // A line edit keeps no line break: what it holds is read.
+          EXPECT_TRUE(slip.contains(QLatin1Char('\n'))) << held.toStdString();
+        } else if (meant) {
+          // Taken. The window may still check the number with its own
+          // words (more minors than children), never as a slip.
+          LeaveBox(c);
+          for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \"")));
+        } else {
+          // Typing a slip says nothing and derives nothing from it;
+          // leaving the box names it, and the text stays for mending.
+          EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+          EXPECT_TRUE(OtherChanges(before, f, c).isEmpty()) << OtherChanges(before, f, c).join(' ').toStdString();
+          LeaveBox(c);
+          ASSERT_EQ(messages.size(), 1u);
           QString shown = slip;
           shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
           EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
               << messages[0].text.toStdString();
+          EXPECT_EQ(c.Text(), slip);
+          EXPECT_TRUE(OtherChanges(before, f, c).isEmpty()) << OtherChanges(before, f, c).join(' ').toStdString();
         }
       }
-      const Form::HandlerSuspension quiet(f);
-      c.SetText(QString());
+      // As a case file puts it in: the computations' check reads it.
+      {
+        const Form::HandlerSuspension quiet(f);  // as an open fills the boxes
+        c.SetText(slip);
+      }
+      const CaseState held = CaseState::Capture();
+      messages.clear();
+      const bool refused = RefuseNumberBox(c);
+      EXPECT_EQ(refused, !meant.has_value());
+      EXPECT_EQ(c.Text(), slip);
+      EXPECT_TRUE(OtherChanges(held, f, c).isEmpty()) << OtherChanges(held, f, c).join(' ').toStdString();
+      if (meant) {
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(ReadNumberBox(c).value, meant);
+      } else {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, QStringLiteral("Entry Error"));
+        QString shown = slip;
+        shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
+            << messages[0].text.toStdString();
+      }
     }
-    f.Hide();
-  }
+    const Form::HandlerSuspension quiet(f);
+    c.SetText(QString());
+             });
   // Every window the issue of typed numbers lists has its boxes swept.
   for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form11", "Form9", "Form16", "Form3",
                            "Form12", "FormOnight", "FormBonusCS", "FormBonusVez", "FormDepends", "Form7", "Form21",
