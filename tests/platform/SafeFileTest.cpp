@@ -1698,6 +1698,9 @@ TEST(SafeFile, AnEarlierEditionsMarksAreCarriedIntoTheRecordAndGo) {
   Make(dir, QStringLiteral("Jones.ZPK"), "Jones torn");
   link(theirs, QStringLiteral(".paxwold-kept-") + jones + QStringLiteral("-eeeeee"));
   const QString users = Make(dir, QStringLiteral(".paxwold-older-notes"), "the user's own");
+  // The user's own files whose names only look like a kept copy's.
+  const QString likeKept = Make(dir, QStringLiteral("Smith (Kept From A Stopped Save 2a).ZPK"), "the user's 2a");
+  const QString likeKept02 = Make(dir, QStringLiteral("Smith (Kept From A Stopped Save 02).ZPK"), "the user's 02");
 
   KeptCopies k;
   EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
@@ -1709,6 +1712,8 @@ TEST(SafeFile, AnEarlierEditionsMarksAreCarriedIntoTheRecordAndGo) {
     EXPECT_EQ(Info(dir.filePath(name)).st_nlink, 1u) << name.toStdString();
   EXPECT_TRUE(Holding(dir.path(), "a removed copy").isEmpty());
   EXPECT_EQ(Contents(users), QByteArray("the user's own"));
+  EXPECT_EQ(Contents(likeKept), QByteArray("the user's 2a"));
+  EXPECT_EQ(Contents(likeKept02), QByteArray("the user's 02"));
   EXPECT_EQ(Facts(dir.path(), "older"), QStringList{Digest("version 1")});
   EXPECT_EQ(Facts(dir.path(), "copy"), QStringList({Digest("version 2"), Digest("Jones's")}));
   EXPECT_EQ(Facts(dir.path(), "named").size(), 1);
