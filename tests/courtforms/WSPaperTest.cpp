@@ -1422,10 +1422,10 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   EXPECT_EQ(netColumn[claimantColumn], windowNet[0]) << "line 3, the claimant's net";
   EXPECT_EQ(netColumn[1 - claimantColumn], windowNet[1]) << "line 3, the other party's net";
   // An imputed party's wages stand on line 1f alone, and its gross income on
-  // the results window and the report is those wages a year: no earned
-  // income of either kind beside them.
+  // the results window and the report is those wages a year with the
+  // party's social security: no earned income of either kind beside them.
   // The maintenance window works a year from the yearly items: its imputed
-  // gross is the imputed wages a year in whole dollars.
+  // gross is the imputed wages a year in whole dollars, with the benefits.
   std::vector<double> imputedYearly, imputedYearlyItem;
   for (const bool claimant : {true, false}) {
     const bool imputed = claimant ? c.claimImputed : c.otherImputed;
@@ -1435,14 +1435,15 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     const size_t column = static_cast<size_t>(claimant ? claimantColumn : 1 - claimantColumn);
     const double wages = claimant ? c.claimWages : c.otherWages;
     const double monthly = std::floor((c.wagesYearly ? wages / 12 : wages) + 0.5);
+    const double benefits = claimant ? 0 : c.otherSocialSecurity;
     // The yearly column states twelve of the whole-dollar months counted.
-    const double yearly = 12 * monthly;
+    const double yearly = 12 * (monthly + std::floor(benefits / 12 + 0.5));
     const SheetRow line1a = at(1, "a. Wages and Salaries"), line1f = at(1, "f. Imputed Income");
     EXPECT_EQ(column == 0 ? line1f.col1 : line1f.col2, monthly) << "line 1f";
     EXPECT_EQ(column == 0 ? line1a.col1 : line1a.col2, 0) << "line 1a";
     EXPECT_EQ(windowImputed[claimant ? 0 : 1], yearly) << "the results window's imputed gross";
     imputedYearly.push_back(yearly);
-    imputedYearlyItem.push_back(std::floor((c.wagesYearly ? wages : 12 * wages) + 0.5));
+    imputedYearlyItem.push_back(std::floor((c.wagesYearly ? wages : 12 * wages) + 0.5) + benefits);
   }
   EXPECT_EQ(reportImputed, imputedYearly) << "the report's imputed gross";
   CheckTheDeclarationByGetData(c, sheetPages, claimantColumn);
