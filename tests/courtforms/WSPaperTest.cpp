@@ -592,8 +592,9 @@ struct TransferCase {
   double claimFicaOnly = 0, otherFicaOnly = 0;
   bool claimImputed = false, otherImputed = false;
   // The other party's earned income subject only to FICA typed as a week
-  // (its wages stay a month).
+  // (its wages stay a month); its business income typed as a week.
   bool otherFicaOnlyWeekly = false;
+  bool otherBusinessWeekly = false;
   // The other party filing jointly with a new spouse earning this much, and
   // its social security, each a year.
   bool otherJoint = false;
@@ -883,6 +884,7 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
     if (c.otherBusiness > 0) {
       Form27& business = Forms::Get<Form27>();
       business.Show();
+      if (c.otherBusinessWeekly) business.Weekly_Click();
       Control& box = business.C(QStringLiteral("AWages"), 0);
       box.SetText(QString());
       QTest::keyClicks(box.widget(), QString::number(c.otherBusiness, 'f', 2));
@@ -1878,6 +1880,22 @@ std::vector<TransferCase> TransferCases() {
     c.otherFicaOnly = 94.47;
     c.otherFicaOnlyWeekly = true;
     c.worksheetByHand = {{"a. Wages and Salaries", 5000, 7494}};
+    cases.push_back(c);
+  }
+  // Business income typed as a week in the business window: the other
+  // party's 94.47 a week is 4,925.94 a year as the window shows it once
+  // closed (the bare product is 4,925.9355), 410.495 a month, shown 410.50:
+  // line 1c $411 before the case is saved and after it is opened again (the
+  // bare product, 410.4946 a month, shown 410.49, would make it $410).
+  {
+    TransferCase c;
+    c.name = "BusinessIncomeTypedAsAWeek";
+    c.ages = {10};
+    c.claimWages = 5000;
+    c.otherWages = 7083;
+    c.otherBusiness = 94.47;
+    c.otherBusinessWeekly = true;
+    c.worksheetByHand = {{"c. Business Income", 0, 411}};
     cases.push_back(c);
   }
   // Items in cents on both sworn papers, typed as a year: the claimant
