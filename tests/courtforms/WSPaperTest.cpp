@@ -884,7 +884,7 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
     if (c.otherBusiness > 0) {
       Form27& business = Forms::Get<Form27>();
       business.Show();
-      if (c.otherBusinessWeekly) business.Weekly_Click();
+      if (c.otherBusinessWeekly) business.C(QStringLiteral("Weekly")).RunClick();
       Control& box = business.C(QStringLiteral("AWages"), 0);
       box.SetText(QString());
       QTest::keyClicks(box.widget(), QString::number(c.otherBusiness, 'f', 2));
