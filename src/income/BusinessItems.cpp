@@ -1,5 +1,6 @@
 #include "income/BusinessItems.h"
 
+#include "income/IncomeWindows.h"
 #include "platform/Numeric.h"
 
 BusinessColumn ClaimBus, ClaimSpouseBus, OtherBus, OtherSpouseBus;
@@ -21,8 +22,24 @@ float BusinessPeriodFactor(BusinessPeriod from, BusinessPeriod to) {
   return static_cast<float>(f);
 }
 
-void ScaleBusinessColumn(BusinessColumn& c, float factor) {
-  auto scale = [factor](float& item) { item = ToSingle(static_cast<double>(item) * factor); };
+namespace {
+
+// The income windows' entry period of the same length.
+IncomePeriod AsIncomePeriod(BusinessPeriod p) {
+  switch (p) {
+    case BusinessPeriod::Yearly: return IncomePeriod::Yearly;
+    case BusinessPeriod::Monthly: return IncomePeriod::Monthly;
+    case BusinessPeriod::SemiWeekly: return IncomePeriod::SemiWeekly;
+    case BusinessPeriod::Weekly: return IncomePeriod::Weekly;
+  }
+  return IncomePeriod::Yearly;
+}
+
+}  // namespace
+
+void ScaleBusinessColumn(BusinessColumn& c, float factor, BusinessPeriod to) {
+  const IncomePeriod into = AsIncomePeriod(to);
+  auto scale = [factor, into](float& item) { item = InPeriod(item, factor, into); };
   for (const BusinessBoxSpec& box : kBusinessBoxes) {
     if (box.perPeriod) scale(c.*box.item);
   }

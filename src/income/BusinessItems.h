@@ -79,7 +79,10 @@ enum class BusinessPeriod : int16_t { Yearly, Monthly, SemiWeekly, Weekly };
 // 84/365, Weekly to SemiWeekly 2 ...
 float BusinessPeriodFactor(BusinessPeriod from, BusinessPeriod to);
 
-// Multiplies every per-period item and the two boxed totals of the column by
-// the factor, each product rounded to a 4-byte float. The depreciable
-// assets, the boxless totals and the business income are left alone.
-void ScaleBusinessColumn(BusinessColumn& column, float factor);
+// Brings every per-period item and the two boxed totals of the column into
+// the period `to` by the factor, as the income windows bring their items
+// (`InPeriod`): made yearly, each is the cents its box shows, which is what
+// the case file keeps; in the other periods the product as a 4-byte float.
+// The depreciable assets, the boxless totals and the business income are
+// left alone.
+void ScaleBusinessColumn(BusinessColumn& column, float factor, BusinessPeriod to);

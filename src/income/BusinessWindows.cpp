@@ -497,12 +497,12 @@ void BusinessWindow::PeriodCommand(BusinessPeriod period) {
     item.SetChecked(true);
     C("PTimeLabel").SetCaption(QString::fromLatin1(PeriodOf(period).word));
   }
-  BusinessTimeAdjust();
+  BusinessTimeAdjust(period);
 }
 
-void BusinessWindow::BusinessTimeAdjust() {
-  ScaleBusinessColumn(*links_.party, BusinessTimeFactor);
-  ScaleBusinessColumn(*links_.spouse, BusinessTimeFactor);
+void BusinessWindow::BusinessTimeAdjust(BusinessPeriod to) {
+  ScaleBusinessColumn(*links_.party, BusinessTimeFactor, to);
+  ScaleBusinessColumn(*links_.spouse, BusinessTimeFactor, to);
   for (const BusinessBoxSpec& box : kBusinessBoxes) {
     for (int16_t index = 0; index <= 1; ++index) {
       // The item's edit begins afresh in the new period; a slip stays as typed.

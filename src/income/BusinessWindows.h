@@ -38,7 +38,7 @@ class BusinessWindow : public Form {
   void Monthly_Click();
   void SemiWeekly_Click();
   void Weekly_Click();
-  void BusinessTimeAdjust();
+  void BusinessTimeAdjust(BusinessPeriod to);
 
   // The handlers every amount box runs, given its column.
   void Amount_GotFocus(const BusinessBoxSpec& box, int16_t index);

@@ -12,6 +12,7 @@
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
 #include "platform/Settings.h"
+#include "platform/ShownCents.h"
 #include "shell/Display.h"
 #include "shell/Helpers.h"
 #include "shell/MsgBox.h"
@@ -33,6 +34,12 @@ float IncomePeriodFactor(IncomePeriod from, IncomePeriod to) {
       {7.0 / 14600, 7.0 / 365, 14.0 / 365, 1.0 / 12, 1},
   };
   return static_cast<float>(kFactors[static_cast<int>(from)][static_cast<int>(to)]);
+}
+
+float InPeriod(float item, float factor, IncomePeriod to) {
+  const float converted = ToSingle(static_cast<double>(item) * factor);
+  if (to != IncomePeriod::Yearly || factor == 1.0f) return converted;
+  return ToSingle(CentsAsShown(converted));
 }
 
 namespace {
@@ -359,11 +366,9 @@ void IncomeWindow::AddIncomeVars() {
 
   const std::optional<IncomePeriod> period = CheckedPeriod();
   if (!period) return;
-  // The gross income: the items the total adds, the earned income subject
-  // only to FICA as the gross counts it (none for an imputed income).
-  const float total = ToSingle(static_cast<double>(p.*it.earned) + FicaOnlyEarnings(p, claimant_) + p.*it.self +
-                               p.*it.st + p.*it.ss + p.*it.pt + p.*it.lt + p.*it.pension + p.*it.free +
-                               p.*it.priorMaint);
+  // The gross income: the total as the gross counts it (no FICA-only pay
+  // for an imputed income).
+  const float total = CountedTotalIncome(p, claimant_);
   const double t = total;
   double yearly = 0;
   switch (*period) {
@@ -385,9 +390,9 @@ void IncomeWindow::AddIncomeVars() {
 double IncomeWindow::CountedMonthlyGross(IncomePeriod period) const {
   PartyIncomeBlock yearly = PartyIncome;
   const PartyIncomeItems& it = Items();
-  const double factor = IncomePeriodFactor(period, IncomePeriod::Yearly);
+  const float factor = IncomePeriodFactor(period, IncomePeriod::Yearly);
   for (const BoxRole& r : kBoxRoles)
-    if (r.role == Role::Gross) yearly.*(it.*r.item) = ToSingle(static_cast<double>(yearly.*(it.*r.item)) * factor);
+    if (r.role == Role::Gross) yearly.*(it.*r.item) = InPeriod(yearly.*(it.*r.item), factor, IncomePeriod::Yearly);
   return MonthlyIncomeOf(yearly, claimant_).ItemsGross();
 }
 
@@ -605,11 +610,12 @@ void PrepareIncomes() {
 void IncomeWindow::IncomeTimeAdjust() {
   const PartyIncomeItems& it = Items();
   PartyIncomeBlock& p = PartyIncome;
-  const double factor = PartyIncome.IncomeTimeFactor;
-  auto scale = [factor](float& v) { v = ToSingle(static_cast<double>(v) * factor); };
+  const float factor = PartyIncome.IncomeTimeFactor;
+  const IncomePeriod to = CheckedPeriod().value_or(IncomePeriod::Monthly);
   for (const BoxRole& r : kBoxRoles)
-    if (r.periodic) scale(p.*(it.*r.item));
-  scale(p.*it.fedAGI);
+    if (r.periodic) p.*(it.*r.item) = InPeriod(p.*(it.*r.item), factor, to);
+  // No box shows it, and every reader works it out again first.
+  p.*it.fedAGI = ToSingle(static_cast<double>(p.*it.fedAGI) * factor);
   for (const BoxRole& r : kBoxRoles) {
     if (!r.periodic) continue;
     Control& box = Box(r.suffix);

@@ -25,6 +25,16 @@ enum class IncomePeriod { Hourly, Weekly, SemiWeekly, Monthly, Yearly };
 // a 4-byte float. A year has 365 days; hourly is one hour of a 40-hour week.
 float IncomePeriodFactor(IncomePeriod from, IncomePeriod to);
 
+// An item of a periodic box brought into the period `to` by `factor`: the
+// product rounded once to a 4-byte value. Brought into the yearly period,
+// where the case file keeps it and every computation reads it, the item is
+// the cents its box shows ("$ ###,###.#0", `CentsAsShown`): $94.47 a week
+// is 4,925.94 a year, never the 4,925.9355 of the bare product, so a
+// computation before a save and after an open count the same figure. The
+// other periods keep the product, so that opening the window (monthly) and
+// closing it (yearly) gives back the yearly figure it showed.
+float InPeriod(float item, float factor, IncomePeriod to);
+
 // What a box of the income windows holds, for the bound a value read from
 // a case file must keep: an amount kept as entered (the adjustments and
 // credits), an item kept yearly whatever period it was entered in (a gross

@@ -50,6 +50,16 @@ float FicaOnlyEarnings(const PartyIncomeBlock& p, bool claimant) {
   return claimant ? p.ClaimEarnedExemptIncome : p.OtherEarnedExemptIncome;
 }
 
+float CountedTotalIncome(const PartyIncomeBlock& p, bool claimant) {
+  if (!IncomeImputed(p, claimant)) return claimant ? p.ClaimTotalIncome : p.OtherTotalIncome;
+  // The items in the order the window totals them, the FICA-only pay left
+  // out.
+  double items = claimant ? p.ClaimEarnedIncome : p.OtherEarnedIncome;
+  items += FicaOnlyEarnings(p, claimant);
+  for (const Line& l : kGrossLines) items += p.*(claimant ? l.claim : l.other);
+  return ToSingle(items);
+}
+
 PartyMonthlyIncome MonthlyIncomeOf(const PartyIncomeBlock& p, bool claimant) {
   const auto of = [&](float B::*claim, float B::*other) { return p.*(claimant ? claim : other); };
   PartyMonthlyIncome m;

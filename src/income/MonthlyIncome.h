@@ -16,7 +16,7 @@
 // An imputed income stands for the party's earning capacity in place of
 // what the party earns (`IncomeImputed`): the imputed wages are line 1f,
 // and no earned income of either kind counts beside them, neither in the
-// gross nor in the taxes on it (`FicaOnlyEarnings`).
+// gross nor in the taxes on it (`FicaOnlyEarnings`, `CountedTotalIncome`).
 #include "income/PartyIncomeBlock.h"
 
 // One item a month: the cents the income window shows for it, and the
@@ -81,3 +81,10 @@ PartyMonthlyIncome MonthlyIncomeOf(const PartyIncomeBlock& p, bool claimant);
 // and the payroll tax belongs to the income counted (the net is the gross
 // less what that gross costs); otherwise the item.
 float FicaOnlyEarnings(const PartyIncomeBlock& p, bool claimant);
+
+// The party's total income from all sources, yearly, as its gross and its
+// taxes count it: the income window's total, less the earned income subject
+// only to FICA that an imputed income leaves out. It sets the party's share
+// of a joint return and the other income beside social security, so every
+// tax taken from an imputed income is the tax on that income alone.
+float CountedTotalIncome(const PartyIncomeBlock& p, bool claimant);

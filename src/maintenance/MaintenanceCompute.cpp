@@ -25,7 +25,8 @@ struct Side {
 
   bool Joint() const { return status == "MFJ"; }
   float Gross() const { return claimant ? in.ClaimGrossIncome : in.OtherGrossIncome; }
-  float TotalIncome() const { return claimant ? in.ClaimTotalIncome : in.OtherTotalIncome; }
+  // As the party's gross counts it (no FICA-only pay when imputed).
+  float TotalIncome() const { return CountedTotalIncome(in, claimant); }
   float SpouseTotalIncome() const { return claimant ? in.ClaimSpouseTotalIncome : in.OtherSpouseTotalIncome; }
   // As the party's gross counts it (none when imputed), so that the payroll
   // tax is the tax on the income counted.

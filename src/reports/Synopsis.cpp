@@ -60,6 +60,11 @@ const QString kMsgShared = QStringLiteral(
     "For A Shared Calculation, Please Enter The Percentage Of Time Children Are In Claimant's Possession (As A "
     "Decimal)");
 
+const QString kMsgNoSharedTime = QStringLiteral(
+    "A Shared Custody Synopsis Needs Shared Parenting Time, And None Was Entered: Every Overnight Is At One "
+    "Parent's Residence, As In A Split Or Custodial Case. For A Shared Case, Enter Each Child's Overnights With The "
+    "Enter Shared Parenting Time Button; Otherwise Print The Synopsis Of The Case's Own Custody.");
+
 Form1& Express() { return Forms::Get<Form1>(); }
 Control& E(const char* name, int index = -1) { return Express().C(QLatin1String(name), index); }
 Control& W(const char* name, int index = -1) { return Forms::Get<Form9>().C(QLatin1String(name), index); }
@@ -81,6 +86,16 @@ Nights CaseNights() {
   if (k >= 1 && SharedTimeWeights(ClaimNightsByTier[k], OtherNightsByTier[k], false))
     return {ClaimNightsByTier[k], OtherNightsByTier[k]};
   return {ClaimYearNights, OtherYearNights};
+}
+
+// Whether the overnights the shared formulas weigh leave each parent some. A
+// split or custodial case has none to share (its requests write a share of
+// .000 with every night at one parent's), and a shared-custody synopsis of
+// it would weigh one parent's obligation by the whole year and state a
+// transfer the case does not have.
+bool SharedTimeEntered() {
+  const Nights nights = CaseNights();
+  return nights.claim > 0 && nights.other > 0;
 }
 
 // The express window shown with the focus in `box` and the entry error told.
@@ -726,6 +741,7 @@ bool Synopsis::Adjustments() {
     ClaimTimeFraction = static_cast<float>(Val(E("PercentOfTimeValue").Text()));
     ClaimYearNights = static_cast<float>(Val(E("ClaimDays").Text()));
     OtherYearNights = 365 - ClaimYearNights;
+    if (!SharedTimeEntered()) return refuse("PercentOfTimeValue", kMsgNoSharedTime);
     const Nights nights = CaseNights();
     const bool parent2 = ClaimantIsParent2();
     const float p1 = parent2 ? nights.other : nights.claim;
@@ -1090,6 +1106,10 @@ void PreviewSynopsis(const QString& kind) {
     ClaimYearNights = static_cast<float>(Val(E("ClaimDays").Text()));
     OtherYearNights = 365 - ClaimYearNights;
     NumMinors = WholeNumber(E("MinChild").Text());
+    if (!SharedTimeEntered()) {
+      EntryError("PercentOfTimeValue", kMsgNoSharedTime);
+      return;
+    }
     ws.SynFlag = kind;
     const char* own = kind == QLatin1String("SharedSquared") ? "SquaredDays"
                       : kind == QLatin1String("SharedSum")   ? "SumDays"

@@ -27,9 +27,10 @@ struct Party {
   double maintenanceSign;
   // Custody under which this party gets no care credit.
   const char* careDeniedCustody;
-  // Income items. The party's earned income subject only to FICA is the one
-  // its gross counts (none when imputed), so that the payroll tax is the
-  // tax on the income counted.
+  // Income items. The party's total income and earned income subject only
+  // to FICA are those its gross counts (no FICA-only pay when imputed), so
+  // that the joint share, the social security's other income and the
+  // payroll tax are those of the income counted.
   float totalIncome, spouseTotalIncome;
   float earnedExemptIncome, spouseEarnedExemptIncome;
   float wageIncome, spouseWageIncome;
@@ -74,7 +75,7 @@ Party Claimant(const TaxSequenceControls& c) {
   PartyTaxResults& r = TaxResults;
   return Party{ClaimFilingStatus, ClaimUnder17Children, ClaimCareChildren, ClaimDayCareAmt,
                ClaimStateTaxEntry, ClaimStateTaxRate, +1.0, "NonCust",
-               in.ClaimTotalIncome, in.ClaimSpouseTotalIncome,
+               CountedTotalIncome(in, true), in.ClaimSpouseTotalIncome,
                FicaOnlyEarnings(in, true), in.ClaimSpouseEarnedExemptIncome,
                in.ClaimWageIncome, in.ClaimSpouseWageIncome,
                in.ClaimSEIncome, in.ClaimSpouseSEIncome,
@@ -96,7 +97,7 @@ Party OtherParty(const TaxSequenceControls& c) {
   PartyTaxResults& r = TaxResults;
   return Party{OtherFilingStatus, OtherUnder17Children, OtherCareChildren, OtherDayCareAmt,
                OtherStateTaxEntry, OtherStateTaxRate, -1.0, "Cust",
-               in.OtherTotalIncome, in.OtherSpouseTotalIncome,
+               CountedTotalIncome(in, false), in.OtherSpouseTotalIncome,
                FicaOnlyEarnings(in, false), in.OtherSpouseEarnedExemptIncome,
                in.OtherWageIncome, in.OtherSpouseWageIncome,
                in.OtherSEIncome, in.OtherSpouseSEIncome,

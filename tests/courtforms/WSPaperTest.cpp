@@ -591,6 +591,17 @@ struct TransferCase {
   bool wagesYearly = false;
   double claimFicaOnly = 0, otherFicaOnly = 0;
   bool claimImputed = false, otherImputed = false;
+  // The other party's earned income subject only to FICA typed as a week
+  // (its wages stay a month); its business income typed as a week.
+  bool otherFicaOnlyWeekly = false;
+  bool otherBusinessWeekly = false;
+  // The other party filing jointly with a new spouse earning this much, and
+  // its social security, each a year.
+  bool otherJoint = false;
+  double otherSpouseWages = 0, otherSocialSecurity = 0;
+  // The imputed party's income taxes a month (line 2a), worked by hand: the
+  // taxes of the same return without its FICA-only pay.
+  std::optional<double> imputedIncomeTaxByHand;
   // Another child, as above, of the claimant or of the other party whoever
   // pays (both for both).
   bool claimFamily = false, otherFamily = false;
@@ -803,7 +814,7 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
       case Method::SharedColorado: X("SharedOption").SetValue(1); express->SumDaysColorado_Click(); break;
     }
     X(c.claimantHead ? "ClaimHeadHouse" : "ClaimSingle").SetValue(1);
-    X(c.otherHead ? "PayerHeadHouse" : "PayerSingle").SetValue(1);
+    X(c.otherJoint ? "PayerMFJ" : c.otherHead ? "PayerHeadHouse" : "PayerSingle").SetValue(1);
     const bool otherDeclares = c.method == Method::NonCustodial;
     X("ClaimDepend17").SetText(QString::number(c.declareChildren && !otherDeclares ? under17 : 0));
     X("PayerDepend17").SetText(QString::number(c.declareChildren && otherDeclares ? under17 : 0));
@@ -828,7 +839,7 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
 
     // The wages a month in the income windows, the other party's business
     // in its business window; closing the windows keeps them yearly.
-    const auto wages = [&](IncomeWindow& w, bool imputed, double earned, double ficaOnly) {
+    const auto wages = [&](IncomeWindow& w, bool imputed, double earned, double ficaOnly, bool weekly) {
       if (imputed) {
         QTimer::singleShot(0, [] {
           Form11& impute = Forms::Get<Form11>();
@@ -839,6 +850,7 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
       }
       if (c.wagesYearly) w.Yearly_Click();
       Type(w, "Earned", QByteArray::number(earned, 'f', 2).constData());
+      if (weekly) w.Weekly_Click();
       if (ficaOnly != 0) Type(w, "EarnedExempt", QByteArray::number(ficaOnly, 'f', 2).constData());
     };
     // Items typed as a year, after the wages.
@@ -851,7 +863,7 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
         Type(w, box, QByteArray::number(amount, 'f', 2).constData());
       }
     };
-    wages(*claim, c.claimImputed, c.claimWages, c.claimFicaOnly);
+    wages(*claim, c.claimImputed, c.claimWages, c.claimFicaOnly, false);
     yearly(*claim, {{"ST", c.claimInterest}});
     const auto otherChild = [](IncomeWindow& w) {
       w.Box("SecFamCheck").SetValue(1);
@@ -862,13 +874,17 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
     const bool claimantsFamily = c.method == Method::NonCustodial;
     if ((c.secondFamily && claimantsFamily) || c.claimFamily) otherChild(*claim);
     Forms::UnloadForm(claim);
-    wages(*other, c.otherImputed, c.otherWages, c.otherFicaOnly);
-    yearly(*other, {{"Free", c.otherTaxFree}, {"PriorMaintPaid", c.otherMaintPaidOld}});
+    wages(*other, c.otherImputed, c.otherWages, c.otherFicaOnly, c.otherFicaOnlyWeekly);
+    yearly(*other, {{"Free", c.otherTaxFree},
+                    {"PriorMaintPaid", c.otherMaintPaidOld},
+                    {"SS", c.otherSocialSecurity},
+                    {"Earned1", c.otherSpouseWages}});
     if ((c.secondFamily && !claimantsFamily) || c.otherFamily) otherChild(*other);
     X(c.secondFamilyMethod ? "IncomeMethod" : "WholeMethod").RunClick();
     if (c.otherBusiness > 0) {
       Form27& business = Forms::Get<Form27>();
       business.Show();
+      if (c.otherBusinessWeekly) business.C(QStringLiteral("Weekly")).RunClick();
       Control& box = business.C(QStringLiteral("AWages"), 0);
       box.SetText(QString());
       QTest::keyClicks(box.widget(), QString::number(c.otherBusiness, 'f', 2));
@@ -1165,6 +1181,42 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
     EXPECT_EQ(std::fabs(a[0]), *c.imputedYearlyFicaByHand) << "the maintenance window's payroll tax, by hand";
   }
 
+  // The worksheet made from the case as the user makes it: Get Data into a
+  // cleared sheet, Estimate Taxes, the form written and read back.
+  std::vector<PdfPage> WorksheetOfTheCase(const QString& pdf) {
+    answerYes = true;
+    messages.clear();
+    main->GetDataFrom();
+    answerYes = false;
+    main->EstimateTaxes_Click();
+    EXPECT_EQ(messages.size(), 2u) << (messages.empty() ? std::string() : messages.back().text.toStdString());
+    messages.clear();
+    ws->PreviewPrintWS_Click();
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_TRUE(print::WritePdf(VS().Doc(), pdf));
+    ReturnFromPreview(true);
+    return ReadPdf(pdf);
+  }
+
+  // The case saved and opened again reads as it did: its worksheet, made
+  // again, prints every line of every page as before.
+  void ExpectTheSameWorksheetOnceSavedAndOpened(const std::vector<PdfPage>& before) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("case.ZPK"));
+    messages.clear();
+    ASSERT_TRUE(express->SaveData(file));
+    ASSERT_TRUE(express->OpenData(file, true));
+    for (const ShownMessage& m : messages) ADD_FAILURE() << "opening the case: " << m.text.toStdString();
+    const std::vector<PdfPage> after = WorksheetOfTheCase(dir.filePath(QStringLiteral("worksheet.pdf")));
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t p = 0; p < before.size(); ++p) {
+      QStringList was, is;
+      for (const PdfLine& l : before[p].lines) was << l.Text();
+      for (const PdfLine& l : after[p].lines) is << l.Text();
+      EXPECT_EQ(is, was) << "page " << p + 1 << " of the worksheet once the case is saved and opened again";
+    }
+  }
+
   // The financial declaration of the case as the user makes it (Run A
   // Financial Declaration, Get Data, Estimate Taxes), once with each party
   // as the declarant ("You"), its court form read back: each party's gross
@@ -1191,6 +1243,10 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
     const Parties line3 = sheetRow("3. Monthly Net Income (line 1g minus 2i)");
     if (c.imputedFicaByHand) {
       EXPECT_EQ(line2b[c.claimImputed ? 0 : 1], *c.imputedFicaByHand) << "line 2b of the imputed party, by hand";
+    }
+    if (c.imputedIncomeTaxByHand) {
+      const Parties line2a = sheetRow("a. Income Taxes (Federal and State)");
+      EXPECT_EQ(line2a[c.claimImputed ? 0 : 1], *c.imputedIncomeTaxByHand) << "line 2a of the imputed party, by hand";
     }
     for (const PrintedLine& l : c.worksheetByHand)
       expectParties(sheetRow(l.label, l.after), {l.claimant, l.other}, std::string("the worksheet's ") + l.label);
@@ -1355,22 +1411,12 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
 
   // The worksheet court form: Get Data into a cleared sheet, the taxes
   // estimated, the form written and read back.
-  answerYes = true;
-  messages.clear();
-  main->GetDataFrom();
-  answerYes = false;
-  main->EstimateTaxes_Click();
-  ASSERT_EQ(messages.size(), 2u) << messages.back().text.toStdString();
-  messages.clear();
-  ws->PreviewPrintWS_Click();
-  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
   QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("worksheet.pdf"));
-  ASSERT_TRUE(print::WritePdf(VS().Doc(), pdf));
-  const std::vector<PdfPage> sheetPages = ReadPdf(pdf);
-  ReturnFromPreview(true);
+  const std::vector<PdfPage> sheetPages = WorksheetOfTheCase(dir.filePath(QStringLiteral("worksheet.pdf")));
+  if (HasFatalFailure()) return;
   ASSERT_GE(sheetPages.size(), 5u);
   const SheetFigures sheet = CheckWorksheet(sheetPages, static_cast<int>(c.ages.size()));
+  ExpectTheSameWorksheetOnceSavedAndOpened(sheetPages);
   // Line 3 is each party's net as the results window states it.
   const Sheet at{sheetPages};
   const SheetRow line3 = at(1, "3. Monthly Net Income (line 1g minus 2i)");
@@ -1378,10 +1424,10 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   EXPECT_EQ(netColumn[claimantColumn], windowNet[0]) << "line 3, the claimant's net";
   EXPECT_EQ(netColumn[1 - claimantColumn], windowNet[1]) << "line 3, the other party's net";
   // An imputed party's wages stand on line 1f alone, and its gross income on
-  // the results window and the report is those wages a year: no earned
-  // income of either kind beside them.
+  // the results window and the report is those wages a year with the
+  // party's social security: no earned income of either kind beside them.
   // The maintenance window works a year from the yearly items: its imputed
-  // gross is the imputed wages a year in whole dollars.
+  // gross is the imputed wages a year in whole dollars, with the benefits.
   std::vector<double> imputedYearly, imputedYearlyItem;
   for (const bool claimant : {true, false}) {
     const bool imputed = claimant ? c.claimImputed : c.otherImputed;
@@ -1391,14 +1437,15 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     const size_t column = static_cast<size_t>(claimant ? claimantColumn : 1 - claimantColumn);
     const double wages = claimant ? c.claimWages : c.otherWages;
     const double monthly = std::floor((c.wagesYearly ? wages / 12 : wages) + 0.5);
+    const double benefits = claimant ? 0 : c.otherSocialSecurity;
     // The yearly column states twelve of the whole-dollar months counted.
-    const double yearly = 12 * monthly;
+    const double yearly = 12 * (monthly + std::floor(benefits / 12 + 0.5));
     const SheetRow line1a = at(1, "a. Wages and Salaries"), line1f = at(1, "f. Imputed Income");
     EXPECT_EQ(column == 0 ? line1f.col1 : line1f.col2, monthly) << "line 1f";
     EXPECT_EQ(column == 0 ? line1a.col1 : line1a.col2, 0) << "line 1a";
     EXPECT_EQ(windowImputed[claimant ? 0 : 1], yearly) << "the results window's imputed gross";
     imputedYearly.push_back(yearly);
-    imputedYearlyItem.push_back(std::floor((c.wagesYearly ? wages : 12 * wages) + 0.5));
+    imputedYearlyItem.push_back(std::floor((c.wagesYearly ? wages : 12 * wages) + 0.5) + benefits);
   }
   EXPECT_EQ(reportImputed, imputedYearly) << "the report's imputed gross";
   CheckTheDeclarationByGetData(c, sheetPages, claimantColumn);
@@ -1531,6 +1578,19 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
       if (l.contains(QStringLiteral("Imputed Gross Income"))) maintImputed.push_back(Amounts(l).at(0));
   EXPECT_EQ(maintImputed, imputedYearlyItem) << "the maintenance window's imputed gross";
   CheckTheImputedPayrollTaxOfTheMaintenance(c);
+
+  // The imputed party's income taxes are those of the same return without
+  // its FICA-only pay: the item emptied, the worksheet made again.
+  if (c.imputedIncomeTaxByHand) {
+    IncomeWindow& w = c.claimImputed ? static_cast<IncomeWindow&>(*claim) : *other;
+    w.Box("EarnedExempt").SetText(QString());
+    const std::vector<PdfPage> without = WorksheetOfTheCase(dir.filePath(QStringLiteral("without.pdf")));
+    ASSERT_FALSE(without.empty());
+    const SheetRow line2a = Sheet{without}(1, "a. Income Taxes (Federal and State)");
+    const size_t column = static_cast<size_t>(c.claimImputed ? claimantColumn : 1 - claimantColumn);
+    EXPECT_EQ(column == 0 ? line2a.col1 : line2a.col2, *c.imputedIncomeTaxByHand)
+        << "line 2a of the imputed party without its FICA-only pay";
+  }
 }
 
 // Who files as head of household, by the case's method: the claimant keeping
@@ -1770,6 +1830,72 @@ std::vector<TransferCase> TransferCases() {
     c.worksheetByHand = {{"f. Imputed Income", 2086, 0}, {"a. Wages and Salaries", 0, 5000}};
     c.declarationByHand = {{"Monthly wage / salary", 2086, 5000},
                            {"FICA (Soc. Sec. + Medicare) or self-employment taxes", 160, 383}};
+    cases.push_back(c);
+  }
+  // The other party imputed at 2,085.71 a month (25,028.52 a year) beside
+  // 478.00 a month (5,736 a year) of pay subject only to FICA; the claimant
+  // keeps one child of 10, declares it and earns 5,000 a month. The other
+  // party's taxes are those of the income counted, the FICA-only pay out of
+  // every figure of the return:
+  // - Filing jointly with a new spouse who earns 40,000 a year: its share of
+  //   the joint return 25,028.52 / 65,028.52 = .38489 (with the FICA-only pay
+  //   30,764.52 / 70,764.52 = .43475). Adjusted gross income 65,028.52,
+  //   taxable 65,028.52 - 24,800 = 40,228.52, tax 1,975 + 12% of 20,478.52
+  //   = 4,432.42, $4,432; its share 1,705.82, $1,706, 142.17 a month: line
+  //   2a $142 (by the larger share 1,926.79, $1,927: $161).
+  // - Single with social security of 18,000 a year: the other income beside
+  //   the benefits 25,028.52 and half the benefits 9,000 make 34,028.52,
+  //   28.52 above 34,000: taxable benefits 4,500 + 85% of 28.52 = 4,524.24.
+  //   Adjusted gross income 25,028.52 + 4,524.24 = 29,552.76, taxable
+  //   17,152.76, tax 987.50 + 12% of 7,277.76 = 1,860.83, $1,861, 155.08 a
+  //   month: line 2a $155 (with the 5,736 beside the benefits, 39,764.52:
+  //   taxable benefits 9,399.84, tax $2,446, $204).
+  // Both: payroll tax 7.65% of 25,028.52 = 1,914.68, $160 a month.
+  for (const bool joint : {true, false}) {
+    TransferCase c;
+    c.name = joint ? "ImputedFilingJointlyWithAnEarningSpouse" : "ImputedWithSocialSecurity";
+    c.ages = {10};
+    c.claimWages = 5000;
+    c.otherWages = 2085.71;
+    c.otherFicaOnly = 478;
+    c.otherImputed = true;
+    c.otherJoint = joint;
+    c.otherSpouseWages = joint ? 40000 : 0;
+    c.otherSocialSecurity = joint ? 0 : 18000;
+    c.imputedFicaByHand = 160;
+    c.imputedIncomeTaxByHand = joint ? 142 : 155;
+    cases.push_back(c);
+  }
+  // Pay subject only to FICA typed as a week: the other party's 94.47 a week
+  // is 4,925.94 a year as its window shows it (the bare product is
+  // 4,925.9355), 410.495 a month, shown 410.50: $411 beside its wages of
+  // $7,083 a month, line 1a $7,494 before the case is saved and after it
+  // is opened again (the bare product made it $7,493 until then).
+  {
+    TransferCase c;
+    c.name = "FicaOnlyPayTypedAsAWeek";
+    c.ages = {10};
+    c.claimWages = 5000;
+    c.otherWages = 7083;
+    c.otherFicaOnly = 94.47;
+    c.otherFicaOnlyWeekly = true;
+    c.worksheetByHand = {{"a. Wages and Salaries", 5000, 7494}};
+    cases.push_back(c);
+  }
+  // Business income typed as a week in the business window: the other
+  // party's 94.47 a week is 4,925.94 a year as the window shows it once
+  // closed (the bare product is 4,925.9355), 410.495 a month, shown 410.50:
+  // line 1c $411 before the case is saved and after it is opened again (the
+  // bare product, 410.4946 a month, shown 410.49, would make it $410).
+  {
+    TransferCase c;
+    c.name = "BusinessIncomeTypedAsAWeek";
+    c.ages = {10};
+    c.claimWages = 5000;
+    c.otherWages = 7083;
+    c.otherBusiness = 94.47;
+    c.otherBusinessWeekly = true;
+    c.worksheetByHand = {{"c. Business Income", 0, 411}};
     cases.push_back(c);
   }
   // Items in cents on both sworn papers, typed as a year: the claimant

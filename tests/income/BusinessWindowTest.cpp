@@ -239,12 +239,14 @@ TEST_F(BusinessWindowTest, PeriodChangesConvertItemsAsFloats) {
   EXPECT_EQ(f.C("PTimeLabel").Caption(), "MONTHLY");
   // The boxless totals still hold the old period's figures.
   EXPECT_FLOAT_EQ(ClaimBus.TotalIncome, 50000);
+  // Made yearly, an item is the cents its box shows: 4,166.667 a month is
+  // 50,000.00 a year again, not the 50,000.004 of the bare product.
   f.Yearly_Click();
-  EXPECT_EQ(ClaimBus.AWages, 50000.00390625f);
+  EXPECT_EQ(ClaimBus.AWages, 50000.0f);
   EXPECT_EQ(ClaimSpouseBus.BWages, 1000);
   f.Monthly_Click();
   f.Yearly_Click();
-  EXPECT_EQ(ClaimBus.AWages, 50000.00390625f);
+  EXPECT_EQ(ClaimBus.AWages, 50000.0f);
 
   f.Weekly_Click();
   EXPECT_EQ(f.C("PTimeLabel").Caption(), "WEEKLY");
@@ -253,7 +255,7 @@ TEST_F(BusinessWindowTest, PeriodChangesConvertItemsAsFloats) {
   f.Weekly_Click();
   EXPECT_EQ(BusinessTimeFactor, 0.5f);
   f.Yearly_Click();
-  EXPECT_EQ(ClaimSpouseBus.BWages, 999.9999389648438f);
+  EXPECT_EQ(ClaimSpouseBus.BWages, 1000.0f);  // the bare product is 999.99994
 
   // The checked period again: factor 1, and typed text is rewritten.
   f.C("AWages", 0).SetText("12");

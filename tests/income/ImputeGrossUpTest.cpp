@@ -51,6 +51,21 @@ TEST(ImputeGrossUp, TheMedianTableNetsGrossUpAsTheSearchWasWritten) {
   }
 }
 
+// A net with cents: the search runs in whole-dollar steps from 1.35 times
+// the target, so the gross keeps the start's cents, and the step it stops
+// at is the first that nets the target. A net of $1,000.37 a month is
+// 12,004.44 a year; 1.35 times it is 16,205.99, so the steps end in .99.
+// At 13,072.99 the payroll tax is 7.65% = 1,000.08, $1,000, and the income
+// tax 10% of 13,072.99 - 12,400 = 67.30, $67: the net 12,005.99 counts as
+// $12,005, above the target. At 13,071.99 the taxes are again $1,000 and
+// $67, and the net $12,004 falls below it.
+TEST(ImputeGrossUp, ANetWithCentsGrossesUpToTheFirstStepThatMeetsIt) {
+  const float gross = Gross(1000.37f);
+  EXPECT_NEAR(gross, 13072.99, 0.005);
+  EXPECT_EQ(NetOfGrossWage(gross), 12005);
+  EXPECT_EQ(NetOfGrossWage(gross - 1.0), 12004);
+}
+
 TEST(ImputeGrossUp, ZeroAndNegativeNetsGiveZero) {
   EXPECT_EQ(Gross(0), 0);
   float net = -500;

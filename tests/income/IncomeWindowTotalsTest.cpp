@@ -70,9 +70,13 @@ TEST_F(IncomeWindowTotalsTest, ConversionsAndRoundTripsInFourByteFloats) {
     const char* shown;
   };
   const Case cases[] = {
-      // 50,000 a year is 4,166.667 a month and 50,000.004 back again.
+      // 50,000 a year is 4,166.667 a month (a month keeps the bare product).
       {&IncomeWindow::Yearly_Click, "50000", &IncomeWindow::Monthly_Click, 4166.667f, "$ 4,166.67"},
-      {&IncomeWindow::Hourly_Click, "15.00", &IncomeWindow::Yearly_Click, 31285.715f, "$ 31,285.71"},
+      // Made yearly, an item is the cents its box shows: 15.00 an hour is
+      // 31,285.714 a year, kept as 31,285.71; 94.47 a week is 4,925.9357,
+      // kept as 4,925.94 (what the case file keeps of it).
+      {&IncomeWindow::Hourly_Click, "15.00", &IncomeWindow::Yearly_Click, 31285.71f, "$ 31,285.71"},
+      {&IncomeWindow::Weekly_Click, "94.47", &IncomeWindow::Yearly_Click, 4925.94f, "$ 4,925.94"},
       {&IncomeWindow::Hourly_Click, "15.00", &IncomeWindow::Monthly_Click, 2607.1428f, "$ 2,607.14"},
       {&IncomeWindow::Monthly_Click, "1000", &IncomeWindow::SemiWeekly_Click, 460.27399f, "$ 460.27"},
       {&IncomeWindow::Weekly_Click, "84", &IncomeWindow::Monthly_Click, 365.0f, "$ 365.00"},
@@ -86,6 +90,9 @@ TEST_F(IncomeWindowTotalsTest, ConversionsAndRoundTripsInFourByteFloats) {
       (f.*c.second)();
       const float item = claimant ? PartyIncome.ClaimEarnedIncome : PartyIncome.OtherEarnedIncome;
       EXPECT_FLOAT_EQ(item, c.item) << c.typed << (claimant ? " claimant" : " other");
+      if (c.second == &IncomeWindow::Yearly_Click) {
+        EXPECT_EQ(item, c.item) << c.typed << (claimant ? " claimant" : " other");
+      }
       EXPECT_EQ(Text(f, "Earned"), QString::fromLatin1(c.shown));
     }
   }
@@ -95,7 +102,9 @@ TEST_F(IncomeWindowTotalsTest, ConversionsAndRoundTripsInFourByteFloats) {
   f.Monthly_Click();
   EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 4166.6669921875f);
   f.Yearly_Click();
-  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 50000.00390625f);  // not 50,000: a stored-float round trip
+  // Back to the 50,000.00 the box shows, not the 50,000.004 of the bare
+  // product: opening the window and closing it changes no yearly figure.
+  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 50000.0f);
   EXPECT_EQ(Text(f, "Earned"), "$ 50,000.00");
   Type(f, "Earned", "60000");
   f.Monthly_Click();

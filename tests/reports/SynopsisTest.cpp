@@ -22,6 +22,7 @@
 #include "shell/SettingNames.h"
 #include "shell/Startup.h"
 #include "support/ChildSupport.h"
+#include "calculators/Form16.h"
 
 namespace {
 
@@ -578,6 +579,142 @@ TEST_F(Synopsis, EachSynopsisOfASharedCaseLeavesTheDayCareChildrenToTheExpressRo
       EXPECT_EQ(DeviationsPageBody(), (QStringList{"Suggested Deviations For Children From Other Relationships",
                                                    "Child Support Is $585 Per Month.  Payable By Parent 2.",
                                                    " ($585 Minus A Whole Family Deviation Of $0)"}));
+    }
+    ReturnFromPreview(true);
+  }
+}
+
+// Every synopsis over the case's custody: each states the case's own
+// transfer, or is refused before any preview opens with nothing printed and
+// the case as it was. The case's child support request runs first, as a
+// user's does: on a custodial or split case, whose parenting-time window
+// holds no nights, it writes a share of ".000" into the express window,
+// every night at one parent's residence. (Fault mended: the three
+// shared-custody synopses of such a case printed "Number Of Overnights At
+// Parent 1's Residence 365.0" and a transfer the case does not have, under
+// the case's caption.)
+// The worksheet's line 17 is $1,440 for Parent 1 (the claimant) and $780
+// for Parent 2 (SharedSynopsisStatesTheTransferTheComputationStates):
+// - custodial, the claimant keeping the children: Parent 2 pays its $780;
+// - split, the claimant keeping the youngest of three: 2/3 of $1440, $960,
+//   less 1/3 of $780, $260: Parent 1 pays $700;
+// - shared, the claimant 165 nights with each child: $436 by the sum of
+//   days, $541 by its squares, $655 by 1.5 times the basic obligation.
+TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
+  enum class Custody { Custodial, Split, Shared };
+  const char* const arvey = "For an Arvey Split Family Calculation";
+  const char* const noSharedTime = "A Shared Custody Synopsis Needs Shared Parenting Time, And None Was Entered";
+  struct Row {
+    Custody custody;
+    void (Form9::*command)();
+    const char* states;   // what the page says of the transfer, or
+    const char* refused;  // the start of the refusal
+  };
+  const char* const line17 = "$ 1,440|$ 780";
+  const Row rows[] = {
+      {Custody::Custodial, &Form9::PreviewCustodial_Click, line17, nullptr},
+      {Custody::Custodial, &Form9::PreviewSplit_Click, nullptr, arvey},
+      {Custody::Custodial, &Form9::PreviewSharedSum_Click, nullptr, noSharedTime},
+      {Custody::Custodial, &Form9::PreviewSharedSquared_Click, nullptr, noSharedTime},
+      {Custody::Custodial, &Form9::PreviewSharedColorado_Click, nullptr, noSharedTime},
+      {Custody::Split, &Form9::PreviewCustodial_Click, line17, nullptr},
+      {Custody::Split, &Form9::PreviewSplit_Click, "Parent 1 Transfers The Difference: $700 Per Month To Parent 2",
+       nullptr},
+      {Custody::Split, &Form9::PreviewSharedSum_Click, nullptr, noSharedTime},
+      {Custody::Split, &Form9::PreviewSharedSquared_Click, nullptr, noSharedTime},
+      {Custody::Split, &Form9::PreviewSharedColorado_Click, nullptr, noSharedTime},
+      {Custody::Shared, &Form9::PreviewCustodial_Click, line17, nullptr},
+      {Custody::Shared, &Form9::PreviewSplit_Click, nullptr, arvey},
+      {Custody::Shared, &Form9::PreviewSharedSum_Click,
+       "Parent 1 Transfers The Difference: $436 Per Month To Parent 2", nullptr},
+      {Custody::Shared, &Form9::PreviewSharedSquared_Click,
+       "Parent 1 Transfers The Difference: $541 Per Month To Parent 2", nullptr},
+      {Custody::Shared, &Form9::PreviewSharedColorado_Click,
+       "Parent 1 Transfers The Difference: $655 Per Month To Parent 2", nullptr},
+  };
+  // The express window's entries the request asks for, and the incomes.
+  X("ClaimDepend17").SetText(QStringLiteral("0"));
+  X("PayerDepend17").SetText(QStringLiteral("0"));
+  X("ClaimStateTaxCombo").SetText(QStringLiteral("As Rate"));
+  X("PayerStateTaxCombo").SetText(QStringLiteral("As Rate"));
+  X("ClaimStateTax").SetText(QStringLiteral(".00"));
+  X("PayerStateTax").SetText(QStringLiteral(".00"));
+  X("CurrentMaintTransfer").SetText(QStringLiteral("$0"));
+  X("ClaimAge").SetText(QStringLiteral("40"));
+  X("YrsMarriage").SetText(QStringLiteral("15"));
+  X("EdSkillScore").SetText(QStringLiteral("8"));
+  X("CharOption1").SetValue(1);
+  claim->Yearly_Click();
+  other->Yearly_Click();
+  Type(*claim, "Earned", "72000");
+  Type(*other, "Earned", "36000");
+  TakeIncomes();
+  std::optional<Custody> entered;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(r.custody) << " " << (r.states ? r.states : r.refused));
+    if (entered != r.custody) {
+      entered = r.custody;
+      ThreeChildrenSplit();
+      Form16& time = Forms::Get<Form16>();
+      for (int k = 0; k < 3; ++k)
+        time.C(QStringLiteral("ClaimDays"), k).SetText(r.custody == Custody::Shared ? QStringLiteral("165")
+                                                                                   : QString());
+      switch (r.custody) {
+        case Custody::Custodial: X("CustodialOption").SetValue(1); break;
+        case Custody::Split:
+          X("ClaimChild", 0).SetValue(1);
+          X("OtherChild", 1).SetValue(1);
+          X("OtherChild", 2).SetValue(1);
+          break;
+        case Custody::Shared:
+          // No child with either party alone, and the time as the
+          // parenting-time window's close leaves the express window.
+          for (int k = 0; k < 3; ++k) {
+            X("ClaimChild", k).SetValue(0);
+            X("OtherChild", k).SetValue(0);
+          }
+          X("SharedOption").SetValue(1);
+          X("ClaimantPossessionSplit").SetText(QString());
+          X("OtherPossessionSplit").SetText(QString());
+          X("ClaimDays").SetText(QStringLiteral("165.0"));
+          X("PercentOfTimeValue").SetText(QStringLiteral(".452"));
+          break;
+      }
+      answerYes = false;
+      messages.clear();
+      X("ChildSupportButton").RunClick();
+      ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+      express->Show();
+      if (r.custody != Custody::Shared) {
+        ASSERT_EQ(X("PercentOfTimeValue").Text(), ".000");
+      }
+    }
+    if (Forms::Loaded<FormVS>()) Forms::Unload<FormVS>();
+    VS().KillDoc();
+    bool opened = false;
+    RegisterPreviewReturn(QStringLiteral("Syn"), [&opened] { opened = true; });
+    messages.clear();
+    Run(r.command);
+    RegisterPreviewReturn(QStringLiteral("Syn"), nullptr);
+    if (r.refused) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_TRUE(messages[0].text.startsWith(QLatin1String(r.refused))) << messages[0].text.toStdString();
+      EXPECT_EQ(messages[0].title, "Entry Error");
+      EXPECT_EQ(Doc().PageCount(), 0);
+      EXPECT_FALSE(PreviewOpen());
+      EXPECT_FALSE(opened);
+      continue;
+    }
+    for (const ShownMessage& m : messages) ADD_FAILURE() << m.text.toStdString();
+    ASSERT_EQ(Doc().PageCount(), 1);
+    const QStringList paper = pdfpages::Read(Doc());
+    ASSERT_EQ(paper.size(), 1);
+    const QString page = pdfpages::Flat(paper[0]);
+    if (r.states == line17) {
+      EXPECT_TRUE(HasLine(Doc(), 1, QLatin1String(r.states)));
+      EXPECT_FALSE(page.contains(QStringLiteral("Transfers The Difference")));
+    } else {
+      EXPECT_EQ(page.count(QLatin1String(r.states)), 1) << page.right(300).toStdString();
     }
     ReturnFromPreview(true);
   }

@@ -429,6 +429,52 @@ TEST_F(MainWindowTest, WorkedCasesShowEveryLine) {
   EXPECT_EQ(T("a19NEWf"), Format(0.25 * *WSVars.a9NEWf, QStringLiteral("$ ###,##0")));
 }
 
+// Each entry of lines 1 and 2 counts as the whole dollars the sheet prints
+// for it, in either column, on the road a user takes: typed with cents,
+// then the toolbar's Calculate. Beside wages of 3,000, an entry of 1,000.49
+// on a line 1 makes line 1g $4,000 and line 3 $4,000 (never 4,000.49); a
+// deduction of 100.49 on a line 2 makes line 2i $100 and line 3 $2,900.
+TEST_F(MainWindowTest, EachIncomeAndDeductionEntryCountsTheWholeDollarsItPrints) {
+  main->Show();
+  ws->Show();
+  Children({{"Ann", "4"}});
+  Nets("3000", "3000");
+  struct Row {
+    const char* f;
+    const char* m;
+    int index;
+    bool income;
+  };
+  const Row rows[] = {
+      {"a1f", "a1m", 1, true},        {"b1f", "b1m", -1, true},       {"c1f", "c1m", -1, true},
+      {"d1fPM", "d1mPM", -1, true},   {"d1fCM", "d1mCM", -1, true},   {"e1fPT", "e1mPT", -1, true},
+      {"e1fLT", "e1mLT", -1, true},   {"e1fRet", "e1mRet", -1, true}, {"e1fTF", "e1mTF", -1, true},
+      {"e1fSS", "e1mSS", -1, true},   {"g1f", "g1m", -1, true},       {"a2f", "a2m", -1, false},
+      {"b2f", "b2m", -1, false},      {"c2f", "c2m", -1, false},      {"d2f", "d2m", -1, false},
+      {"e2f", "e2m", -1, false},      {"i2f", "i2m", -1, false},      {"f2fPM", "f2mPM", -1, false},
+      {"f2fCM", "f2mCM", -1, false},  {"g2f", "g2m", -1, false},
+  };
+  const WorksheetVars& v = WSVars;
+  for (const Row& r : rows) {
+    for (const bool column2 : {false, true}) {
+      const char* box = column2 ? r.m : r.f;
+      SCOPED_TRACE(testing::Message() << box << (r.index >= 0 ? "(1)" : ""));
+      Put(box, r.income ? "$ 1,000.49" : "$ 100.49", r.index);
+      messages.clear();
+      calculate();
+      ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+      const WSField gross = column2 ? v.f1m : v.f1f, deductions = column2 ? v.h2m : v.h2f;
+      const WSField net = column2 ? v.a3m : v.a3f;
+      EXPECT_EQ(gross, r.income ? 4000.0 : 3000.0);
+      EXPECT_EQ(deductions, r.income ? 0.0 : 100.0);
+      EXPECT_EQ(net, r.income ? 4000.0 : 2900.0);
+      EXPECT_EQ(v.a4, r.income ? 7000.0 : 5900.0);
+      EXPECT_EQ(T(column2 ? "f1m" : "f1f"), r.income ? "$ 4,000" : "$ 3,000");
+      Put(box, "$", r.index);
+    }
+  }
+}
+
 // Lines 17 to 19: line 17 is line 15 less the credits, without the $50 per
 // child floor, so it may be small, zero or negative; line 18 is 45% of the
 // net income and line 19 a quarter of line 9. Two children, both nets 1,500:
