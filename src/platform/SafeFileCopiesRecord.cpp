@@ -42,7 +42,7 @@ QByteArray LineOf(qint64 number, char kind, const QByteArray& digest, const QByt
     }
     line += ' ' + digest;
     if (kind == 'n')
-        line += ' ' + name.toPercentEncoding();
+        line += ' ' + name;  // a hidden name: letters, digits, dots and dashes
     return line + '\n';
 }
 
@@ -88,38 +88,6 @@ qint64 NumberOf(QByteArrayView part, bool& ok)
         n = n * 10 + (c - '0');
     }
     return n;
-}
-
-// A name of the record as the program wrote it (percent-encoded), read
-// where it lies in the record's text `data`, which it overwrites: a decoded
-// name is never longer. Decoded as the toolkit decodes percent-encoding.
-QByteArray Decoded(QByteArrayView encoded, char* data)
-{
-    if (!encoded.contains('%'))
-        return View(encoded);
-    char* const start = data + (encoded.data() - data);
-    const char* in = start;
-    char* out = start;
-    const qsizetype length = encoded.size();
-    for (qsizetype i = 0; i < length; ++i) {
-        const char c = in[i];
-        if (c == '%' && i + 2 < length) {
-            int a = in[++i];
-            int b = in[++i];
-            for (int* d : {&a, &b}) {
-                if (*d >= '0' && *d <= '9')
-                    *d -= '0';
-                else if (*d >= 'a' && *d <= 'f')
-                    *d = *d - 'a' + 10;
-                else if (*d >= 'A' && *d <= 'F')
-                    *d = *d - 'A' + 10;
-            }
-            *out++ = char((a << 4) | b);
-        } else {
-            *out++ = c;
-        }
-    }
-    return QByteArray::fromRawData(start, out - start);
 }
 
 }  // namespace
@@ -183,7 +151,7 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
     // while they are.
     texts.push_back(std::move(bytes));
     // Only whole lines: a line still being added has no end yet.
-    char* const data = texts.back().data();
+    const char* const data = texts.back().constData();
     const qsizetype size = texts.back().size();
     qsizetype at = 0;
     while (at < size) {
@@ -214,7 +182,7 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
         if (f.kind == 'n') {
             if (count < 4)
                 continue;
-            f.name = Decoded(parts[3], data);
+            f.name = View(parts[3]);
         }
         highest = std::max(highest, f.number);
         into.push_back(std::move(f));
