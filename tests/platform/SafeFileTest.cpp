@@ -1840,6 +1840,9 @@ TEST(SafeFile, ARecordWrittenEarlierIsReadAsWritten) {
       {"a line without its number", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 + " .paxwold-copy-" +
            key + "-q1w2e3\n" + seenFirst + " copy " + d2 + '\n',
        "", "50% Smith (Kept From A Stopped Save).ZPK"},
+      {"a number with more than digits", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 +
+           " .paxwold-copy-" + key + "-q1w2e3\n" + seenFirst + "4x copy " + d2 + '\n',
+       "", "50% Smith (Kept From A Stopped Save).ZPK"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
