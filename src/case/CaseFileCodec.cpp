@@ -668,6 +668,24 @@ CaseFileError CaseFileInput::read(CaseFileValue& out)
     return CaseFileError::None;
 }
 
+namespace {
+
+// Whether the bare value `written` that ends a file with no line end after
+// it, read as `value` at a position of `kind`, is all of the value: a check
+// box's one digit, as every writer writes it; the worksheet's font size that
+// ends an earlier edition's record (278 or 394 values), written to its last
+// digit and of six points or more. No case prints smaller, so a size of one
+// digit below that is a size of two digits cut short ("10" cut to "1").
+bool WholeByWhatItIs(CaseFieldKind kind, const CaseFileValue& value, const QString& written)
+{
+    if (kind == CaseFieldKind::Check)
+        return value.toCheck().has_value() && written.size() == 1;
+    const std::optional<double> size = value.toNumber();
+    return kind == CaseFieldKind::Number && size && *size >= 6 && !written.isEmpty() && written.back().isDigit();
+}
+
+}  // namespace
+
 CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
 {
     if (bytes.size() > MaxCaseFileBytes)
@@ -699,12 +717,8 @@ CaseFileReadResult ReadCaseFile(QByteArrayView bytes)
 
     // The record's last value must be whole: a cut that leaves a number's
     // first digits at a block's end is a damaged file, not an older edition.
-    // A check box's value is one digit as every writer writes it, so one
-    // digit there, the last of a whole record among them, is all of it.
-    const bool oneDigitCheck = CaseFileRecord::Field(count).kind == CaseFieldKind::Check &&
-                               values[size_t(count - 1)].toCheck().has_value() &&
-                               WrittenValueAt(bytes, at).size() == 1;
-    if (!in.lastValueWhole() && !oneDigitCheck) {
+    if (!in.lastValueWhole() &&
+        !WholeByWhatItIs(CaseFileRecord::Field(count).kind, values[size_t(count - 1)], WrittenValueAt(bytes, at))) {
         if (const std::optional<CaseFileReadResult> none = NoCase(bytes, in, values, count - 1, true))
             return *none;
         return Failure(CaseFileError::EndInsideBlock, count, in.offset(), count - 1);

@@ -118,7 +118,8 @@ class Form1 : public Form, public KeptCase {
   std::vector<CaseFileValue> CaseRecord() const;
   // Takes into the record kept every value that differs from `found` (the
   // record before a command that works out figures) where `found` held what
-  // the file keeps.
+  // the file keeps; where it held the user's change, the change stays
+  // counted whatever was written over it.
   void KeepFiguresWorkedOut(const std::vector<CaseFileValue>& found);
   // The control of each position of the case file record, found by name
   // once for the windows as they are loaded (Form1File.cpp).

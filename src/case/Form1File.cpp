@@ -762,8 +762,17 @@ bool Form1::HoldsUnsavedCase() const { return CaseRecord() != keptCase_; }
 void Form1::KeepFiguresWorkedOut(const std::vector<CaseFileValue>& found) {
   if (keptCase_.size() != found.size()) return;
   const std::vector<CaseFileValue> now = CaseRecord();
-  for (size_t i = 0; i < now.size(); ++i)
-    if (now[i] != found[i] && found[i] == keptCase_[i]) keptCase_[i] = now[i];
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (now[i] == found[i]) continue;
+    // Over a value the user had changed, the record kept takes a value of
+    // a kind the case never holds there (words where it holds a truth value,
+    // a truth value elsewhere): the change stays counted until the case is
+    // saved, opened or cleared, even when this or a later command writes the
+    // value the file keeps.
+    keptCase_[i] = found[i] == keptCase_[i] ? now[i]
+                   : now[i].type() == CaseFileValue::Type::Boolean ? CaseFileValue::Text(QString())
+                                                                    : CaseFileValue::Boolean(false);
+  }
 }
 
 WorkedOutFigures::WorkedOutFigures() {

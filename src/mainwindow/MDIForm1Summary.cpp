@@ -29,7 +29,10 @@ double Both(const WSField& column1, const WSField& column2) {
 
 }  // namespace
 
+// The summary's figures, taken from the worksheet it calculates, are the
+// program's, not entries.
 void MDIForm1::GetData_Click() {
+  const WorkedOutFigures figures;
   CalculateWS();
   if (CalcFlag == 1) {
     ShowWorksheetInsteadOfSummary(*this);

@@ -17,14 +17,13 @@ namespace safe_file_parts {
 
 namespace {
 
-const QByteArray kRecordStart = QByteArrayLiteral(".paxwold-record-");
 const QByteArray kHeading = QByteArrayLiteral(
     "# The copies that stopped saves kept of one file, and the file's whole saves, as the program learnt them.\n");
 // A record larger than this is no record of the program's.
 constexpr qint64 kLargestRecord = 16 << 20;
 
 // One fact as a line of the record.
-QByteArray LineOf(qint64 number, char kind, const QByteArray& digest, const QByteArray& name, qint64 size)
+QByteArray LineOf(qint64 number, char kind, const QByteArray& digest, const QByteArray& name)
 {
     QByteArray line = QByteArray::number(number) + ' ';
     switch (kind) {
@@ -37,18 +36,13 @@ QByteArray LineOf(qint64 number, char kind, const QByteArray& digest, const QByt
     case 'o':
         line += "older";
         break;
-    case 'n':
-        line += "named";
-        break;
     default:
-        line += "seen";
+        line += "named";
         break;
     }
     line += ' ' + digest;
-    if (kind == 's')
-        line += ' ' + QByteArray::number(size);
-    if (kind == 'n' || kind == 's')
-        line += ' ' + name.toPercentEncoding();
+    if (kind == 'n')
+        line += ' ' + name;  // a hidden name: letters, digits, dots and dashes
     return line + '\n';
 }
 
@@ -65,8 +59,9 @@ char KindOf(QByteArrayView word)
         return 'o';
     if (word == "named")
         return 'n';
-    if (word == "seen")
-        return 's';
+    // "seen" (an earlier edition's note of what a copy under a name and of
+    // a size held) is no fact: a copy is judged by what it holds when it is
+    // looked at.
     return 0;
 }
 
@@ -76,55 +71,36 @@ QByteArray View(QByteArrayView part)
     return QByteArray::fromRawData(part.data(), part.size());
 }
 
-// A number of the record: plain digits read here, anything else as the
-// toolkit reads a number.
+// A fact's number: digits only, as the program writes it. No record holds
+// anywhere near 10^15 facts, so a longer number is damage and no fact: the
+// numbers after it are never pushed past what a number holds.
+constexpr qsizetype kLongestNumber = 15;
+constexpr qint64 kLargestNumber = 999'999'999'999'999;
 qint64 NumberOf(QByteArrayView part, bool& ok)
 {
-    if (part.isEmpty() || part.size() > 18)
-        return part.toLongLong(&ok);
+    ok = !part.isEmpty() && part.size() <= kLongestNumber;
     qint64 n = 0;
     for (const char c : part) {
-        if (c < '0' || c > '9')
-            return part.toLongLong(&ok);
+        if (c < '0' || c > '9') {
+            ok = false;
+            break;
+        }
         n = n * 10 + (c - '0');
     }
-    ok = true;
     return n;
 }
 
-// A name of the record as the program wrote it (percent-encoded), read
-// where it lies in the record's text `data`, which it overwrites: a decoded
-// name is never longer. Decoded as the toolkit decodes percent-encoding.
-QByteArray Decoded(QByteArrayView encoded, char* data)
-{
-    if (!encoded.contains('%'))
-        return View(encoded);
-    char* const start = data + (encoded.data() - data);
-    const char* in = start;
-    char* out = start;
-    const qsizetype length = encoded.size();
-    for (qsizetype i = 0; i < length; ++i) {
-        const char c = in[i];
-        if (c == '%' && i + 2 < length) {
-            int a = in[++i];
-            int b = in[++i];
-            for (int* d : {&a, &b}) {
-                if (*d >= '0' && *d <= '9')
-                    *d -= '0';
-                else if (*d >= 'a' && *d <= 'f')
-                    *d = *d - 'a' + 10;
-                else if (*d >= 'A' && *d <= 'F')
-                    *d = *d - 'A' + 10;
-            }
-            *out++ = char((a << 4) | b);
-        } else {
-            *out++ = c;
-        }
-    }
-    return QByteArray::fromRawData(start, out - start);
-}
-
 }  // namespace
+
+QByteArrayView RecordKeyOf(QByteArrayView entry)
+{
+    constexpr qsizetype kKey = 16, kOwn = 7;
+    const qsizetype start = kRecordStart.size();
+    if (!entry.startsWith(kRecordStart) ||
+        !(entry.size() == start + kKey || (entry.size() == start + kKey + kOwn && entry[start + kKey] == '-')))
+        return QByteArrayView();
+    return entry.sliced(start, kKey);
+}
 
 QByteArray DigestOf(QByteArrayView bytes)
 {
@@ -175,7 +151,7 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
     // while they are.
     texts.push_back(std::move(bytes));
     // Only whole lines: a line still being added has no end yet.
-    char* const data = texts.back().data();
+    const char* const data = texts.back().constData();
     const qsizetype size = texts.back().size();
     qsizetype at = 0;
     while (at < size) {
@@ -187,33 +163,26 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
         at = end + 1;
         if (line.isEmpty() || line.front() == '#')
             continue;
-        QByteArrayView parts[5];
+        QByteArrayView parts[4];
         int count = 0;
         qsizetype from = 0;
-        while (count < 5 && from <= line.size()) {
+        while (count < 4 && from <= line.size()) {
             const char* space =
-                count == 4 ? nullptr
+                count == 3 ? nullptr
                            : static_cast<const char*>(std::memchr(line.data() + from, ' ', size_t(line.size() - from)));
             const qsizetype upTo = space ? space - line.data() : line.size();
             parts[count++] = line.sliced(from, upTo - from);
             from = upTo + 1;
         }
         bool ok = false;
-        Fact f{NumberOf(parts[0], ok), count > 1 ? KindOf(parts[1]) : char(0), QByteArray(), QByteArray(), 0};
+        Fact f{NumberOf(parts[0], ok), count > 1 ? KindOf(parts[1]) : char(0), QByteArray(), QByteArray()};
         if (!ok || f.kind == 0 || count < 3 || parts[2].size() != 32)
             continue;
         f.digest = View(parts[2]);
         if (f.kind == 'n') {
             if (count < 4)
                 continue;
-            f.name = Decoded(parts[3], data);
-        } else if (f.kind == 's') {
-            if (count < 5)
-                continue;
-            f.size = NumberOf(parts[3], ok);
-            if (!ok)
-                continue;
-            f.name = Decoded(parts[4], data);
+            f.name = View(parts[3]);
         }
         highest = std::max(highest, f.number);
         into.push_back(std::move(f));
@@ -247,14 +216,12 @@ void CopiesRecord::Learn(const std::vector<Fact>& facts)
 {
     standing_.clear();
     named_.clear();
-    seen_.clear();
     wholePlace_ = -1;
     wholeDigest_.clear();
     // Room for every fact at once: a record of many lines is learnt without
     // the tables growing step by step.
     standing_.reserve(qsizetype(facts.size()));
     named_.reserve(qsizetype(facts.size()));
-    seen_.reserve(qsizetype(facts.size()));
     for (size_t i = 0; i < facts.size(); ++i) {
         const Fact& f = facts[i];
         switch (f.kind) {
@@ -266,11 +233,8 @@ void CopiesRecord::Learn(const std::vector<Fact>& facts)
             wholePlace_ = qint64(i);
             wholeDigest_ = f.digest;
             break;
-        case 'n':
-            named_.insert(f.name, f.digest);
-            break;
         default:
-            seen_.insert(f.name, Seen{f.size, f.digest});
+            named_.insert(f.name, f.digest);
             break;
         }
     }
@@ -308,38 +272,24 @@ bool CopiesRecord::WasNamed(const QByteArray& digest, QByteArrayView hidden) con
     return it != named_.constEnd() && *it == digest;
 }
 
-QByteArray CopiesRecord::DigestOfCopy(const QByteArray& start, const QByteArray& name, qint64 size)
-{
-    const auto it = seen_.constFind(name);
-    // A copy of its own: the record's text it views goes at the next read.
-    if (it != seen_.constEnd() && it->size == size)
-        return QByteArray(it->digest.constData(), it->digest.size());
-    const QByteArray digest = DigestOfFileAt(start + name, size);
-    if (!digest.isEmpty())
-        pending_.push_back(Fact{0, 's', digest, name, size});
-    return digest;
-}
-
 void CopiesRecord::AddCopy(const QByteArray& digest)
 {
-    pending_.push_back(Fact{0, 'c', digest, QByteArray(), 0});
+    pending_.push_back(Fact{0, 'c', digest, QByteArray()});
 }
 
 void CopiesRecord::AddWhole(const QByteArray& digest)
 {
-    pending_.push_back(Fact{0, 'w', digest, QByteArray(), 0});
+    pending_.push_back(Fact{0, 'w', digest, QByteArray()});
 }
 
 void CopiesRecord::AddOlder(const QByteArray& digest)
 {
-    pending_.push_back(Fact{0, 'o', digest, QByteArray(), 0});
+    pending_.push_back(Fact{0, 'o', digest, QByteArray()});
 }
 
-void CopiesRecord::AddNamed(const QByteArray& digest, QByteArrayView hidden, QByteArrayView shown, qint64 size)
+void CopiesRecord::AddNamed(const QByteArray& digest, QByteArrayView hidden)
 {
-    pending_.push_back(Fact{0, 'n', digest, hidden.toByteArray(), 0});
-    if (!shown.isEmpty())
-        pending_.push_back(Fact{0, 's', digest, shown.toByteArray(), size});
+    pending_.push_back(Fact{0, 'n', digest, hidden.toByteArray()});
 }
 
 // Whether the record holds the fact already (another user added it since).
@@ -351,12 +301,8 @@ bool CopiesRecord::Holds(const Fact& f) const
         return Knows(f.digest) && (f.kind == 'c' || standing_.value(f.digest).kind == 'o');
     case 'w':
         return false;
-    case 'n':
+    default:
         return WasNamed(f.digest, f.name);
-    default: {
-        const auto it = seen_.constFind(f.name);
-        return it != seen_.constEnd() && it->size == f.size && it->digest == f.digest;
-    }
     }
 }
 
@@ -454,10 +400,25 @@ bool CopiesRecord::Write()
     // What others added meanwhile counts: the facts are numbered after
     // theirs, and none is added twice.
     Read();
+    if (highest_ > kLargestNumber - qint64(facts.size())) {
+        ::close(fd);
+        return false;
+    }
+    // A fact starts a line of its own, even after a line that a write
+    // stopped by a full disk or a crash left without its end (a fragment no
+    // reader takes).
     QByteArray lines;
+    struct stat st {};
+    char last = '\n';
+    if (::fstat(fd, &st) != 0 || (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1))
+        last = 0;
+    if (last != '\n')
+        lines += '\n';
     for (const Fact& f : facts)
         if (!Holds(f))
-            lines += LineOf(++highest_, f.kind, f.digest, f.name, f.size);
+            lines += LineOf(++highest_, f.kind, f.digest, f.name);
+    if (lines.size() == 1)
+        lines.clear();
     const bool written = lines.isEmpty() || (WriteAll(fd, lines).isEmpty() && SystemSync(fd) == 0);
     ::close(fd);
     Read();

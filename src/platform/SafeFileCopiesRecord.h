@@ -16,12 +16,12 @@
 //                                     edition's mark said)
 //   <n> named <digest> <hidden name>  the copy under that hidden name was
 //                                     given a name the user sees
-//   <n> seen <digest> <size> <name>   the copy under that name and of that size
-//                                     holds these bytes (so that no copy is
-//                                     read again at every open)
-// Lines are only ever added, each whole in one write under the record's lock;
-// a reader takes no line without its end, so it sees a record as it was
-// before or after an update, never half of one. Where this user may not add
+// The numbers are digits only, at most fifteen: anything else is no fact.
+// Lines are only ever added, each whole in one write under the record's lock,
+// starting a line of their own; a reader takes no line without its end, so it
+// sees a record as it was before or after an update, never half of one, and a
+// line a stopped write left without its end is passed over. A copy is never
+// known by its name: what it holds is read each time it is looked at. Where this user may not add
 // to the record (a colleague's record that the folder's permissions or a
 // restore left closed to the group), the lines go to a record of the user's
 // own beside it (".paxwold-record-<sum>-<letters>"), numbered after every
@@ -37,6 +37,13 @@
 namespace safe_file_parts {
 
 #ifdef Q_OS_UNIX
+// How the name of every record begins: the sum of the file's name follows,
+// then, for a record a user made beside another's, a dash and six letters.
+inline const QByteArray kRecordStart = QByteArrayLiteral(".paxwold-record-");
+// The sum of the file's name in the name of a record `entry`; empty when
+// `entry` is no record's name.
+QByteArrayView RecordKeyOf(QByteArrayView entry);
+
 // The digest by which the record knows a copy's or a whole save's bytes.
 QByteArray DigestOf(QByteArrayView bytes);
 // The digest of the first `size` bytes of the file at `path`; empty when
@@ -65,18 +72,11 @@ public:
     // Whether the hidden copy `hidden`, holding these bytes, was named.
     bool WasNamed(const QByteArray& digest, QByteArrayView hidden) const;
 
-    // The digest of the copy `name` (of `size` bytes) in the folder whose
-    // path, with its final slash, is `start`: from the record when it saw
-    // that name and size before, otherwise read now (and noted for the next
-    // Write). Empty when it cannot be read.
-    QByteArray DigestOfCopy(const QByteArray& start, const QByteArray& name, qint64 size);
-
-    // Facts to add with the next Write (`shown`, the name the copy was
-    // given, empty where the fact comes from an earlier edition's mark).
+    // Facts to add with the next Write.
     void AddCopy(const QByteArray& digest);
     void AddWhole(const QByteArray& digest);
     void AddOlder(const QByteArray& digest);
-    void AddNamed(const QByteArray& digest, QByteArrayView hidden, QByteArrayView shown, qint64 size);
+    void AddNamed(const QByteArray& digest, QByteArrayView hidden);
 
     // Adds the facts noted since the last Write, each that the record does
     // not hold by then, under the record's lock; what the record says is then
@@ -87,9 +87,8 @@ public:
 private:
     struct Fact {
         qint64 number;
-        char kind;  // 'c' copy, 'w' whole, 'o' older, 'n' named, 's' seen
+        char kind;  // 'c' copy, 'w' whole, 'o' older, 'n' named
         QByteArray digest, name;
-        qint64 size;
     };
     void Read();
     bool ReadFile(const QByteArray& path, std::vector<Fact>& into, qint64& highest, std::vector<QByteArray>& texts) const;
@@ -112,11 +111,6 @@ private:
     };
     QHash<QByteArray, Told> standing_;
     QHash<QByteArray, QByteArray> named_;  // hidden name -> digest
-    struct Seen {
-        qint64 size;
-        QByteArray digest;
-    };
-    QHash<QByteArray, Seen> seen_;  // name -> what it held
     qint64 wholePlace_ = -1;
     QByteArray wholeDigest_;
     std::vector<Fact> pending_;

@@ -150,13 +150,82 @@ void ClearEarlierMarks(const QString& folder, const FolderNames& names)
             else if (mark.kind == QLatin1String("kept") && !record.Knows(digest))
                 record.AddCopy(digest);
             else if (mark.kind == QLatin1String("named"))
-                record.AddNamed(digest, mark.hidden, QByteArray(), 0);
+                record.AddNamed(digest, mark.hidden);
         }
         if (!record.Write())
             continue;
         for (size_t i = 0; i < marks.size(); ++i)
             if (!digests[i].isEmpty())
                 ::unlink(marks[i].path.constData());
+    }
+}
+
+// The sum of the name of the file whose record the folder's name `entry`
+// keeps: a file of the user's is its own, a kept name that of the file it was
+// kept of, a hidden copy the sum its name holds; the program's other names
+// keep none (empty).
+QByteArray FileKeyOf(QByteArrayView entry)
+{
+    constexpr qsizetype kKey = 16;
+    if (entry.startsWith(kCopyStart))
+        return entry.size() > kCopyStart.size() + kKey ? entry.sliced(kCopyStart.size(), kKey).toByteArray()
+                                                       : QByteArray();
+    if (entry.startsWith(".paxwold-"))
+        return QByteArray();
+    QByteArray file = entry.toByteArray();
+    const qsizetype kept = entry.indexOf(" (Kept From A Stopped Save");
+    const qsizetype end = kept < 0 ? -1 : entry.indexOf(')', kept);
+    if (end > 0 &&
+        KeptNumber(entry.first(end + 1), entry.first(kept).toByteArray() + " (Kept From A Stopped Save", ")") > 0)
+        file = entry.first(kept).toByteArray() + entry.sliced(end + 1).toByteArray();
+    return KeyOf(QFile::decodeName(file)).toLatin1();
+}
+
+// Of the records' sums `keys`, those no name of the folder keeps.
+std::set<QByteArray> Unkept(const FolderNames& names, std::set<QByteArray> keys)
+{
+    names.Any([&](QByteArrayView e) {
+        keys.erase(FileKeyOf(e));
+        return keys.empty();
+    });
+    return keys;
+}
+
+// A record names a file and the copies kept of it, and those names name the
+// client: once the file and every copy are gone from the folder, its record
+// goes too (the records users made beside it with it). `own` is the sum of the
+// name of the file being opened or saved, whose record stays. Each record
+// goes under its lock, the folder read again once it is held, so that a save
+// of a file of that name meanwhile keeps it; one another user is adding to
+// is left for a later look, one this user may not remove for its owner's.
+void ClearRecordsOfGoneFiles(const QString& folder, const FolderNames& names, const QByteArray& own)
+{
+    std::set<QByteArray> keys;
+    names.Any([&](QByteArrayView e) {
+        const QByteArrayView key = RecordKeyOf(e);
+        if (!key.isEmpty() && key != QByteArrayView(own))
+            keys.insert(key.toByteArray());
+        return false;
+    });
+    if (keys.empty())
+        return;
+    const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
+    for (const QByteArray& key : Unkept(names, keys)) {
+        const QByteArray record = start + kRecordStart + key;
+        int fd = ::open(record.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0 && TryLock(fd) == EAGAIN) {
+            ::close(fd);
+            continue;
+        }
+        const FolderNames now(folder);
+        if (!Unkept(now, {key}).empty())
+            now.Any([&](QByteArrayView e) {
+                if (RecordKeyOf(e) == QByteArrayView(key))
+                    ::unlink((start + e.toByteArray()).constData());
+                return false;
+            });
+        if (fd >= 0)
+            ::close(fd);
     }
 }
 
@@ -175,12 +244,14 @@ struct Copy {
 
 // The copies kept of `file` (its name `stored` as the folder spells it)
 // among the folder's `names`: the hidden ones no save holds now, and those
-// under a kept name, with the numbers those take; each known by its digest.
+// under a kept name, with the numbers those take; each known by the digest
+// of what it holds now, read here: never by its name or size, which a copy
+// put back or rewritten under its name keeps.
 struct Beside {
     std::vector<Copy> hidden, shown;
     std::set<int> taken;
 };
-Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames& names, CopiesRecord& record)
+Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames& names)
 {
     Beside b;
     const QFileInfo file(folder + QLatin1Char('/') + stored);
@@ -221,7 +292,7 @@ Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames&
                                : ::lstat((start + name).constData(), &st)) != 0 ||
                 !S_ISREG(st.st_mode))
                 return false;
-            b.shown.push_back({name, record.DigestOfCopy(start, name, st.st_size), qint64(st.st_size),
+            b.shown.push_back({name, DigestOfFileAt(start + name, st.st_size), qint64(st.st_size),
                                qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), FileId(st.st_dev, st.st_ino),
                                st.st_nlink});
         }
@@ -256,7 +327,7 @@ Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames&
         ::close(fd);
         if (!regular || saving)
             continue;
-        b.hidden.push_back({name, record.DigestOfCopy(start, name, st.st_size),
+        b.hidden.push_back({name, DigestOfFileAt(path, st.st_size),
                             qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
                             FileId(st.st_dev, st.st_ino), st.st_nlink});
     }
@@ -332,16 +403,17 @@ bool KeptCopiesConcern(QByteArrayView entry, QByteArrayView keptStart)
 {
     if (entry.front() != '.')
         return entry.front() == keptStart.front() && entry.startsWith(keptStart);
-    return entry.startsWith(kCopyStart) || MaybeEarlierMark(entry);
+    return entry.startsWith(kCopyStart) || MaybeEarlierMark(entry) || entry.startsWith(kRecordStart);
 }
 
 void NoteWholeSave(const QString& folder, const QString& name, const FolderNames& names, QByteArrayView bytes)
 {
     ClearEarlierMarks(folder, names);
     const QString stored = StoredName(folder, name, names);
+    ClearRecordsOfGoneFiles(folder, names, KeyOf(stored).toLatin1());
     const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
     CopiesRecord record(folder, KeyOf(stored), names);
-    Beside b = CopiesOf(folder, stored, names, record);
+    Beside b = CopiesOf(folder, stored, names);
     if (b.hidden.empty() && b.shown.empty()) {
         record.Write();
         return;
@@ -395,10 +467,11 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     const FolderNames names(folder);
     ClearEarlierMarks(folder, names);
     const QString stored = StoredName(folder, QFileInfo(finalPath).fileName(), names);
+    ClearRecordsOfGoneFiles(folder, names, KeyOf(stored).toLatin1());
     const QFileInfo file(folder + QLatin1Char('/') + stored);
     const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
     CopiesRecord record(folder, KeyOf(stored), names);
-    Beside b = CopiesOf(folder, stored, names, record);
+    Beside b = CopiesOf(folder, stored, names);
     // A copy's path as the user is told it.
     auto pathOf = [&](const Copy& c) { return QDir::toNativeSeparators(folder + QLatin1Char('/') + QFile::decodeName(c.name)); };
 
@@ -420,7 +493,7 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     for (Copy& c : left) {
         const QByteArray shown = KeepInSight(folder, file, c, b.taken);
         if (shown != c.name && !c.digest.isEmpty())
-            record.AddNamed(c.digest, c.name, shown, c.size);
+            record.AddNamed(c.digest, c.name);
         c.name = shown;
     }
     // Should the record not take what this open learnt, the copies it did

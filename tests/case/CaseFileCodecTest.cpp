@@ -558,11 +558,14 @@ TEST(CaseFileRecordIo, ACutFileOpensOnlyAsTheOlderEditionItMatches)
     for (int end : blockEnds) {
         cuts.push_back({after[size_t(end)], end, "after the separator ending a block"});
         // Right after the last value: a text its closing quote ended is whole,
-        // and so is a truth value its closing mark ended and a check box's one
-        // digit; a bare number may be the first characters of a longer one.
+        // and so is a truth value its closing mark ended, a check box's one
+        // digit and a font size of six points or more (10 here) written to its
+        // last digit; any other bare value may be the first characters of a
+        // longer one.
         const bool quoted = whole[after[size_t(end)] - 2] == '"';
         const CaseFieldKind kind = CaseFileRecord::Field(end).kind;
-        const bool complete = quoted || kind == CaseFieldKind::Option || kind == CaseFieldKind::Check;
+        const bool complete = quoted || kind == CaseFieldKind::Option || kind == CaseFieldKind::Check ||
+                              kind == CaseFieldKind::Number;
         cuts.push_back({after[size_t(end)] - 1, complete ? end : 0, "right after a block's last value"});
     }
     for (const Cut& c : cuts) {

@@ -943,16 +943,36 @@ TEST_F(CaseFileWindowTest, OddButReadableFilesOpenAsTheRecordSays) {
   // whole, and so is the case.
   ASSERT_TRUE(Open(whole.chopped(2)));
   EXPECT_EQ(Saved(), whole);
-  // An older edition's record without its line end, whose last value is a
-  // number (the worksheet font size 9), may have been cut inside it ("9.75"
-  // cut to "9"): the file is damaged.
+  // An earlier edition's record without its line end, whose last value is
+  // the worksheet's font size (9.75 points at 278 values, a print size of 10
+  // at 394): the same case as with it. A size of one digit below six is a
+  // size cut short ("10" cut to "1"), and so is one cut after its point: the
+  // file is damaged.
+  std::vector<V> sized = CaseFixture();
+  sized[277] = V::Number(9.75);
+  sized[393] = V::Number(10);
+  for (const int count : {278, 394}) {
+    SCOPED_TRACE(count);
+    const QByteArray file = FileOf(sized, count);
+    ASSERT_TRUE(file.endsWith(count == 278 ? ",9.75\r\n" : ",10\r\n"));
+    ASSERT_TRUE(Open(file));
+    const QByteArray opened = Saved();
+    messages.clear();
+    ASSERT_TRUE(Open(file.chopped(2)));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Saved(), opened);
+  }
   const QByteArray before = Saved();
-  messages.clear();
-  EXPECT_FALSE(Open(FileOf(CaseFixture(), 278).chopped(2)));
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].text.contains("Was Not Opened: It Ends Early: It Stops After 277 Of The 601 Values"))
-      << messages[0].text.toStdString();
-  EXPECT_EQ(Saved(), before);
+  for (const auto& [cut, count] : {std::pair{FileOf(sized, 394).chopped(3), 393}, {FileOf(sized, 278).chopped(4), 277}}) {
+    SCOPED_TRACE(cut.right(8).toStdString());
+    messages.clear();
+    EXPECT_FALSE(Open(cut));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(
+        QStringLiteral("Was Not Opened: It Ends Early: It Stops After %1 Of The 601 Values").arg(count)))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(Saved(), before);
+  }
   // The express window's choices written as the numbers of truth values,
   // -1 or 1 for chosen and 0 for not, as other writers put them: the same
   // case as the one written with #TRUE# and #FALSE#.

@@ -1796,10 +1796,9 @@ TEST(SafeFile, KeptCopiesAreMatchedByTheFilesExactName) {
 }
 
 // A record as the program writes it is read as written: its names
-// percent-encoded (a kept name with its spaces and brackets, a case named
-// with a per cent sign), each copy's digest taken from the record where it
-// saw that name and size (so that a copy is read once), and a copy named
-// earlier never named again.
+// percent-encoded (a case named with a per cent sign), each copy judged by
+// what it holds, whatever an earlier edition noted of its name and size
+// ("seen"), and a copy named earlier never named again.
 TEST(SafeFile, ARecordWrittenEarlierIsReadAsWritten) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -1830,17 +1829,19 @@ TEST(SafeFile, ARecordWrittenEarlierIsReadAsWritten) {
        "50% Smith (Kept From A Stopped Save 2).ZPK", nullptr},
       {"the second kept since", "1 copy " + d1 + '\n' + named + seenFirst + "4 whole " + saved + "\n5 copy " + d2 + '\n',
        "50% Smith (Kept From A Stopped Save).ZPK", "50% Smith (Kept From A Stopped Save 2).ZPK"},
-      // What the record saw under the second's name and size is what it
-      // holds for the record (here the last whole save), which does not
-      // read the copy again.
-      {"the second as the record saw it", "1 copy " + d1 + '\n' + named + seenFirst + "4 copy " + d2 + "\n5 whole " +
-           saved + "\n6 seen " + saved + ' ' + QByteArray::number(laterBytes.size()) +
+      // An earlier edition's note that the second's name and size held the
+      // last whole save: it holds the second version, saved whole over since.
+      {"the second as an earlier edition saw it", "1 copy " + d1 + '\n' + named + seenFirst + "4 copy " + d2 +
+           "\n5 whole " + saved + "\n6 seen " + saved + ' ' + QByteArray::number(laterBytes.size()) +
            " 50%25%20Smith%20%28Kept%20From%20A%20Stopped%20Save%202%29.ZPK\n",
-       "50% Smith (Kept From A Stopped Save).ZPK", "50% Smith (Kept From A Stopped Save 2).ZPK"},
+       "50% Smith (Kept From A Stopped Save 2).ZPK", nullptr},
       // A line without its number is no fact: the second stays unknown,
       // neither offered nor called older.
       {"a line without its number", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 + " .paxwold-copy-" +
            key + "-q1w2e3\n" + seenFirst + " copy " + d2 + '\n',
+       "", "50% Smith (Kept From A Stopped Save).ZPK"},
+      {"a number with more than digits", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 +
+           " .paxwold-copy-" + key + "-q1w2e3\n" + seenFirst + "4x copy " + d2 + '\n',
        "", "50% Smith (Kept From A Stopped Save).ZPK"},
   };
   for (const Case& c : cases) {
@@ -1857,6 +1858,129 @@ TEST(SafeFile, ARecordWrittenEarlierIsReadAsWritten) {
               QString::fromUtf8(c.newest ? c.newest : ""));
     EXPECT_EQ(Contents(second), laterBytes);
   }
+}
+
+// The record of a case with a copy kept (named, the case saved whole since:
+// that copy older) as a stopped write or damage left it, then one whole save
+// of the case and a tear of the file: the copy is still older, never offered
+// as the last whole save. A fact of a stopped append without its line end
+// takes nothing with it, and a number no record reaches is no fact.
+TEST(SafeFile, ADamagedRecordStillTellsTheOlderCopyAfterTheNextWholeSave) {
+  const QByteArray v1 = "the first version", v2 = "the second version", v3 = "the third version";
+  struct Case {
+    const char* what;
+    std::function<void(const QString& record)> damage;
+  };
+  auto append = [](const QByteArray& bytes) {
+    return [bytes](const QString& record) {
+      QFile f(record);
+      ASSERT_TRUE(f.open(QIODevice::Append));
+      f.write(bytes);
+    };
+  };
+  const Case cases[] = {
+      {"a whole save's fact cut inside its line", append("9 whole " + Digest(v2).toLatin1().left(12))},
+      {"the record cut inside its last line",
+       [](const QString& record) { ASSERT_TRUE(QFile::resize(record, QFileInfo(record).size() - 7)); }},
+      {"a number at the top of its range", append("9223372036854775807 copy " + Digest("another").toLatin1() + '\n')},
+      {"a number past it", append("92233720368547758070 copy " + Digest("another").toLatin1() + '\n')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = Make(dir, QStringLiteral("Smith.ZPK"), v1);
+    const QString kept = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save).ZPK"));
+    Agreed(path);
+    SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+    ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+    ASSERT_EQ(Contents(kept), v1);
+    const QStringList records = QDir(dir.path()).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(records.size(), 1);
+    c.damage(dir.filePath(records[0]));
+    ASSERT_TRUE(WriteFileAt(path, v3, IfChangedOnDisk::Replace).ok());
+    Make(dir, QStringLiteral("Smith.ZPK"), "torn");
+    KeptCopies told;
+    EXPECT_EQ(UnfinishedSaveNotice(path, &told), QString());
+    EXPECT_TRUE(told.newer.empty()) << told.newer.front().toStdString();
+    EXPECT_EQ(told.older, kept);
+    EXPECT_TRUE(Facts(dir.path(), "whole").contains(Digest(v3)));
+  }
+}
+
+// A copy is judged by what it holds each time it is looked at: two kept
+// copies of one size swapped under their names (as a restore with `cp -p`
+// of one of them leaves them) swap which is offered as the last whole save.
+TEST(SafeFile, AKeptCopyIsJudgedByWhatItHoldsNotByItsNameOrSize) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = Make(dir, QStringLiteral("Smith.ZPK"), "torn by a stopped save");
+  const QByteArray key = QCryptographicHash::hash(QByteArray("Smith.ZPK"), QCryptographicHash::Sha1).toHex().left(16);
+  const QByteArray older = "version 1", newer = "version 2";
+  const QString first = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save).ZPK"));
+  const QString second = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save 2).ZPK"));
+  // The first kept, then a whole save, then the second kept of that save.
+  Make(dir, QStringLiteral(".paxwold-record-") + QString::fromLatin1(key),
+       "1 copy " + Digest(older).toLatin1() + "\n2 whole " + Digest(newer).toLatin1() + "\n3 copy " +
+           Digest(newer).toLatin1() + '\n');
+  for (const bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped ? "swapped" : "as kept");
+    Make(dir, QFileInfo(first).fileName(), swapped ? newer : older);
+    Make(dir, QFileInfo(second).fileName(), swapped ? older : newer);
+    for (int open = 0; open < 2; ++open) {
+      KeptCopies told;
+      UnfinishedSaveNotice(path, &told);
+      EXPECT_EQ(told.newer, std::vector<QString>{swapped ? first : second});
+      EXPECT_EQ(told.older, swapped ? second : first);
+    }
+  }
+}
+
+// The record of a case names the case and its copies: once the case and
+// every copy it names are gone from the folder, the next open or save of
+// another case there removes it, with the records users made beside it; while
+// the case, a kept copy or a hidden one is there, it stays.
+TEST(SafeFile, TheRecordOfACaseGoneFromTheFolderGoesWithIt) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> removed;
+    bool stays;
+  };
+  const char* const kCase = "Smith v. Jones.ZPK";
+  const char* const kKept = "Smith v. Jones (Kept From A Stopped Save).ZPK";
+  const Case cases[] = {
+      {"nothing removed", {}, true},
+      {"the case removed, its kept copy there", {kCase}, true},
+      {"the kept copy removed, the case there", {kKept}, true},
+      {"the case and its copy removed, a hidden copy there", {kCase, kKept}, true},
+      {"the case and every copy removed", {kCase, kKept}, false},
+  };
+  for (const bool bySave : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (bySave ? ", then another case saved" : ", then another case opened"));
+      QTemporaryDir dir;
+      ASSERT_TRUE(dir.isValid());
+      const QString path = Make(dir, QLatin1String(kCase), "the case");
+      const QString other = Make(dir, QStringLiteral("Brown.ZPK"), "another case");
+      Agreed(path);
+      SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+      ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+      const QString key = QString::fromLatin1(
+          QCryptographicHash::hash(QByteArray(kCase), QCryptographicHash::Sha1).toHex().left(16));
+      Make(dir, QStringLiteral(".paxwold-record-") + key + QStringLiteral("-k3x9q2"), "");
+      if (c.stays && c.removed.size() == 2)
+        Make(dir, QStringLiteral(".paxwold-copy-") + key + QStringLiteral("-h1d2e3"), "a hidden copy");
+      for (const char* name : c.removed) ASSERT_TRUE(QFile::remove(dir.filePath(QLatin1String(name))));
+      if (bySave) {
+        ASSERT_TRUE(WriteFileAt(other, "another case saved", IfChangedOnDisk::Replace).ok());
+      } else {
+        EXPECT_EQ(UnfinishedSaveNotice(other), QString());
+      }
+      EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".paxwold-record-") + key + QLatin1Char('*')},
+                                           QDir::Files | QDir::Hidden).size(),
+                c.stays ? 2 : 0);
+      EXPECT_EQ(Contents(other), bySave ? QByteArray("another case saved") : QByteArray("another case"));
+    }
 }
 
 // The people of an office folder: three users, each with a group of their

@@ -24,6 +24,7 @@
 #include "case/CaseState.h"
 #include "findec/FinDecFile.h"
 #include "maintenance/Form3.h"
+#include "reports/Form15.h"
 #include "mainwindow/MDIForm1.h"
 #include "worksheet/Form5.h"
 #include "worksheet/Form9.h"
@@ -61,8 +62,10 @@ class LeavingCommandsTest : public WindowTest, protected CaseEntry {
   // its file and the declaration (County "King") saved to its own; another
   // case and another declaration saved too, for the Opens to open. Smith v.
   // Jones is a case every computation computes: two children of 4 and 9 in
-  // the claimant's custody, both parties earning wages.
-  void Start() {
+  // the claimant's custody, both parties earning wages (by default $4,000
+  // and $3,000 a month).
+  void Start(const char* claimEarned = "4000", const char* otherEarned = "3000",
+             const std::function<void()>& alsoEntered = {}) {
     Forms::Reset();
     ResetCaseGlobals();
     Quitting = 0;  // an earlier scenario's Quit ended its program
@@ -91,10 +94,11 @@ class LeavingCommandsTest : public WindowTest, protected CaseEntry {
                                     {"EdSkillScore", "8"}})
       X(box).SetText(QLatin1String(text));
     for (const char* option : {"ClaimHeadHouse", "PayerSingle", "CharOption1"}) X(option).SetValue(1);
-    Type(*claim, "Earned", "4000");
+    Type(*claim, "Earned", claimEarned);
     Forms::UnloadForm(claim);
-    Type(*other, "Earned", "3000");
+    Type(*other, "Earned", otherEarned);
     Forms::UnloadForm(other);
+    if (alsoEntered) alsoEntered();
     ASSERT_TRUE(f1.SaveData(Path("case.ZPK")));
     f1.FinDec_Click();
     Form12& fd = Forms::Get<Form12>();
@@ -259,11 +263,12 @@ TEST_F(LeavingCommandsTest, EveryLeavingAsksAboutEveryDocumentItLosesAndANoChang
 // figures into the case: the child support request's transfer, the
 // maintenance recommendation handed back to the express window, the
 // worksheet's lines got from the case, calculated and given estimated
-// taxes. Each computation, then nothing typed, a change typed after it (over
-// the figure it wrote where the user can reach that box), a change typed
-// before it, or a change typed and saved; each answer to the question. An
-// award the user types on the maintenance window is the user's, and asked
-// about.
+// taxes, raised to the $50 floor or extrapolated, the order summary got from
+// the worksheet. Each computation, then nothing typed, a change typed after
+// it (over the figure it wrote where the user can reach that box), a change
+// typed before it, a change typed into the very box it then writes over, or
+// a change typed and saved; each answer to the question. An award the user
+// types on the maintenance window is the user's, and asked about.
 TEST_F(LeavingCommandsTest, AnOpenAsksAboutWhatTheUserEnteredNotAboutTheProgramsFigures) {
   struct Work {
     const char* what;
@@ -271,6 +276,11 @@ TEST_F(LeavingCommandsTest, AnOpenAsksAboutWhatTheUserEnteredNotAboutThePrograms
     std::function<Control&()> box;  // where the user types a change
     const char* typed;
     bool asks;  // the user entered something on the way
+    // A box the computation writes that the user can type in first (the
+    // worksheet's lines it works out are locked).
+    std::function<Control&()> writes = {};
+    std::pair<const char*, const char*> earned = {"4000", "3000"};  // the parties' monthly wages
+    std::function<void()> alsoEntered = {};                          // more of the case as saved
   };
   const auto onExpress = [](const char* name) {
     return [name]() -> Control& { return Forms::Get<Form1>().C(QLatin1String(name)); };
@@ -301,6 +311,34 @@ TEST_F(LeavingCommandsTest, AnOpenAsksAboutWhatTheUserEnteredNotAboutThePrograms
     });
     Forms::Get<Form1>().SharedCalc_Click();
   };
+  const auto worksheetBox = [](const char* name, int index = -1) {
+    return [name, index]() -> Control& {
+      Forms::Get<Form1>().RunWaWs_Click();
+      return Forms::Get<Form9>().C(QLatin1String(name), index);
+    };
+  };
+  // The worksheet got from the case, then `then`, which calculates it and
+  // changes the figures of `box`.
+  const auto onWorksheet = [&](const std::function<Control&()>& box, const std::function<void()>& then) {
+    return [&changes, box, then] {
+      Forms::Get<Form1>().RunWaWs_Click();
+      MDIForm1& main = Forms::Get<MDIForm1>();
+      main.GetDataFromCommand_Click();
+      changes(box(), then);
+      main.Return_Click();
+    };
+  };
+  // The order summary over the worksheet, under its toolbar.
+  const auto summaryBox = [](const char* name) {
+    return [name]() -> Control& {
+      Forms::Get<Form1>().RunWaWs_Click();
+      Form15& summary = Forms::Get<Form15>();
+      summary.Show();
+      Forms::Get<Form9>().Hide();
+      Forms::Get<MDIForm1>().ShowToolbar(MDIForm1::Toolbar::Summary);
+      return summary.C(QLatin1String(name));
+    };
+  };
   const std::vector<Work> works = {
       {"nothing computed", [] {}, onExpress("ClaimantName"), "Smith v. Jones II", false},
       {"the child support requested and its window left",
@@ -312,10 +350,10 @@ TEST_F(LeavingCommandsTest, AnOpenAsksAboutWhatTheUserEnteredNotAboutThePrograms
            Forms::Get<Form5>().ReturnToDataCommand_Click();
          });
        },
-       onExpress("ClaimDayCare"), "125", false},
+       onExpress("ClaimDayCare"), "125", false, onExpress("ChildSupport")},
       {"the maintenance requested and its recommendation taken back",
        [&] { changes(Forms::Get<Form1>().C(QStringLiteral("CurrentMaintTransfer")), [&] { maintenance(nullptr); }); },
-       onExpress("CurrentMaintTransfer"), "900", false},
+       onExpress("CurrentMaintTransfer"), "900", false, onExpress("CurrentMaintTransfer")},
       {"the worksheet got from the case, calculated and its taxes estimated",
        [&] {
          Forms::Get<Form1>().RunWaWs_Click();
@@ -327,7 +365,28 @@ TEST_F(LeavingCommandsTest, AnOpenAsksAboutWhatTheUserEnteredNotAboutThePrograms
          });
          main.Return_Click();
        },
-       [] () -> Control& { return Forms::Get<Form9>().C(QStringLiteral("a1f"), 0); }, "4100", false},
+       [] () -> Control& { return Forms::Get<Form9>().C(QStringLiteral("a1f"), 0); }, "4100", false,
+       worksheetBox("a1f", 0)},
+      // The other party, below the self-support reserve, pays the day care:
+      // line 17 comes below $50 a child.
+      {"the worksheet's line 17 raised to the $50 floor",
+       onWorksheet(worksheetBox("a17NEWf"), [] { Forms::Get<Form9>().ButtonPlus1_Click(); }), worksheetBox("a1f", 0),
+       "4100", false, {}, {"4000", "500"},
+       [this] { X("OtherDayCare").SetText(QStringLiteral("$200")); }},
+      // Combined incomes above the economic table's last row.
+      {"the worksheet extrapolated",
+       onWorksheet(worksheetBox("a7f"), [] { Forms::Get<Form9>().Linear_Click(); }), worksheetBox("a1f", 0), "4100",
+       false, {}, {"15000", "12000"}},
+      // The summary's boxes are no part of a case file; the worksheet's lines
+      // it calculates are.
+      {"the order summary got from the worksheet",
+       [&] {
+         Forms::Get<Form1>().RunWaWs_Click();
+         Forms::Get<MDIForm1>().GetDataFromCommand_Click();
+         changes(summaryBox("sum5")(), [] { Forms::Get<MDIForm1>().GetData_Click(); });
+         Forms::Get<MDIForm1>().ReturnSummary_Click();
+       },
+       worksheetBox("a1f", 0), "4100", false},
       {"an award typed on the maintenance window and taken back", [&] { maintenance("800"); },
        onExpress("CurrentMaintTransfer"), "900", true},
       {"the parenting-time window looked at",
@@ -343,24 +402,27 @@ TEST_F(LeavingCommandsTest, AnOpenAsksAboutWhatTheUserEnteredNotAboutThePrograms
     if (command.kind != Kind::OpenCase) continue;
     for (const Work& work : works) {
       // Nothing typed, typed after the computation, the case name typed
-      // before it, typed after it and saved.
-      for (const int edit : {0, 1, 2, 3}) {
-        const bool asks = (work.asks || edit == 1 || edit == 2) && edit != 3;
+      // before it, typed after it and saved, typed before it into the box
+      // it writes.
+      for (const int edit : {0, 1, 2, 3, 4}) {
+        if (edit == 4 && !work.writes) continue;
+        const bool asks = (work.asks || edit == 1 || edit == 2 || edit == 4) && edit != 3;
         for (const bool yes : {false, true}) {
           if (!asks && !yes) continue;  // no question to answer
           const char* const edits[] = {"", ", then a change typed", ", a change typed before",
-                                       ", then a change typed and saved"};
+                                       ", then a change typed and saved", ", a change typed before into the box it writes"};
           SCOPED_TRACE(command.key.toStdString() + ", " + work.what + edits[edit] +
                        (asks ? (yes ? ", Yes" : ", No") : ""));
-          ASSERT_NO_FATAL_FAILURE(Start());
-          Control& typedBefore = Forms::Get<Form1>().C(QStringLiteral("ClaimantName"));
+          ASSERT_NO_FATAL_FAILURE(Start(work.earned.first, work.earned.second, work.alsoEntered));
+          Control& typedBefore = edit == 4 ? work.writes() : Forms::Get<Form1>().C(QStringLiteral("ClaimantName"));
           if (edit == 2) TypeOver(typedBefore, "Smith v. Jones II");
+          if (edit == 4) TypeOver(typedBefore, "777");
           ASSERT_NO_FATAL_FAILURE(work.run());
           if (edit == 1 || edit == 3) TypeOver(work.box(), work.typed);
           if (edit == 3) {
             ASSERT_TRUE(Forms::Get<Form1>().SaveData(Path("changed.ZPK")));
           }
-          Control& typed = edit == 2 ? typedBefore : work.box();
+          Control& typed = edit == 2 || edit == 4 ? typedBefore : work.box();
           const QString onScreen = typed.Text();
 
           const CaseState before = CaseState::Capture();
