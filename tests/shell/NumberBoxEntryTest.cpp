@@ -28,6 +28,7 @@
 #include "findec/FinDecGlobals.h"
 #include "maintenance/MaintenanceGlobals.h"
 #include "shell/Helpers.h"
+#include "shell/NumberKindInForce.h"
 #include "shell/NumberPrompt.h"
 #include "support/WorksheetVars.h"
 #include "worksheet/WorksheetGlobals.h"
@@ -157,7 +158,7 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
     EXPECT_FALSE(box.startsWith(QLatin1String("A Box Of"))) << Where(f, c).toStdString() << ": " << box.toStdString();
     for (const QString& slip : Slips()) {
       SCOPED_TRACE((Where(f, c) + QStringLiteral(" holding \"") + slip + QLatin1Char('"')).toStdString());
-      const std::optional<double> meant = Meant(slip, c.Number());
+      const std::optional<double> meant = Meant(slip, NumberKindOf(c));
       if (edit->isVisible() && c.Enabled()) {
         // As the user types it: pasted over an empty box, then the box is left.
         ++typed;
@@ -250,7 +251,7 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
 // The boxes that take an amount of money, which the program shows with its
 // "$" and, in the income and business windows, as "$ .00" when empty.
 bool MoneyBox(const Control& c) {
-  const NumberKind k = c.Number();
+  const NumberKind k = NumberKindOf(c);
   return k == NumberKind::Amount || k == NumberKind::SignedAmount || k == NumberKind::WholeAmount;
 }
 
@@ -421,7 +422,7 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
         EXPECT_EQ(c.Text().toStdString(), was.toStdString());
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         const bool pastTheCents = p == std::size(pastes) - 1;
-        leave(shown, FigureIn(pastes[p].figure, c.Number()), pastTheCents ? PastTheCents(c.Number()) : QString());
+        leave(shown, FigureIn(pastes[p].figure, NumberKindOf(c)), pastTheCents ? PastTheCents(NumberKindOf(c)) : QString());
       }
     }
     // Typed after the natural click into the focused box, after the "$" is
@@ -447,7 +448,7 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
         ASSERT_EQ(edit->cursorPosition(), 5);
       }
       QTest::keyClicks(edit, QString::fromLatin1(t.keys));
-      leave(QString::fromLatin1(t.shown), FigureIn(t.figure, c.Number()), t.figure ? QString() : PastTheCents(c.Number()));
+      leave(QString::fromLatin1(t.shown), FigureIn(t.figure, NumberKindOf(c)), t.figure ? QString() : PastTheCents(NumberKindOf(c)));
     }
     // "12" dropped after the cents of the box's own "$ 3,000.00" is no
     // $3,000.0012 read as $3,000.00: it is named.
@@ -464,7 +465,7 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
       QCoreApplication::sendEvent(edit, &move);
       QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
       QCoreApplication::sendEvent(edit, &drop);
-      leave(QStringLiteral("$ 3,000.0012"), slip, PastTheCents(c.Number()));
+      leave(QStringLiteral("$ 3,000.0012"), slip, PastTheCents(NumberKindOf(c)));
     }
     // A filled box the focus comes to by a click: the caret stands where the
     // user clicked, at the right end of the text to mend its cents, or
@@ -504,7 +505,7 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
       messages.clear();
       QTest::keyClick(edit, Qt::Key_Backspace);
       QTest::keyClicks(edit, QStringLiteral("5"));
-      leave(QString::fromLatin1(k.shown), FigureIn(k.figure, c.Number()));
+      leave(QString::fromLatin1(k.shown), FigureIn(k.figure, NumberKindOf(c)));
     }
     // Beyond any amount: refused at once, the box as it was and all of it
     // selected, so the figure typed next replaces it.
@@ -789,7 +790,7 @@ TEST_F(NumberBoxEntryTest, AfterAnEntryRefusedForLengthTheEntryTypedNextReplaces
     EXPECT_EQ(c.Text(), QStringLiteral("12"));
     LeaveBox(c);
     for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Characters, So ")));
-    EXPECT_EQ(ReadNumberBox(c).value, Meant(QStringLiteral("12"), c.Number()));
+    EXPECT_EQ(ReadNumberBox(c).value, Meant(QStringLiteral("12"), NumberKindOf(c)));
     const Form::HandlerSuspension quiet(f);
     c.SetText(QString());
   };
