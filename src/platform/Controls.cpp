@@ -1121,8 +1121,8 @@ void Control::PlaceCaretOnFocus(int position) {
   // mend the cents of "$ 1,862.12" at its right end), and a menu closing
   // over the box leaves the box as the user had it. The window tells how
   // the focus came and counts the focuses and mouse presses (FocusNotes.h).
-  const int why = e->property(kFocusReason).toInt();
-  if (why == Qt::MouseFocusReason || why == Qt::PopupFocusReason) return;
+  const QVariant why = e->property(kFocusReason);
+  if (why.isValid() && (why.toInt() == Qt::MouseFocusReason || why.toInt() == Qt::PopupFocusReason)) return;
   PlaceCaret(e, position);
   // A click into the box after the focus came (into a window that click
   // brings back) has placed the caret where the user clicked.

@@ -507,6 +507,16 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
       QTest::keyClicks(edit, QStringLiteral("5"));
       leave(QString::fromLatin1(k.shown), FigureIn(k.figure, NumberKindOf(c)));
     }
+    // A context menu closing over the box gives the focus back to it as the
+    // user had it: the figure selected for the menu's Paste stays selected.
+    {
+      SCOPED_TRACE(Where(f, c).toStdString() + " after a context menu");
+      prepare(Before::FilledFigureSelected);
+      QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+      QCoreApplication::sendEvent(edit, &back);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(edit->selectedText(), QStringLiteral("3,000.00"));
+    }
     // Beyond any amount: refused at once, the box as it was and all of it
     // selected, so the figure typed next replaces it.
     {
