@@ -1,11 +1,13 @@
 #include "case/Form1.h"
 
+#include <QComboBox>
 #include <QWidget>
 
 #include "case/SwitchGlobals.h"
 #include "platform/Convert.h"
 #include "shell/Helpers.h"
 #include "shell/MsgBox.h"
+#include "shell/NumberKindInForce.h"
 
 namespace {
 
@@ -383,6 +385,18 @@ Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("Case Data Express
   for (const char* combo : {"ClaimStateTaxCombo", "PayerStateTaxCombo"}) {
     C(QLatin1String(combo)).AddItem(QStringLiteral("As Rate"));
     C(QLatin1String(combo)).AddItem(QStringLiteral("As Amount"));
+  }
+  // A party's state tax box holds a rate (0.0475, digits past any cents) or
+  // a yearly amount, as the list beside it says, whoever set the list.
+  for (const char* party : {"Claim", "Payer"}) {
+    Control& list = C(QLatin1String(party) + QStringLiteral("StateTaxCombo"));
+    Control& box = C(QLatin1String(party) + QStringLiteral("StateTax"));
+    const auto follow = [&list, &box] {
+      SetNumberKindInForce(box, list.Text() == QLatin1String("As Rate") ? NumberKind::Rate : NumberKind::Amount);
+    };
+    follow();
+    if (auto* combo = qobject_cast<QComboBox*>(list.widget()))
+      QObject::connect(combo, &QComboBox::currentTextChanged, this, follow);
   }
   // Every item of a switch group shows a check mark when it is the group's choice.
   for (const char* item : {"Arvey", "DualWS", "SumDays", "SumDaysColorado", "SquaredDays", "WholeMethod",

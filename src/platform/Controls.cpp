@@ -1,4 +1,5 @@
 #include "platform/Controls.h"
+#include "platform/FocusNotes.h"
 #include "platform/TextFit.h"
 
 #include <unordered_map>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -350,7 +352,7 @@ class EntryRule : public QValidator {
   State validate(QString& input, int& pos) const override {
     // Text the program puts in (which leaves the box unmodified) is taken
     // whole, as is the entry this rule itself put in its meant form.
-    if (assigning || !box_->isModified()) return Acceptable;
+    if (assigning || replaying_ || !box_->isModified()) return Acceptable;
     const qsizetype n = input.size(), old = before_.size();
     const qsizetype tail = n - pos;  // text after the caret, kept from before
     if (pos < 0 || tail < 0 || tail > old || QStringView(input).mid(pos) != QStringView(before_).right(tail)) {
@@ -448,12 +450,22 @@ class EntryRule : public QValidator {
   }
 
   // The entry this rule put in its meant form reaches the box as the
-  // toolkit puts in a text of its own, which leaves the box unmodified: it
-  // is the user's edit, and the handlers after this one see it so.
+  // toolkit puts in a text of its own: unmodified, and with no step to undo
+  // (Ctrl+Z would leave "$1,234.56" pasted over "$ .00" as it is). It is
+  // made again, unseen by the handlers, as an edit of the box's own over the
+  // text before it: the handlers after this one see the user's edit, and
+  // Ctrl+Z takes the box back to that text (the steps before it are gone
+  // with the toolkit's rewrite).
   void TakeMeantAsEdited() {
     if (!putMeant_) return;
     putMeant_ = false;
-    box_->setModified(true);
+    const QString meant = box_->text();
+    const QSignalBlocker quiet(box_);
+    replaying_ = true;
+    box_->setText(before_);
+    box_->selectAll();
+    box_->insert(meant);
+    replaying_ = false;
   }
 
   // The refused entry: a paste or drop is told once it is over, with the box
@@ -505,6 +517,7 @@ class EntryRule : public QValidator {
   QString start_;  // the text before the typing began
   mutable bool emptyAmountShown_;  // the box still shows the program's empty amount, or what deleting left of it
   mutable bool putMeant_ = false;  // the edit under way went in in its meant form
+  bool replaying_ = false;  // that entry is being made again as an edit to undo
   bool typing_ = false;  // the edit under way comes from a typed character
   mutable bool pending_ = false;  // a refused entry not yet told
   mutable bool revert_ = false;   // it was typed: the box goes back to before the typing
@@ -1075,6 +1088,9 @@ bool EmptyAmountRest(QStringView rest) {
   return true;
 }
 
+constexpr const char* kFocusReason = "paxFocusReason";
+constexpr const char* kFocusOrPress = "paxFocusOrPress";  // counts the focuses and mouse presses the box got
+
 void PlaceCaret(QLineEdit* e, int position) {
   // A text selected after a refusal stays selected for the entry typed again.
   if (const EntryRule* rule = entryRuleOf(e); rule && rule->selectedForReentry) return;
@@ -1090,12 +1106,29 @@ void PlaceCaret(QLineEdit* e, int position) {
 }
 }  // namespace
 
+void NoteFocusIn(QWidget* box, Qt::FocusReason why) {
+  box->setProperty(kFocusReason, int(why));
+  box->setProperty(kFocusOrPress, box->property(kFocusOrPress).toInt() + 1);
+}
+
+void NoteMousePress(QWidget* box) { box->setProperty(kFocusOrPress, box->property(kFocusOrPress).toInt() + 1); }
+
 void Control::PlaceCaretOnFocus(int position) {
   auto* e = qobject_cast<QLineEdit*>(widget_);
   if (!e) return;
+  // Only a focus that comes by the keyboard, by the program or with its
+  // window places the caret: a click leaves it where the user clicked (to
+  // mend the cents of "$ 1,862.12" at its right end), and a menu closing
+  // over the box leaves the box as the user had it. The window tells how
+  // the focus came and counts the focuses and mouse presses (FocusNotes.h).
+  const QVariant why = e->property(kFocusReason);
+  if (why.isValid() && (why.toInt() == Qt::MouseFocusReason || why.toInt() == Qt::PopupFocusReason)) return;
   PlaceCaret(e, position);
-  QTimer::singleShot(0, e, [e, position] {
-    if (e->hasFocus()) PlaceCaret(e, position);
+  // A click into the box after the focus came (into a window that click
+  // brings back) has placed the caret where the user clicked.
+  const int placedAt = e->property(kFocusOrPress).toInt();
+  QTimer::singleShot(0, e, [e, position, placedAt] {
+    if (e->hasFocus() && e->property(kFocusOrPress).toInt() == placedAt) PlaceCaret(e, position);
   });
 }
 

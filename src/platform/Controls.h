@@ -202,7 +202,10 @@ class Control {
   // the text after it is the rest of an empty amount (" .00" of "$ .00")
   // that rest is selected instead, the caret still at `position`: what the
   // user types is the amount meant ("1,234.56" makes "$1,234.56"). A box
-  // whose text was selected by SelectForReentry keeps that selection.
+  // whose text was selected by SelectForReentry keeps that selection. Only
+  // a focus that comes by the keyboard, the program or the window places
+  // it: a click leaves the caret where the user clicked, a context menu
+  // closing leaves the box as it was (platform/FocusNotes.h).
   void PlaceCaretOnFocus(int position);
   // After a refusal: the whole text is selected, so that the entry the user
   // types again replaces it; the selection stays when the focus comes back

@@ -665,6 +665,14 @@ TypedNumber ReadTypedNumber(const QString& text, NumberKind kind, double largest
   if (ec == std::errc::result_out_of_range || !std::isfinite(v) || v > largest)
     return refused("Is Larger Than Any Number The Program Can Carry");
   if (ec != std::errc() || end != digits->data() + digits->size()) return refused("Is No Number");
+  // Money is kept in cents: a digit past them other than 0 is a slip
+  // ("1,234.567", or "12" dropped after the cents of "$ 3,000.00"), never a
+  // figure rounded without a word.
+  if (kind == NumberKind::Amount || kind == NumberKind::SignedAmount) {
+    const size_t point = digits->find('.');
+    if (point != std::string::npos && digits->find_first_not_of('0', point + 3) != std::string::npos)
+      return refused("Has Digits Beyond The Cents");
+  }
   if (negative && v != 0) {
     if (kind != NumberKind::SignedAmount) return refused("Is Below Zero");
     v = -v;

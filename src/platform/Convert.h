@@ -186,7 +186,8 @@ struct TypedNumber {
 // Everything else is refused and not read at all: letters ("379o", "abc"),
 // hexadecimal and exponent forms ("0x10", "&H10", "1e3"), "%", parentheses,
 // line breaks within the digits, a second sign. Refused too, by
-// the kind: a number below zero (but a signed amount), a fraction where the
+// the kind: a number below zero (but a signed amount), a digit other than 0
+// past the cents of an amount ("1,234.567"), a fraction where the
 // box takes whole dollars or a count, an age beyond kLargestAge, nights beyond
 // 365, a share beyond 1, and anything beyond kLargestAmount, which no box of
 // the program can carry. A refused entry has no value; nothing is to be

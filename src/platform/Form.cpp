@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FocusNotes.h"
 #include "platform/Screen.h"
 
 QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent);
@@ -651,6 +652,7 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       return MenuBarKey(ke);
     }
     case QEvent::FocusIn:
+      NoteFocusIn(w, static_cast<QFocusEvent*>(e)->reason());
       if (ctl->GotFocus) ctl->GotFocus();
       return false;
     case QEvent::FocusOut: {
@@ -682,6 +684,7 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       }
       return false;
     case QEvent::MouseButtonPress:
+      NoteMousePress(w);
       if (ctl->MouseDown) {
         auto* me = static_cast<QMouseEvent*>(e);
         const double k = 1440.0 / (logicalDpiX() > 0 ? logicalDpiX() : 96);

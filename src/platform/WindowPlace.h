@@ -10,6 +10,9 @@ class QWidget;
 constexpr int kTitleBarPx = 30;
 // The border many desktops draw below a window's client area.
 constexpr int kBottomBorderPx = 8;
+// The border a desktop draws on either side of a window's client area: a
+// window as wide as the screen runs past it by both.
+constexpr int kSideBorderPx = 1;
 // The title bar's buttons and the window's icon beside the title.
 constexpr int kTitleBarButtonsPx = 110;
 // The title bar and the borders together with, at the screen's edge, a panel

@@ -1,4 +1,5 @@
 #include "shell/NumberBoxes.h"
+#include "shell/NumberKindInForce.h"
 
 #include <algorithm>
 #include <memory>
@@ -122,7 +123,7 @@ bool RefuseAmountOutOfRange(Control& box) {
   // Named as a box too short for an entry is: the box and the refused text.
   // A box of nights or of a count keeps the rule but is told of numbers.
   static_assert(kLargestAmount == 9999999, "the message states the largest amount");
-  const NumberKind kind = box.Number();
+  const NumberKind kind = NumberKindOf(box);
   const bool money = kind == NumberKind::None || kind == NumberKind::Amount || kind == NumberKind::SignedAmount ||
                      kind == NumberKind::WholeAmount;
   const QString message =
@@ -150,6 +151,19 @@ QString AcceptedText(const Control& box) {
   return state ? state->accepted : box.Text();
 }
 
+namespace {
+constexpr const char* kKindInForce = "paxNumberKind";
+}  // namespace
+
+NumberKind NumberKindOf(const Control& box) {
+  const QVariant kind = box.widget() ? box.widget()->property(kKindInForce) : QVariant();
+  return kind.isValid() ? static_cast<NumberKind>(kind.toInt()) : box.Number();
+}
+
+void SetNumberKindInForce(Control& box, NumberKind kind) {
+  if (box.widget()) box.widget()->setProperty(kKindInForce, int(kind));
+}
+
 TypedNumber ReadNumberBox(const Control& box) {
   // A figure the program worked out and wrote in an amount box (a yearly
   // figure of the income windows, a worksheet line Get Data fills) may pass
@@ -157,7 +171,7 @@ TypedNumber ReadNumberBox(const Control& box) {
   // largest figure the program keeps (a file's reader bounds what a file
   // holds). What the user typed is bounded by the box's own largest.
   const auto* edit = qobject_cast<const QLineEdit*>(box.widget());
-  const NumberKind kind = box.Number();
+  const NumberKind kind = NumberKindOf(box);
   const bool money = kind == NumberKind::Amount || kind == NumberKind::SignedAmount || kind == NumberKind::WholeAmount;
   const double largest =
       money && !(edit && edit->isModified()) ? std::max(box.NumberLargest(), kLargestFigure) : box.NumberLargest();

@@ -160,14 +160,30 @@ void fitTabCaptions(Form& f) {
 }
 
 // A window of its own lies within the screen, its menu bar and the title bar
-// and bottom border the desktop adds included. A design that a screen of the design's shape
+// and the borders the desktop adds included. A design that a screen of the design's shape
 // cannot hold (a full-height window) is pressed together from top to bottom
-// just enough; the captions that no longer fit then step down. The main
+// just enough, and a full-width one from side to side by its borders; the
+// captions that no longer fit then step down. The main
 // window's children are left alone: they scroll inside it.
 
 void keepWithinScreen(Form& f) {
   if (f.HostedInMainWindow) return;
   const ScreenMetrics m = CurrentScreen();
+  // Across: a window the screen's width (the income windows) would run past
+  // it by the borders on either side.
+  const double acrossPx = m.widthTwips / m.twipsPerPixelX - 2 * kSideBorderPx;
+  const double widthPx = TwipsToPixelsX(f.Width());
+  if (acrossPx > 0 && widthPx > acrossPx) {
+    const double k = acrossPx / widthPx;
+    for (const auto& cp : f.Controls()) {
+      Control& c = *cp;
+      if (!c.Has(Prop::Position)) continue;
+      c.SetLeft(static_cast<float>(c.Left() * k));
+      c.SetWidth(static_cast<float>(c.Width() * k));
+    }
+    f.SetWidth(static_cast<float>(f.Width() * k));
+    f.SetLeft(0);
+  }
   const double screenPx = m.heightTwips / m.twipsPerPixelY;
   const int menu = f.menuBar() && f.menuBar()->parentWidget() == &f ? f.menuBar()->sizeHint().height() : 0;
   const double roomPx = screenPx - menu - kTitleBarPx - kBottomBorderPx;

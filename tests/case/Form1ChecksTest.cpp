@@ -1069,6 +1069,10 @@ TEST_F(Form1ChecksTest, StateTaxAsRateOrAmount) {
       {"ClaimStateTax", "As Amount", "1e40", slip},       {"PayerStateTax", "As Rate", ".5", otherRate},
       {"PayerStateTax", "As Amount", "ten", slip},        {"PayerStateTax", "As Amount", "2,400", nullptr},
       {"PayerStateTax", "As Amount", "$", otherAmount},
+      // A rate has no cents: its digits are its own; a yearly amount keeps
+      // its cents and no digit past them.
+      {"ClaimStateTax", "As Rate", "0.0475", nullptr},    {"ClaimStateTax", "As Amount", "1,500.125", slip},
+      {"PayerStateTax", "As Rate", ".0575", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.combo + " [" + c.text + "]");

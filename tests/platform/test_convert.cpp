@@ -431,6 +431,12 @@ TEST(ReadTypedNumber, TakesWhatAnEntryPlainlyMeansAndRefusesEverythingElse) {
       {"1.000.50", K::Amount, kNo}, {"$1,00.50", K::Amount, kNo},   {"-1,00.50", K::SignedAmount, kNo},
       {"1,000.50", K::Amount, 1000.5}, {"$1,000.50", K::Amount, 1000.5}, {"-1,234.56", K::SignedAmount, -1234.56},
       {"1,000.", K::Amount, 1000},
+      // Money is kept in cents: a digit past them is named, never rounded
+      // away ("12" dropped after the cents of "$ 3,000.00"); zeros past them
+      // change nothing. Numbers that are no money keep their digits.
+      {"1,234.567", K::Amount, kNo}, {"$ 3,000.0012", K::Amount, kNo}, {"-1.005", K::SignedAmount, kNo},
+      {"0.001", K::Amount, kNo},    {"1,234.560", K::Amount, 1234.56}, {"-7.5000", K::SignedAmount, -7.5},
+      {"0.0425", K::Rate, 0.0425},  {"12.125", K::Years, 12.125},   {".125", K::Percent, 0.125},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.text) + " as kind " + std::to_string(int(r.kind)));
@@ -452,6 +458,10 @@ TEST(ReadTypedNumber, NamesWhatIsWrong) {
   EXPECT_EQ(ReadTypedNumber(QStringLiteral("400"), NumberKind::Nights).problem,
             QStringLiteral("Is More Nights Than A Year Has"));
   EXPECT_EQ(ReadTypedNumber(QStringLiteral("1e309"), NumberKind::Amount).problem, QStringLiteral("Is No Number"));
+  EXPECT_EQ(ReadTypedNumber(QStringLiteral("1,234.567"), NumberKind::Amount).problem,
+            QStringLiteral("Has Digits Beyond The Cents"));
+  EXPECT_EQ(ReadTypedNumber(QStringLiteral("1,234.567"), NumberKind::WholeAmount).problem,
+            QStringLiteral("Is Not In Whole Dollars"));
   EXPECT_EQ(ReadTypedNumber(QString(30, QLatin1Char('9')), NumberKind::Count).problem,
             QStringLiteral("Is Larger Than Any Number The Program Can Carry"));
 }

@@ -10,6 +10,7 @@
 #include "EveryWindow.h"
 #include "WindowTest.h"
 #include "shell/Helpers.h"
+#include "shell/NumberKindInForce.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class AmountBoxSweepTest : public WindowTest {};
 // The refusal names the box and the refused entry; a box of a count or of
 // nights is told of numbers, not of dollars.
 QString RuleText(const Form& f, const Control& c, const QString& refused) {
-  const NumberKind k = c.Number();
+  const NumberKind k = NumberKindOf(c);
   const bool money = k == NumberKind::None || k == NumberKind::Amount || k == NumberKind::SignedAmount ||
                      k == NumberKind::WholeAmount;
   return BoxCalled(c, WindowCalled(f)) +

@@ -277,10 +277,11 @@ QStringList Faults(Form& f, bool screenInUse) {
   return faults;
 }
 
-// The title bar a desktop adds above a window's client area, and the border
-// it may draw below it.
+// The title bar a desktop adds above a window's client area, the border it
+// may draw below it and the one it draws on either side.
 constexpr int kTitleBarPx = 30;
 constexpr int kBottomBorderPx = 8;
+constexpr int kSideBorderPx = 1;
 
 int Px(float twips) { return int(std::lround(TwipsToPixelsX(twips))); }
 int Py(float twips) { return int(std::lround(TwipsToPixelsY(twips))); }
@@ -310,9 +311,9 @@ void OffTheScreen(Form& f, int screenW, int screenH, QStringList& faults) {
                     .arg(screenW).arg(screenH);
     return;
   }
-  const int w = Px(f.Width()), h = Py(f.Height()) + menu + kTitleBarPx + kBottomBorderPx;
+  const int w = Px(f.Width()) + 2 * kSideBorderPx, h = Py(f.Height()) + menu + kTitleBarPx + kBottomBorderPx;
   if (w > screenW || h > screenH)
-    faults << QStringLiteral("%1 takes %2x%3 px with its title bar and border on a %4x%5 screen")
+    faults << QStringLiteral("%1 takes %2x%3 px with its title bar and borders on a %4x%5 screen")
                   .arg(f.objectName()).arg(w).arg(h).arg(screenW).arg(screenH);
 }
 

@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,7 @@
 #include "findec/FinDecGlobals.h"
 #include "maintenance/MaintenanceGlobals.h"
 #include "shell/Helpers.h"
+#include "shell/NumberKindInForce.h"
 #include "shell/NumberPrompt.h"
 #include "support/WorksheetVars.h"
 #include "worksheet/WorksheetGlobals.h"
@@ -48,12 +51,16 @@ std::optional<double> Meant(const QString& slip, NumberKind kind) {
   if (slip == QLatin1String("12")) return kind == K::Percent ? std::nullopt : std::optional<double>(12);
   if (slip == QLatin1String(".5"))
     return kind == K::Count || kind == K::WholeAmount ? std::nullopt : std::optional<double>(0.5);
+  // Money is kept in cents: a third digit after the point is no amount.
+  if (slip == QLatin1String("1,234.567"))
+    return kind == K::Rate || kind == K::Years ? std::optional<double>(1234.567) : std::nullopt;
   return std::nullopt;  // letters, other notations, a line break, beyond any number
 }
 
 const QStringList& Slips() {
   static const QStringList slips = {"379o", "abc", "0x10", "1e309", "-5", "1,000", "$500", " 7 ", "7.", ".5",
-                                    QStringLiteral("123456789012345678901234567890"), "7\n8", "1,00"};
+                                    QStringLiteral("123456789012345678901234567890"), "7\n8", "1,00",
+                                    "1,234.567"};
   return slips;
 }
 
@@ -151,7 +158,7 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
     EXPECT_FALSE(box.startsWith(QLatin1String("A Box Of"))) << Where(f, c).toStdString() << ": " << box.toStdString();
     for (const QString& slip : Slips()) {
       SCOPED_TRACE((Where(f, c) + QStringLiteral(" holding \"") + slip + QLatin1Char('"')).toStdString());
-      const std::optional<double> meant = Meant(slip, c.Number());
+      const std::optional<double> meant = Meant(slip, NumberKindOf(c));
       if (edit->isVisible() && c.Enabled()) {
         // As the user types it: pasted over an empty box, then the box is left.
         ++typed;
@@ -244,7 +251,7 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
 // The boxes that take an amount of money, which the program shows with its
 // "$" and, in the income and business windows, as "$ .00" when empty.
 bool MoneyBox(const Control& c) {
-  const NumberKind k = c.Number();
+  const NumberKind k = NumberKindOf(c);
   return k == NumberKind::Amount || k == NumberKind::SignedAmount || k == NumberKind::WholeAmount;
 }
 
@@ -252,6 +259,26 @@ bool MoneyBox(const Control& c) {
 std::optional<double> FigureIn(std::optional<double> figure, NumberKind kind) {
   if (figure && kind == NumberKind::WholeAmount && *figure != std::floor(*figure)) return std::nullopt;
   return figure;
+}
+
+// What is wrong with a figure that has digits past its cents, in a box of
+// its kind.
+QString PastTheCents(NumberKind kind) {
+  return kind == NumberKind::WholeAmount ? QStringLiteral("Is Not In Whole Dollars")
+                                         : QStringLiteral("Has Digits Beyond The Cents");
+}
+
+// Where in the box a click puts the caret at `position` of its text: the
+// middle of the stretch of the box's width that puts it there.
+QPoint ClickPointFor(QLineEdit* edit, int position) {
+  const int y = edit->height() / 2;
+  int first = -1, last = -1;
+  for (int x = 0; x < edit->width(); ++x) {
+    if (edit->cursorPositionAt(QPoint(x, y)) != position) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  return QPoint(first < 0 ? -1 : (first + last) / 2, y);
 }
 
 // Pastes the clipboard into the box the way the user chooses: Ctrl+V,
@@ -285,7 +312,9 @@ void PasteClipboard(QLineEdit* edit, PasteBy by) {
 // and the text a box of the program shows ("$ 3,000.00"), copied, pastes
 // back as itself. A slip is named when the box is left and kept as it went
 // in. Each text is pasted by each way the user has (Ctrl+V, Shift+Insert,
-// the context menu) in turn, over each state a box is found in.
+// the context menu) in turn, over each state a box is found in, and Ctrl+Z
+// takes each paste back. Digits past the cents, pasted, typed or dropped,
+// are named. A click places the caret where the user clicked.
 TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCaretStands) {
   LayoutStartupForms();
   // The state the box is in when the paste comes, as the program and the
@@ -311,8 +340,10 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
       {" 1,234.56 ", k1234, {" 1,234.56 ", "$ 1,234.56 ", "$  1,234.56 ", " 1,234.56 ", " 1,234.56 ", "$  1,234.56 "}},
       {"1234.56", k1234, {"1234.56", "$1234.56", "$ 1234.56", "1234.56", "1234.56", "$ 1234.56"}},
       {"12a4", slip, {"12a4", "$12a4", "$ 12a4", "12a4", "12a4", "$ 12a4"}},
+      // Digits past the cents are named, never rounded away.
+      {"1,234.567", slip, {"1,234.567", "$1,234.567", "$ 1,234.567", "1,234.567", "1,234.567", "$ 1,234.567"}},
   };
-  int swept = 0;
+  int swept = 0, clicked = 0;
   std::set<QString> windows;
   const auto sweep = [&](Form& f, Control& c, QLineEdit* edit) {
     ++swept;
@@ -349,7 +380,7 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     };
     // The entry is left with the box: taken as the figure, or named once
     // and kept as it went in.
-    const auto leave = [&](const QString& shown, std::optional<double> meant) {
+    const auto leave = [&](const QString& shown, std::optional<double> meant, const QString& problem = {}) {
       EXPECT_EQ(c.Text().toStdString(), shown.toStdString());
       EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
       LeaveBox(c);
@@ -360,6 +391,7 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
             << messages[0].text.toStdString();
+        if (!problem.isEmpty()) EXPECT_TRUE(messages[0].text.contains(QStringLiteral(", Which ") + problem + '.'));
         EXPECT_EQ(c.Text(), shown);
       }
     };
@@ -380,8 +412,17 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
           QGuiApplication::clipboard()->setText(QString::fromLatin1(pastes[p].text));
         }
         prepare(static_cast<Before>(b));
+        const QString was = c.Text();
+        const QString shown = QString::fromLatin1(pastes[p].shown[b]);
         PasteClipboard(edit, by);
-        leave(QString::fromLatin1(pastes[p].shown[b]), FigureIn(pastes[p].figure, c.Number()));
+        EXPECT_EQ(c.Text().toStdString(), shown.toStdString());
+        // Ctrl+Z takes the paste back whatever form the box gave it, and
+        // Ctrl+Shift+Z puts it in again.
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(c.Text().toStdString(), was.toStdString());
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        const bool pastTheCents = p == std::size(pastes) - 1;
+        leave(shown, FigureIn(pastes[p].figure, NumberKindOf(c)), pastTheCents ? PastTheCents(NumberKindOf(c)) : QString());
       }
     }
     // Typed after the natural click into the focused box, after the "$" is
@@ -389,10 +430,14 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     // figure every way.
     struct Typed {
       Before before;
+      const char* keys;
       const char* shown;
+      std::optional<double> figure;
     };
-    for (const Typed& t : {Typed{Before::EmptyCaretAtEnd, "$ 1,862.12"}, Typed{Before::EmptyDollarDeleted, "1,862.12"},
-                           Typed{Before::EmptyRestSelected, "$1,862.12"}}) {
+    for (const Typed& t : {Typed{Before::EmptyCaretAtEnd, "1,862.12", "$ 1,862.12", 1862.12},
+                           Typed{Before::EmptyDollarDeleted, "1,862.12", "1,862.12", 1862.12},
+                           Typed{Before::EmptyRestSelected, "1,862.12", "$1,862.12", 1862.12},
+                           Typed{Before::EmptyRestSelected, "1,862.125", "$1,862.125", slip}}) {
       SCOPED_TRACE((Where(f, c) + QStringLiteral(" typed in state %1").arg(int(t.before))).toStdString());
       prepare(t.before);
       if (t.before == Before::EmptyCaretAtEnd) {
@@ -402,8 +447,75 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
         ASSERT_FALSE(edit->hasSelectedText());
         ASSERT_EQ(edit->cursorPosition(), 5);
       }
-      QTest::keyClicks(edit, QStringLiteral("1,862.12"));
-      leave(QString::fromLatin1(t.shown), FigureIn(1862.12, c.Number()));
+      QTest::keyClicks(edit, QString::fromLatin1(t.keys));
+      leave(QString::fromLatin1(t.shown), FigureIn(t.figure, NumberKindOf(c)), t.figure ? QString() : PastTheCents(NumberKindOf(c)));
+    }
+    // "12" dropped after the cents of the box's own "$ 3,000.00" is no
+    // $3,000.0012 read as $3,000.00: it is named.
+    {
+      SCOPED_TRACE(Where(f, c).toStdString() + " dropped into");
+      prepare(Before::FilledAllSelected);
+      edit->deselect();
+      QMimeData dragged;
+      dragged.setText(QStringLiteral("12"));
+      const QPoint end(edit->width() - 3, edit->height() / 2);
+      QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(edit, &enter);
+      QDragMoveEvent move(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(edit, &move);
+      QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(edit, &drop);
+      leave(QStringLiteral("$ 3,000.0012"), slip, PastTheCents(NumberKindOf(c)));
+    }
+    // A filled box the focus comes to by a click: the caret stands where the
+    // user clicked, at the right end of the text to mend its cents, or
+    // between two of its digits. The keys that follow change what the user
+    // meant to change, never the "$" ("$1,862.12" clicked at its end, then
+    // Backspace and "5", is $1,862.15, not $51,862.12).
+    struct Clicked {
+      const char* text;
+      int at;  // the caret's place the click means; -1: past the end of the text
+      const char* shown;
+      double figure;
+    };
+    for (const Clicked& k : {Clicked{"$1,862.12", -1, "$1,862.15", 1862.15}, Clicked{"$ 1,862.12", -1, "$ 1,862.15", 1862.15},
+                             Clicked{"$ 1,862.12", 9, "$ 1,862.52", 1862.52}}) {
+      SCOPED_TRACE((Where(f, c) + QStringLiteral(" clicked in \"%1\" at %2").arg(QLatin1String(k.text)).arg(k.at))
+                       .toStdString());
+      f.activateWindow();
+      QCoreApplication::processEvents();
+      c.SetText(QString());
+      edit->clearFocus();
+      QCoreApplication::processEvents();
+      c.SetText(QString::fromLatin1(k.text));
+      ASSERT_FALSE(edit->hasFocus());
+      // A box too narrow to show the whole figure has no end to click at.
+      const int y = edit->height() / 2, size = int(c.Text().size());
+      if (edit->cursorPositionAt(QPoint(0, y)) != 0 || edit->cursorPositionAt(QPoint(edit->width() - 1, y)) != size)
+        continue;
+      ++clicked;
+      const int at = k.at < 0 ? size : k.at;
+      const QPoint click = ClickPointFor(edit, at);
+      ASSERT_GE(click.x(), 0);
+      QTest::mouseClick(edit, Qt::LeftButton, {}, click);
+      QCoreApplication::processEvents();  // the box's focus handling is over
+      ASSERT_TRUE(edit->hasFocus());
+      EXPECT_FALSE(edit->hasSelectedText());
+      EXPECT_EQ(edit->cursorPosition(), at);
+      messages.clear();
+      QTest::keyClick(edit, Qt::Key_Backspace);
+      QTest::keyClicks(edit, QStringLiteral("5"));
+      leave(QString::fromLatin1(k.shown), FigureIn(k.figure, NumberKindOf(c)));
+    }
+    // A context menu closing over the box gives the focus back to it as the
+    // user had it: the figure selected for the menu's Paste stays selected.
+    {
+      SCOPED_TRACE(Where(f, c).toStdString() + " after a context menu");
+      prepare(Before::FilledFigureSelected);
+      QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+      QCoreApplication::sendEvent(edit, &back);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(edit->selectedText(), QStringLiteral("3,000.00"));
     }
     // Beyond any amount: refused at once, the box as it was and all of it
     // selected, so the figure typed next replaces it.
@@ -433,6 +545,7 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
   for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form9", "Form12", "Form3"})
     EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name;
   EXPECT_GT(swept, 100);
+  EXPECT_GT(clicked, 3 * 100);
 }
 
 // Leaving a box the user typed a slip in names it at once, keeps the text and
@@ -687,7 +800,7 @@ TEST_F(NumberBoxEntryTest, AfterAnEntryRefusedForLengthTheEntryTypedNextReplaces
     EXPECT_EQ(c.Text(), QStringLiteral("12"));
     LeaveBox(c);
     for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Characters, So ")));
-    EXPECT_EQ(ReadNumberBox(c).value, Meant(QStringLiteral("12"), c.Number()));
+    EXPECT_EQ(ReadNumberBox(c).value, Meant(QStringLiteral("12"), NumberKindOf(c)));
     const Form::HandlerSuspension quiet(f);
     c.SetText(QString());
   };

@@ -153,7 +153,9 @@ TEST_F(StartupTest, StartUpWindowsAreLoadedFittedAndHiddenAndTheSplashShowsItsBu
     ASSERT_NE(f, nullptr) << name;
     EXPECT_FALSE(f->isVisible()) << name;
   }
-  EXPECT_FLOAT_EQ(Forms::Get<Form1>().Width(), float(11985 * 1.28));
+  // 11985 twips x 1.28 is 1,022.7 pixels, which with a pixel of border on
+  // either side runs past the 1,024: pressed to 1,022 pixels of 15 twips.
+  EXPECT_FLOAT_EQ(Forms::Get<Form1>().Width(), float((1024 - 2) * 15));
   Form* splash = Forms::ByName("frmSplash");
   ASSERT_NE(splash, nullptr);
   EXPECT_TRUE(splash->isVisible());
