@@ -80,6 +80,7 @@ qint64 NumberOf(QByteArrayView part, bool& ok)
 {
     ok = !part.isEmpty() && part.size() <= kLongestNumber;
     qint64 n = 0;
+    if (!ok) return n;  // never read: a longer run of digits would overflow
     for (const char c : part) {
         if (c < '0' || c > '9') {
             ok = false;
