@@ -1945,6 +1945,7 @@ TEST(SafeFile, TheRecordOfACaseGoneFromTheFolderGoesWithIt) {
     const char* what;
     std::vector<const char*> removed;
     bool stays;
+    bool held = false;  // another user is adding to the record at that moment
   };
   const char* const kCase = "Smith v. Jones.ZPK";
   const char* const kKept = "Smith v. Jones (Kept From A Stopped Save).ZPK";
@@ -1954,6 +1955,7 @@ TEST(SafeFile, TheRecordOfACaseGoneFromTheFolderGoesWithIt) {
       {"the kept copy removed, the case there", {kKept}, true},
       {"the case and its copy removed, a hidden copy there", {kCase, kKept}, true},
       {"the case and every copy removed", {kCase, kKept}, false},
+      {"the case and every copy removed, the record held by a user adding to it", {kCase, kKept}, true, true},
   };
   for (const bool bySave : {false, true})
     for (const Case& c : cases) {
@@ -1968,9 +1970,20 @@ TEST(SafeFile, TheRecordOfACaseGoneFromTheFolderGoesWithIt) {
       const QString key = QString::fromLatin1(
           QCryptographicHash::hash(QByteArray(kCase), QCryptographicHash::Sha1).toHex().left(16));
       Make(dir, QStringLiteral(".paxwold-record-") + key + QStringLiteral("-k3x9q2"), "");
-      if (c.stays && c.removed.size() == 2)
+      if (c.stays && !c.held && c.removed.size() == 2)
         Make(dir, QStringLiteral(".paxwold-copy-") + key + QStringLiteral("-h1d2e3"), "a hidden copy");
       for (const char* name : c.removed) ASSERT_TRUE(QFile::remove(dir.filePath(QLatin1String(name))));
+      // The writer's lock, as another program holds it while it appends.
+      int holder = -1;
+      if (c.held) {
+        holder = ::open(QFile::encodeName(dir.filePath(QStringLiteral(".paxwold-record-") + key)).constData(),
+                        O_RDWR | O_CLOEXEC);
+        ASSERT_GE(holder, 0);
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        ASSERT_EQ(::fcntl(holder, F_OFD_SETLK, &fl), 0);
+      }
       if (bySave) {
         ASSERT_TRUE(WriteFileAt(other, "another case saved", IfChangedOnDisk::Replace).ok());
       } else {
@@ -1980,6 +1993,7 @@ TEST(SafeFile, TheRecordOfACaseGoneFromTheFolderGoesWithIt) {
                                            QDir::Files | QDir::Hidden).size(),
                 c.stays ? 2 : 0);
       EXPECT_EQ(Contents(other), bySave ? QByteArray("another case saved") : QByteArray("another case"));
+      if (holder >= 0) ::close(holder);
     }
 }
 
