@@ -173,8 +173,10 @@ struct KeptCopies {
     // wrote, newest first: the last whole save is the first of them that
     // opens whole.
     std::vector<QString> newer;
-    // The newest of the copies the file was saved whole after (with other
-    // bytes); empty when none. A copy the record does not know is in neither.
-    QString older;
+    // The copies the file was saved whole after (with other bytes), newest
+    // first: the one named as older is the first of them that opens whole (a
+    // copy of a file already torn is no remedy). A copy the record does not
+    // know is in neither list.
+    std::vector<QString> older;
 };
 QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept = nullptr);

@@ -335,14 +335,17 @@ Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames&
 }
 
 // Whether the hidden copy `c` was named already: its visible name is beside
-// it (another name of the very file), or an earlier open named it and the
-// record says so, whatever became of its visible name since (a restore
-// included). Such a hidden name is never named again, and goes where this
-// user may remove it.
+// it (another name of the very file), a kept name of the file holds its very
+// bytes (a hidden copy put back by a restore over a folder where it was
+// named since, with a record from before that), or an earlier open named it
+// and the record says so, whatever became of its visible name since (a
+// restore included). Such a hidden name is never named again, and goes where
+// this user may remove it: its bytes stay in sight.
 bool NamedAlready(const Copy& c, const Beside& b, const CopiesRecord& record)
 {
-    const bool shown =
-        c.links > 1 && std::any_of(b.shown.begin(), b.shown.end(), [&](const Copy& s) { return s.id == c.id; });
+    const bool shown = std::any_of(b.shown.begin(), b.shown.end(), [&](const Copy& s) {
+        return (c.links > 1 && s.id == c.id) || (!c.digest.isEmpty() && s.digest == c.digest);
+    });
     return shown || (!c.digest.isEmpty() && record.WasNamed(c.digest, c.name));
 }
 
@@ -509,8 +512,7 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
         for (const Copy& c : all) {
             switch (record.StandingOf(c.digest)) {
             case CopiesRecord::Standing::Older:
-                if (kept->older.isEmpty())
-                    kept->older = pathOf(c);
+                kept->older.push_back(pathOf(c));
                 break;
             case CopiesRecord::Standing::Newer:
                 kept->newer.push_back(pathOf(c));

@@ -234,9 +234,13 @@ QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const Q
       break;
     }
   if (whole.isEmpty()) {
-    if (kept.older.isEmpty()) return onScreen + afterward;
-    return onScreen + afterward + QStringLiteral(" A Stopped Save Kept A Copy Of It As ") + kept.older +
-           QStringLiteral(", But The File Was Written Again Since, So That Copy Is Older.");
+    // An older copy that opens whole is worth naming; one that holds the
+    // same damage as the file (kept by a save over it once torn) is not.
+    for (const QString& copy : kept.older)
+      if (opensWhole(copy))
+        return onScreen + afterward + QStringLiteral(" A Stopped Save Kept A Copy Of It As ") + copy +
+               QStringLiteral(", But The File Was Written Again Since, So That Copy Is Older.");
+    return onScreen + afterward;
   }
   QString text = QStringLiteral(" A Save Of It Was Stopped While It Wrote The File. The Last Whole Save Of It Is "
                                 "Kept As ") +

@@ -77,9 +77,9 @@ bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost
 // whole save (kept since it, or holding what it wrote) and that opens whole,
 // the file was torn by that save: that is said and the copy named as the
 // last whole save, first (with `notice` when it names other copies). A copy
-// that holds the same damage is never named so. Beside only an older copy
-// (the file saved whole since with other bytes), the copy is named as older
-// after `onScreen`; otherwise (no copy, or none the record knows) `notice`
-// follows it.
+// that holds the same damage is never named so. Beside only older copies
+// (the file saved whole since with other bytes), the newest that opens whole
+// is named as older after `onScreen`; otherwise (no copy, none the record
+// knows, or none that opens whole) `notice` follows it.
 QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const QString& onScreen,
                           const std::function<bool(const QString& copy)>& opensWhole);

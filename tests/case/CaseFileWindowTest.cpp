@@ -1445,7 +1445,34 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
                                       QStringLiteral(", But The File Was Written Again Since, So That Copy Is Older."));
     }
   }
-  EXPECT_EQ(Read(copy), earlier);
+  // A save over the torn file, stopped too, keeps a copy of the torn file,
+  // named at the next open. Saved whole again and then torn, the case has
+  // two older copies: the one named is the newest that opens whole, never
+  // the newer copy holding the same damage as the file once had.
+  KillASaveBetweenItsCopyAndItsWrite(shared, QByteArray("a record never written again"));
+  EXPECT_FALSE(express->OpenData(shared));
+  const QString tornCopy = Path(QStringLiteral("shared (Kept From A Stopped Save 2).ZPK"));
+  ASSERT_EQ(Read(tornCopy), earlier.chopped(3));
+  ASSERT_TRUE(express->OpenData(other));
+  ASSERT_TRUE(express->SaveData(shared));
+  Write(QStringLiteral("shared.ZPK"), Read(shared).chopped(3));
+  messages.clear();
+  EXPECT_FALSE(express->OpenData(shared));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(shared) +
+                                  QStringLiteral(" Was Not Opened: ") + cut +
+                                  QStringLiteral(". The Case On The Screen Has Not Been Changed. A Stopped Save Kept A "
+                                                 "Copy Of It As ") +
+                                  QDir::toNativeSeparators(copy) +
+                                  QStringLiteral(", But The File Was Written Again Since, So That Copy Is Older."));
+  // Where no older copy opens whole, none is named.
+  ASSERT_TRUE(QFile::remove(copy));
+  messages.clear();
+  EXPECT_FALSE(express->OpenData(shared));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(shared) +
+                                  QStringLiteral(" Was Not Opened: ") + cut +
+                                  QStringLiteral(". The Case On The Screen Has Not Been Changed."));
 }
 
 // A colleague's save of the owner's case in an office folder (setgid,

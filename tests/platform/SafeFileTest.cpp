@@ -88,6 +88,9 @@ QString Digest(const QByteArray& bytes) {
   return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(32));
 }
 
+// The newest of the copies the file was saved whole after; empty when none.
+QString NewestOlder(const KeptCopies& k) { return k.older.empty() ? QString() : k.older.front(); }
+
 // The writer's answer as an exit code of a child process.
 int Code(const FileWriteResult& r) { return r.ok() ? 0 : r.status == FileWriteStatus::ChangedOnDisk ? 1 : 2; }
 constexpr int kWritten = 0, kChanged = 1, kFailed = 2;
@@ -657,7 +660,8 @@ TEST(SafeFile, EveryCopyOfManyStoppedSavesIsNamedOnceTheNewestFirst) {
   KeptCopies saved;
   EXPECT_EQ(UnfinishedSaveNotice(path, &saved), QString());
   EXPECT_TRUE(saved.newer.empty());
-  EXPECT_EQ(saved.older, kept(1));
+  ASSERT_EQ(saved.older.size(), size_t(kCopies));
+  EXPECT_EQ(saved.older.front(), kept(1));
 }
 
 // After a save written in place, the file is the one this program wrote: the
@@ -1502,7 +1506,7 @@ TEST(SafeFile, AColleaguesStoppedSaveInAnOfficeFolderIsNamedOnce) {
       KeptCopies kept;
       QByteArray said = UnfinishedSaveNotice(path, &kept).toUtf8();
       if (!kept.newer.empty()) said += "(the last whole save)";
-      else if (!kept.older.isEmpty()) said += "(older)";
+      else if (!kept.older.empty()) said += "(older)";
       return said;
     });
   };
@@ -1704,7 +1708,7 @@ TEST(SafeFile, AnEarlierEditionsMarksAreCarriedIntoTheRecordAndGo) {
 
   KeptCopies k;
   EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
-  EXPECT_EQ(k.older, older);
+  EXPECT_EQ(NewestOlder(k), older);
   EXPECT_EQ(k.newer, std::vector<QString>{newer});
   EXPECT_EQ(k.count, 3);
   // No name holds another's bytes; the user's file stays.
@@ -1739,7 +1743,7 @@ TEST(SafeFile, AnEarlierEditionsMarksAreCarriedIntoTheRecordAndGo) {
   ASSERT_TRUE(QFile::remove(older));
   EXPECT_TRUE(Holding(dir.path(), "version 1").isEmpty());
   EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
-  EXPECT_EQ(k.older, QString());
+  EXPECT_TRUE(k.older.empty());
   EXPECT_EQ(k.newer, std::vector<QString>{newer});
   // An earlier edition still running on another computer of the office
   // saves the case whole and marks the copy older: the record takes that
@@ -1747,7 +1751,7 @@ TEST(SafeFile, AnEarlierEditionsMarksAreCarriedIntoTheRecordAndGo) {
   link(newer, QStringLiteral(".paxwold-older-") + smith + QStringLiteral("-ffffff"));
   EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
   EXPECT_TRUE(k.newer.empty());
-  EXPECT_EQ(k.older, newer);
+  EXPECT_EQ(NewestOlder(k), newer);
   EXPECT_EQ(Info(newer).st_nlink, 1u);
   // A whole save makes every copy older, the one an earlier edition named
   // without a mark too.
@@ -1755,7 +1759,7 @@ TEST(SafeFile, AnEarlierEditionsMarksAreCarriedIntoTheRecordAndGo) {
   ASSERT_TRUE(WriteFileAt(path, "version 3").ok());
   EXPECT_EQ(UnfinishedSaveNotice(path, &k), QString());
   EXPECT_TRUE(k.newer.empty());
-  EXPECT_FALSE(k.older.isEmpty());
+  EXPECT_FALSE(k.older.empty());
   ASSERT_TRUE(QFile::remove(newer));
   ASSERT_TRUE(QFile::remove(unmarked));
   EXPECT_TRUE(Holding(dir.path(), "version 2").isEmpty());
@@ -1853,10 +1857,54 @@ TEST(SafeFile, ARecordWrittenEarlierIsReadAsWritten) {
     KeptCopies kept;
     EXPECT_EQ(UnfinishedSaveNotice(path, &kept), QString());
     EXPECT_FALSE(QFileInfo::exists(hidden));
-    EXPECT_EQ(QFileInfo(kept.older).fileName(), QString::fromUtf8(c.older));
+    EXPECT_EQ(QFileInfo(NewestOlder(kept)).fileName(), QString::fromUtf8(c.older));
     EXPECT_EQ(kept.newer.empty() ? QString() : QFileInfo(kept.newer.front()).fileName(),
               QString::fromUtf8(c.newest ? c.newest : ""));
     EXPECT_EQ(Contents(second), laterBytes);
+  }
+}
+
+// A backup taken while a stopped save's copy was still hidden, restored over
+// the folder once an open had named that copy (cp -a of the backup into the
+// folder): the hidden copy and the record from before the naming come back
+// beside the named copy. The copy's bytes are in sight under its kept name,
+// so it is not named again, neither at that open nor at a save, and the
+// folder keeps one copy of it.
+TEST(SafeFile, AHiddenCopyRestoredOverItsNamedCopyIsNotNamedAgain) {
+  for (const bool bySave : {false, true}) {
+    SCOPED_TRACE(bySave ? "a save comes first" : "an open comes first");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = Make(dir, QStringLiteral("Smith.ZPK"), "the case as saved last");
+    const QString key = QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray("Smith.ZPK"), QCryptographicHash::Sha1).toHex().left(16));
+    const QString hiddenName = QStringLiteral(".paxwold-copy-") + key + QStringLiteral("-r4e3w2");
+    const QString recordName = QStringLiteral(".paxwold-record-") + key;
+    // An earlier whole save is in the record before the backup.
+    const QByteArray record = "# The copies that stopped saves kept of one file, and the file's whole saves, as the "
+                              "program learnt them.\n1 whole " +
+                              Digest("the case as saved before").toLatin1() + '\n';
+    Make(dir, recordName, record);
+    const QByteArray copyBytes = "the case as it was before the stopped save";
+    const QString hidden = Make(dir, hiddenName, copyBytes);
+    const QString kept = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save).ZPK"));
+    EXPECT_EQ(UnfinishedSaveNotice(path),
+              QStringLiteral("A Save Of This File Was Stopped Before It Ended. The File As It Was Before That Save Is "
+                             "Kept As ") +
+                  QDir::toNativeSeparators(kept) + QLatin1Char('.'));
+    ASSERT_FALSE(QFileInfo::exists(hidden));
+    // The backup put back over the folder.
+    Make(dir, hiddenName, copyBytes);
+    Make(dir, recordName, record);
+    if (bySave) {
+      Agreed(path);
+      ASSERT_TRUE(WriteFileAt(path, "the case saved whole").ok());
+    }
+    EXPECT_EQ(UnfinishedSaveNotice(path), QString());
+    EXPECT_FALSE(QFileInfo::exists(hidden));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Smith (Kept From A Stopped Save).ZPK"), QStringLiteral("Smith.ZPK")}));
+    EXPECT_EQ(Contents(kept), copyBytes);
   }
 }
 
@@ -1903,7 +1951,7 @@ TEST(SafeFile, ADamagedRecordStillTellsTheOlderCopyAfterTheNextWholeSave) {
     KeptCopies told;
     EXPECT_EQ(UnfinishedSaveNotice(path, &told), QString());
     EXPECT_TRUE(told.newer.empty()) << told.newer.front().toStdString();
-    EXPECT_EQ(told.older, kept);
+    EXPECT_EQ(NewestOlder(told), kept);
     EXPECT_TRUE(Facts(dir.path(), "whole").contains(Digest(v3)));
   }
 }
@@ -1931,7 +1979,7 @@ TEST(SafeFile, AKeptCopyIsJudgedByWhatItHoldsNotByItsNameOrSize) {
       KeptCopies told;
       UnfinishedSaveNotice(path, &told);
       EXPECT_EQ(told.newer, std::vector<QString>{swapped ? first : second});
-      EXPECT_EQ(told.older, swapped ? second : first);
+      EXPECT_EQ(NewestOlder(told), swapped ? second : first);
     }
   }
 }
@@ -2014,7 +2062,7 @@ QString OpenedBy(const Person& p, const QString& path) {
     KeptCopies kept;
     QByteArray said = UnfinishedSaveNotice(path, &kept).toUtf8();
     if (!kept.newer.empty()) said += "(the last whole save: " + QFileInfo(kept.newer.front()).fileName().toUtf8() + ')';
-    else if (!kept.older.isEmpty()) said += "(older: " + QFileInfo(kept.older).fileName().toUtf8() + ')';
+    else if (!kept.older.empty()) said += "(older: " + QFileInfo(NewestOlder(kept)).fileName().toUtf8() + ')';
     return said;
   });
 }
