@@ -599,9 +599,13 @@ TEST_F(Synopsis, EachSynopsisOfASharedCaseLeavesTheDayCareChildrenToTheExpressRo
 // - split, the claimant keeping the youngest of three: 2/3 of $1440, $960,
 //   less 1/3 of $780, $260: Parent 1 pays $700;
 // - shared, the claimant 165 nights with each child: $436 by the sum of
-//   days, $541 by its squares, $655 by 1.5 times the basic obligation.
+//   days, $541 by its squares, $655 by 1.5 times the basic obligation;
+// - shared with a single night at the other parent's, the claimant 364:
+//   by the sum of days Parent 1 owes $1,440 x 1 / 365 = 3.95, $4, and
+//   Parent 2 $780 x 364 / 365 = 777.86, $778: Parent 2 pays $774. One
+//   night is shared time, and its synopsis prints.
 TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
-  enum class Custody { Custodial, Split, Shared };
+  enum class Custody { Custodial, Split, Shared, SharedOneNight };
   const char* const arvey = "For an Arvey Split Family Calculation";
   const char* const noSharedTime = "A Shared Custody Synopsis Needs Shared Parenting Time, And None Was Entered";
   struct Row {
@@ -631,6 +635,8 @@ TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
        "Parent 1 Transfers The Difference: $541 Per Month To Parent 2", nullptr},
       {Custody::Shared, &Form9::PreviewSharedColorado_Click,
        "Parent 1 Transfers The Difference: $655 Per Month To Parent 2", nullptr},
+      {Custody::SharedOneNight, &Form9::PreviewSharedSum_Click,
+       "Parent 2 Transfers The Difference: $774 Per Month To Parent 1", nullptr},
   };
   // The express window's entries the request asks for, and the incomes.
   X("ClaimDepend17").SetText(QStringLiteral("0"));
@@ -656,9 +662,11 @@ TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
       entered = r.custody;
       ThreeChildrenSplit();
       Form16& time = Forms::Get<Form16>();
+      const bool shared = r.custody == Custody::Shared || r.custody == Custody::SharedOneNight;
+      const bool oneNight = r.custody == Custody::SharedOneNight;
       for (int k = 0; k < 3; ++k)
-        time.C(QStringLiteral("ClaimDays"), k).SetText(r.custody == Custody::Shared ? QStringLiteral("165")
-                                                                                   : QString());
+        time.C(QStringLiteral("ClaimDays"), k)
+            .SetText(!shared ? QString() : oneNight ? QStringLiteral("364") : QStringLiteral("165"));
       switch (r.custody) {
         case Custody::Custodial: X("CustodialOption").SetValue(1); break;
         case Custody::Split:
@@ -667,6 +675,7 @@ TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
           X("OtherChild", 2).SetValue(1);
           break;
         case Custody::Shared:
+        case Custody::SharedOneNight:
           // No child with either party alone, and the time as the
           // parenting-time window's close leaves the express window.
           for (int k = 0; k < 3; ++k) {
@@ -676,16 +685,24 @@ TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
           X("SharedOption").SetValue(1);
           X("ClaimantPossessionSplit").SetText(QString());
           X("OtherPossessionSplit").SetText(QString());
-          X("ClaimDays").SetText(QStringLiteral("165.0"));
-          X("PercentOfTimeValue").SetText(QStringLiteral(".452"));
+          X("ClaimDays").SetText(oneNight ? QStringLiteral("364.0") : QStringLiteral("165.0"));
+          X("PercentOfTimeValue").SetText(oneNight ? QStringLiteral(".997") : QStringLiteral(".452"));
           break;
       }
       answerYes = false;
       messages.clear();
       X("ChildSupportButton").RunClick();
+      // A claimant with most of the nights is asked whether the case is
+      // custodial; the user keeps the time entered.
+      if (oneNight) {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith(QLatin1String("If The Percentage Of Time Children Are In Claimant's "
+                                                              "Possession Is Greater Than 65%")));
+        messages.clear();
+      }
       ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
       express->Show();
-      if (r.custody != Custody::Shared) {
+      if (!shared) {
         ASSERT_EQ(X("PercentOfTimeValue").Text(), ".000");
       }
     }
