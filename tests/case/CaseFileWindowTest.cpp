@@ -1413,6 +1413,15 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   ASSERT_TRUE(express->SaveData(shared));
   EXPECT_NE(Read(shared), earlier);
 
+  // The refusal of the file, damaged for `reason`, that names the copy as
+  // older.
+  auto olderNamed = [&](const QString& reason) {
+    return QStringLiteral("The File ") + QDir::toNativeSeparators(shared) + QStringLiteral(" Was Not Opened: ") +
+           reason +
+           QStringLiteral(". The Case On The Screen Has Not Been Changed. A Stopped Save Kept A Copy Of It As ") +
+           QDir::toNativeSeparators(copy) +
+           QStringLiteral(", But The File Was Written Again Since, So That Copy Is Older.");
+  };
   // Damaged after that whole save: the open says what is wrong, and that the
   // copy is older, whatever an administrator or a backup did to the folder
   // since (the file's time set back as cp -p and rsync -t do, a hard link to
@@ -1437,12 +1446,7 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
       messages.clear();
       open();
       ASSERT_EQ(messages.size(), 1u);
-      EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(shared) +
-                                      QStringLiteral(" Was Not Opened: ") + reason +
-                                      QStringLiteral(". The Case On The Screen Has Not Been Changed. A Stopped Save "
-                                                     "Kept A Copy Of It As ") +
-                                      QDir::toNativeSeparators(copy) +
-                                      QStringLiteral(", But The File Was Written Again Since, So That Copy Is Older."));
+      EXPECT_EQ(messages[0].text, olderNamed(reason));
     }
   }
   // A save over the torn file, stopped too, keeps a copy of the torn file,
@@ -1459,12 +1463,7 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   messages.clear();
   EXPECT_FALSE(express->OpenData(shared));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(shared) +
-                                  QStringLiteral(" Was Not Opened: ") + cut +
-                                  QStringLiteral(". The Case On The Screen Has Not Been Changed. A Stopped Save Kept A "
-                                                 "Copy Of It As ") +
-                                  QDir::toNativeSeparators(copy) +
-                                  QStringLiteral(", But The File Was Written Again Since, So That Copy Is Older."));
+  EXPECT_EQ(messages[0].text, olderNamed(cut));
   // Where no older copy opens whole, none is named.
   ASSERT_TRUE(QFile::remove(copy));
   messages.clear();
