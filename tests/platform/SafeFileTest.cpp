@@ -1947,6 +1947,11 @@ TEST(SafeFile, ADamagedRecordStillTellsTheOlderCopyAfterTheNextWholeSave) {
     ASSERT_EQ(records.size(), 1);
     c.damage(dir.filePath(records[0]));
     ASSERT_TRUE(WriteFileAt(path, v3, IfChangedOnDisk::Replace).ok());
+    // The save's facts start on a line of their own, and no empty line is
+    // added where the record ended with its line end.
+    const QByteArray text = Contents(dir.filePath(records[0]));
+    EXPECT_TRUE(text.endsWith("whole " + Digest(v3).toLatin1() + '\n')) << text.toStdString();
+    EXPECT_FALSE(text.contains("\n\n")) << text.toStdString();
     Make(dir, QStringLiteral("Smith.ZPK"), "torn");
     KeptCopies told;
     EXPECT_EQ(UnfinishedSaveNotice(path, &told), QString());
