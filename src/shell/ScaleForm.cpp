@@ -166,6 +166,31 @@ void fitTabCaptions(Form& f) {
 // captions that no longer fit then step down. The main
 // window's children are left alone: they scroll inside it.
 
+// Presses the window and its placed controls together by `k`, across (their
+// left edges and widths) or down (their tops and heights), the window to the
+// screen's edge.
+void pressTogether(Form& f, bool across, double k) {
+  const auto scaled = [k](float v) { return static_cast<float>(v * k); };
+  for (const auto& cp : f.Controls()) {
+    Control& c = *cp;
+    if (!c.Has(Prop::Position)) continue;
+    if (across) {
+      c.SetLeft(scaled(c.Left()));
+      c.SetWidth(scaled(c.Width()));
+    } else {
+      c.SetTop(scaled(c.Top()));
+      c.SetHeight(scaled(c.Height()));
+    }
+  }
+  if (across) {
+    f.SetWidth(scaled(f.Width()));
+    f.SetLeft(0);
+  } else {
+    f.SetHeight(scaled(f.Height()));
+    f.SetTop(0);
+  }
+}
+
 void keepWithinScreen(Form& f) {
   if (f.HostedInMainWindow) return;
   const ScreenMetrics m = CurrentScreen();
@@ -173,31 +198,12 @@ void keepWithinScreen(Form& f) {
   // it by the borders on either side.
   const double acrossPx = m.widthTwips / m.twipsPerPixelX - 2 * kSideBorderPx;
   const double widthPx = TwipsToPixelsX(f.Width());
-  if (acrossPx > 0 && widthPx > acrossPx) {
-    const double k = acrossPx / widthPx;
-    for (const auto& cp : f.Controls()) {
-      Control& c = *cp;
-      if (!c.Has(Prop::Position)) continue;
-      c.SetLeft(static_cast<float>(c.Left() * k));
-      c.SetWidth(static_cast<float>(c.Width() * k));
-    }
-    f.SetWidth(static_cast<float>(f.Width() * k));
-    f.SetLeft(0);
-  }
+  if (acrossPx > 0 && widthPx > acrossPx) pressTogether(f, true, acrossPx / widthPx);
   const double screenPx = m.heightTwips / m.twipsPerPixelY;
   const int menu = f.menuBar() && f.menuBar()->parentWidget() == &f ? f.menuBar()->sizeHint().height() : 0;
   const double roomPx = screenPx - menu - kTitleBarPx - kBottomBorderPx;
   const double heightPx = TwipsToPixelsY(f.Height());
-  if (roomPx <= 0 || heightPx <= roomPx) return;
-  const double k = roomPx / heightPx;
-  for (const auto& cp : f.Controls()) {
-    Control& c = *cp;
-    if (!c.Has(Prop::Position)) continue;
-    c.SetTop(static_cast<float>(c.Top() * k));
-    c.SetHeight(static_cast<float>(c.Height() * k));
-  }
-  f.SetHeight(static_cast<float>(f.Height() * k));
-  f.SetTop(0);
+  if (roomPx > 0 && heightPx > roomPx) pressTogether(f, false, roomPx / heightPx);
 }
 
 // What a note shows: blank lines after its text (a design text ending in a
