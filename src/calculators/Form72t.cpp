@@ -19,9 +19,10 @@ constexpr OleColor kNavy = 0x800000;
 const QString kMoney = QStringLiteral("$###,###,###");
 
 // clang-format off
-// The interest rates are percentages of either sign (a loss of 3 %); the
-// calculator's own checks bound them, with their own words.
-constexpr NumberKind kSignedPercent = NumberKind::SignedAmount;
+// The interest rates are percentages of either sign (a loss of 3 %), with
+// as many decimals as the published rate has (1.245); the calculator's own
+// checks bound them, with their own words.
+constexpr NumberKind kSignedPercent = NumberKind::SignedRate;
 
 const CtlSpec kDesign[] = {
     {.kind = CtlKind::Frame, .name = "Frame1", .left = 120, .top = 120, .width = 4560, .height = 4935,

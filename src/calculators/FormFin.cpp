@@ -6,6 +6,7 @@
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
 #include "shell/Helpers.h"
+#include "shell/NumberKindInForce.h"
 
 namespace {
 
@@ -82,22 +83,29 @@ const CtlSpec kDesign[] = {
 struct ModeLabels {
   const char* rows[4];
   const char* answer;
+  // What each row holds: an amount in dollars and cents, a number of years,
+  // or a rate: a yearly percentage, or a count of payments or periods, which
+  // the computations take with every decimal typed.
+  NumberKind kinds[4];
 };
+constexpr NumberKind kDollars = NumberKind::Amount, kYears = NumberKind::Years, kRate = NumberKind::Rate,
+                     kNone = NumberKind::None;
 // clang-format off
 const ModeLabels kLabels[7] = {
-    {{"Mortgage Amount ($):", "Total No. Of Payments:", "Yearly Interest Rate (As %):", nullptr}, "Each Payment Is ($):"},
+    {{"Mortgage Amount ($):", "Total No. Of Payments:", "Yearly Interest Rate (As %):", nullptr}, "Each Payment Is ($):",
+     {kDollars, kRate, kRate, kNone}},
     {{"Mortgage Amount ($):", "Total No. Of Payments:", "Monthly Payment ($):", nullptr},
-     "Implied Yearly Interest Rate Is (As %):"},
+     "Implied Yearly Interest Rate Is (As %):", {kDollars, kRate, kDollars, kNone}},
     {{"Mortgage Amount ($):", "Total No. Of Pmts", "Amount Each Pmt ($):", "Option After No. Of Pmts:"},
-     "The Balance To Be Paid Is ($): "},
+     "The Balance To Be Paid Is ($): ", {kDollars, kRate, kDollars, kRate}},
     {{"Future Withdrawal Amount:", "Due No. Of Years From Now:", "Yearly Interest Rate (As %):",
-      "No. Of Compounding Periods Per Yr:"}, "Present Value Is ($):"},
+      "No. Of Compounding Periods Per Yr:"}, "Present Value Is ($):", {kDollars, kYears, kRate, kRate}},
     {{"Deposit Per Period ($):", "No. Of Years:", "No. Of Deposits Per Year:", "Yearly Interest Rate (As %):"},
-     "Future Value Is ($):"},
+     "Future Value Is ($):", {kDollars, kYears, kRate, kRate}},
     {{"Withdrawal Per Period ($):", "No. Of Years:", "No. Of Withdrawals Per Year:", "Yearly Interest Rate (As %):"},
-     "Present Value Is ($):"},
+     "Present Value Is ($):", {kDollars, kYears, kRate, kRate}},
     {{"Deposit Amount ($):", "No. Of Years:", "Yearly Interest Rate (As %):", "No. Of Compounding Periods Per Yr:"},
-     "Future Value Is ($):"},
+     "Future Value Is ($):", {kDollars, kYears, kRate, kRate}},
 };
 // clang-format on
 
@@ -159,7 +167,10 @@ void FormFin::SetFinCalcMode() {
   const ModeLabels& m = kLabels[FinCalcMode - 1];
   const int rows = FinCalcMode >= 3 ? 4 : 3;
   for (int k = 1; k <= rows; ++k) C(Row("Label", k)).SetCaption(QString::fromLatin1(m.rows[k - 1]));
-  for (int k = 1; k <= rows; ++k) C(Row("Text", k)).SetVisible(true);
+  for (int k = 1; k <= rows; ++k) {
+    SetNumberKindInForce(C(Row("Text", k)), m.kinds[k - 1]);
+    C(Row("Text", k)).SetVisible(true);
+  }
   C("lblAnswer").SetCaption(QString::fromLatin1(m.answer));
   C("Text1").SetFocus();
   setUnderline(C(Row("Option", FinCalcMode)), true);

@@ -676,6 +676,7 @@ Control::Control(Form* form, const CtlSpec& s)
   locked_ = s.locked;
   amount_ = (s.amount || s.number != NumberKind::None) && s.kind == CtlKind::TextBox;
   if (amount_) number_ = s.number != NumberKind::None ? s.number : NumberKind::SignedAmount;
+  numberInForce_ = number_;
   if (s.numberLargest > 0) numberLargest_ = s.numberLargest;
   maxLength_ = s.maxLength;
   tag_ = s.tag ? QString::fromLatin1(s.tag) : QString();

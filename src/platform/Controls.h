@@ -165,6 +165,12 @@ class Control {
   bool IsAmountBox() const { return amount_; }
   // What the box takes when it takes a number (None for words and figures).
   NumberKind Number() const { return number_; }
+  // The kind the box is read by now: its design's (Number()), unless its
+  // window says that the box holds another kind for the while (a state tax
+  // box that holds a rate or a yearly amount as the list beside it says). A
+  // plain field, so that a read asks the widget for nothing.
+  NumberKind NumberInForce() const { return numberInForce_; }
+  void SetNumberInForce(NumberKind kind) { numberInForce_ = kind; }
   // The largest number the box reads (kLargestAmount unless its design says).
   double NumberLargest() const { return numberLargest_; }
   bool Checked() const;            // menu item
@@ -276,7 +282,7 @@ class Control {
   float designLeft_ = 0, designTop_ = 0, designWidth_ = 0, designHeight_ = 0;
   QString caption_;
   bool visible_ = true, enabled_ = true, locked_ = false, hiddenByTab_ = false, amount_ = false;
-  NumberKind number_ = NumberKind::None;
+  NumberKind number_ = NumberKind::None, numberInForce_ = NumberKind::None;
   double numberLargest_ = kLargestAmount;
   int maxLength_ = 0;
   int value_ = 0;

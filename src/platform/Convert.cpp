@@ -149,6 +149,15 @@ bool IsOuterBlank(QChar c) {
   return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
+// A blank within a line: a space, a tab, or a no-break space (U+00A0, the
+// figure space U+2007, the narrow U+202F), which a figure copied from a web
+// page or a document carries after it or between its thousands.
+bool LineBlank(QChar c) {
+  return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u2007' || c == u'\u202F';
+}
+
+bool Blank(QChar c) { return LineBlank(c) || c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
+
 QStringView BeforeNul(const QString& text) {
   const qsizetype nul = text.indexOf(QChar(0));
   return nul < 0 ? QStringView(text) : QStringView(text).left(nul);
@@ -558,8 +567,8 @@ bool BeyondLimit(const QString& text, double limit) {
   QString cleaned = text;
   RemoveCurrencyChars(cleaned);
   QStringView t = BeforeNul(cleaned);
-  while (!t.isEmpty() && IsOuterBlank(t.front())) t = t.mid(1);
-  while (!t.isEmpty() && IsOuterBlank(t.back())) t.chop(1);
+  while (!t.isEmpty() && Blank(t.front())) t = t.mid(1);
+  while (!t.isEmpty() && Blank(t.back())) t.chop(1);
   if (t.isEmpty()) return false;
   std::string buf;
   buf.reserve(static_cast<size_t>(t.size()));
@@ -583,10 +592,6 @@ bool NumberOutOfRange(const QString& text, double limit) { return BeyondLimit(te
 namespace {
 
 bool AsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-bool Blank(QChar c) {
-  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
-}
-
 // The digits of a plain entry ("1,234.5" -> "1234.5"), or nothing when the
 // text is no plain number: digits with at most one point, the whole part
 // plain or grouped in thousands by commas.
@@ -599,8 +604,8 @@ std::optional<std::string> PlainDigits(QStringView t) {
     // Blanks stand before the point (a box the program shows as "$ .00"
     // takes its digits after the "$": "$1,200 .00") or group thousands as
     // a comma does ("1 000"); "7 8" is two numbers, not 78.
-    if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
-      while (i + 1 < t.size() && (t[i + 1] == QLatin1Char(' ') || t[i + 1] == QLatin1Char('\t'))) ++i;
+    if (LineBlank(c)) {
+      while (i + 1 < t.size() && LineBlank(t[i + 1])) ++i;
       if (i + 1 < t.size() && t[i + 1] == QLatin1Char('.') && !point) continue;
       if (point || wholeDigits == 0 || (group < 0 ? wholeDigits > 3 : group != 3)) return std::nullopt;
       group = 0;
@@ -674,7 +679,7 @@ TypedNumber ReadTypedNumber(const QString& text, NumberKind kind, double largest
       return refused("Has Digits Beyond The Cents");
   }
   if (negative && v != 0) {
-    if (kind != NumberKind::SignedAmount) return refused("Is Below Zero");
+    if (kind != NumberKind::SignedAmount && kind != NumberKind::SignedRate) return refused("Is Below Zero");
     v = -v;
   }
   const bool whole = v == std::floor(v);

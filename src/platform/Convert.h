@@ -157,7 +157,8 @@ enum class NumberKind : unsigned char {
   Age,           // years of age, 0 to kLargestAge
   Nights,        // overnights of a year, 0 to 365
   Percent,       // a share of a whole as a decimal fraction, 0 to 1
-  Rate,          // a rate (a decimal rate, a score, a factor), not below zero
+  Rate,          // a rate (a decimal rate, a percentage, a score, a factor), not below zero
+  SignedRate,    // a rate of either sign: a yearly gain or loss as a percentage
   Years,         // a number of years, not below zero
 };
 
@@ -174,20 +175,24 @@ struct TypedNumber {
 };
 
 // The number an entry plainly means, by the kind of its box:
-//  - blanks (spaces, tabs, line breaks) before and after it are dropped; an
-//    empty or blank text is 0, as an empty box always counts;
+//  - blanks (spaces, tabs, line breaks, and the no-break spaces a figure
+//    copied from a web page or a document carries: U+00A0, U+2007, U+202F)
+//    before and after it are dropped; an empty or blank text is 0, as an
+//    empty box always counts;
 //  - an optional "-" or "+" in front, then an optional "$" (a sign may stand
 //    after it too: "$-5"), then digits with at most one "." ("7.", ".5"),
 //    the whole part either plain or grouped in thousands by commas
 //    ("1,000", "12,345,678.5"; "1,00" and "1,0000" are refused);
-//  - blanks may stand between the "$" or sign and the digits ("$ 500") and
-//    among the digits ("$1,200 .00", typed into a box shown as "$ .00");
-//    a line break may not;
+//  - blanks (a no-break space too) may stand between the "$" or sign and the
+//    digits ("$ 500") and among the digits ("$1,200 .00", typed into a box
+//    shown as "$ .00"; "1 000" grouped by a no-break space); a line break
+//    may not;
 // Everything else is refused and not read at all: letters ("379o", "abc"),
 // hexadecimal and exponent forms ("0x10", "&H10", "1e3"), "%", parentheses,
 // line breaks within the digits, a second sign. Refused too, by
-// the kind: a number below zero (but a signed amount), a digit other than 0
-// past the cents of an amount ("1,234.567"), a fraction where the
+// the kind: a number below zero (but a signed amount or a signed rate), a
+// digit other than 0 past the cents of an amount ("1,234.567"; a rate keeps
+// every decimal typed: "1.245"), a fraction where the
 // box takes whole dollars or a count, an age beyond kLargestAge, nights beyond
 // 365, a share beyond 1, and anything beyond kLargestAmount, which no box of
 // the program can carry. A refused entry has no value; nothing is to be

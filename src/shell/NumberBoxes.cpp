@@ -151,19 +151,6 @@ QString AcceptedText(const Control& box) {
   return state ? state->accepted : box.Text();
 }
 
-namespace {
-constexpr const char* kKindInForce = "paxNumberKind";
-}  // namespace
-
-NumberKind NumberKindOf(const Control& box) {
-  const QVariant kind = box.widget() ? box.widget()->property(kKindInForce) : QVariant();
-  return kind.isValid() ? static_cast<NumberKind>(kind.toInt()) : box.Number();
-}
-
-void SetNumberKindInForce(Control& box, NumberKind kind) {
-  if (box.widget()) box.widget()->setProperty(kKindInForce, int(kind));
-}
-
 TypedNumber ReadNumberBox(const Control& box) {
   // A figure the program worked out and wrote in an amount box (a yearly
   // figure of the income windows, a worksheet line Get Data fills) may pass

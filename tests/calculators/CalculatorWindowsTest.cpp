@@ -493,6 +493,38 @@ TEST_F(IraTest, WorkedExampleBoxesAndProjection) {
   EXPECT_EQ(f.C("Picture1").Top(), -75);
 }
 
+// The rates keep every decimal typed: 120 % of a published mid-term rate
+// (1.245 %) and a gain of 4.125 % are worked as typed, never refused as
+// digits past the cents nor rounded. Worked by hand at age 50 (life
+// expectancy 34.2): 500,000 x .01245 / (1 - 1.01245^-34.2) = 18,042.07 a
+// year, 1,503.51 a month; the first year's gain on the amortized balance at
+// 4.125 / 12 % a month is 20,611.19, leaving 502,569.13.
+TEST_F(IraTest, RatesWithThreeDecimalsAreWorkedAsTyped) {
+  auto& f = W();
+  Good();
+  f.C("MethodAmort").SetValue(1);
+  Type(f, {{"InterestRate", "1.245"}, {"IraInterestRate", "4.125"}});
+  f.C("Run72TReport").RunClick();
+  EXPECT_TRUE(messages.empty()) << LastMessage().toStdString();
+  EXPECT_EQ(f.C("AmortYearly").Text(), "$18,042");
+  EXPECT_EQ(f.C("AmortMonthly").Text(), "$1,504");
+  QStringList lines;
+  for (const QString& t : Printed(f.C("Picture1")))
+    if (!t.isEmpty()) lines << t;
+  ASSERT_GE(lines.size(), 10);
+  EXPECT_EQ(lines.mid(5, 5), (QStringList{"50", "500,000", "$18,042", "20,611", "502,569"}));
+  // A loss with three decimals is a rate too; what is no rate is named as
+  // one, never as cents.
+  Type(f, {{"IraInterestRate", "-3.125"}});
+  EXPECT_EQ(f.CheckDataEntry4(), 0) << LastMessage().toStdString();
+  EXPECT_FLOAT_EQ(f.Inputs().GainPct, -3.125f);
+  Type(f, {{"InterestRate", "1.245.5"}});
+  EXPECT_EQ(f.CheckDataEntry4(), 1);
+  EXPECT_EQ(LastMessage(),
+            "The \"120% of Federal Mid-Term Interest Rate\" Box (As a Percentage) Of The \"72(t) IRA Withdrawals\" "
+            "Window Holds \"1.245.5\", Which Is No Number. Please ReEnter It.");
+}
+
 TEST_F(IraTest, EntryChecks) {
   auto& f = W();
   struct Case {
@@ -658,6 +690,31 @@ TEST_F(FinTest, AnswersAndMessages) {
   Type(f, {{"Text1", "10000"}, {"Text2", "10"}, {"Text3", "5"}, {"Text4", "12"}});
   f.C("CmdAnswer").RunClick();
   EXPECT_EQ(f.C("txtAnswer").Text(), "6,071.61");
+}
+
+// A yearly rate, a number of payments or years keeps every decimal typed
+// (the computations take n as a real power); only a row of dollars keeps to
+// the cents. Worked by hand: 100,000 over 360 months at 5.125 % is
+// 100,000 x i / (1 - (1 + i)^-360), i = 5.125 / 1200: 544.49; 100 deposited
+// at the start of each month for 2.5 years at 4.125 % is
+// 100 x (1 + i) x ((1 + i)^30 - 1) / i, i = 4.125 / 1200: 3,165.29.
+TEST_F(FinTest, RatesAndCountsKeepEveryDecimalTyped) {
+  auto& f = W();
+  f.C("Option1").SetValue(1);
+  Type(f, {{"Text1", "100000"}, {"Text2", "360"}, {"Text3", "5.125"}});
+  f.C("CmdAnswer").RunClick();
+  EXPECT_TRUE(messages.empty()) << LastMessage().toStdString();
+  EXPECT_EQ(f.C("txtAnswer").Text(), "544.49");
+  f.C("Option5").SetValue(1);
+  Type(f, {{"Text1", "100"}, {"Text2", "2.5"}, {"Text3", "12"}, {"Text4", "4.125"}});
+  f.C("CmdAnswer").RunClick();
+  EXPECT_TRUE(messages.empty()) << LastMessage().toStdString();
+  EXPECT_EQ(f.C("txtAnswer").Text(), "3,165.29");
+  // The rate now stands in the fourth row; the first holds dollars.
+  Type(f, {{"Text1", "100.125"}});
+  f.C("CmdAnswer").RunClick();
+  EXPECT_TRUE(LastMessage().contains("Holds \"100.125\", Which Has Digits Beyond The Cents"))
+      << LastMessage().toStdString();
 }
 
 // ---------------------------------------------------------------------------

@@ -274,6 +274,8 @@ TEST(AmountOutOfRange, RefusesOnlyNumbersNoAmountCanBe) {
       {"1e-400", false},      {"$1,250", false},     {"-$ 5,000", false},
       {"", false},            {"$", false},          {"Nan Smith", false}, {"abc", false},
       {"1e", false},          {"nan1", false},
+      // Copied from a web page, with its no-break space.
+      {QStringLiteral("10000000\u00A0"), true}, {QStringLiteral("$\u00A09,999,999\u202F"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Visible(c.entry));
@@ -437,6 +439,16 @@ TEST(ReadTypedNumber, TakesWhatAnEntryPlainlyMeansAndRefusesEverythingElse) {
       {"1,234.567", K::Amount, kNo}, {"$ 3,000.0012", K::Amount, kNo}, {"-1.005", K::SignedAmount, kNo},
       {"0.001", K::Amount, kNo},    {"1,234.560", K::Amount, 1234.56}, {"-7.5000", K::SignedAmount, -7.5},
       {"0.0425", K::Rate, 0.0425},  {"12.125", K::Years, 12.125},   {".125", K::Percent, 0.125},
+      // A rate keeps the decimals of the rate published (120 % of a
+      // mid-term rate of 1.0375 % is 1.245 %); a rate of either sign takes
+      // a loss, one that is not signed names it.
+      {"1.245", K::SignedRate, 1.245}, {"4.125", K::Rate, 4.125},  {"-3.125", K::SignedRate, -3.125},
+      {"-3.125", K::Rate, kNo},     {"$1.245", K::SignedRate, kNo}, {"1.245%", K::SignedRate, kNo},
+      // A figure copied from a web page or a document ends in a no-break
+      // space, or groups its thousands by one: read as a blank.
+      {"1234.56\u00A0", K::Amount, 1234.56}, {"\u00A0$1,234.56\u202F", K::Amount, 1234.56},
+      {"1\u202F234.56", K::Amount, 1234.56}, {"1\u00A0000", K::Count, 1000}, {"$\u00A0500", K::Amount, 500},
+      {"1.245\u00A0", K::SignedRate, 1.245}, {"7\u00A08", K::Amount, kNo},   {"12\u00A05", K::Amount, kNo},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.text) + " as kind " + std::to_string(int(r.kind)));
@@ -462,6 +474,8 @@ TEST(ReadTypedNumber, NamesWhatIsWrong) {
             QStringLiteral("Has Digits Beyond The Cents"));
   EXPECT_EQ(ReadTypedNumber(QStringLiteral("1,234.567"), NumberKind::WholeAmount).problem,
             QStringLiteral("Is Not In Whole Dollars"));
+  EXPECT_EQ(ReadTypedNumber(QStringLiteral("-3.125"), NumberKind::Rate).problem, QStringLiteral("Is Below Zero"));
+  EXPECT_EQ(ReadTypedNumber(QStringLiteral("1.245x"), NumberKind::SignedRate).problem, QStringLiteral("Is No Number"));
   EXPECT_EQ(ReadTypedNumber(QString(30, QLatin1Char('9')), NumberKind::Count).problem,
             QStringLiteral("Is Larger Than Any Number The Program Can Carry"));
 }

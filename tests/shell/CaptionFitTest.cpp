@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTextEdit>
 #include <cmath>
@@ -51,6 +52,7 @@
 #include "shell/Display.h"
 #include "shell/Form20.h"
 #include "shell/HelpWindows.h"
+#include "shell/NumberKindInForce.h"
 #include "shell/PrefDialogs.h"
 #include "shell/Startup.h"
 #include "tax/Form10.h"
@@ -378,6 +380,58 @@ TEST_F(CaptionFitTest, PrintedLinesShowWholeInTheirPictureBoxesAtEveryScreenSize
       EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
   }
+}
+
+// The largest figure an amount box takes, as the user types it: the
+// largest amount with its cents, a sign where the box takes a negative,
+// as much of it as the box's length lets in.
+QString LargestFigure(const Control& c) {
+  QString figure;
+  switch (NumberKindOf(c)) {
+    case NumberKind::Amount: figure = QStringLiteral("9999999.00"); break;
+    case NumberKind::SignedAmount: figure = QStringLiteral("-9999999.00"); break;
+    case NumberKind::WholeAmount: figure = QStringLiteral("9999999"); break;
+    default: return {};
+  }
+  static_assert(kLargestAmount == 9999999, "the figure is the largest amount");
+  return c.MaxLength() > 0 ? figure.left(c.MaxLength()) : figure;
+}
+
+// Every amount box the user types in shows the largest figure it takes
+// whole at 1024 by 768, the smallest screen in use: a box narrower than its
+// figure scrolls its first digits out of sight (12000.35 shown ".2000.35").
+// The room is what the box leaves its text inside its frame and margins, as
+// it draws it; a box shown on one page or in one mode only counts too.
+TEST_F(CaptionFitTest, EveryAmountBoxShowsTheLargestFigureItTakesWholeAt1024By768) {
+  Forms::Reset();
+  SetScreenOverride(ScreenOf(1024, 768, 15));
+  LayoutStartupForms();
+  int swept = 0;
+  QStringList narrow;
+  for (const WindowRow& row : EveryWindow()) {
+    Form& f = row.open();
+    for (const auto& c : f.Controls()) {
+      auto* e = qobject_cast<QLineEdit*>(c->widget());
+      const QString figure = e && !c->Locked() ? LargestFigure(*c) : QString();
+      if (figure.isEmpty()) continue;
+      ++swept;
+      QStyleOptionFrame opt;
+      opt.initFrom(e);
+      opt.rect = e->rect();
+      opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+      const QMargins margins = e->textMargins();
+      // The line edit keeps two pixels each side of its text, and a pixel
+      // for the caret after it.
+      const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - margins.left() -
+                       margins.right() - 2 * 2;
+      const int needed = e->fontMetrics().horizontalAdvance(figure) + 1;
+      if (needed > room)
+        narrow << QStringLiteral("%1 needs %2 px for \"%3\", has %4").arg(Where(f, *c, c->Name())).arg(needed)
+                      .arg(figure).arg(room);
+    }
+  }
+  EXPECT_GT(swept, 300);
+  EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -42,25 +42,31 @@ class NumberBoxEntryTest : public WindowTest {};
 std::optional<double> Meant(const QString& slip, NumberKind kind) {
   using K = NumberKind;
   const bool money = kind == K::Amount || kind == K::SignedAmount || kind == K::WholeAmount;
-  if (slip == QLatin1String("-5")) return kind == K::SignedAmount ? std::optional<double>(-5) : std::nullopt;
+  const bool signedKind = kind == K::SignedAmount || kind == K::SignedRate;
+  // Numbers that are no money keep every decimal typed.
+  const bool decimals = kind == K::Rate || kind == K::SignedRate || kind == K::Years;
+  if (slip == QLatin1String("-5")) return signedKind ? std::optional<double>(-5) : std::nullopt;
   if (slip == QLatin1String("1,000"))
     return kind == K::Age || kind == K::Nights || kind == K::Percent ? std::nullopt : std::optional<double>(1000);
   if (slip == QLatin1String("$500")) return money ? std::optional<double>(500) : std::nullopt;
-  if (slip == QLatin1String(" 7 ") || slip == QLatin1String("7."))
+  // A figure copied from a web page ends in a no-break space: a blank.
+  if (slip == QLatin1String(" 7 ") || slip == QLatin1String("7.") || slip == QStringLiteral("7\u00A0"))
     return kind == K::Percent ? std::nullopt : std::optional<double>(7);
   if (slip == QLatin1String("12")) return kind == K::Percent ? std::nullopt : std::optional<double>(12);
   if (slip == QLatin1String(".5"))
     return kind == K::Count || kind == K::WholeAmount ? std::nullopt : std::optional<double>(0.5);
-  // Money is kept in cents: a third digit after the point is no amount.
-  if (slip == QLatin1String("1,234.567"))
-    return kind == K::Rate || kind == K::Years ? std::optional<double>(1234.567) : std::nullopt;
+  // Money is kept in cents: a third digit after the point is no amount. A
+  // rate keeps it (1.245 %), as do years, ages and nights.
+  if (slip == QLatin1String("1,234.567")) return decimals ? std::optional<double>(1234.567) : std::nullopt;
+  if (slip == QLatin1String("1.245"))
+    return money || kind == K::Count || kind == K::Percent ? std::nullopt : std::optional<double>(1.245);
   return std::nullopt;  // letters, other notations, a line break, beyond any number
 }
 
 const QStringList& Slips() {
   static const QStringList slips = {"379o", "abc", "0x10", "1e309", "-5", "1,000", "$500", " 7 ", "7.", ".5",
                                     QStringLiteral("123456789012345678901234567890"), "7\n8", "1,00",
-                                    "1,234.567"};
+                                    "1,234.567", "1.245", QStringLiteral("7\u00A0")};
   return slips;
 }
 
