@@ -213,6 +213,8 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
           ASSERT_EQ(messages.size(), 1u);
           QString shown = slip;
           shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+          // The message box shows a no-break space as a blank.
+          shown.replace(QChar(0xA0), QLatin1Char(' '));
           EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
               << messages[0].text.toStdString();
           EXPECT_EQ(c.Text(), slip);
@@ -238,6 +240,8 @@ TEST_F(NumberBoxEntryTest, EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamin
         EXPECT_EQ(messages[0].title, QStringLiteral("Entry Error"));
         QString shown = slip;
         shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        // The message box shows a no-break space as a blank.
+        shown.replace(QChar(0xA0), QLatin1Char(' '));
         EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
             << messages[0].text.toStdString();
       }
