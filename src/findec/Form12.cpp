@@ -20,6 +20,7 @@
 #include "platform/Printer.h"
 #include "platform/SafeFile.h"
 #include "platform/Settings.h"
+#include "printing/FormVS.h"
 #include "printing/Preview.h"
 #include "reports/Form15.h"
 #include "shell/Display.h"
@@ -251,11 +252,19 @@ void Form12::PreviewFinDec_Click() {
   PreviewKind = QStringLiteral("FD");
   main.CalculateFinDec();
   HideMainWindowScreens(true);
-  PreviewDocument(QStringLiteral("FD"), [](VSPrinter& vs) {
-    int first = 1;
-    int last = 6;
-    if (PrintFinDec) PrintFinDec(vs, first, last);
-  });
+  PreviewDocument(
+      QStringLiteral("FD"),
+      [](VSPrinter& vs) {
+        int first = 1;
+        int last = 6;
+        if (PrintFinDec) PrintFinDec(vs, first, last);
+      },
+      std::nullopt, DocumentName());
+}
+
+QString Form12::DocumentName() {
+  return FormVS::DocumentNameOf(QStringLiteral("FD")) +
+         (ClaimantIsDeclarant() ? QStringLiteral(" - Claimant") : QStringLiteral(" - Other Party"));
 }
 
 void Form12::PrinterSetup_Click() { ChoosePrinterSetup(this); }
