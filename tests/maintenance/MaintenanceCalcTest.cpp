@@ -493,6 +493,21 @@ TEST_F(Fixture, PayeeAwardIsWholeMonthsCappedAndNetsBalance) {
   EXPECT_LE(Run().maintAward, 30000);
 }
 
+// A new spouse's half of the self-employment tax comes off the joint
+// return's income: the claimant's 30,000 of wages beside a spouse whose
+// business earns 40,000 (92.35% of it 36,940, 15.3% of that 5,651.82, half
+// 2,825.91): the joint AGI 70,000 - 2,825.91 = 67,174.09, with the award
+// the claimant receives.
+TEST_F(Fixture, ANewSpousesHalfSelfEmploymentTaxComesOffTheJointIncome) {
+  mc.claimFilingStatus = "MFJ";
+  in.ClaimSpouseSEIncome = in.ClaimSpouseSelfIncome = in.ClaimSpouseTotalIncome = 40000;
+  in.ClaimFedAGI = 70000;
+  const MaintenanceOutcome o = Run();
+  EXPECT_NEAR(taxes.ClaimSpouseHalfSE, 2825.91, 0.005);
+  EXPECT_NEAR(taxes.ClaimHalfSE, 2825.91, 0.005);
+  EXPECT_NEAR(taxes.ClaimAGI, 67174.09 + o.maintAward, 0.005);
+}
+
 TEST_F(Fixture, FloorsAndLowScores) {
   mc.caseAssessment = "before";
   // A low score with a small differential gives no award; the reduction left
