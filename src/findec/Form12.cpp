@@ -421,7 +421,7 @@ bool Form12::SaveFinDec(const QString& path) {
   FileDialogOptions another = fileDialogOptions(true);
   another.initialFolder = QFileInfo(path).absolutePath();
   another.fileName = QFileInfo(path).completeBaseName();
-  const UserSave saved = SaveAskingUser(this, path, bytes, QStringLiteral("Financial Declaration"), another);
+  const UserSave saved = SaveAskingUser(this, path, bytes, QStringLiteral("Financial Declaration"), another, MaxFinDecFileBytes);
   if (saved.saved) {
     MarkEntriesKept();
     return true;
@@ -438,7 +438,7 @@ bool Form12::OpenFinDec(const QString& path) {
   // A save of this file that was stopped part-way kept a copy of the file as
   // it was: the user is told where, whatever the file holds now.
   KeptCopies kept;
-  const QString keptCopy = UnfinishedSaveNotice(path, &kept);
+  const QString keptCopy = UnfinishedSaveNotice(path, &kept, MaxFinDecFileBytes);
   const QString afterward = keptCopy.isEmpty() ? QString() : QLatin1Char(' ') + keptCopy;
   const FinDecReadResult read = ReadFinDecFileAt(path);
   if (read.error == FinDecFileError::CannotOpen) {
