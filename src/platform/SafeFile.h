@@ -174,7 +174,7 @@ inline constexpr int MaxFileNameBytes = 255;
 // which knows each copy by a digest of its bytes and each whole save by the
 // digest of what it wrote, never by links, owners or times: a copy holds
 // the last whole save when it holds what that save wrote, or when no whole
-// save came after it was kept. The marks an earlier edition kept as further
+// save came after it was kept, and the record lost no fact since. The marks an earlier edition kept as further
 // names of its copies are carried into the record and removed. A file the
 // reader refuses was torn by a stopped save while such a copy is there;
 // which of those opens whole, the caller's reader tells (RefusedOpenNotice).
@@ -187,8 +187,7 @@ struct KeptCopies {
     std::vector<QString> newer;
     // The copies the file was saved whole after (with other bytes), newest
     // first: the one named as older is the first of them that opens whole (a
-    // copy of a file already torn is no remedy). A copy the record does not
-    // know is in neither list.
+    // copy of a file already torn is no remedy).
     std::vector<QString> older;
     // The copies the record can neither vouch for nor call older (it knows
     // nothing of them, or a fact it lost may have been a later whole save),

@@ -64,15 +64,9 @@ int KeptNumber(QByteArrayView name, QByteArrayView start, QByteArrayView end)
     if (number.front() != ' ' || digits.isEmpty() || digits.front() == '0' ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
-    if (digits.size() > 9) {
-        bool ok = false;
-        const int n = digits.toInt(&ok);
-        return ok && n >= 2 ? n : 0;
-    }
-    int n = 0;
-    for (const char c : digits)
-        n = n * 10 + (c - '0');
-    return n >= 2 ? n : 0;
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    return ok && n >= 2 ? n : 0;
 }
 
 // The end ")" or ").ZPK" of every kept name of `file`, as the folder spells it.

@@ -80,9 +80,9 @@ bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost
 // last whole save, first (with `notice` when it names other copies). A copy
 // that holds the same damage is never named so. Beside only older copies
 // (the file saved whole since with other bytes), the newest that opens whole
-// is named as older after `onScreen`; before it, those the record cannot
-// place (it knows nothing of them, or lost a fact since) that open whole are
-// named, newest first, as possibly older; otherwise (no copy, or none that
-// opens whole) `notice` follows it.
+// is named as older after `onScreen`; beside copies the record cannot place
+// (it knows nothing of them, or lost a fact since), those that open whole
+// are named instead, newest first, as possibly older; otherwise (no copy, or
+// none that opens whole) `notice` follows it.
 QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const QString& onScreen,
                           const std::function<bool(const QString& copy)>& opensWhole);

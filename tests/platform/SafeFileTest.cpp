@@ -2208,6 +2208,12 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
                                    .toHex()
                                    .left(16));
   };
+  // A stopped save of Ann's, its copy of the first version named at Bob's
+  // open.
+  auto firstCopyNamed = [&](const QString& path) {
+    EXPECT_TRUE(SavedBy(kAnn, path, "never written", true));
+    EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+  };
   // The case saved whole with its record's last fact cut inside its line,
   // as a full disk or a crash while the record was added to leaves it.
   auto savedWithItsFactCut = [&](const QString& path, const QByteArray& bytes) {
@@ -2264,8 +2270,7 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
       // older than the saves the record knows of since.
       {"the night's copy put back under a newer copy's name",
        [&](const QString& path) {
-         EXPECT_TRUE(SavedBy(kAnn, path, "never written", true));
-         EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+         firstCopyNamed(path);
          const QString kept = QFileInfo(path).path() + QLatin1Char('/') + kept1;
          ASSERT_EQ(Contents(kept), "version 1");
          const struct stat night = Info(kept);
@@ -2289,8 +2294,7 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
       // no copy, and the first is named as possibly older.
       {"the last fact cut, then the file damaged",
        [&](const QString& path) {
-         EXPECT_TRUE(SavedBy(kAnn, path, "never written", true));
-         EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+         firstCopyNamed(path);
          savedWithItsFactCut(path, "version 2");
          damaged(path);
        },
@@ -2299,8 +2303,7 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
       // after the cut, holds the last whole save.
       {"the last fact cut, then a tear",
        [&](const QString& path) {
-         EXPECT_TRUE(SavedBy(kAnn, path, "never written", true));
-         EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+         firstCopyNamed(path);
          savedWithItsFactCut(path, "version 2");
          EXPECT_TRUE(SavedBy(kBob, path, "never written either", true));
          damaged(path);
@@ -2312,8 +2315,7 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
       // moved back, its copies are named as possibly older.
       {"a torn case moved out and back",
        [&](const QString& path) {
-         EXPECT_TRUE(SavedBy(kAnn, path, "never written", true));
-         EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+         firstCopyNamed(path);
          EXPECT_TRUE(SavedBy(kCal, path, "version 2"));
          EXPECT_TRUE(SavedBy(kBob, path, "never written either", true));
          damaged(path);
