@@ -74,6 +74,7 @@ class WindowTest : public ::testing::Test {
     SetExitHook(nullptr);
     SetSettingsSaveProblemHook(nullptr);
     SetDialogAnswers(std::nullopt);
+    SetPrintFileProposal(nullptr);  // a test that ran Main() installed it
     SetScreenOverride(std::nullopt);
     Forms::Reset();
   }

@@ -186,8 +186,10 @@ enum class CaseFileError : uint8_t {
     NotARecord,         // what it holds, whatever its length, is no case's record (NoRecordAtAll)
 };
 
-// Case files hold a few kilobytes; anything near this is not one.
-inline constexpr qsizetype MaxCaseFileBytes = 4 * 1024 * 1024;
+// Case files hold a few kilobytes; anything near this is not one. A save
+// writes nothing its reader refuses, so no case file the program wrote, nor
+// any copy a stopped save kept of one, is larger (kLargestKeptFile).
+inline constexpr qsizetype MaxCaseFileBytes = kLargestKeptFile;
 
 struct CaseFileReadResult {
     CaseFileError error = CaseFileError::None;

@@ -543,7 +543,7 @@ bool Form1::SaveData(const QString& path) {
     another.defaultExt = kExtension;
     another.initialFolder = QFileInfo(path).absolutePath();
     another.fileName = QFileInfo(path).completeBaseName();
-    const UserSave saved = SaveAskingUser(this, path, out.bytes, QStringLiteral("Case"), another);
+    const UserSave saved = SaveAskingUser(this, path, out.bytes, QStringLiteral("Case"), another, MaxCaseFileBytes);
     if (saved.saved) {
       keptCase_ = record;
       return true;
@@ -564,7 +564,7 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
   // A save of this file that was stopped part-way kept a copy of the file as
   // it was: the user is told where, whatever the file holds now.
   KeptCopies kept;
-  const QString keptCopy = UnfinishedSaveNotice(path, &kept);
+  const QString keptCopy = UnfinishedSaveNotice(path, &kept, MaxCaseFileBytes);
   const QString afterward = keptCopy.isEmpty() ? QString() : QLatin1Char(' ') + keptCopy;
   const CaseFileReadResult read = ReadCaseFileAt(path);
   if (read.error == CaseFileError::CannotOpen) {

@@ -96,8 +96,9 @@ enum class FinDecFileError : uint8_t {
   NotARecord,         // what it holds, whatever its length, is no declaration's record (NoRecordAtAll)
 };
 
-// Declaration files hold a few kilobytes; anything near this is not one.
-inline constexpr qsizetype MaxFinDecFileBytes = 4 * 1024 * 1024;
+// Declaration files hold a few kilobytes; anything near this is not one
+// (nor any copy of one: kLargestKeptFile, as for case files).
+inline constexpr qsizetype MaxFinDecFileBytes = kLargestKeptFile;
 
 struct FinDecReadResult {
   FinDecFileError error = FinDecFileError::None;

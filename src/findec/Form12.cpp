@@ -20,6 +20,7 @@
 #include "platform/Printer.h"
 #include "platform/SafeFile.h"
 #include "platform/Settings.h"
+#include "printing/FormVS.h"
 #include "printing/Preview.h"
 #include "reports/Form15.h"
 #include "shell/Display.h"
@@ -251,11 +252,19 @@ void Form12::PreviewFinDec_Click() {
   PreviewKind = QStringLiteral("FD");
   main.CalculateFinDec();
   HideMainWindowScreens(true);
-  PreviewDocument(QStringLiteral("FD"), [](VSPrinter& vs) {
-    int first = 1;
-    int last = 6;
-    if (PrintFinDec) PrintFinDec(vs, first, last);
-  });
+  PreviewDocument(
+      QStringLiteral("FD"),
+      [](VSPrinter& vs) {
+        int first = 1;
+        int last = 6;
+        if (PrintFinDec) PrintFinDec(vs, first, last);
+      },
+      std::nullopt, DocumentName());
+}
+
+QString Form12::DocumentName() {
+  return FormVS::DocumentNameOf(QStringLiteral("FD")) +
+         (ClaimantIsDeclarant() ? QStringLiteral(" - Claimant") : QStringLiteral(" - Other Party"));
 }
 
 void Form12::PrinterSetup_Click() { ChoosePrinterSetup(this); }
@@ -421,7 +430,7 @@ bool Form12::SaveFinDec(const QString& path) {
   FileDialogOptions another = fileDialogOptions(true);
   another.initialFolder = QFileInfo(path).absolutePath();
   another.fileName = QFileInfo(path).completeBaseName();
-  const UserSave saved = SaveAskingUser(this, path, bytes, QStringLiteral("Financial Declaration"), another);
+  const UserSave saved = SaveAskingUser(this, path, bytes, QStringLiteral("Financial Declaration"), another, MaxFinDecFileBytes);
   if (saved.saved) {
     MarkEntriesKept();
     return true;
@@ -438,7 +447,7 @@ bool Form12::OpenFinDec(const QString& path) {
   // A save of this file that was stopped part-way kept a copy of the file as
   // it was: the user is told where, whatever the file holds now.
   KeptCopies kept;
-  const QString keptCopy = UnfinishedSaveNotice(path, &kept);
+  const QString keptCopy = UnfinishedSaveNotice(path, &kept, MaxFinDecFileBytes);
   const QString afterward = keptCopy.isEmpty() ? QString() : QLatin1Char(' ') + keptCopy;
   const FinDecReadResult read = ReadFinDecFileAt(path);
   if (read.error == FinDecFileError::CannotOpen) {

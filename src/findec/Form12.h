@@ -41,6 +41,11 @@ class Form12 : public Form, public KeptDocument {
   // ("You"): the claimant is the declarant and the hidden pair says
   // petitioner, or the other party is and it says respondent.
   bool ClaimantIsDeclarant();
+  // What the declaration is called in the PDF file name its preview proposes
+  // ("<case> - Financial Declaration - Claimant.pdf"): each party's sworn
+  // paper a file of its own, so that printing one never offers to replace
+  // the other's.
+  QString DocumentName();
 
   // --- The declaration as a document of its own --------------------------------
   // The entries a declaration file keeps (its texts and amounts, the two

@@ -176,7 +176,7 @@ void ShowWholeFileName(QPrintDialog& d, const QString& name) {
 }  // namespace
 
 std::optional<PrinterChoice> ShowPrinterDialog(QWidget* owner, const PrinterDialogOptions& o) {
-  if (auto s = scripted(QStringLiteral("printer"), QString())) {
+  if (auto s = scripted(QStringLiteral("printer"), PrintFileProposal(owner, o))) {
     if (!*s) return std::nullopt;
     if ((*s)->startsWith(QLatin1String("file:"))) {
       // As the dialog would, having asked whether to replace it.

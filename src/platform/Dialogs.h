@@ -85,6 +85,8 @@ void OpenHelpFile(const QString& fileName, int context = 0);
 QString ProgramFolder();
 
 // Test hook: every dialog above asks this first; returning a value answers it.
+// `title` is the dialog's title; the printer dialog, which has none, gives
+// the file its "print to file" proposes instead.
 struct DialogAnswers {
   std::function<std::optional<QString>(const QString& kind, const QString& title)> text;
   std::function<bool(const QString& url)> browser;

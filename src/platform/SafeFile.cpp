@@ -849,7 +849,7 @@ bool RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names, 
 // is on the disk first under a name that tells whose copy it is; the earlier
 // bytes go back should the write fail.
 FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, const FolderNames& names,
-                               bool copies, QByteArrayView bytes, SaveLock& lock)
+                               bool copies, QByteArrayView bytes, qint64 largestOfKind, SaveLock& lock)
 {
     using safe_file_seams::Step;
     FileWriteResult r;
@@ -965,7 +965,7 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
     }
     ::unlink(copyName.constData());
     if (copies)
-        NoteWholeSave(folder, stored, names, bytes);
+        NoteWholeSave(folder, stored, names, bytes, largestOfKind);
     SyncFolder(folder);
     if (::fstat(fd, &st) == 0)
         Remember(finalPath, st, bytes);
@@ -1222,7 +1222,7 @@ void AgreeToReplace(const ShownFile& shown)
     KnownFiles().insert(shown.key, agreed);
 }
 
-FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChangedOnDisk ifChanged)
+FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChangedOnDisk ifChanged, qint64 largestOfKind)
 {
     FileWriteResult r;
 #ifdef Q_OS_UNIX
@@ -1304,7 +1304,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         RemoveLeftoverTemporaries(folder, names, QFile::encodeName(KeptNameStart(QFileInfo(finalPath))));
     // A file of more than one name keeps them all only when written in place.
     if (replacing && S_ISREG(existing.st_mode) && (existing.st_nlink > 1 || g_alwaysInPlace))
-        return ReplaceInPlace(finalPath, folder, names, copies, bytes, lock);
+        return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock);
 
     QString tempPath;
     const int fd = CreateOwnFile(folder, tempPath);
@@ -1353,7 +1353,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
             temp.fd = -1;
             ::unlink(tempName.constData());
             temp.keep = true;
-            return ReplaceInPlace(finalPath, folder, names, copies, bytes, lock);
+            return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock);
         }
     } else {
         const mode_t mask = ::umask(0);
@@ -1394,7 +1394,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     // The copies kept of the file by stopped saves hold no longer its last
     // whole save, unless one holds the very bytes written.
     if (copies)
-        NoteWholeSave(folder, target.fileName(), names, bytes);
+        NoteWholeSave(folder, target.fileName(), names, bytes, largestOfKind);
     // The new name itself on the disk too.
     SyncFolder(folder);
     struct stat written {};
@@ -1404,6 +1404,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     return r;
 #else
     Q_UNUSED(ifChanged);
+    Q_UNUSED(largestOfKind);
     QSaveFile file(target.absoluteFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         r.problem = file.errorString();

@@ -64,6 +64,13 @@ struct FileWriteResult {
     bool ok() const { return status == FileWriteStatus::Written; }
 };
 
+// The largest case or declaration file: each reader refuses a larger one
+// unread (MaxCaseFileBytes, MaxFinDecFileBytes), and a save writes nothing
+// its reader refuses, so no file the program wrote, and no copy of one a
+// stopped save kept, is larger. A printout (a PDF) has no such bound, but the
+// program opens none, so none of its copies is ever offered, and none read.
+inline constexpr qint64 kLargestKeptFile = 4 * 1024 * 1024;
+
 // What the writer does with a file that changed on disk since this program
 // last read or wrote it, or that it was never shown.
 enum class IfChangedOnDisk : uint8_t {
@@ -133,8 +140,13 @@ void AgreeToReplace(const ShownFile& shown);
 // a killed save's. No file of another name is removed, nor another user's (a
 // colleague's stays until that colleague saves in the folder again, and holds
 // no save back); on a disk that keeps no locks none is.
+//
+// `largestOfKind` is the largest file of the kind written (kLargestKeptFile
+// for a case or declaration file, 0 for a printout): a file beside it named
+// like its kept copy but larger is no copy of it and is never read.
 FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes,
-                            IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse);
+                            IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse,
+                            qint64 largestOfKind = kLargestKeptFile);
 
 // The longest name of a file the writer can save, in bytes of its encoded
 // name.
@@ -162,7 +174,7 @@ inline constexpr int MaxFileNameBytes = 255;
 // which knows each copy by a digest of its bytes and each whole save by the
 // digest of what it wrote, never by links, owners or times: a copy holds
 // the last whole save when it holds what that save wrote, or when no whole
-// save came after it was kept. The marks an earlier edition kept as further
+// save came after it was kept, and the record lost no fact since. The marks an earlier edition kept as further
 // names of its copies are carried into the record and removed. A file the
 // reader refuses was torn by a stopped save while such a copy is there;
 // which of those opens whole, the caller's reader tells (RefusedOpenNotice).
@@ -175,8 +187,13 @@ struct KeptCopies {
     std::vector<QString> newer;
     // The copies the file was saved whole after (with other bytes), newest
     // first: the one named as older is the first of them that opens whole (a
-    // copy of a file already torn is no remedy). A copy the record does not
-    // know is in neither list.
+    // copy of a file already torn is no remedy).
     std::vector<QString> older;
+    // The copies the record can neither vouch for nor call older (it knows
+    // nothing of them, or a fact it lost may have been a later whole save),
+    // newest first: possibly older, each named that opens whole.
+    std::vector<QString> unsure;
 };
-QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept = nullptr);
+// `largestOfKind` as for WriteFileAt: a larger file is no copy, never read.
+QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept = nullptr,
+                             qint64 largestOfKind = kLargestKeptFile);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -60,8 +61,10 @@ char KindOf(QByteArrayView word)
     if (word == "named")
         return 'n';
     // "seen" (an earlier edition's note of what a copy under a name and of
-    // a size held) is no fact: a copy is judged by what it holds when it is
-    // looked at.
+    // a size held) tells nothing: a copy is judged by what it holds when it
+    // is looked at. It is a whole line all the same, no fact lost.
+    if (word == "seen")
+        return 's';
     return 0;
 }
 
@@ -113,10 +116,21 @@ QByteArray DigestOfFileAt(const QByteArray& path, qint64 size)
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return QByteArray();
-    QByteArray bytes;
-    const bool read = ReadWhole(fd, size, bytes) && bytes.size() == size;
+    // Taken a piece at a time: the memory is the same whatever the size.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    char piece[64 * 1024];
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, piece, size_t(std::min<qint64>(size - got, qint64(sizeof piece))), off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        hash.addData(QByteArrayView(piece, n));
+        got += n;
+    }
     ::close(fd);
-    return read ? DigestOf(bytes) : QByteArray();
+    return got == size ? hash.result().toHex().left(32) : QByteArray();
 }
 
 CopiesRecord::CopiesRecord(QString folder, QString key, const FolderNames& names)
@@ -134,7 +148,7 @@ CopiesRecord::CopiesRecord(QString folder, QString key, const FolderNames& names
     Read();
 }
 
-bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qint64& highest,
+bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qint64& highest, qint64& vouchFrom,
                             std::vector<QByteArray>& texts) const
 {
     const QByteArray path = QFile::encodeName(folder_ + QLatin1Char('/')) + name;
@@ -151,14 +165,21 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
     // The facts' digests and names are views of the text, which is kept
     // while they are.
     texts.push_back(std::move(bytes));
-    // Only whole lines: a line still being added has no end yet.
+    // Only whole lines: a line still being added has no end yet. A line that
+    // is no fact is one cut by a full disk or a crash, and the fact it held
+    // is lost: it may have been a whole save, so no fact before it vouches
+    // for a copy, only those numbered after it (their writer read the
+    // record with the cut line in it); one at the end vouches for none.
     const char* const data = texts.back().constData();
     const qsizetype size = texts.back().size();
     qsizetype at = 0;
+    bool cut = false;
     while (at < size) {
         const char* const lineEnd = static_cast<const char*>(std::memchr(data + at, '\n', size_t(size - at)));
-        if (!lineEnd)
+        if (!lineEnd) {
+            cut = true;
             break;
+        }
         const qsizetype end = lineEnd - data;
         const QByteArrayView line(data + at, end - at);
         at = end + 1;
@@ -177,17 +198,23 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
         }
         bool ok = false;
         Fact f{NumberOf(parts[0], ok), count > 1 ? KindOf(parts[1]) : char(0), QByteArray(), QByteArray()};
-        if (!ok || f.kind == 0 || count < 3 || parts[2].size() != 32)
+        if (!ok || f.kind == 0 || count < 3 || parts[2].size() != 32 || (f.kind == 'n' && count < 4)) {
+            cut = true;
+            continue;
+        }
+        if (cut)
+            vouchFrom = std::max(vouchFrom, f.number);
+        cut = false;
+        if (f.kind == 's')
             continue;
         f.digest = View(parts[2]);
-        if (f.kind == 'n') {
-            if (count < 4)
-                continue;
+        if (f.kind == 'n')
             f.name = View(parts[3]);
-        }
         highest = std::max(highest, f.number);
         into.push_back(std::move(f));
     }
+    if (cut)
+        vouchFrom = std::numeric_limits<qint64>::max();
     return true;
 }
 
@@ -196,9 +223,10 @@ void CopiesRecord::Read()
     std::vector<Fact> facts;
     std::vector<QByteArray> texts;
     highest_ = 0;
+    vouchFrom_ = 0;
     complete_ = true;
     for (const QByteArray& file : files_)
-        complete_ = ReadFile(file, facts, highest_, texts) && complete_;
+        complete_ = ReadFile(file, facts, highest_, vouchFrom_, texts) && complete_;
     // In the order learnt; of facts numbered alike (two users adding at
     // once, one to a record of their own), a whole save last: the copies
     // another user told of at that moment were there before it. One record
@@ -218,6 +246,8 @@ void CopiesRecord::Learn(const std::vector<Fact>& facts)
     standing_.clear();
     named_.clear();
     wholePlace_ = -1;
+    wholeNumber_ = -1;
+    lastPlace_ = qint64(facts.size()) - 1;
     wholeDigest_.clear();
     // Room for every fact at once: a record of many lines is learnt without
     // the tables growing step by step.
@@ -228,10 +258,11 @@ void CopiesRecord::Learn(const std::vector<Fact>& facts)
         switch (f.kind) {
         case 'c':
         case 'o':
-            standing_.insert(f.digest, Told{qint64(i), f.kind});
+            standing_.insert(f.digest, Told{qint64(i), f.number, f.kind});
             break;
         case 'w':
             wholePlace_ = qint64(i);
+            wholeNumber_ = f.number;
             wholeDigest_ = f.digest;
             break;
         default:
@@ -245,15 +276,22 @@ CopiesRecord::Standing CopiesRecord::StandingOf(const QByteArray& digest) const
 {
     if (!complete_ || digest.isEmpty())
         return Standing::Unknown;
-    // A copy that holds what the last whole save wrote holds that save.
+    // A copy that holds what the last whole save wrote holds that save, and
+    // one kept since it does; either only while no fact lost after it may
+    // have been a later whole save.
     if (wholePlace_ >= 0 && digest == wholeDigest_)
-        return Standing::Newer;
+        return wholeNumber_ >= vouchFrom_ ? Standing::Newer : Standing::Unknown;
     const auto it = standing_.constFind(digest);
     if (it == standing_.constEnd())
         return Standing::Unknown;
     if (it->kind == 'o' || wholePlace_ > it->place)
         return Standing::Older;
-    return Standing::Newer;
+    return it->number >= vouchFrom_ ? Standing::Newer : Standing::Unknown;
+}
+
+bool CopiesRecord::Exists() const
+{
+    return !texts_.empty() || !complete_;
 }
 
 bool CopiesRecord::Knows(const QByteArray& digest) const
@@ -301,7 +339,9 @@ bool CopiesRecord::Holds(const Fact& f) const
     case 'o':
         return Knows(f.digest) && (f.kind == 'c' || standing_.value(f.digest).kind == 'o');
     case 'w':
-        return false;
+        // The same save told again with nothing since (a save of unchanged
+        // contents) adds nothing.
+        return wholePlace_ >= 0 && wholePlace_ == lastPlace_ && wholeNumber_ >= vouchFrom_ && wholeDigest_ == f.digest;
     default:
         return WasNamed(f.digest, f.name);
     }
@@ -415,8 +455,9 @@ bool CopiesRecord::Write()
         last = 0;
     if (last != '\n')
         lines += '\n';
+    const qint64 before = highest_;
     for (const Fact& f : facts)
-        if (!Holds(f))
+        if (!Holds(f) || (f.kind == 'w' && highest_ > before))
             lines += LineOf(++highest_, f.kind, f.digest, f.name);
     if (lines.size() == 1)
         lines.clear();

@@ -11,6 +11,7 @@
 //   <n> copy <digest>                 a copy of these bytes was kept since the
 //                                     whole saves before it
 //   <n> whole <digest>                the file was saved whole with these bytes
+//                                     (every whole save, once there is a record)
 //   <n> older <digest>                a copy of these bytes is older than the
 //                                     file's last whole save (as an earlier
 //                                     edition's mark said)
@@ -20,7 +21,8 @@
 // Lines are only ever added, each whole in one write under the record's lock,
 // starting a line of their own; a reader takes no line without its end, so it
 // sees a record as it was before or after an update, never half of one, and a
-// line a stopped write left without its end is passed over. A copy is never
+// line a stopped write left without its end is passed over: the fact it held
+// is lost, perhaps a whole save, so no fact before it vouches for a copy. A copy is never
 // known by its name: what it holds is read each time it is looked at. Where this user may not add
 // to the record (a colleague's record that the folder's permissions or a
 // restore left closed to the group), the lines go to a record of the user's
@@ -54,8 +56,8 @@ class CopiesRecord {
 public:
     // What the record says of a copy holding bytes of one digest.
     enum class Standing : uint8_t {
-        Unknown,  // nothing, or a record could not be read: neither offered nor called older
-        Newer,    // kept since the file's last whole save, or holding what it wrote
+        Unknown,  // nothing, a record that could not be read, or a fact lost after it: possibly older
+        Newer,    // kept since the file's last whole save, or holding what it wrote, no fact lost since
         Older,    // the file was saved whole with other bytes since
     };
 
@@ -64,6 +66,8 @@ public:
     CopiesRecord(QString folder, QString key, const FolderNames& names);
 
     Standing StandingOf(const QByteArray& digest) const;
+    // Whether there is a record of the file at all.
+    bool Exists() const;
     // Whether the record holds a fact of the copy's standing at all.
     bool Knows(const QByteArray& digest) const;
     // Where in the record the copy's standing was last told: a later copy
@@ -91,7 +95,8 @@ private:
         QByteArray digest, name;
     };
     void Read();
-    bool ReadFile(const QByteArray& path, std::vector<Fact>& into, qint64& highest, std::vector<QByteArray>& texts) const;
+    bool ReadFile(const QByteArray& path, std::vector<Fact>& into, qint64& highest, qint64& vouchFrom,
+                  std::vector<QByteArray>& texts) const;
     void Learn(const std::vector<Fact>& facts);
     bool Holds(const Fact& f) const;
     int OpenForAdding();
@@ -104,14 +109,17 @@ private:
     std::vector<QByteArray> texts_;
     bool complete_ = true;
     qint64 highest_ = 0;
+    // The lowest number of a fact that may vouch for a copy: facts before a
+    // line cut inside it (a lost fact, perhaps a whole save) vouch for none.
+    qint64 vouchFrom_ = 0;
     // What the facts tell, the last of each kind winning.
     struct Told {
-        qint64 place;
+        qint64 place, number;
         char kind;
     };
     QHash<QByteArray, Told> standing_;
     QHash<QByteArray, QByteArray> named_;  // hidden name -> digest
-    qint64 wholePlace_ = -1;
+    qint64 wholePlace_ = -1, wholeNumber_ = -1, lastPlace_ = -1;
     QByteArray wholeDigest_;
     std::vector<Fact> pending_;
 };

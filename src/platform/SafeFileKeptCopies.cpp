@@ -64,15 +64,9 @@ int KeptNumber(QByteArrayView name, QByteArrayView start, QByteArrayView end)
     if (number.front() != ' ' || digits.isEmpty() || digits.front() == '0' ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
-    if (digits.size() > 9) {
-        bool ok = false;
-        const int n = digits.toInt(&ok);
-        return ok && n >= 2 ? n : 0;
-    }
-    int n = 0;
-    for (const char c : digits)
-        n = n * 10 + (c - '0');
-    return n >= 2 ? n : 0;
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    return ok && n >= 2 ? n : 0;
 }
 
 // The end ")" or ").ZPK" of every kept name of `file`, as the folder spells it.
@@ -104,7 +98,7 @@ bool MaybeEarlierMark(QByteArrayView e)
 // and goes without a word. Nothing else is touched; a mark this user may not
 // remove (a colleague's, in a shared folder) stays for its owner's next open
 // or save, its word carried again (the record holds it once).
-void ClearEarlierMarks(const QString& folder, const FolderNames& names)
+void ClearEarlierMarks(const QString& folder, const FolderNames& names, qint64 largest)
 {
     if (!names.Any(MaybeEarlierMark))
         return;
@@ -123,7 +117,7 @@ void ClearEarlierMarks(const QString& folder, const FolderNames& names)
             return false;
         const QByteArray path = start + e.toByteArray();
         struct stat st {};
-        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > largest)
             return false;
         if (st.st_nlink <= 1) {
             ::unlink(path.constData());
@@ -194,10 +188,11 @@ std::set<QByteArray> Unkept(const FolderNames& names, std::set<QByteArray> keys)
 // A record names a file and the copies kept of it, and those names name the
 // client: once the file and every copy are gone from the folder, its record
 // goes too (the records users made beside it with it). `own` is the sum of the
-// name of the file being opened or saved, whose record stays. Each record
-// goes under its lock, the folder read again once it is held, so that a save
-// of a file of that name meanwhile keeps it; one another user is adding to
-// is left for a later look, one this user may not remove for its owner's.
+// name of the file being opened or saved, whose record stays. Every record of
+// the file goes under its lock, the folder read again once all are held, so
+// that a save of a file of that name meanwhile keeps them; while another
+// user is adding to any of them, all are left for a later look, and one this
+// user may not remove for its owner's.
 void ClearRecordsOfGoneFiles(const QString& folder, const FolderNames& names, const QByteArray& own)
 {
     std::set<QByteArray> keys;
@@ -211,21 +206,27 @@ void ClearRecordsOfGoneFiles(const QString& folder, const FolderNames& names, co
         return;
     const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
     for (const QByteArray& key : Unkept(names, keys)) {
-        const QByteArray record = start + kRecordStart + key;
-        int fd = ::open(record.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0 && TryLock(fd) == EAGAIN) {
-            ::close(fd);
-            continue;
-        }
-        const FolderNames now(folder);
-        if (!Unkept(now, {key}).empty())
-            now.Any([&](QByteArrayView e) {
-                if (RecordKeyOf(e) == QByteArrayView(key))
-                    ::unlink((start + e.toByteArray()).constData());
-                return false;
+        std::map<QByteArray, int> held;  // each record of the file, open and locked
+        // Whether every record of the file among `in` is held.
+        auto holdAll = [&](const FolderNames& in) {
+            return !in.Any([&](QByteArrayView e) {
+                if (RecordKeyOf(e) != QByteArrayView(key) || held.count(e.toByteArray()))
+                    return false;
+                const int fd = ::open((start + e.toByteArray()).constData(),
+                                      O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+                held[e.toByteArray()] = fd;
+                return fd >= 0 && TryLock(fd) == EAGAIN;
             });
-        if (fd >= 0)
-            ::close(fd);
+        };
+        if (holdAll(names)) {
+            const FolderNames now(folder);
+            if (!Unkept(now, {key}).empty() && holdAll(now))
+                for (const auto& [name, fd] : held)
+                    ::unlink((start + name).constData());
+        }
+        for (const auto& [name, fd] : held)
+            if (fd >= 0)
+                ::close(fd);
     }
 }
 
@@ -236,7 +237,7 @@ using FileId = std::pair<dev_t, ino_t>;
 struct Copy {
     QByteArray name;  // in the folder
     QByteArray digest;
-    qint64 size = 0, seconds = 0, nanoseconds = 0;
+    qint64 seconds = 0, nanoseconds = 0;
     FileId id;
     nlink_t links = 1;
     qint64 place = 0;  // NewestFirst's
@@ -246,12 +247,13 @@ struct Copy {
 // among the folder's `names`: the hidden ones no save holds now, and those
 // under a kept name, with the numbers those take; each known by the digest
 // of what it holds now, read here: never by its name or size, which a copy
-// put back or rewritten under its name keeps.
+// put back or rewritten under its name keeps. A file larger than `largest`,
+// the largest file of the kind, is no copy of it and is never read.
 struct Beside {
     std::vector<Copy> hidden, shown;
     std::set<int> taken;
 };
-Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames& names)
+Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames& names, qint64 largest)
 {
     Beside b;
     const QFileInfo file(folder + QLatin1Char('/') + stored);
@@ -290,9 +292,9 @@ Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames&
             struct stat st {};
             if ((folderFd >= 0 ? ::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW)
                                : ::lstat((start + name).constData(), &st)) != 0 ||
-                !S_ISREG(st.st_mode))
+                !S_ISREG(st.st_mode) || st.st_size > largest)
                 return false;
-            b.shown.push_back({name, DigestOfFileAt(start + name, st.st_size), qint64(st.st_size),
+            b.shown.push_back({name, DigestOfFileAt(start + name, st.st_size),
                                qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), FileId(st.st_dev, st.st_ino),
                                st.st_nlink});
         }
@@ -325,10 +327,9 @@ Beside CopiesOf(const QString& folder, const QString& stored, const FolderNames&
         // The copy of a save under way is locked by it: that one is not left.
         const bool saving = LockedByAnother(fd);
         ::close(fd);
-        if (!regular || saving)
+        if (!regular || saving || st.st_size > largest)
             continue;
-        b.hidden.push_back({name, DigestOfFileAt(path, st.st_size),
-                            qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
+        b.hidden.push_back({name, DigestOfFileAt(path, st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
                             FileId(st.st_dev, st.st_ino), st.st_nlink});
     }
     return b;
@@ -409,45 +410,30 @@ bool KeptCopiesConcern(QByteArrayView entry, QByteArrayView keptStart)
     return entry.startsWith(kCopyStart) || MaybeEarlierMark(entry) || entry.startsWith(kRecordStart);
 }
 
-void NoteWholeSave(const QString& folder, const QString& name, const FolderNames& names, QByteArrayView bytes)
+void NoteWholeSave(const QString& folder, const QString& name, const FolderNames& names, QByteArrayView bytes,
+                   qint64 largest)
 {
-    ClearEarlierMarks(folder, names);
+    ClearEarlierMarks(folder, names, largest);
     const QString stored = StoredName(folder, name, names);
     ClearRecordsOfGoneFiles(folder, names, KeyOf(stored).toLatin1());
+    if (largest <= 0)
+        return;
     const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
     CopiesRecord record(folder, KeyOf(stored), names);
-    Beside b = CopiesOf(folder, stored, names);
-    if (b.hidden.empty() && b.shown.empty()) {
-        record.Write();
+    const Beside b = CopiesOf(folder, stored, names, largest);
+    if (b.hidden.empty() && b.shown.empty() && !record.Exists())
         return;
-    }
     // Every copy beside the file was kept before this save: the record
-    // learns of those it did not know, then of the save, unless each copy
-    // already stands as the save leaves it.
+    // learns of those it did not know, then of the save, which every copy
+    // told before it is older than unless it holds what the save wrote.
     for (const Copy& c : b.hidden)
         if (NamedAlready(c, b, record))
             ::unlink((start + c.name).constData());
-    // The digest of what was written, made only where it can tell
-    // something: a copy of another size holds other bytes.
-    QByteArray written;
-    auto digestWritten = [&]() -> const QByteArray& {
-        if (written.isEmpty())
-            written = DigestOf(bytes);
-        return written;
-    };
-    bool changes = false;
     for (const std::vector<Copy>* copies : {&b.hidden, &b.shown})
-        for (const Copy& c : *copies) {
-            if (c.digest.isEmpty())
-                continue;
-            if (!record.Knows(c.digest))
+        for (const Copy& c : *copies)
+            if (!c.digest.isEmpty() && !record.Knows(c.digest))
                 record.AddCopy(c.digest);
-            const bool holdsSave = c.size == bytes.size() && c.digest == digestWritten();
-            const CopiesRecord::Standing after = holdsSave ? CopiesRecord::Standing::Newer : CopiesRecord::Standing::Older;
-            changes = changes || record.StandingOf(c.digest) != after;
-        }
-    if (changes)
-        record.AddWhole(digestWritten());
+    record.AddWhole(DigestOf(bytes));
     record.Write();
 }
 
@@ -456,7 +442,7 @@ void NoteWholeSave(const QString& folder, const QString& name, const FolderNames
 using namespace safe_file_parts;
 #endif
 
-QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
+QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept, qint64 largest)
 {
     if (kept)
         *kept = KeptCopies();
@@ -468,13 +454,13 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
     // The folder is read once; only the few names that are the program's
     // own beside this file are looked at further.
     const FolderNames names(folder);
-    ClearEarlierMarks(folder, names);
+    ClearEarlierMarks(folder, names, largest);
     const QString stored = StoredName(folder, QFileInfo(finalPath).fileName(), names);
     ClearRecordsOfGoneFiles(folder, names, KeyOf(stored).toLatin1());
     const QFileInfo file(folder + QLatin1Char('/') + stored);
     const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
     CopiesRecord record(folder, KeyOf(stored), names);
-    Beside b = CopiesOf(folder, stored, names);
+    Beside b = CopiesOf(folder, stored, names, largest);
     // A copy's path as the user is told it.
     auto pathOf = [&](const Copy& c) { return QDir::toNativeSeparators(folder + QLatin1Char('/') + QFile::decodeName(c.name)); };
 
@@ -518,6 +504,7 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
                 kept->newer.push_back(pathOf(c));
                 break;
             case CopiesRecord::Standing::Unknown:
+                kept->unsure.push_back(pathOf(c));
                 break;
             }
         }
@@ -542,6 +529,7 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept)
              QFile::decodeName(left.back().name));
 #else
     Q_UNUSED(path);
+    Q_UNUSED(largest);
     return QString();
 #endif
 }

@@ -114,10 +114,12 @@ QString KeptNameStart(const QFileInfo& file);
 bool KeptCopiesConcern(QByteArrayView entry, QByteArrayView keptStart);
 
 // A whole save of the file `name` (as typed or as the folder spells it) put
-// `bytes` on the disk: the record of its kept copies learns of it (see
-// SafeFileKeptCopies.cpp). `names` is the folder as the save read it while
-// holding the file's lock.
-void NoteWholeSave(const QString& folder, const QString& name, const FolderNames& names, QByteArrayView bytes);
+// `bytes` on the disk: the record of its kept copies, where there is one or
+// a copy lies beside the file, learns of it (see SafeFileKeptCopies.cpp).
+// `names` is the folder as the save read it while holding the file's lock;
+// `largest` the largest file of its kind (WriteFileAt).
+void NoteWholeSave(const QString& folder, const QString& name, const FolderNames& names, QByteArrayView bytes,
+                   qint64 largest);
 #endif
 
 }  // namespace safe_file_parts

@@ -27,6 +27,11 @@ class Form6 : public Form {
   void DrawSamples(double left, double top, double landscapeW, double landscapeH, double portraitW,
                    double portraitH);
 
+  // What the picture is called in the PDF file name "print to file"
+  // proposes: "Screen - " and the caption of the window photographed, so
+  // that the pictures of two windows of one case propose two files.
+  void NameDocument(const QString& name) { documentName_ = name; }
+
   // Leaves without restoring any window (a second picture taken of the
   // window the dialog already holds).
   bool SuppressRestore = false;
@@ -34,4 +39,5 @@ class Form6 : public Form {
  private:
   void printImage(int orientation);
   QImage picture_;
+  QString documentName_ = QStringLiteral("Screen");
 };

@@ -370,7 +370,7 @@ void FormVS::SaveAsPDFile_Click() {
     why = QStringLiteral("The file \"%1\" could not be completed.").arg(path);
   } else {
     FileDialogOptions another = SaveAsPdfOptions();
-    const UserSave saved = SaveAskingUser(this, path, bytes, DocumentName(), another);
+    const UserSave saved = SaveAskingUser(this, path, bytes, DocumentName(), another, 0);
     ok = saved.saved;
     target = saved.path;
     if (!ok && saved.problem.isEmpty()) {

@@ -344,7 +344,7 @@ bool WritePdf(const Document& doc, const QString& path, QString* error) {
     return false;
   }
   // Whoever asks writes a file no user chose.
-  const FileWriteResult r = WriteFileAt(path, bytes, IfChangedOnDisk::Replace);
+  const FileWriteResult r = WriteFileAt(path, bytes, IfChangedOnDisk::Replace, 0);
   if (!r.ok()) {
     if (error) *error = QStringLiteral("The file \"%1\" cannot be written: %2.").arg(path, r.problem);
     return false;

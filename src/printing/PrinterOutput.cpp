@@ -96,7 +96,7 @@ class PdfStaging {
     FileDialogOptions another;
     another.filter = QStringLiteral("Portable Document File (PDF)|*.pdf");
     another.defaultExt = QStringLiteral("pdf");
-    const UserSave saved = SaveAskingUser(nullptr, target_, printed.readAll(), QStringLiteral("Printout"), another);
+    const UserSave saved = SaveAskingUser(nullptr, target_, printed.readAll(), QStringLiteral("Printout"), another, 0);
     if (saved.saved) return true;
     if (error)
       *error = saved.problem.isEmpty()

@@ -125,7 +125,7 @@ void Form6::DrawSamples(double left, double top, double landscapeW, double lands
 void Form6::printImage(int orientation) {
   PrinterDialogOptions o;
   o.fromPage = o.toPage = o.minPage = o.maxPage = 1;
-  o.documentName = QStringLiteral("Screen");
+  o.documentName = documentName_;
   const std::optional<PrinterChoice> choice = ShowPrinterDialog(this, o);
   if (choice) {
     FollowPrinterChoice(*choice);
@@ -178,6 +178,7 @@ void ShowScreenImage(Form& window, int16_t code, bool maximise, bool hideFirst) 
   ScaleForm(dialog);
   if (maximise && MonitorAdjustment() != 1) window.SetWindowState(0);
   dialog.SetPicture(CaptureForm(window));
+  dialog.NameDocument(QStringLiteral("Screen - ") + window.Caption().simplified());
   dialog.DrawSamples(100 * ScaleX, 100 * ScaleY, 3680 * ScaleX, 2840 * ScaleY, 2840 * ScaleX, 3680 * ScaleY);
   if (hideFirst) {
     window.Hide();

@@ -121,7 +121,7 @@ void AskBeforeReplacing(FileDialogOptions& o, const QString& what) {
 void NoteFileOnScreen(const QString& path) { Note(path); }
 
 UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView bytes, const QString& what,
-                        const FileDialogOptions& anotherName) {
+                        const FileDialogOptions& anotherName, qint64 largestOfKind) {
   UserSave out;
   out.path = path;
   // A change this program saw is asked about before the writer looks; one
@@ -131,7 +131,7 @@ UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView byte
   for (;;) {
     bool unseen = false;
     if (!askFirst) {
-      const FileWriteResult r = WriteFileAt(out.path, bytes);
+      const FileWriteResult r = WriteFileAt(out.path, bytes, IfChangedOnDisk::Refuse, largestOfKind);
       if (r.ok()) {
         Note(out.path);
         out.saved = true;
@@ -234,6 +234,20 @@ QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const Q
       break;
     }
   if (whole.isEmpty()) {
+    // Copies the record cannot place (it knows nothing of them, or lost a
+    // fact since) are named, each that opens whole, as possibly older.
+    QStringList unsure;
+    for (const QString& copy : kept.unsure)
+      if (opensWhole(copy)) unsure << copy;
+    if (unsure.size() == 1)
+      return onScreen + afterward + QStringLiteral(" A Stopped Save Kept A Copy Of It As ") + unsure.front() +
+             QStringLiteral(", But The Program Cannot Tell Whether The File Was Written Again Since, So That Copy "
+                            "May Be Older.");
+    if (unsure.size() > 1)
+      return onScreen + afterward + QStringLiteral(" Stopped Saves Kept Copies Of It As ") +
+             unsure.mid(0, unsure.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" And ") + unsure.back() +
+             QStringLiteral(", Newest First, But The Program Cannot Tell Whether The File Was Written Again Since, So "
+                            "Those Copies May Be Older.");
     // An older copy that opens whole is worth naming; one that holds the
     // same damage as the file (kept by a save over it once torn) is not.
     for (const QString& copy : kept.older)

@@ -30,9 +30,10 @@ struct UserSave {
 
 // `what` names the contents in the questions ("Case", "Financial
 // Declaration"); `anotherName` sets up the save dialog offered for another
-// name, which proposes a name beside the file that does not exist yet.
+// name, which proposes a name beside the file that does not exist yet;
+// `largestOfKind` is the largest file of the kind (WriteFileAt).
 UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView bytes, const QString& what,
-                        const FileDialogOptions& anotherName);
+                        const FileDialogOptions& anotherName, qint64 largestOfKind);
 
 // Makes a save dialog ask the program's own question about an existing file
 // (`what` as above), and none about a file changed on disk since it was
@@ -79,7 +80,9 @@ bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost
 // last whole save, first (with `notice` when it names other copies). A copy
 // that holds the same damage is never named so. Beside only older copies
 // (the file saved whole since with other bytes), the newest that opens whole
-// is named as older after `onScreen`; otherwise (no copy, none the record
-// knows, or none that opens whole) `notice` follows it.
+// is named as older after `onScreen`; beside copies the record cannot place
+// (it knows nothing of them, or lost a fact since), those that open whole
+// are named instead, newest first, as possibly older; otherwise (no copy, or
+// none that opens whole) `notice` follows it.
 QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const QString& onScreen,
                           const std::function<bool(const QString& copy)>& opensWhole);

@@ -1358,7 +1358,15 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
     EXPECT_EQ(messages[0].text, said);
   }
   // Nothing done to the times of the torn file (a touch, a client's fast
-  // clock) makes its only whole copy pass for older.
+  // clock) makes its only whole copy pass for older, and a file of 8 GB
+  // named like a kept copy, sparse, is no copy: never read, nor named.
+  const QString big = Path(QStringLiteral("shared (Kept From A Stopped Save 3).ZPK"));
+  {
+    const int fd = ::open(QFile::encodeName(big).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t(8) << 30), 0);
+    ::close(fd);
+  }
   for (const timespec when : {timespec{0, UTIME_NOW}, timespec{4102444800, 0}}) {
     const timespec times[2] = {when, when};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(shared).constData(), times, 0), 0);
@@ -1367,6 +1375,7 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, said);
   }
+  ASSERT_TRUE(QFile::remove(big));
   // A further save over the torn file, stopped too, keeps a copy of the
   // torn file: holding the same damage, it is named but never offered as
   // the last whole save, which is still the first copy.
@@ -1472,6 +1481,53 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
   EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(shared) +
                                   QStringLiteral(" Was Not Opened: ") + cut +
                                   QStringLiteral(". The Case On The Screen Has Not Been Changed."));
+
+  // A torn case with two whole copies moved out of the folder and back
+  // while another case there was saved, which removed the record of the
+  // case gone: the record knows nothing of the copies, and each that opens
+  // whole is named as possibly older, newest first.
+  const QString moved = Write(QStringLiteral("moved.ZPK"), earlier);
+  KillASaveBetweenItsCopyAndItsWrite(moved, QByteArray("a record never written"));
+  EXPECT_TRUE(express->OpenData(moved));
+  ASSERT_TRUE(express->OpenData(other));
+  ASSERT_TRUE(express->SaveData(moved));
+  KillASaveBetweenItsCopyAndItsWrite(moved, QByteArray("a record never written"));
+  Write(QStringLiteral("moved.ZPK"), with(50, "9").chopped(3));
+  const QString movedFirst = Path(QStringLiteral("moved (Kept From A Stopped Save).ZPK"));
+  const QString movedSecond = Path(QStringLiteral("moved (Kept From A Stopped Save 2).ZPK"));
+  messages.clear();
+  EXPECT_FALSE(express->OpenData(moved));
+  ASSERT_EQ(Read(movedSecond), with(50, "9"));
+  const QString away = Path(QStringLiteral("away"));
+  ASSERT_TRUE(QDir().mkdir(away));
+  for (const QString& f : {moved, movedFirst, movedSecond})
+    ASSERT_TRUE(QFile::rename(f, away + QLatin1Char('/') + QFileInfo(f).fileName()));
+  ASSERT_TRUE(express->SaveData(other));
+  for (const QString& f : {moved, movedFirst, movedSecond})
+    ASSERT_TRUE(QFile::rename(away + QLatin1Char('/') + QFileInfo(f).fileName(), f));
+  const QString movedRefused = QStringLiteral("The File ") + QDir::toNativeSeparators(moved) +
+                               QStringLiteral(" Was Not Opened: ") + cut +
+                               QStringLiteral(". The Case On The Screen Has Not Been Changed.");
+  for (int open = 0; open < 2; ++open) {
+    messages.clear();
+    EXPECT_FALSE(express->OpenData(moved));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              movedRefused + QStringLiteral(" Stopped Saves Kept Copies Of It As ") +
+                  QDir::toNativeSeparators(movedSecond) + QStringLiteral(" And ") +
+                  QDir::toNativeSeparators(movedFirst) +
+                  QStringLiteral(", Newest First, But The Program Cannot Tell Whether The File Was Written Again "
+                                 "Since, So Those Copies May Be Older."));
+  }
+  // One that holds the same damage is not named; the other alone is.
+  Write(QStringLiteral("moved (Kept From A Stopped Save).ZPK"), earlier.chopped(3));
+  messages.clear();
+  EXPECT_FALSE(express->OpenData(moved));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, movedRefused + QStringLiteral(" A Stopped Save Kept A Copy Of It As ") +
+                                  QDir::toNativeSeparators(movedSecond) +
+                                  QStringLiteral(", But The Program Cannot Tell Whether The File Was Written Again "
+                                                 "Since, So That Copy May Be Older."));
 }
 
 // A colleague's save of the owner's case in an office folder (setgid,

@@ -326,6 +326,8 @@ class WSPaperTest : public WorksheetFixture {
     Put("b2m", "$ 1,071");
     Put("a8f", "$ 150");
     Put("a9m", "$ 400");
+    // Line 24: the first child's support paid, the second's not.
+    for (int k = 8; k <= 15; ++k) W("DeviationCheck", k).SetValue(k == 8 || k == 13 ? 1 : 0);
     Put("d1fPM", c.maintenance ? "$ 1,500" : "$");
     Put("f2mPM", c.maintenance ? "$ 1,500" : "$");
     QStringList of;
@@ -409,6 +411,17 @@ class WSPaperTest : public WorksheetFixture {
       }
     }
     EXPECT_GE(figures, 30);
+
+    // Line 24's marks, each row's "Paid" answer in its own box: the first
+    // row paid, the second not, the others unanswered.
+    const char* paid[] = {"Paid [X] Yes [ ] No", "Paid [ ] Yes [X] No", "Paid [ ] Yes [ ] No", "Paid [ ] Yes [ ] No"};
+    std::vector<QString> marks;
+    for (const PdfLine& l : pages[3].lines)
+      if (Holds(l.Text(), QStringLiteral("Name/age:"))) marks.push_back(l.Text());
+    ASSERT_EQ(marks.size(), std::size(paid));
+    for (size_t row = 0; row < marks.size(); ++row)
+      EXPECT_TRUE(Holds(marks[row], QLatin1String(paid[row]))) << "line 24, row " << row + 1 << ": "
+                                                                 << marks[row].toStdString();
   }
 
   // The preview's own document as the same words and lines: each run cut
@@ -595,12 +608,16 @@ struct TransferCase {
   // (its wages stay a month); its business income typed as a week.
   bool otherFicaOnlyWeekly = false;
   bool otherBusinessWeekly = false;
-  // The other party filing jointly with a new spouse earning this much, and
-  // its social security, each a year.
-  bool otherJoint = false;
+  // A party filing jointly with a new spouse earning this much, and its
+  // social security, each a year; the other party's new spouse's business
+  // income a year (the business window's sole proprietorship, subject to
+  // self-employment tax).
+  bool claimJoint = false, otherJoint = false;
+  double claimSpouseWages = 0, claimSocialSecurity = 0;
   double otherSpouseWages = 0, otherSocialSecurity = 0;
-  // The imputed party's income taxes a month (line 2a), worked by hand: the
-  // taxes of the same return without its FICA-only pay.
+  double otherSpouseBusiness = 0;
+  // The income taxes a month (line 2a) of the imputed party, or of the other
+  // party when neither is imputed, worked by hand.
   std::optional<double> imputedIncomeTaxByHand;
   // Another child, as above, of the claimant or of the other party whoever
   // pays (both for both).
@@ -813,7 +830,7 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
       case Method::SharedSquared: X("SharedOption").SetValue(1); express->SquaredDays_Click(); break;
       case Method::SharedColorado: X("SharedOption").SetValue(1); express->SumDaysColorado_Click(); break;
     }
-    X(c.claimantHead ? "ClaimHeadHouse" : "ClaimSingle").SetValue(1);
+    X(c.claimJoint ? "ClaimMFJ" : c.claimantHead ? "ClaimHeadHouse" : "ClaimSingle").SetValue(1);
     X(c.otherJoint ? "PayerMFJ" : c.otherHead ? "PayerHeadHouse" : "PayerSingle").SetValue(1);
     const bool otherDeclares = c.method == Method::NonCustodial;
     X("ClaimDepend17").SetText(QString::number(c.declareChildren && !otherDeclares ? under17 : 0));
@@ -864,7 +881,7 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
       }
     };
     wages(*claim, c.claimImputed, c.claimWages, c.claimFicaOnly, false);
-    yearly(*claim, {{"ST", c.claimInterest}});
+    yearly(*claim, {{"ST", c.claimInterest}, {"SS", c.claimSocialSecurity}, {"Earned1", c.claimSpouseWages}});
     const auto otherChild = [](IncomeWindow& w) {
       w.Box("SecFamCheck").SetValue(1);
       w.Box("NumOther").SetText(QStringLiteral("1"));
@@ -881,13 +898,20 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
                     {"Earned1", c.otherSpouseWages}});
     if ((c.secondFamily && !claimantsFamily) || c.otherFamily) otherChild(*other);
     X(c.secondFamilyMethod ? "IncomeMethod" : "WholeMethod").RunClick();
-    if (c.otherBusiness > 0) {
+    if (c.otherBusiness > 0 || c.otherSpouseBusiness > 0) {
       Form27& business = Forms::Get<Form27>();
       business.Show();
+      const auto type = [&](int column, double amount) {
+        Control& box = business.C(QStringLiteral("AWages"), column);
+        box.SetText(QString());
+        QTest::keyClicks(box.widget(), QString::number(amount, 'f', 2));
+      };
       if (c.otherBusinessWeekly) business.C(QStringLiteral("Weekly")).RunClick();
-      Control& box = business.C(QStringLiteral("AWages"), 0);
-      box.SetText(QString());
-      QTest::keyClicks(box.widget(), QString::number(c.otherBusiness, 'f', 2));
+      if (c.otherBusiness > 0) type(0, c.otherBusiness);
+      if (c.otherSpouseBusiness > 0) {
+        business.C(QStringLiteral("Yearly")).RunClick();
+        type(1, c.otherSpouseBusiness);
+      }
       Forms::UnloadForm(&business);
     }
     Forms::UnloadForm(other);
@@ -1246,7 +1270,8 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
     }
     if (c.imputedIncomeTaxByHand) {
       const Parties line2a = sheetRow("a. Income Taxes (Federal and State)");
-      EXPECT_EQ(line2a[c.claimImputed ? 0 : 1], *c.imputedIncomeTaxByHand) << "line 2a of the imputed party, by hand";
+      EXPECT_EQ(line2a[c.claimImputed ? 0 : 1], *c.imputedIncomeTaxByHand)
+          << "line 2a of the imputed party (or the other party), by hand";
     }
     for (const PrintedLine& l : c.worksheetByHand)
       expectParties(sheetRow(l.label, l.after), {l.claimant, l.other}, std::string("the worksheet's ") + l.label);
@@ -1437,7 +1462,7 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     const size_t column = static_cast<size_t>(claimant ? claimantColumn : 1 - claimantColumn);
     const double wages = claimant ? c.claimWages : c.otherWages;
     const double monthly = std::floor((c.wagesYearly ? wages / 12 : wages) + 0.5);
-    const double benefits = claimant ? 0 : c.otherSocialSecurity;
+    const double benefits = claimant ? c.claimSocialSecurity : c.otherSocialSecurity;
     // The yearly column states twelve of the whole-dollar months counted.
     const double yearly = 12 * (monthly + std::floor(benefits / 12 + 0.5));
     const SheetRow line1a = at(1, "a. Wages and Salaries"), line1f = at(1, "f. Imputed Income");
@@ -1581,7 +1606,7 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
 
   // The imputed party's income taxes are those of the same return without
   // its FICA-only pay: the item emptied, the worksheet made again.
-  if (c.imputedIncomeTaxByHand) {
+  if (c.imputedIncomeTaxByHand && (c.claimImputed || c.otherImputed)) {
     IncomeWindow& w = c.claimImputed ? static_cast<IncomeWindow&>(*claim) : *other;
     w.Box("EarnedExempt").SetText(QString());
     const std::vector<PdfPage> without = WorksheetOfTheCase(dir.filePath(QStringLiteral("without.pdf")));
@@ -1832,11 +1857,12 @@ std::vector<TransferCase> TransferCases() {
                            {"FICA (Soc. Sec. + Medicare) or self-employment taxes", 160, 383}};
     cases.push_back(c);
   }
-  // The other party imputed at 2,085.71 a month (25,028.52 a year) beside
-  // 478.00 a month (5,736 a year) of pay subject only to FICA; the claimant
-  // keeps one child of 10, declares it and earns 5,000 a month. The other
+  // A party imputed at 2,085.71 a month (25,028.52 a year) beside 478.00 a
+  // month (5,736 a year) of pay subject only to FICA; the other party keeps
+  // one child of 10, declares it and earns 5,000 a month. The imputed
   // party's taxes are those of the income counted, the FICA-only pay out of
-  // every figure of the return:
+  // every figure of the return (the same for either party, each return's
+  // total income its own):
   // - Filing jointly with a new spouse who earns 40,000 a year: its share of
   //   the joint return 25,028.52 / 65,028.52 = .38489 (with the FICA-only pay
   //   30,764.52 / 70,764.52 = .43475). Adjusted gross income 65,028.52,
@@ -1851,19 +1877,62 @@ std::vector<TransferCase> TransferCases() {
   //   month: line 2a $155 (with the 5,736 beside the benefits, 39,764.52:
   //   taxable benefits 9,399.84, tax $2,446, $204).
   // Both: payroll tax 7.65% of 25,028.52 = 1,914.68, $160 a month.
-  for (const bool joint : {true, false}) {
+  for (const bool claimantImputed : {false, true}) {
+    for (const bool joint : {true, false}) {
+      TransferCase c;
+      c.name = std::string(claimantImputed ? "Claimant" : "OtherParty") +
+               (joint ? "ImputedFilingJointlyWithAnEarningSpouse" : "ImputedWithSocialSecurity");
+      c.ages = {10};
+      if (claimantImputed) {
+        c.method = Method::NonCustodial;
+        FilingsOfTheMethod(c, 0, {});
+        c.claimWages = 2085.71;
+        c.claimFicaOnly = 478;
+        c.claimImputed = true;
+        c.claimJoint = joint;
+        c.claimSpouseWages = joint ? 40000 : 0;
+        c.claimSocialSecurity = joint ? 0 : 18000;
+        c.otherWages = 5000;
+      } else {
+        c.claimWages = 5000;
+        c.otherWages = 2085.71;
+        c.otherFicaOnly = 478;
+        c.otherImputed = true;
+        c.otherJoint = joint;
+        c.otherSpouseWages = joint ? 40000 : 0;
+        c.otherSocialSecurity = joint ? 0 : 18000;
+      }
+      c.imputedFicaByHand = 160;
+      c.imputedIncomeTaxByHand = joint ? 142 : 155;
+      cases.push_back(c);
+    }
+  }
+  // A new spouse's half of the self-employment tax comes off the joint
+  // return's income. The other party earns 5,000 a month (60,000 a year) and
+  // files jointly with a new spouse whose sole proprietorship earns 40,000 a
+  // year; the claimant keeps one child of 10, declares it and earns 5,000 a
+  // month. The joint return, a year:
+  // - The spouse's self-employment tax: 92.35% of 40,000 = 36,940, 15.3% of
+  //   it 5,651.82, half 2,825.91. Adjusted gross income 60,000 + 40,000 -
+  //   2,825.91 = 97,174.09 (100,000 without the half).
+  // - The business deduction: 20% of the 40,000, 8,000 (under 20% of the
+  //   taxable 97,174.09 - 24,800 = 72,374.09). Taxable 97,174.09 - 8,000 -
+  //   24,800 = 64,374.09, tax 1,975 + 12% of 44,624.09 = 7,329.89, $7,330.
+  // - The other party's share 60,000 / 100,000 = .6: 4,398, 366.50 a month,
+  //   line 2a $367. (Without the half, taxable 67,200, tax 7,669, share
+  //   4,601.40, $4,601: $383.)
+  // - Its own payroll tax 7.65% of 60,000 = 4,590, 382.50 a month: line 2b
+  //   $383 (the spouse's is not the party's).
+  {
     TransferCase c;
-    c.name = joint ? "ImputedFilingJointlyWithAnEarningSpouse" : "ImputedWithSocialSecurity";
+    c.name = "JointReturnWithASelfEmployedSpouse";
     c.ages = {10};
     c.claimWages = 5000;
-    c.otherWages = 2085.71;
-    c.otherFicaOnly = 478;
-    c.otherImputed = true;
-    c.otherJoint = joint;
-    c.otherSpouseWages = joint ? 40000 : 0;
-    c.otherSocialSecurity = joint ? 0 : 18000;
-    c.imputedFicaByHand = 160;
-    c.imputedIncomeTaxByHand = joint ? 142 : 155;
+    c.otherWages = 5000;
+    c.otherJoint = true;
+    c.otherSpouseBusiness = 40000;
+    c.imputedIncomeTaxByHand = 367;
+    c.worksheetByHand = {{"b. FICA (Soc. Sec. + Medicare)/Self-Employment Taxes", 383, 383}};
     cases.push_back(c);
   }
   // Pay subject only to FICA typed as a week: the other party's 94.47 a week

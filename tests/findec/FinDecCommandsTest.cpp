@@ -27,7 +27,12 @@
 #include "income/IncomeWindows.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "PdfPages.h"
+#include "courtforms/FinDecForm.h"
+#include "platform/Settings.h"
+#include "printing/FormVS.h"
 #include "printing/Preview.h"
+#include "shell/SettingNames.h"
 #include "tax/PartyTaxes.h"
 #include "worksheet/Form9.h"
 
@@ -952,6 +957,61 @@ TEST_F(FinDecExpressTest, EstimateTaxesWritesLineThreeBsTaxesAndRecalculates) {
   EXPECT_EQ(T("a32p"), "$ 1");
   EXPECT_EQ(TaxEstimateRunning, 0);
   EXPECT_EQ(main->EstimatingTaxes, 0);
+}
+
+// Both parties' declarations of one case printed to PDF as proposed: each
+// proposes a file of its own, so the second print neither asks to replace
+// nor loses the first, and each file holds its own party's sworn paper (the
+// declarant's figures in the first column).
+TEST_F(FinDecExpressTest, EachPartysDeclarationProposesAPdfOfItsOwn) {
+  InstallPrintFileProposal();
+  courtforms::InstallFinDecForm();
+  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), dir.path());
+  ExpressCase();
+  X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+  struct Party {
+    const char* option;
+    const char* file;
+    const char* name;
+    const char* wages;  // the declarant's, then the other party's, a month
+  };
+  const Party parties[] = {
+      {"FDMother", "Smith v. Jones - Financial Declaration - Claimant.pdf", "Anna Quill", "$ 3,250 $ 5,000"},
+      {"FDFather", "Smith v. Jones - Financial Declaration - Other Party.pdf", "Robert Quill", "$ 5,000 $ 3,250"},
+  };
+  Forms::Get<Form1>().FinDec_Click();
+  for (const Party& p : parties) {
+    SCOPED_TRACE(p.option);
+    W(p.option).SetValue(1);
+    main->Testing_Click();
+    Put("Nameof", p.name);
+    messages.clear();
+    fd->PreviewFinDec_Click();
+    FormVS& preview = Forms::Get<FormVS>();
+    const FileDialogOptions o = preview.SaveAsPdfOptions();
+    EXPECT_EQ(o.fileName.toStdString(), p.file);
+    dialogAnswer = QDir(o.initialFolder).filePath(o.fileName);
+    preview.SaveAsPDFile_Click();
+    if (Forms::Loaded<Form17>()) Forms::Get<Form17>().OK_Click();
+    for (const ShownMessage& m : messages) ADD_FAILURE() << m.text.toStdString();
+    preview.Exit_Click();
+  }
+  const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+  ASSERT_EQ(files.join(QStringLiteral(" | ")).toStdString(),
+            std::string(parties[0].file) + " | " + parties[1].file);
+  for (const Party& p : parties) {
+    SCOPED_TRACE(p.file);
+    const QStringList pages = pdfpages::ReadFile(dir.filePath(QString::fromUtf8(p.file)), true);
+    ASSERT_GE(pages.size(), 2);
+    QString name, wages;
+    for (const QString& l : pages[0].split(QLatin1Char('\n')))
+      if (l.contains(QStringLiteral("Name:"))) name = l.simplified();
+    for (const QString& l : pages[1].split(QLatin1Char('\n')))
+      if (l.contains(QStringLiteral("Monthly wage / salary"))) wages = l.simplified();
+    EXPECT_EQ(name.toStdString(), std::string("Name: ") + p.name);
+    EXPECT_TRUE(wages.endsWith(QString::fromUtf8(p.wages))) << wages.toStdString();
+  }
+  SetPrintFileProposal(nullptr);
 }
 
 // --- Preview, showing and closing -------------------------------------------------------------

@@ -90,6 +90,12 @@ TEST_F(BusinessDeductionWindowTest, ThresholdsByFilingStatus) {
   f.C("ATrade", 0).SetValue(0);
   PartyIncome.ClaimAge65 = -1;
   EXPECT_NEAR(Claimant(188300 + 14050), 15000, 0.01);
+  // Head of household: 18,650 + 1,650 = 20,300 (not the married 1,300), so
+  // an AGI of 50,000 leaves 29,700 taxable and 20% of it, 5,940, caps the
+  // deduction (6,010 of 30,050 by the married amount).
+  ClaimFilingStatus = "Head";
+  EXPECT_NEAR(Claimant(50000), 5940, 0.01);
+  ClaimFilingStatus = "Single";
   PartyIncome.ClaimItemizedAmt = 30000;
   EXPECT_NEAR(Claimant(188300 + 30000), 15000, 0.01);
   // No wages and no assets above the upper threshold: nothing.

@@ -353,11 +353,18 @@ TEST(PresentValue, WorkedExamplesAndWholeMonths) {
 //    grossed up by 1 / (1 - 8462 / 70000). With the award paid the provisional income is
 //    15000 + 40000 - 11232: 12802.80 taxed, 17197.20 untaxed, AGI 70000 - 17197.20 - 11232 = 41570.80,
 //    tax 3303: net 70000 - 11232 - 3060 - 3303 = 52405; c AGI 36232 tax 2662: net 31657.
+// H  G with o's 40000 imputed beside 5736 of pay subject only to FICA: the imputed income stands for
+//    what o earns, so the 5736 counts nowhere, not in the gross, the payroll tax or the other income
+//    beside the benefits (with it the provisional income would be 15000 + 45736, taxing 25500 of the
+//    benefits, the 85 percent cap, for G's 22350): every figure is G's.
 TEST(WorkedMaintenance, AwardTermAndNetsAgainstHandWorkedCases) {
   struct Party {
     float wages, se, free, health, special;
     int16_t under17;
     float socialSecurity = 0;
+    // Imputed wages with earned income subject only to FICA beside them.
+    bool imputed = false;
+    float ficaOnly = 0;
   };
   struct Case {
     const char* name;
@@ -385,6 +392,9 @@ TEST(WorkedMaintenance, AwardTermAndNetsAgainstHandWorkedCases) {
        {100000, 0, 0, 0, 0, 0}, 21768, " Maintenance Should Run For 3.6 To 5 Years.", "", 14568, 54309},
       {"G social security", "NoMinors", 0, 0, 55, 20, 0, {25000, 0, 0, 0, 0, 0}, {40000, 0, 0, 0, 0, 0, 30000},
        11232, " Maintenance Should Run For 5 To 6.4 Years.", "", 31657, 52405},
+      {"H imputed with social security", "NoMinors", 0, 0, 55, 20, 0, {25000, 0, 0, 0, 0, 0},
+       {40000, 0, 0, 0, 0, 0, 30000, true, 5736}, 11232, " Maintenance Should Run For 5 To 6.4 Years.", "", 31657,
+       52405},
   };
   for (const Case& c : cases) {
     MaintenanceCase mc;
@@ -407,11 +417,16 @@ TEST(WorkedMaintenance, AwardTermAndNetsAgainstHandWorkedCases) {
     in.ClaimSSIncome = c.claim.socialSecurity;
     in.ClaimTotalIncome = in.ClaimGrossIncome = c.claim.wages + c.claim.se + c.claim.free + c.claim.socialSecurity;
     in.ClaimFedAGI = c.claim.wages + c.claim.se + c.claim.socialSecurity;
-    in.OtherWageIncome = c.other.wages;
+    in.OtherEarnedIncome = in.OtherWageIncome = c.other.wages;
     in.OtherSEIncome = c.other.se;
     in.OtherFreeIncome = c.other.free;
     in.OtherSSIncome = c.other.socialSecurity;
-    in.OtherTotalIncome = in.OtherGrossIncome = c.other.wages + c.other.se + c.other.free + c.other.socialSecurity;
+    in.OtherGrossIncome = c.other.wages + c.other.se + c.other.free + c.other.socialSecurity;
+    // The income window's total holds the FICA-only pay; the gross and the
+    // federal AGI do not.
+    in.OtherEarnedExemptIncome = c.other.ficaOnly;
+    in.OtherTotalIncome = in.OtherGrossIncome + c.other.ficaOnly;
+    if (c.other.imputed) in.OtherImputed = "Imputed";
     in.OtherFedAGI = c.other.wages + c.other.se + c.other.socialSecurity;
     PartyTaxResults taxes;
     const MaintenanceOutcome o = ComputeMaintenance(mc, in, TaxSequenceControls{}, taxes, {});
@@ -476,6 +491,21 @@ TEST_F(Fixture, PayeeAwardIsWholeMonthsCappedAndNetsBalance) {
   SetIncome(0, 60000);
   mc.caseScore = 100;
   EXPECT_LE(Run().maintAward, 30000);
+}
+
+// A new spouse's half of the self-employment tax comes off the joint
+// return's income: the claimant's 30,000 of wages beside a spouse whose
+// business earns 40,000 (92.35% of it 36,940, 15.3% of that 5,651.82, half
+// 2,825.91): the joint AGI 70,000 - 2,825.91 = 67,174.09, with the award
+// the claimant receives.
+TEST_F(Fixture, ANewSpousesHalfSelfEmploymentTaxComesOffTheJointIncome) {
+  mc.claimFilingStatus = "MFJ";
+  in.ClaimSpouseSEIncome = in.ClaimSpouseSelfIncome = in.ClaimSpouseTotalIncome = 40000;
+  in.ClaimFedAGI = 70000;
+  const MaintenanceOutcome o = Run();
+  EXPECT_NEAR(taxes.ClaimSpouseHalfSE, 2825.91, 0.005);
+  EXPECT_NEAR(taxes.ClaimHalfSE, 2825.91, 0.005);
+  EXPECT_NEAR(taxes.ClaimAGI, 67174.09 + o.maintAward, 0.005);
 }
 
 TEST_F(Fixture, FloorsAndLowScores) {

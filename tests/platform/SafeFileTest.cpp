@@ -652,11 +652,13 @@ TEST(SafeFile, EveryCopyOfManyStoppedSavesIsNamedOnceTheNewestFirst) {
   EXPECT_EQ(later.newest, kept(1));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), kCopies + 1);
 
-  // A whole save of the file makes every one of them older, told once.
+  // A whole save of the file makes every one of them older; each whole
+  // save is told, a save of the same bytes again once.
   Agreed(path);
   ASSERT_TRUE(WriteFileAt(path, "saved whole").ok());
+  ASSERT_TRUE(WriteFileAt(path, "saved whole").ok());
   ASSERT_TRUE(WriteFileAt(path, "saved whole again").ok());
-  EXPECT_EQ(Facts(dir.path(), "whole"), QStringList{Digest("saved whole")});
+  EXPECT_EQ(Facts(dir.path(), "whole"), (QStringList{Digest("saved whole"), Digest("saved whole again")}));
   KeptCopies saved;
   EXPECT_EQ(UnfinishedSaveNotice(path, &saved), QString());
   EXPECT_TRUE(saved.newer.empty());
@@ -1840,13 +1842,19 @@ TEST(SafeFile, ARecordWrittenEarlierIsReadAsWritten) {
            " 50%25%20Smith%20%28Kept%20From%20A%20Stopped%20Save%202%29.ZPK\n",
        "50% Smith (Kept From A Stopped Save 2).ZPK", nullptr},
       // A line without its number is no fact: the second stays unknown,
-      // neither offered nor called older.
+      // neither offered nor called older, and the fact lost there may have
+      // been a later whole save, so the first is no longer vouched for.
       {"a line without its number", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 + " .paxwold-copy-" +
            key + "-q1w2e3\n" + seenFirst + " copy " + d2 + '\n',
-       "", "50% Smith (Kept From A Stopped Save).ZPK"},
+       "", nullptr},
       {"a number with more than digits", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 +
            " .paxwold-copy-" + key + "-q1w2e3\n" + seenFirst + "4x copy " + d2 + '\n',
-       "", "50% Smith (Kept From A Stopped Save).ZPK"},
+       "", nullptr},
+      // A fact after the damaged line was written by one who read it: it
+      // vouches as before.
+      {"a damaged line, then the second kept", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 +
+           " .paxwold-copy-" + key + "-q1w2e3\n" + seenFirst + "4 whole " + saved.left(9) + "\n4 copy " + d2 + '\n',
+       "", "50% Smith (Kept From A Stopped Save 2).ZPK"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1961,14 +1969,38 @@ TEST(SafeFile, ADamagedRecordStillTellsTheOlderCopyAfterTheNextWholeSave) {
   }
 }
 
+// The bytes this process has read from files so far (the system's count).
+qint64 BytesRead() {
+  QFile io(QStringLiteral("/proc/self/io"));
+  if (!io.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : io.readAll().split('\n'))
+    if (line.startsWith("rchar: ")) return line.mid(7).toLongLong();
+  return -1;
+}
+
+// A file of 8 GB that takes no room on the disk (sparse).
+void MakeSparse(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, off_t(8) << 30), 0);
+  ::close(fd);
+}
+
 // A copy is judged by what it holds each time it is looked at: two kept
 // copies of one size swapped under their names (as a restore with `cp -p`
 // of one of them leaves them) swap which is offered as the last whole save.
+// A file larger than any case file, named like a kept copy or a hidden one
+// (8 GB), is no copy: no open or save reads it, names it or offers it.
 TEST(SafeFile, AKeptCopyIsJudgedByWhatItHoldsNotByItsNameOrSize) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = Make(dir, QStringLiteral("Smith.ZPK"), "torn by a stopped save");
   const QByteArray key = QCryptographicHash::hash(QByteArray("Smith.ZPK"), QCryptographicHash::Sha1).toHex().left(16);
+  const QString big = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save 3).ZPK"));
+  const QString bigHidden = dir.filePath(QStringLiteral(".paxwold-copy-") + QString::fromLatin1(key) +
+                                         QStringLiteral("-b1g8gb"));
+  MakeSparse(big);
+  MakeSparse(bigHidden);
   const QByteArray older = "version 1", newer = "version 2";
   const QString first = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save).ZPK"));
   const QString second = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save 2).ZPK"));
@@ -1982,11 +2014,22 @@ TEST(SafeFile, AKeptCopyIsJudgedByWhatItHoldsNotByItsNameOrSize) {
     Make(dir, QFileInfo(second).fileName(), swapped ? older : newer);
     for (int open = 0; open < 2; ++open) {
       KeptCopies told;
-      UnfinishedSaveNotice(path, &told);
+      const qint64 before = BytesRead();
+      EXPECT_EQ(UnfinishedSaveNotice(path, &told), QString());
+      EXPECT_LT(BytesRead() - before, 1 << 20);
       EXPECT_EQ(told.newer, std::vector<QString>{swapped ? first : second});
       EXPECT_EQ(NewestOlder(told), swapped ? second : first);
+      EXPECT_TRUE(told.unsure.empty());
     }
   }
+  // A save beside them reads neither, and the record learns nothing of them.
+  const qint64 before = BytesRead();
+  ASSERT_TRUE(WriteFileAt(path, "version 3", IfChangedOnDisk::Replace).ok());
+  EXPECT_LT(BytesRead() - before, 1 << 20);
+  EXPECT_TRUE(Facts(dir.path(), "whole").contains(Digest("version 3")));
+  EXPECT_EQ(Facts(dir.path(), "copy").size(), 2);
+  EXPECT_EQ(QFileInfo(big).size(), qint64(8) << 30);
+  EXPECT_EQ(QFileInfo(bigHidden).size(), qint64(8) << 30);
 }
 
 // The record of a case names the case and its copies: once the case and
@@ -1998,7 +2041,9 @@ TEST(SafeFile, TheRecordOfACaseGoneFromTheFolderGoesWithIt) {
     const char* what;
     std::vector<const char*> removed;
     bool stays;
-    bool held = false;  // another user is adding to the record at that moment
+    // The record another user is adding to at that moment: the file's
+    // (""), or the one a user made beside it.
+    const char* held = nullptr;
   };
   const char* const kCase = "Smith v. Jones.ZPK";
   const char* const kKept = "Smith v. Jones (Kept From A Stopped Save).ZPK";
@@ -2008,7 +2053,9 @@ TEST(SafeFile, TheRecordOfACaseGoneFromTheFolderGoesWithIt) {
       {"the kept copy removed, the case there", {kKept}, true},
       {"the case and its copy removed, a hidden copy there", {kCase, kKept}, true},
       {"the case and every copy removed", {kCase, kKept}, false},
-      {"the case and every copy removed, the record held by a user adding to it", {kCase, kKept}, true, true},
+      {"the case and every copy removed, the record held by a user adding to it", {kCase, kKept}, true, ""},
+      {"the case and every copy removed, a user's own record held by its maker adding to it", {kCase, kKept}, true,
+       "-k3x9q2"},
   };
   for (const bool bySave : {false, true})
     for (const Case& c : cases) {
@@ -2029,7 +2076,9 @@ TEST(SafeFile, TheRecordOfACaseGoneFromTheFolderGoesWithIt) {
       // The writer's lock, as another program holds it while it appends.
       int holder = -1;
       if (c.held) {
-        holder = ::open(QFile::encodeName(dir.filePath(QStringLiteral(".paxwold-record-") + key)).constData(),
+        holder = ::open(QFile::encodeName(dir.filePath(QStringLiteral(".paxwold-record-") + key +
+                                                       QLatin1String(c.held)))
+                            .constData(),
                         O_RDWR | O_CLOEXEC);
         ASSERT_GE(holder, 0);
         struct flock fl {};
@@ -2060,13 +2109,19 @@ struct Person {
 constexpr Person kAnn{"Ann", kColleague, 61201}, kBob{"Bob", kUser, kOwnGroup}, kCal{"Cal", 61004, 61202};
 
 // What an open of `path` by `p` tells: the notice, then which copy the
-// record holds for the last whole save, or for older ("(older: NAME)").
+// record holds for the last whole save, those it cannot place ("(possibly
+// older: NAME, NAME)", by name: a restore that keeps no times leaves no
+// order among them), or the older one ("(older: NAME)").
 QString OpenedBy(const Person& p, const QString& path) {
   return AnsweredAs(p.uid, p.own, {p.own, kOffice}, [&] {
     ::umask(002);
     KeptCopies kept;
     QByteArray said = UnfinishedSaveNotice(path, &kept).toUtf8();
+    QStringList unsure;
+    for (const QString& copy : kept.unsure) unsure << QFileInfo(copy).fileName();
+    unsure.sort();
     if (!kept.newer.empty()) said += "(the last whole save: " + QFileInfo(kept.newer.front()).fileName().toUtf8() + ')';
+    else if (!unsure.empty()) said += "(possibly older: " + unsure.join(QStringLiteral(", ")).toUtf8() + ')';
     else if (!kept.older.empty()) said += "(older: " + QFileInfo(NewestOlder(kept)).fileName().toUtf8() + ')';
     return said;
   });
@@ -2145,11 +2200,34 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     f.write("damaged by another program");
   };
+  // The record of kept copies beside `path`.
+  auto recordOf = [](const QString& path) {
+    return QFileInfo(path).path() + QStringLiteral("/.paxwold-record-") +
+           QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(QFileInfo(path).fileName()),
+                                                        QCryptographicHash::Sha1)
+                                   .toHex()
+                                   .left(16));
+  };
+  // A stopped save of Ann's, its copy of the first version named at Bob's
+  // open.
+  auto firstCopyNamed = [&](const QString& path) {
+    EXPECT_TRUE(SavedBy(kAnn, path, "never written", true));
+    EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+  };
+  // The case saved whole with its record's last fact cut inside its line,
+  // as a full disk or a crash while the record was added to leaves it.
+  auto savedWithItsFactCut = [&](const QString& path, const QByteArray& bytes) {
+    EXPECT_TRUE(SavedBy(kCal, path, bytes));
+    const QString record = recordOf(path);
+    ASSERT_TRUE(Contents(record).endsWith("whole " + Digest(bytes).toLatin1() + '\n'));
+    ASSERT_TRUE(QFile::resize(record, QFileInfo(record).size() - 7));
+  };
   struct History {
     const char* what;
     std::function<void(const QString& path)> steps;
     QString said;          // at every open after the restore
     QByteArray lastWhole;  // what the copy named as the last whole save holds
+    int copies;            // the kept copies the user sees
   };
   const History histories[] = {
       // A stopped save tore the file: its copy holds the last whole save.
@@ -2162,7 +2240,7 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
                        QFileInfo(path).path() + QLatin1Char('/') + kept1 + QStringLiteral(".(the last whole save: ") +
                        kept1 + QLatin1Char(')'));
        },
-       QStringLiteral("(the last whole save: ") + kept1 + QLatin1Char(')'), "version 1"},
+       QStringLiteral("(the last whole save: ") + kept1 + QLatin1Char(')'), "version 1", 1},
       // The copy named, then the case saved whole twice, then damaged.
       {"saved whole twice since, then damaged",
        [&](const QString& path) {
@@ -2172,7 +2250,7 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
          EXPECT_TRUE(SavedBy(kBob, path, "version 3"));
          damaged(path);
        },
-       QStringLiteral("(older: ") + kept1 + QLatin1Char(')'), QByteArray()},
+       QStringLiteral("(older: ") + kept1 + QLatin1Char(')'), QByteArray(), 1},
       // The next whole save finds the stopped save's copy still hidden: it
       // is older from then on, and a later stopped save's copy (of that
       // whole save) is the one offered.
@@ -2184,7 +2262,78 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
          damaged(path);
          EXPECT_FALSE(OpenedBy(kCal, path).isEmpty());
        },
-       QStringLiteral("(the last whole save: ") + kept1 + QLatin1Char(')'), "version 2"},
+       QStringLiteral("(the last whole save: ") + kept1 + QLatin1Char(')'), "version 2", 2},
+      // The first copy removed, the case saved whole twice with no copy
+      // beside it, then torn by a stopped save whose copy takes the first
+      // copy's name; the night's backup of the first copy is then put back
+      // under that name (cp -p, its time too): it holds the first version,
+      // older than the saves the record knows of since.
+      {"the night's copy put back under a newer copy's name",
+       [&](const QString& path) {
+         firstCopyNamed(path);
+         const QString kept = QFileInfo(path).path() + QLatin1Char('/') + kept1;
+         ASSERT_EQ(Contents(kept), "version 1");
+         const struct stat night = Info(kept);
+         ASSERT_TRUE(QFile::remove(kept));
+         EXPECT_TRUE(SavedBy(kCal, path, "version 3"));
+         EXPECT_TRUE(SavedBy(kBob, path, "version 3"));
+         EXPECT_TRUE(SavedBy(kAnn, path, "never written either", true));
+         damaged(path);
+         EXPECT_FALSE(OpenedBy(kCal, path).isEmpty());
+         ASSERT_EQ(Contents(kept), "version 3");
+         QFile back(kept);
+         ASSERT_TRUE(back.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         back.write("version 1");
+         back.close();
+         const timespec times[2] = {night.st_atim, night.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(kept).constData(), times, 0), 0);
+       },
+       QStringLiteral("(older: ") + kept1 + QLatin1Char(')'), QByteArray(), 1},
+      // The record's last fact, the whole save of the second version, cut;
+      // then the file damaged with no further copy: the record vouches for
+      // no copy, and the first is named as possibly older.
+      {"the last fact cut, then the file damaged",
+       [&](const QString& path) {
+         firstCopyNamed(path);
+         savedWithItsFactCut(path, "version 2");
+         damaged(path);
+       },
+       QStringLiteral("(possibly older: ") + kept1 + QLatin1Char(')'), QByteArray(), 1},
+      // The same cut, then a stopped save tore the file: its copy, told
+      // after the cut, holds the last whole save.
+      {"the last fact cut, then a tear",
+       [&](const QString& path) {
+         firstCopyNamed(path);
+         savedWithItsFactCut(path, "version 2");
+         EXPECT_TRUE(SavedBy(kBob, path, "never written either", true));
+         damaged(path);
+         EXPECT_FALSE(OpenedBy(kAnn, path).isEmpty());
+       },
+       QStringLiteral("(the last whole save: ") + kept2 + QLatin1Char(')'), "version 2", 2},
+      // A torn case and its copies moved out of the folder while another
+      // case there is saved, which removes the record of the case gone;
+      // moved back, its copies are named as possibly older.
+      {"a torn case moved out and back",
+       [&](const QString& path) {
+         firstCopyNamed(path);
+         EXPECT_TRUE(SavedBy(kCal, path, "version 2"));
+         EXPECT_TRUE(SavedBy(kBob, path, "never written either", true));
+         damaged(path);
+         EXPECT_FALSE(OpenedBy(kAnn, path).isEmpty());
+         const QString folder = QFileInfo(path).path(), away = folder + QStringLiteral("-away");
+         ASSERT_TRUE(QDir().mkdir(away));
+         // With the hidden name a colleague's copy keeps beside its kept one.
+         const QString hidden = QStringLiteral(".paxwold-copy-") + recordOf(path).section(u'-', -1) + u'*';
+         const QStringList moved =
+             QDir(folder).entryList({QStringLiteral("Smith*"), hidden}, QDir::Files | QDir::Hidden);
+         ASSERT_GE(moved.size(), 3);
+         for (const QString& name : moved) ASSERT_TRUE(QFile::rename(folder + '/' + name, away + '/' + name));
+         // By the record's maker, who may remove it from the sticky folder.
+         EXPECT_TRUE(SavedBy(kBob, folder + QStringLiteral("/Brown.ZPK"), "another case"));
+         ASSERT_FALSE(QFileInfo::exists(recordOf(path)));
+         for (const QString& name : moved) ASSERT_TRUE(QFile::rename(away + '/' + name, folder + '/' + name));
+       },
+       QStringLiteral("(possibly older: ") + kept2 + QStringLiteral(", ") + kept1 + QLatin1Char(')'), QByteArray(), 2},
   };
   int n = 0;
   for (const bool setgid : {true, false})
@@ -2216,10 +2365,11 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
         for (const QString& name : visible(office))
           EXPECT_EQ(Contents(restored + QLatin1Char('/') + name), before.at(name)) << name.toStdString();
         if (!h.lastWhole.isEmpty()) {
-          EXPECT_EQ(Contents(restored + QLatin1Char('/') + kept1), h.lastWhole);
+          const QString named = h.said.section(QStringLiteral(": "), 1).chopped(1);
+          EXPECT_EQ(Contents(restored + QLatin1Char('/') + named), h.lastWhole);
         }
       }
-      EXPECT_EQ(Contents(office + QLatin1Char('/') + kept2).isEmpty(), h.lastWhole != "version 2");
+      EXPECT_EQ(QDir(office).entryList({QStringLiteral("Smith (Kept*")}, QDir::Files).size(), h.copies);
     }
 }
 
@@ -2323,10 +2473,10 @@ TEST(SafeFile, ARecordAUserMayNotAddToFailsSafe) {
   for (const Person& p : {kAnn, kBob, kCal})
     EXPECT_EQ(OpenedBy(p, path), QStringLiteral("(older: ") + kept + QLatin1Char(')')) << p.who;
   EXPECT_EQ(QDir(office).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden).size(), 2);
-  // Closed to all but Ann.
+  // Closed to all but Ann: to the others the copy is possibly older.
   ASSERT_EQ(::chmod(record.constData(), 0600), 0);
   EXPECT_EQ(OpenedBy(kAnn, path), QStringLiteral("(older: ") + kept + QLatin1Char(')'));
-  EXPECT_EQ(OpenedBy(kBob, path), QString());
+  EXPECT_EQ(OpenedBy(kBob, path), QStringLiteral("(possibly older: ") + kept + QLatin1Char(')'));
   // What Cal learns next goes to the record of Cal's own, not to a new one.
   auto recordsOf = [&](const Person& p) {
     int n = 0;

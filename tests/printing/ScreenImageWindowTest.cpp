@@ -8,7 +8,10 @@
 #include "printing/Form6.h"
 #include "printing/PrinterOutput.h"
 #include "printing/ScreenImage.h"
+#include "platform/Settings.h"
 #include "shell/Display.h"
+#include "shell/SettingNames.h"
+#include "shell/Startup.h"
 #include "worksheet/Form5.h"
 
 namespace {
@@ -104,6 +107,31 @@ TEST_F(ScreenImageWindowTest, ASecondPictureRestoresTheFirstCaller) {
   EXPECT_TRUE(results.isVisible());
   EXPECT_TRUE(results.C("ApplyDev").Visible());
   EXPECT_FALSE(results.C("TradeMark").Visible());
+}
+
+// The pictures of two windows of one case are two papers: "print to file"
+// proposes each its own file, named by the window's caption.
+TEST_F(ScreenImageWindowTest, EachWindowsPictureProposesAFileOfItsOwn) {
+  InstallPrintFileProposal();
+  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), scratch.path());
+  Form1& express = Forms::Get<Form1>();
+  ScaleForm(express);
+  express.C("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+  express.Show();
+  express.PrintScreenImage_Click();
+  PrintToFile(QStringLiteral("express.pdf"));
+  Forms::Get<Form6>().Command1_Click();
+  EXPECT_EQ(dialogs.back().toStdString(),
+            ("printer:" + Path(QStringLiteral("Smith v. Jones - Screen - Case Data Express Entry.pdf"))).toStdString());
+  Form5& results = Forms::Get<Form5>();
+  ScaleForm(results);
+  results.Show();
+  results.PrintScreenImage_Click();
+  PrintToFile(QStringLiteral("results.pdf"));
+  Forms::Get<Form6>().Command1_Click();
+  EXPECT_EQ(dialogs.back().toStdString(),
+            ("printer:" + Path(QStringLiteral("Smith v. Jones - Screen - Child Support.pdf"))).toStdString());
+  SetPrintFileProposal(nullptr);
 }
 
 TEST_F(ScreenImageWindowTest, APictureKeepsItsProportionsAndFitsThePrintableArea) {
