@@ -508,6 +508,18 @@ double CentsAsShown(float amount) {
   return (amount < 0 ? -cents : cents) / 100;
 }
 
+double CentsAsShown(double amount) {
+  if (!std::isfinite(amount)) return amount;
+  DecimalDigits d = ToDigits(std::fabs(amount), 15);
+  RoundDigits(d, 2);
+  // The digits kept end at the cents or before them (an amount of more than
+  // 13 whole places): the cents are those digits, then zeros.
+  double cents = 0;
+  for (const char c : d.digits) cents = cents * 10 + (c - '0');
+  for (long long k = d.pointPos + 2 - static_cast<long long>(d.digits.size()); k > 0; --k) cents *= 10;
+  return (amount < 0 ? -cents : cents) / 100;
+}
+
 QString Format(const std::optional<double>& value, const QString& pattern) {
   return value ? Format(*value, pattern) : QString();
 }

@@ -211,28 +211,30 @@ TEST_F(BusinessWindowTest, AssignNewVarsSplitsEachPersonsBusinessIncome) {
   EXPECT_FLOAT_EQ(PartyIncome.ClaimSEIncome, 1000);  // the claimant's split untouched
 }
 
-TEST_F(BusinessWindowTest, PeriodFactorsAreTheNearestFloats) {
+// The quotient of the periods in double precision (a 4-byte factor turned
+// $ 87,654.33 a month into $ 87,654.34 on the way to Yearly and back).
+TEST_F(BusinessWindowTest, PeriodFactorsAreTheQuotientsOfThePeriods) {
   using P = BusinessPeriod;
-  struct Case { P from, to; float factor; };
+  struct Case { P from, to; double factor; };
   const Case cases[] = {
-      {P::Yearly, P::Yearly, 1},           {P::Yearly, P::Monthly, 0.0833333358f},
-      {P::Yearly, P::SemiWeekly, 0.0383561626f}, {P::Yearly, P::Weekly, 0.0191780813f},
-      {P::Monthly, P::Yearly, 12},         {P::Monthly, P::SemiWeekly, 0.460273981f},
-      {P::Monthly, P::Weekly, 0.230136991f}, {P::SemiWeekly, P::Yearly, 26.0714283f},
-      {P::SemiWeekly, P::Monthly, 2.1726191f}, {P::SemiWeekly, P::Weekly, 0.5f},
-      {P::Weekly, P::Yearly, 52.1428566f}, {P::Weekly, P::Monthly, 4.34523821f},
+      {P::Yearly, P::Yearly, 1},           {P::Yearly, P::Monthly, 1.0 / 12},
+      {P::Yearly, P::SemiWeekly, 14.0 / 365}, {P::Yearly, P::Weekly, 7.0 / 365},
+      {P::Monthly, P::Yearly, 12},         {P::Monthly, P::SemiWeekly, 168.0 / 365},
+      {P::Monthly, P::Weekly, 84.0 / 365}, {P::SemiWeekly, P::Yearly, 365.0 / 14},
+      {P::SemiWeekly, P::Monthly, 365.0 / 168}, {P::SemiWeekly, P::Weekly, 0.5},
+      {P::Weekly, P::Yearly, 365.0 / 7},   {P::Weekly, P::Monthly, 365.0 / 84},
       {P::Weekly, P::SemiWeekly, 2},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(BusinessPeriodFactor(c.from, c.to), c.factor) << int(c.from) << "->" << int(c.to);
+    EXPECT_DOUBLE_EQ(BusinessPeriodFactor(c.from, c.to), c.factor) << int(c.from) << "->" << int(c.to);
 }
 
-TEST_F(BusinessWindowTest, PeriodChangesConvertItemsAsFloats) {
+TEST_F(BusinessWindowTest, PeriodChangesConvertItemsToTheCent) {
   Form26& f = Forms::Get<Form26>();
   Type(f, "AWages", 0, "50000");
   Type(f, "BWages", 1, "1000");
   f.Monthly_Click();
-  EXPECT_EQ(ClaimBus.AWages, 4166.6669921875f);
+  EXPECT_DOUBLE_EQ(ClaimBus.AWages, 50000.0 / 12);
   EXPECT_EQ(Text(f, "AWages", 0), "$ 4,166.67");
   EXPECT_TRUE(f.C("Monthly").Checked());
   EXPECT_FALSE(f.C("Yearly").Checked());
@@ -242,20 +244,20 @@ TEST_F(BusinessWindowTest, PeriodChangesConvertItemsAsFloats) {
   // Made yearly, an item is the cents its box shows: 4,166.667 a month is
   // 50,000.00 a year again, not the 50,000.004 of the bare product.
   f.Yearly_Click();
-  EXPECT_EQ(ClaimBus.AWages, 50000.0f);
+  EXPECT_EQ(ClaimBus.AWages, 50000);
   EXPECT_EQ(ClaimSpouseBus.BWages, 1000);
   f.Monthly_Click();
   f.Yearly_Click();
-  EXPECT_EQ(ClaimBus.AWages, 50000.0f);
+  EXPECT_EQ(ClaimBus.AWages, 50000);
 
   f.Weekly_Click();
   EXPECT_EQ(f.C("PTimeLabel").Caption(), "WEEKLY");
   f.SemiWeekly_Click();
   EXPECT_EQ(BusinessTimeFactor, 2);
   f.Weekly_Click();
-  EXPECT_EQ(BusinessTimeFactor, 0.5f);
+  EXPECT_EQ(BusinessTimeFactor, 0.5);
   f.Yearly_Click();
-  EXPECT_EQ(ClaimSpouseBus.BWages, 1000.0f);  // the bare product is 999.99994
+  EXPECT_EQ(ClaimSpouseBus.BWages, 1000);
 
   // The checked period again: factor 1, and typed text is rewritten.
   f.C("AWages", 0).SetText("12");
