@@ -267,6 +267,67 @@ TEST_F(BusinessWindowTest, PeriodChangesConvertItemsToTheCent) {
   EXPECT_TRUE(f.C("Yearly").Checked());
 }
 
+// Large figures typed in every amount box of both business windows, both
+// columns, each left by Tab, show what was typed to the cent; the totals are
+// the sums of their boxes; a period round trip with nothing typed changes no
+// box; the close hands the income window the year to the cent. By hand, a
+// month: wages 100,000.37 + 250,000.99 + 1,234,567.89 + 9,999,998.99 +
+// 1,048,576.05 + 7,654,321.09 = 20,287,465.38; pass-through 87,654.33 +
+// 131,072.01 + 449,223.25 = 667,949.59; the business income 20,955,414.97,
+// 251,464,979.64 a year. (A business box takes up to 9,999,999.)
+TEST_F(BusinessWindowTest, LargeFiguresKeepTheirCentsInEveryBoxTotalAndPeriodRoundTrip) {
+  const std::pair<const char*, const char*> typed[] = {
+      {"AWages", "100000.37"},  {"BWages", "250000.99"},  {"CWages", "1234567.89"}, {"DWages", "9999998.99"},
+      {"CPass", "87654.33"},    {"DPass", "131072.01"},   {"REIT", "449223.25"},    {"AW2", "2000000.01"},
+      {"BW2", "3333333.33"},    {"CW2", "4444444.44"},    {"DW2", "5555555.55"},    {"ACap", "6666666.66"},
+      {"BCap", "7777777.77"},   {"CCap", "8888888.88"},   {"DCap", "9999998.98"},   {"ANot", "1048576.05"},
+      {"BNot", "7654321.09"}};
+  ASSERT_EQ(std::size(typed), kBusinessBoxes.size());
+  // The typed figure with its thousands grouped: "1234567.89" shows "$ 1,234,567.89".
+  auto shown = [](const char* t) {
+    QString s = QString::fromLatin1(t);
+    for (qsizetype at = s.indexOf(QLatin1Char('.')) - 3; at > 0; at -= 3) s.insert(at, QLatin1Char(','));
+    return QStringLiteral("$ ") + s;
+  };
+  for (const bool claimant : {true, false}) {
+    SCOPED_TRACE(claimant ? "the claimant's window" : "the other party's window");
+    BusinessWindow& f = claimant ? static_cast<BusinessWindow&>(Forms::Get<Form26>())
+                                 : static_cast<BusinessWindow&>(Forms::Get<Form27>());
+    f.Show();
+    f.Form_Activate();
+    ASSERT_TRUE(f.C("Monthly").Checked());
+    QApplication::setActiveWindow(&f);
+    for (const int16_t column : {0, 1}) {
+      for (const auto& [box, text] : typed) {
+        QWidget* w = f.C(box, column).widget();
+        w->setFocus();
+        f.C(box, column).SetText(QString());
+        QTest::keyClicks(w, QString::fromLatin1(text));
+        QTest::keyClick(w, Qt::Key_Tab);
+        QApplication::processEvents();
+      }
+      EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+      for (const auto& [box, text] : typed) EXPECT_EQ(Text(f, box, column), shown(text)) << box << " " << column;
+      EXPECT_EQ(Text(f, "TotalWages", column), "$ 20,287,465.38") << column;
+      EXPECT_EQ(Text(f, "TotalPass", column), "$ 667,949.59") << column;
+    }
+    f.Weekly_Click();
+    f.SemiWeekly_Click();
+    f.Yearly_Click();
+    f.Monthly_Click();
+    for (const int16_t column : {0, 1}) {
+      for (const auto& [box, text] : typed) EXPECT_EQ(Text(f, box, column), shown(text)) << box << " " << column;
+      EXPECT_EQ(Text(f, "TotalWages", column), "$ 20,287,465.38") << column;
+      EXPECT_EQ(Text(f, "TotalPass", column), "$ 667,949.59") << column;
+    }
+    int cancel = 0;
+    f.Form_Unload(cancel);
+    EXPECT_NEAR(claimant ? PartyIncome.ClaimSelfIncome : PartyIncome.OtherSelfIncome, 251464979.64, 0.001);
+    EXPECT_NEAR(claimant ? PartyIncome.ClaimSpouseSelfIncome : PartyIncome.OtherSpouseSelfIncome, 251464979.64,
+                0.001);
+  }
+}
+
 TEST_F(BusinessWindowTest, DepreciableAssetsAreABalanceNotScaledByThePeriod) {
   Form26& f = Forms::Get<Form26>();
   f.Monthly_Click();
