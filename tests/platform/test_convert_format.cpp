@@ -283,6 +283,29 @@ double CentsOfTheText(float amount) {
   return (shown.startsWith(u'-') ? -cents : cents) / 100;
 }
 
+// The amount of type F nearest to `value`, with the four of that type
+// either side of it; and so for half cents beside each power of ten from
+// `first` up to `last`, at three sizes of digits.
+template <typename F>
+void Around(std::vector<F>& amounts, double value) {
+  F up = static_cast<F>(value), down = up;
+  amounts.push_back(up);
+  for (int step = 0; step < 4; ++step) {
+    up = std::nextafter(up, std::numeric_limits<F>::infinity());
+    down = std::nextafter(down, F{0});
+    amounts.push_back(up);
+    amounts.push_back(down);
+  }
+}
+template <typename F>
+void AroundHalfCents(std::vector<F>& amounts, double first, double last) {
+  for (double power = first; power < last; power *= 10) {
+    for (const double half : {0.005, 0.015, 0.495, 0.505, 0.995})
+      for (const double scale : {1.0, 1.234567, 9.99}) Around(amounts, power * scale + half);
+    Around(amounts, power);
+  }
+}
+
 // The conversion is worked out in integers; its figure must be, bit for bit,
 // the one the window's text shows, for the amounts a case holds and for
 // every other float: every month of a yearly item to $12,000.00 typed to
@@ -298,20 +321,9 @@ TEST(CentsAsShown, IsTheFigureTheWindowsTextShowsForEveryKindOfFloat) {
   for (uint32_t bits = 0; bits < 0x7F800000u; bits += 2053) amounts.push_back(std::bit_cast<float>(bits));
   auto around = [&](double value) {
     ASSERT_LT(value, std::numeric_limits<float>::max());
-    float up = static_cast<float>(value), down = up;
-    amounts.push_back(up);
-    for (int step = 0; step < 4; ++step) {
-      up = std::nextafter(up, std::numeric_limits<float>::infinity());
-      down = std::nextafter(down, 0.0f);
-      amounts.push_back(up);
-      amounts.push_back(down);
-    }
+    Around(amounts, value);
   };
-  for (double power = 0.01; power < 1e9; power *= 10) {
-    for (const double half : {0.005, 0.015, 0.495, 0.505, 0.995})
-      for (const double scale : {1.0, 1.234567, 9.99}) around(power * scale + half);
-    around(power);
-  }
+  AroundHalfCents(amounts, 0.01, 1e9);
   for (const double tie : {12345.125, 100000.25, 1000000.5, 1000001.5, 10000005.0, 10000015.0}) around(tie);
   for (int digits = 10; digits <= 39; ++digits) around(std::pow(10.0, digits - 1));
   for (const double large : {9999999.0, 9999999.5, 9999999.995, 1e7 - 0.005, 2.1e11, 833333.33, 833333.335})
@@ -375,23 +387,9 @@ TEST(CentsAsShown, EightByteAmountsToTheCentAtEverySize) {
   }
   for (uint64_t bits = 0; bits < 0x7FF0000000000000ull; bits += 0x7FF0000000000000ull / 300007)
     amounts.push_back(std::bit_cast<double>(bits));
-  auto around = [&](double value) {
-    double up = value, down = value;
-    amounts.push_back(value);
-    for (int step = 0; step < 4; ++step) {
-      up = std::nextafter(up, std::numeric_limits<double>::infinity());
-      down = std::nextafter(down, 0.0);
-      amounts.push_back(up);
-      amounts.push_back(down);
-    }
-  };
-  for (double power = 0.001; power < 1e16; power *= 10) {
-    for (const double half : {0.005, 0.015, 0.495, 0.505, 0.995})
-      for (const double scale : {1.0, 1.234567, 9.99}) around(power * scale + half);
-    around(power);
-  }
+  AroundHalfCents(amounts, 0.001, 1e16);
   for (const double large : {9999999.99, 9999999.995, 1e7 - 0.005, 99999999999.995, 999999999999.995})
-    around(large);
+    Around(amounts, large);
   int mismatches = 0;
   for (const double amount : amounts) {
     for (const double signed_ : {amount, -amount}) {
