@@ -58,9 +58,8 @@ void BM_ChildSupportBonusRun(benchmark::State& state) {
   steps.addBonus = [&saved](float bonus) {
     saved = PartyIncome;
     PartyIncomeBlock& p = PartyIncome;
-    for (float* v : {&p.OtherWageIncome, &p.OtherEarnedIncome, &p.OtherTotalIncome, &p.OtherFedAGI,
-                     &p.OtherGrossIncome})
-      *v += bonus;
+    p.OtherWageIncome += bonus;
+    for (double* v : {&p.OtherEarnedIncome, &p.OtherTotalIncome, &p.OtherFedAGI, &p.OtherGrossIncome}) *v += bonus;
   };
   steps.removeBonus = [&saved] { PartyIncome = saved; };
   ChildSupportBonusRun r;

@@ -4,22 +4,21 @@
 #include "platform/Numeric.h"
 
 BusinessColumn ClaimBus, ClaimSpouseBus, OtherBus, OtherSpouseBus;
-float BusinessTimeFactor = 0;
+double BusinessTimeFactor = 0;
 
 void TotalBusinessColumn(BusinessColumn& c) {
-  const double wages = static_cast<double>(c.BWages) + c.AWages + c.CWages + c.DWages + c.ANot + c.BNot;
-  const double pass = static_cast<double>(c.DPass) + c.CPass + c.REIT;
-  c.TotalWages = ToSingle(wages);
-  c.TotalPass = ToSingle(pass);
-  c.TotalIncome = ToSingle(static_cast<double>(c.TotalPass) + c.TotalWages);
-  c.TotalSCorpWages = ToSingle(static_cast<double>(c.DWages) + c.CWages);
+  const double wages = c.BWages + c.AWages + c.CWages + c.DWages + c.ANot + c.BNot;
+  const double pass = c.DPass + c.CPass + c.REIT;
+  c.TotalWages = wages;
+  c.TotalPass = pass;
+  c.TotalIncome = c.TotalPass + c.TotalWages;
+  c.TotalSCorpWages = c.DWages + c.CWages;
 }
 
-float BusinessPeriodFactor(BusinessPeriod from, BusinessPeriod to) {
+double BusinessPeriodFactor(BusinessPeriod from, BusinessPeriod to) {
   // Periods in a year; "SemiWeekly" is a period of two weeks.
   constexpr double kPerYear[] = {1.0, 12.0, 365.0 / 14.0, 365.0 / 7.0};
-  const double f = kPerYear[static_cast<int>(from)] / kPerYear[static_cast<int>(to)];
-  return static_cast<float>(f);
+  return kPerYear[static_cast<int>(from)] / kPerYear[static_cast<int>(to)];
 }
 
 namespace {
@@ -37,9 +36,9 @@ IncomePeriod AsIncomePeriod(BusinessPeriod p) {
 
 }  // namespace
 
-void ScaleBusinessColumn(BusinessColumn& c, float factor, BusinessPeriod to) {
+void ScaleBusinessColumn(BusinessColumn& c, double factor, BusinessPeriod to) {
   const IncomePeriod into = AsIncomePeriod(to);
-  auto scale = [factor, into](float& item) { item = InPeriod(item, factor, into); };
+  auto scale = [factor, into](double& item) { item = InPeriod(item, factor, into); };
   for (const BusinessBoxSpec& box : kBusinessBoxes) {
     if (box.perPeriod) scale(c.*box.item);
   }

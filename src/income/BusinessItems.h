@@ -6,28 +6,29 @@
 // Each window has two columns, the party (index 0) and the party's new
 // spouse (index 1); each column holds one BusinessColumn. `ClaimBus.AWages`
 // is the claimant's business A income, `OtherSpouseBus.TotalPass` the other
-// party's new spouse's pass-through total, and so on. Amounts are 4-byte
-// floats in the window's current entry period: yearly whenever the window is
-// hidden.
+// party's new spouse's pass-through total, and so on. Amounts are 8-byte
+// doubles, to the cent at any size a box takes (as the income windows keep
+// theirs), in the window's current entry period: yearly whenever the window
+// is hidden.
 #include <array>
 #include <cstdint>
 
 struct BusinessColumn {
   // A, B: sole proprietorship or partnership income qualified for the
   // deduction; C, D: the owner's own S-corporation wages.
-  float AWages = 0, BWages = 0, CWages = 0, DWages = 0;
+  double AWages = 0, BWages = 0, CWages = 0, DWages = 0;
   // C, D: pass-through distributions; REIT, cooperative and PTP income.
-  float CPass = 0, DPass = 0, REIT = 0;
+  double CPass = 0, DPass = 0, REIT = 0;
   // Allocable share of each business's employee W-2 wages.
-  float AW2 = 0, BW2 = 0, CW2 = 0, DW2 = 0;
+  double AW2 = 0, BW2 = 0, CW2 = 0, DW2 = 0;
   // Allocable share of each business's depreciable assets (a balance, not
   // an amount per period).
-  float ACap = 0, BCap = 0, CCap = 0, DCap = 0;
+  double ACap = 0, BCap = 0, CCap = 0, DCap = 0;
   // A, B: income subject to self-employment tax but not qualified.
-  float ANot = 0, BNot = 0;
+  double ANot = 0, BNot = 0;
   // Totals: subject to SE tax and/or FICA, pass-through, business income,
   // S-corporation owner wages.
-  float TotalWages = 0, TotalPass = 0, TotalIncome = 0, TotalSCorpWages = 0;
+  double TotalWages = 0, TotalPass = 0, TotalIncome = 0, TotalSCorpWages = 0;
 
   bool operator==(const BusinessColumn&) const = default;
 };
@@ -35,13 +36,13 @@ struct BusinessColumn {
 extern BusinessColumn ClaimBus, ClaimSpouseBus, OtherBus, OtherSpouseBus;
 
 // Factor of the last entry-period change of either business window.
-extern float BusinessTimeFactor;
+extern double BusinessTimeFactor;
 
 // One amount box of a business window: its name, its item, the box the
 // Enter key moves to, and whether a change of entry period converts it.
 struct BusinessBoxSpec {
   const char* name;
-  float BusinessColumn::*item;
+  double BusinessColumn::*item;
   const char* enterTarget;
   bool perPeriod;
 };
@@ -68,21 +69,21 @@ inline constexpr std::array<BusinessBoxSpec, 17> kBusinessBoxes{{
 }};
 
 // Recomputes the column's four totals from its items (each a plain sum,
-// stored as a 4-byte float; a sum beyond the float range stays finite).
+// in double precision).
 void TotalBusinessColumn(BusinessColumn& column);
 
 // The business windows' entry periods, in the order of their menu.
 enum class BusinessPeriod : int16_t { Yearly, Monthly, SemiWeekly, Weekly };
 
 // The factor from one entry period to another (new amount = old x factor),
-// as the nearest 4-byte float: Yearly to Monthly 1/12, Monthly to Weekly
-// 84/365, Weekly to SemiWeekly 2 ...
-float BusinessPeriodFactor(BusinessPeriod from, BusinessPeriod to);
+// in double precision: Yearly to Monthly 1/12, Monthly to Weekly 84/365,
+// Weekly to SemiWeekly 2 ...
+double BusinessPeriodFactor(BusinessPeriod from, BusinessPeriod to);
 
 // Brings every per-period item and the two boxed totals of the column into
 // the period `to` by the factor, as the income windows bring their items
 // (`InPeriod`): made yearly, each is the cents its box shows, which is what
-// the case file keeps; in the other periods the product as a 4-byte float.
+// the case file keeps; in the other periods the bare product.
 // The depreciable assets, the boxless totals and the business income are
 // left alone.
-void ScaleBusinessColumn(BusinessColumn& column, float factor, BusinessPeriod to);
+void ScaleBusinessColumn(BusinessColumn& column, double factor, BusinessPeriod to);

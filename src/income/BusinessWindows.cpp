@@ -395,7 +395,7 @@ void BusinessWindow::AssignBusinessVars(int16_t index) {
   BusinessColumn& column = Column(index);
   for (const BusinessBoxSpec& box : kBusinessBoxes) {
     if (const std::optional<double> v = ReadNumberBox(C(QString::fromLatin1(box.name), index)).value)
-      column.*box.item = ToSingle(*v);
+      column.*box.item = *v;
   }
 }
 
@@ -431,11 +431,11 @@ void BusinessWindow::AssignNewVars() {
   const BusinessColumn& p = *links_.party;
   const BusinessColumn& s = *links_.spouse;
   PartyIncomeBlock& in = PartyIncome;
-  auto diff = [](float a, double b) { return ToSingle(static_cast<double>(a) - b); };
-  auto sum = [](float a, float b) { return ToSingle(static_cast<double>(a) + b); };
-  in.*links_.seIncome = diff(in.*links_.selfIncome, static_cast<double>(p.TotalPass) + p.TotalSCorpWages);
+  auto diff = [](double a, double b) { return ToSingle(a - b); };
+  auto sum = [](double a, double b) { return ToSingle(a + b); };
+  in.*links_.seIncome = diff(in.*links_.selfIncome, p.TotalPass + p.TotalSCorpWages);
   in.*links_.spouseSEIncome =
-      diff(in.*links_.spouseSelfIncome, static_cast<double>(s.TotalPass) + s.TotalSCorpWages);
+      diff(in.*links_.spouseSelfIncome, s.TotalPass + s.TotalSCorpWages);
   in.*links_.stPassIncome = sum(in.*links_.stIncome, p.TotalPass);
   in.*links_.spouseSTPassIncome = sum(in.*links_.spouseSTIncome, s.TotalPass);
   in.*links_.wageIncome = sum(in.*links_.earnedIncome, p.TotalSCorpWages);
@@ -446,24 +446,26 @@ void BusinessWindow::GetBusinessDeduction(const float& agi) {
   auto trade = [this](const char* box, int16_t index) {
     return static_cast<int16_t>(C(QString::fromLatin1(box), index).Value());
   };
+  // The deduction is worked out in 4-byte floats, as the tax estimates are.
   auto entries = [&](const BusinessColumn& c, int16_t index) {
+    const auto f = [](double v) { return ToSingle(v); };
     return std::array<BusinessEntry, 4>{{
-        {c.AWages, c.AW2, 0, c.ACap, trade("ATrade", index)},
-        {c.BWages, c.BW2, 0, c.BCap, trade("BTrade", index)},
-        {c.CPass, c.CW2, c.CWages, c.CCap, trade("CTrade", index)},
-        {c.DPass, c.DW2, c.DWages, c.DCap, trade("DTrade", index)},
+        {f(c.AWages), f(c.AW2), 0, f(c.ACap), trade("ATrade", index)},
+        {f(c.BWages), f(c.BW2), 0, f(c.BCap), trade("BTrade", index)},
+        {f(c.CPass), f(c.CW2), f(c.CWages), f(c.CCap), trade("CTrade", index)},
+        {f(c.DPass), f(c.DW2), f(c.DWages), f(c.DCap), trade("DTrade", index)},
     }};
   };
   BusinessDeductionInputs in;
   in.filingStatus = *links_.filingStatus;
   in.age65 = PartyIncome.*links_.age65;
-  in.itemizedDeductions = PartyIncome.*links_.itemizedAmt;
-  in.ltIncome = PartyIncome.*links_.ltIncome;
-  in.spouseLTIncome = PartyIncome.*links_.spouseLTIncome;
+  in.itemizedDeductions = ToSingle(PartyIncome.*links_.itemizedAmt);
+  in.ltIncome = ToSingle(PartyIncome.*links_.ltIncome);
+  in.spouseLTIncome = ToSingle(PartyIncome.*links_.spouseLTIncome);
   in.party = entries(*links_.party, 0);
   in.spouse = entries(*links_.spouse, 1);
-  in.reit = links_.party->REIT;
-  in.spouseReit = links_.spouse->REIT;
+  in.reit = ToSingle(links_.party->REIT);
+  in.spouseReit = ToSingle(links_.spouse->REIT);
   const BusinessDeductionResult r = ComputeBusinessDeduction(agi, in);
   PartyIncome.*links_.qbiDeduction = r.deduction;
   PartyIncome.*links_.qbiLoss = r.loss;

@@ -54,19 +54,22 @@ class BusinessWindow : public Form {
   BusinessColumn& Column(int16_t index) { return index == 0 ? *links_.party : *links_.spouse; }
 
  protected:
-  using Item = float PartyIncomeBlock::*;
+  // An amount of the income windows, and a business result the tax
+  // estimates take.
+  using Item = double PartyIncomeBlock::*;
+  using Result = float PartyIncomeBlock::*;
   // What differs between the two parties' windows besides the texts.
   struct PartyLinks {
     BusinessColumn* party;
     BusinessColumn* spouse;
     Item selfIncome, spouseSelfIncome;
-    Item seIncome, spouseSEIncome;
+    Result seIncome, spouseSEIncome;
     Item stIncome, spouseSTIncome;
-    Item stPassIncome, spouseSTPassIncome;
+    Result stPassIncome, spouseSTPassIncome;
     Item earnedIncome, spouseEarnedIncome;
-    Item wageIncome, spouseWageIncome;
+    Result wageIncome, spouseWageIncome;
     Item itemizedAmt, ltIncome, spouseLTIncome;
-    Item qbiDeduction, qbiLoss;
+    Result qbiDeduction, qbiLoss;
     int16_t PartyIncomeBlock::*age65;
     const std::string* filingStatus;
     bool claimant;  // the income window is Form13 (else Form14)

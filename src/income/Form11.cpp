@@ -170,7 +170,7 @@ const char* const kWageGroup[] = {"Label2", "Label3", "Label6", "WageCombo", "Ho
 // The party the window is working for, and the texts of its imputation.
 struct PartySide {
   bool claimant;
-  float PartyIncomeBlock::*earned;
+  double PartyIncomeBlock::*earned;
   int note;        // the party's sentence in ImputeNotes (0-based)
   int parentNote;  // the same in the Parent 1 / Parent 2 wording
   const char* wageBox;

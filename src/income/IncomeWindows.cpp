@@ -22,7 +22,7 @@
 // ---------------------------------------------------------------------------
 // Entry periods
 
-float IncomePeriodFactor(IncomePeriod from, IncomePeriod to) {
+double IncomePeriodFactor(IncomePeriod from, IncomePeriod to) {
   // Rows: old period; columns: new period; both in the order Hourly, Weekly,
   // SemiWeekly, Monthly, Yearly. A month is 365/12 days, so a week is 84/365
   // of a month and two weeks 168/365 of one.
@@ -33,19 +33,19 @@ float IncomePeriodFactor(IncomePeriod from, IncomePeriod to) {
       {84.0 / 14600, 84.0 / 365, 168.0 / 365, 1, 12},
       {7.0 / 14600, 7.0 / 365, 14.0 / 365, 1.0 / 12, 1},
   };
-  return static_cast<float>(kFactors[static_cast<int>(from)][static_cast<int>(to)]);
+  return kFactors[static_cast<int>(from)][static_cast<int>(to)];
 }
 
-float InPeriod(float item, float factor, IncomePeriod to) {
-  const float converted = ToSingle(static_cast<double>(item) * factor);
-  if (to != IncomePeriod::Yearly || factor == 1.0f) return converted;
-  return ToSingle(CentsAsShown(converted));
+double InPeriod(double item, double factor, IncomePeriod to) {
+  const double converted = item * factor;
+  if (to != IncomePeriod::Yearly || factor == 1.0) return converted;
+  return CentsAsShown(converted);
 }
 
 namespace {
 
 const QString kAmountPattern = QStringLiteral("$ ###,###.#0");    // gross and periodic amounts
-const QString kDeductPattern = QStringLiteral("$ ###,##0");       // the deduction gathering
+const QString kDeductPattern = QStringLiteral("$ ###,##0");       // the deduction gathering, whole dollars
 const QString kMonthlyGrossPattern = QStringLiteral("$ ###,##0");  // the express window's gross
 
 struct PeriodItem {
@@ -68,6 +68,16 @@ const PeriodItem& PeriodInfo(IncomePeriod p) {
   return kPeriods[0];
 }
 
+// A deduction, adjustment or credit as the deduction gathering shows it:
+// whole dollars ("$ 1,500") when it has no cents, otherwise with the cents it
+// counts ("$ 3,924.36"), so the box, the case file that keeps its text and
+// every computation hold one figure. (Shown in whole dollars, 3,924.36 was
+// counted until the case was saved and then opened as 3,924.)
+QString DeductionText(double amount) {
+  const double cents = CentsAsShown(amount);
+  return Format(amount, RoundWhole(cents) == cents ? kDeductPattern : kAmountPattern);
+}
+
 // A control of the express window, when it has one of that name.
 Control* ExpressControl(const char* name) { return Forms::Get<Form1>().Find(QString::fromLatin1(name)); }
 
@@ -75,7 +85,8 @@ Control* ExpressControl(const char* name) { return Forms::Get<Form1>().Find(QStr
 
 // The items of one party, so that both windows share one set of procedures.
 struct PartyIncomeItems {
-  using F = float PartyIncomeBlock::*;
+  using F = double PartyIncomeBlock::*;
+  using Count = float PartyIncomeBlock::*;
   using I = int16_t PartyIncomeBlock::*;
   // Gross income, the party's and the new spouse's, with the column totals.
   F earned, earnedExempt, self, st, ss, lt, pension, pt, priorMaint, free, total;
@@ -89,7 +100,8 @@ struct PartyIncomeItems {
   // Worksheet deductions.
   F stIndus, dues, pensionPay, retire, wsDeductions;
   // Second family and earned income credit.
-  F secFamInHome, secFamNotInHome, secFamSupport;
+  Count secFamInHome, secFamNotInHome;
+  F secFamSupport;
   std::array<std::optional<double>, 5> PartyIncomeBlock::* secFamAges;
   I secFamUnder12, secFam12Plus, eicChildren;
 };
@@ -238,14 +250,14 @@ namespace {
 const char* const kEditBase = "paxIncomeEditBase";
 }  // namespace
 
-void StoreTypedAmount(const Control& box, float& item) {
+void StoreTypedAmount(const Control& box, double& item) {
   QWidget* w = box.widget();
   if (w && !w->property(kEditBase).isValid()) w->setProperty(kEditBase, item);
   // An emptied box is no amount yet: the re-total or the gathering that
   // reads it sets its item to 0.
   if (NumberBoxBlank(box)) return;
-  if (const std::optional<double> v = ReadNumberBox(box).value) item = ToSingle(*v);
-  else if (w) item = w->property(kEditBase).toFloat();
+  if (const std::optional<double> v = ReadNumberBox(box).value) item = *v;
+  else if (w) item = w->property(kEditBase).toDouble();
 }
 
 void SettleTypedAmount(const Control& box) {
@@ -348,7 +360,7 @@ void IncomeWindow::AddIncomeVars() {
   for (const BoxRole& r : kBoxRoles) {
     if (r.role != Role::Gross) continue;
     Control& box = Box(r.suffix);
-    float& item = p.*(it.*r.item);
+    double& item = p.*(it.*r.item);
     SettleTypedAmount(box);
     if (!NumberBoxBlank(box)) {
       box.SetText(Format(item, kAmountPattern));  // the item wins over the text
@@ -357,18 +369,18 @@ void IncomeWindow::AddIncomeVars() {
       item = 0;
     }
   }
-  p.*it.total = ToSingle(static_cast<double>(p.*it.earned) + p.*it.earnedExempt + p.*it.self + p.*it.st +
-                         p.*it.ss + p.*it.pt + p.*it.lt + p.*it.pension + p.*it.free + p.*it.priorMaint);
+  p.*it.total = p.*it.earned + p.*it.earnedExempt + p.*it.self + p.*it.st + p.*it.ss + p.*it.pt + p.*it.lt +
+                p.*it.pension + p.*it.free + p.*it.priorMaint;
   Box("Total").SetText(Format(p.*it.total, kAmountPattern));
-  p.*it.sTotal = ToSingle(static_cast<double>(p.*it.sEarned) + p.*it.sEarnedExempt + p.*it.sSelf + p.*it.sSt +
-                          p.*it.sSs + p.*it.sPt + p.*it.sLt + p.*it.sPension + p.*it.sFree + p.*it.sPriorMaint);
+  p.*it.sTotal = p.*it.sEarned + p.*it.sEarnedExempt + p.*it.sSelf + p.*it.sSt + p.*it.sSs + p.*it.sPt +
+                 p.*it.sLt + p.*it.sPension + p.*it.sFree + p.*it.sPriorMaint;
   Box("Total1").SetText(Format(p.*it.sTotal, kAmountPattern));
 
   const std::optional<IncomePeriod> period = CheckedPeriod();
   if (!period) return;
   // The gross income: the total as the gross counts it (no FICA-only pay
   // for an imputed income).
-  const float total = CountedTotalIncome(p, claimant_);
+  const double total = CountedTotalIncome(p, claimant_);
   const double t = total;
   double yearly = 0;
   switch (*period) {
@@ -378,7 +390,7 @@ void IncomeWindow::AddIncomeVars() {
     case IncomePeriod::Weekly: yearly = t * 365 / 7; break;
     case IncomePeriod::Hourly: yearly = t * 365 / 7 * 40; break;
   }
-  p.*it.gross = *period == IncomePeriod::Yearly ? total : ToSingle(yearly);
+  p.*it.gross = *period == IncomePeriod::Yearly ? total : yearly;
   if (Control* gross = ExpressControl(claimant_ ? "ClaimGrossInc" : "PayGrossInc"))
     gross->SetText(Format(CountedMonthlyGross(*period), kMonthlyGrossPattern));
 }
@@ -390,7 +402,7 @@ void IncomeWindow::AddIncomeVars() {
 double IncomeWindow::CountedMonthlyGross(IncomePeriod period) const {
   PartyIncomeBlock yearly = PartyIncome;
   const PartyIncomeItems& it = Items();
-  const float factor = IncomePeriodFactor(period, IncomePeriod::Yearly);
+  const double factor = IncomePeriodFactor(period, IncomePeriod::Yearly);
   for (const BoxRole& r : kBoxRoles)
     if (r.role == Role::Gross) yearly.*(it.*r.item) = InPeriod(yearly.*(it.*r.item), factor, IncomePeriod::Yearly);
   return MonthlyIncomeOf(yearly, claimant_).ItemsGross();
@@ -399,9 +411,9 @@ double IncomeWindow::CountedMonthlyGross(IncomePeriod period) const {
 // ---------------------------------------------------------------------------
 // Deductions, credits and adjusted gross income
 
-void IncomeWindow::ReadBox(const char* suffix, float PartyIncomeBlock::* item) {
+void IncomeWindow::ReadBox(const char* suffix, double PartyIncomeBlock::* item) {
   Control& box = Box(suffix);
-  float& v = PartyIncome.*item;
+  double& v = PartyIncome.*item;
   const TypedNumber read = ReadNumberBox(box);
   if (!read.value) return;  // a slip stays for mending; the item keeps the last amount taken
   SettleTypedAmount(box);
@@ -409,26 +421,27 @@ void IncomeWindow::ReadBox(const char* suffix, float PartyIncomeBlock::* item) {
     box.SetText(QStringLiteral("$"));
     v = 0;
   } else {
-    v = ToSingle(*read.value);
-    box.SetText(Format(v, kDeductPattern));
+    v = *read.value;
+    box.SetText(DeductionText(v));
   }
 }
 
-void IncomeWindow::ReshowBox(const char* suffix, float PartyIncomeBlock::* item) {
+void IncomeWindow::ReshowBox(const char* suffix, double PartyIncomeBlock::* item) {
   Control& box = Box(suffix);
-  float& v = PartyIncome.*item;
+  double& v = PartyIncome.*item;
   if (!ReadNumberBox(box).value) return;  // a slip stays for mending
   SettleTypedAmount(box);
   if (NumberBoxBlank(box)) {
     box.SetText(QStringLiteral("$"));
     v = 0;
   } else {
-    box.SetText(Format(v, kDeductPattern));
+    box.SetText(DeductionText(v));
   }
 }
 
-void IncomeWindow::CountBox(const char* suffix, float PartyIncomeBlock::* item) {
-  if (const auto value = ReadNumberBox(Box(suffix)).value) PartyIncome.*item = ToSingle(*value);
+template <typename T>
+void IncomeWindow::CountBox(const char* suffix, T PartyIncomeBlock::* item) {
+  if (const auto value = ReadNumberBox(Box(suffix)).value) PartyIncome.*item = static_cast<T>(*value);
 }
 
 void IncomeWindow::ReadSecondFamilyAges() {
@@ -523,18 +536,18 @@ void IncomeWindow::AssignDeductVars() {
   double adjust = static_cast<double>(p.*it.otherDeduct) + p.*it.ira + p.*it.seRetire + p.*it.seHealth +
                   p.*it.maintPaidOld;
   if (joint) adjust += p.*it.sMaintPaidOld;
-  p.*it.agiAdjust = ToSingle(adjust);
+  p.*it.agiAdjust = adjust;
 
   double agi = static_cast<double>(p.*it.total) - p.*it.free - p.*it.earnedExempt;
   if (joint) agi = agi + p.*it.sTotal - p.*it.sFree - p.*it.sEarnedExempt;
-  p.*it.fedAGI = ToSingle(agi - p.*it.agiAdjust);
+  p.*it.fedAGI = agi - p.*it.agiAdjust;
 
   double nii = static_cast<double>(p.*it.lt) + p.*it.st + p.*it.pt;
   if (joint) nii = nii + p.*it.sSt + p.*it.sLt + p.*it.sPt;
-  p.*it.niiBase = ToSingle(nii);
+  p.*it.niiBase = nii;
 
-  p.*it.wsDeductions = ToSingle(static_cast<double>(p.*it.dues) + p.*it.stIndus + p.*it.pensionPay +
-                                p.*it.retire + p.*it.maintPaidOld + p.*it.maintPaidNew);
+  p.*it.wsDeductions =
+      p.*it.dues + p.*it.stIndus + p.*it.pensionPay + p.*it.retire + p.*it.maintPaidOld + p.*it.maintPaidNew;
 
   p.*it.age65 = C(claimant_ ? QStringLiteral("ClaimantAge65") : QStringLiteral("OtherAge65")).Value() == 1 ? -1 : 0;
 }
@@ -589,7 +602,7 @@ void IncomeWindow::PeriodClick(IncomePeriod p) {
   } else {
     const std::optional<IncomePeriod> old = CheckedPeriod();
     if (old) C(QString::fromLatin1(PeriodInfo(*old).menu)).SetChecked(false);
-    PartyIncome.IncomeTimeFactor = old ? IncomePeriodFactor(*old, p) : 1.0f;
+    PartyIncome.IncomeTimeFactor = old ? IncomePeriodFactor(*old, p) : 1.0;
     item.SetChecked(true);
     C(QStringLiteral("TimeLabel")).SetCaption(QString::fromLatin1(to.label));
     C(QStringLiteral("TimeLabel2")).SetCaption(QString::fromLatin1(to.label));
@@ -610,12 +623,12 @@ void PrepareIncomes() {
 void IncomeWindow::IncomeTimeAdjust() {
   const PartyIncomeItems& it = Items();
   PartyIncomeBlock& p = PartyIncome;
-  const float factor = PartyIncome.IncomeTimeFactor;
+  const double factor = PartyIncome.IncomeTimeFactor;
   const IncomePeriod to = CheckedPeriod().value_or(IncomePeriod::Monthly);
   for (const BoxRole& r : kBoxRoles)
     if (r.periodic) p.*(it.*r.item) = InPeriod(p.*(it.*r.item), factor, to);
   // No box shows it, and every reader works it out again first.
-  p.*it.fedAGI = ToSingle(static_cast<double>(p.*it.fedAGI) * factor);
+  p.*it.fedAGI *= factor;
   for (const BoxRole& r : kBoxRoles) {
     if (!r.periodic) continue;
     Control& box = Box(r.suffix);
@@ -696,7 +709,7 @@ void IncomeWindow::AssignPopUpVars() {
   PartyIncomeBlock& p = PartyIncome;
   for (const BoxRole& r : kBoxRoles) {
     if (r.role == Role::Total || r.role == Role::SecFamSupport) continue;
-    if (const auto value = ReadNumberBox(Box(r.suffix)).value) p.*(it.*r.item) = ToSingle(*value);
+    if (const auto value = ReadNumberBox(Box(r.suffix)).value) p.*(it.*r.item) = *value;
   }
   if (Box("EICCheck").Value() == 1) {
     int16_t n = 0;

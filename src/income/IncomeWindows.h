@@ -21,19 +21,21 @@
 enum class IncomePeriod { Hourly, Weekly, SemiWeekly, Monthly, Yearly };
 
 // The factor from one entry period to another (new amount = old amount x
-// factor): the quotient of the period lengths in double precision, stored as
-// a 4-byte float. A year has 365 days; hourly is one hour of a 40-hour week.
-float IncomePeriodFactor(IncomePeriod from, IncomePeriod to);
+// factor): the quotient of the period lengths in double precision. A year
+// has 365 days; hourly is one hour of a 40-hour week.
+double IncomePeriodFactor(IncomePeriod from, IncomePeriod to);
 
 // An item of a periodic box brought into the period `to` by `factor`: the
-// product rounded once to a 4-byte value. Brought into the yearly period,
-// where the case file keeps it and every computation reads it, the item is
-// the cents its box shows ("$ ###,###.#0", `CentsAsShown`): $94.47 a week
-// is 4,925.94 a year, never the 4,925.9355 of the bare product, so a
-// computation before a save and after an open count the same figure. The
-// other periods keep the product, so that opening the window (monthly) and
-// closing it (yearly) gives back the yearly figure it showed.
-float InPeriod(float item, float factor, IncomePeriod to);
+// product in double precision. Brought into the yearly period, where the
+// case file keeps it and every computation reads it, the item is the cents
+// its box shows ("$ ###,###.#0", `CentsAsShown`): $94.47 a week is 4,925.94
+// a year, never the 4,925.9355 of the bare product, so a computation before
+// a save and after an open count the same figure. The other periods keep
+// the product, so that opening the window (monthly) and closing it (yearly)
+// gives back the yearly figure it showed, to the cent at any size: a
+// 4-byte product turned $ 87,654.33 a month into $ 87,654.34 on the way to
+// Yearly and back.
+double InPeriod(double item, double factor, IncomePeriod to);
 
 // What a box of the income windows holds, for the bound a value read from
 // a case file must keep: an amount kept as entered (the adjustments and
@@ -138,9 +140,10 @@ class IncomeWindow : public Form {
   // The items of this window's party.
   const PartyIncomeItems& Items() const;
   // Taking a box in the deduction gathering.
-  void ReadBox(const char* suffix, float PartyIncomeBlock::* item);
-  void ReshowBox(const char* suffix, float PartyIncomeBlock::* item);
-  void CountBox(const char* suffix, float PartyIncomeBlock::* item);
+  void ReadBox(const char* suffix, double PartyIncomeBlock::* item);
+  void ReshowBox(const char* suffix, double PartyIncomeBlock::* item);
+  template <typename T>
+  void CountBox(const char* suffix, T PartyIncomeBlock::* item);
   // Reads the five second-family ages and recounts them.
   void ReadSecondFamilyAges();
   bool FilesJointly();
@@ -188,5 +191,5 @@ void PrepareIncomes();
 // item at what it held when the user began the edit, never at the slip's
 // first digits. SettleTypedAmount begins a new edit (the box came to the
 // focus, or the program rewrote it from its item).
-void StoreTypedAmount(const class Control& box, float& item);
+void StoreTypedAmount(const class Control& box, double& item);
 void SettleTypedAmount(const class Control& box);

@@ -8,9 +8,8 @@
 // one gross and one net for each party.
 //
 // The items are the income window's, kept yearly; a month is the figure
-// the income window shows for it (its 4-byte monthly figure to the cent as
-// shown, `CentsAsShown`), and counts as those cents' whole dollars
-// (`WholeDollarsOfCents`). A sum counts the whole dollars of its items, as
+// the income window shows for it (its monthly figure to the cent as shown,
+// `MonthlyItemCents`), and counts as those cents' whole dollars. A sum counts the whole dollars of its items, as
 // the worksheet adds its printed lines.
 //
 // An imputed income stands for the party's earning capacity in place of
@@ -80,11 +79,11 @@ PartyMonthlyIncome MonthlyIncomeOf(const PartyIncomeBlock& p, bool claimant);
 // count it: none when the income is imputed, since the gross leaves it out
 // and the payroll tax belongs to the income counted (the net is the gross
 // less what that gross costs); otherwise the item.
-float FicaOnlyEarnings(const PartyIncomeBlock& p, bool claimant);
+double FicaOnlyEarnings(const PartyIncomeBlock& p, bool claimant);
 
 // The party's total income from all sources, yearly, as its gross and its
 // taxes count it: the income window's total, less the earned income subject
 // only to FICA that an imputed income leaves out. It sets the party's share
 // of a joint return and the other income beside social security, so every
 // tax taken from an imputed income is the tax on that income alone.
-float CountedTotalIncome(const PartyIncomeBlock& p, bool claimant);
+double CountedTotalIncome(const PartyIncomeBlock& p, bool claimant);

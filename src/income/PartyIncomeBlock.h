@@ -3,9 +3,14 @@
 //
 // Each item exists for the claimant (Claim...) and the other party
 // (Other...), side by side; each gross income item also has a new-spouse twin
-// (ClaimSpouse..., OtherSpouse...) for a joint return. Amounts are 4-byte
-// floats in dollars; counts and flags are 16-bit integers or 4-byte floats as
-// noted; a flag is -1 for true and 0 for false. Every item starts at 0
+// (ClaimSpouse..., OtherSpouse...) for a joint return. The amounts of the
+// income windows (what their boxes show, their totals and what the deduction
+// gathering works out of them) are 8-byte doubles in dollars, which hold
+// every cent of the largest amount typed hourly and made yearly; a 4-byte
+// float holds cents only below $131,072 and showed "100000.37" typed as
+// "$ 100,000.40". The business results the tax estimates take are 4-byte
+// floats; counts and flags are 16-bit integers or 4-byte floats as noted;
+// a flag is -1 for true and 0 for false. Every item starts at 0
 // (empty for texts) except IncomeTimeFactor and the imputation state.
 //
 // Periods: "entry period" items follow the income window's checked period
@@ -21,79 +26,79 @@
 struct PartyIncomeBlock {
   // --- Gross income items (entry period) -------------------------------
   // Wages, salaries and tips subject to payroll and federal tax (W-2 box 1).
-  float ClaimEarnedIncome = 0, OtherEarnedIncome = 0;
-  float ClaimSpouseEarnedIncome = 0, OtherSpouseEarnedIncome = 0;
+  double ClaimEarnedIncome = 0, OtherEarnedIncome = 0;
+  double ClaimSpouseEarnedIncome = 0, OtherSpouseEarnedIncome = 0;
   // Earned income subject to payroll tax only (e.g. 401(k) contributions).
-  float ClaimEarnedExemptIncome = 0, OtherEarnedExemptIncome = 0;
-  float ClaimSpouseEarnedExemptIncome = 0, OtherSpouseEarnedExemptIncome = 0;
+  double ClaimEarnedExemptIncome = 0, OtherEarnedExemptIncome = 0;
+  double ClaimSpouseEarnedExemptIncome = 0, OtherSpouseEarnedExemptIncome = 0;
   // Business income (also set from the business income window's totals).
-  float ClaimSelfIncome = 0, OtherSelfIncome = 0;
-  float ClaimSpouseSelfIncome = 0, OtherSpouseSelfIncome = 0;
+  double ClaimSelfIncome = 0, OtherSelfIncome = 0;
+  double ClaimSpouseSelfIncome = 0, OtherSpouseSelfIncome = 0;
   // Short-term capital gains and investment interest.
-  float ClaimSTIncome = 0, OtherSTIncome = 0;
-  float ClaimSpouseSTIncome = 0, OtherSpouseSTIncome = 0;
+  double ClaimSTIncome = 0, OtherSTIncome = 0;
+  double ClaimSpouseSTIncome = 0, OtherSpouseSTIncome = 0;
   // Social security benefits received.
-  float ClaimSSIncome = 0, OtherSSIncome = 0;
-  float ClaimSpouseSSIncome = 0, OtherSpouseSSIncome = 0;
+  double ClaimSSIncome = 0, OtherSSIncome = 0;
+  double ClaimSpouseSSIncome = 0, OtherSpouseSSIncome = 0;
   // Long-term capital gains.
-  float ClaimLTIncome = 0, OtherLTIncome = 0;
-  float ClaimSpouseLTIncome = 0, OtherSpouseLTIncome = 0;
+  double ClaimLTIncome = 0, OtherLTIncome = 0;
+  double ClaimSpouseLTIncome = 0, OtherSpouseLTIncome = 0;
   // Qualified plans, unemployment and other non-investment taxable income.
-  float ClaimPensionIncome = 0, OtherPensionIncome = 0;
-  float ClaimSpousePensionIncome = 0, OtherSpousePensionIncome = 0;
+  double ClaimPensionIncome = 0, OtherPensionIncome = 0;
+  double ClaimSpousePensionIncome = 0, OtherSpousePensionIncome = 0;
   // Rentals, royalties and annuities.
-  float ClaimPTIncome = 0, OtherPTIncome = 0;
-  float ClaimSpousePTIncome = 0, OtherSpousePTIncome = 0;
+  double ClaimPTIncome = 0, OtherPTIncome = 0;
+  double ClaimSpousePTIncome = 0, OtherSpousePTIncome = 0;
   // Maintenance received under orders made before 2019 (federally taxable).
-  float ClaimPriorMaintIncome = 0, OtherPriorMaintIncome = 0;
-  float ClaimSpousePriorMaintIncome = 0, OtherSpousePriorMaintIncome = 0;
+  double ClaimPriorMaintIncome = 0, OtherPriorMaintIncome = 0;
+  double ClaimSpousePriorMaintIncome = 0, OtherSpousePriorMaintIncome = 0;
   // Income not subject to federal tax.
-  float ClaimFreeIncome = 0, OtherFreeIncome = 0;
-  float ClaimSpouseFreeIncome = 0, OtherSpouseFreeIncome = 0;
+  double ClaimFreeIncome = 0, OtherFreeIncome = 0;
+  double ClaimSpouseFreeIncome = 0, OtherSpouseFreeIncome = 0;
 
   // --- Totals and gross income -----------------------------------------
   // Sum of the ten gross items (entry period).
-  float ClaimTotalIncome = 0, OtherTotalIncome = 0;
-  float ClaimSpouseTotalIncome = 0, OtherSpouseTotalIncome = 0;
+  double ClaimTotalIncome = 0, OtherTotalIncome = 0;
+  double ClaimSpouseTotalIncome = 0, OtherSpouseTotalIncome = 0;
   // The party's own total converted to a year (always yearly).
-  float ClaimGrossIncome = 0, OtherGrossIncome = 0;
+  double ClaimGrossIncome = 0, OtherGrossIncome = 0;
 
   // --- Adjustments, deductions and credits -------------------------------
   // Yearly itemized deductions; 0 while the standard deduction is chosen.
-  float ClaimItemizedAmt = 0, OtherItemizedAmt = 0;
-  float ClaimIRAAmt = 0, OtherIRAAmt = 0;                // yearly
-  float ClaimOtherDeductAmt = 0, OtherOtherDeductAmt = 0;  // yearly
-  float ClaimSERetireAmt = 0, OtherSERetireAmt = 0;      // yearly
-  float ClaimSEHealthAmt = 0, OtherSEHealthAmt = 0;      // yearly
-  float ClaimOtherCreditsAmt = 0, OtherOtherCreditsAmt = 0;  // yearly
+  double ClaimItemizedAmt = 0, OtherItemizedAmt = 0;
+  double ClaimIRAAmt = 0, OtherIRAAmt = 0;                // yearly
+  double ClaimOtherDeductAmt = 0, OtherOtherDeductAmt = 0;  // yearly
+  double ClaimSERetireAmt = 0, OtherSERetireAmt = 0;      // yearly
+  double ClaimSEHealthAmt = 0, OtherSEHealthAmt = 0;      // yearly
+  double ClaimOtherCreditsAmt = 0, OtherOtherCreditsAmt = 0;  // yearly
   // Maintenance paid to prior spouses: orders before 2019 (deductible) and
   // after 2018 (not deductible); entry period.
-  float ClaimMaintPaidOld = 0, OtherMaintPaidOld = 0;
-  float ClaimMaintPaidNew = 0, OtherMaintPaidNew = 0;
-  float ClaimSpouseMaintPaidOld = 0, OtherSpouseMaintPaidOld = 0;
-  float ClaimSpouseMaintPaidNew = 0, OtherSpouseMaintPaidNew = 0;
+  double ClaimMaintPaidOld = 0, OtherMaintPaidOld = 0;
+  double ClaimMaintPaidNew = 0, OtherMaintPaidNew = 0;
+  double ClaimSpouseMaintPaidOld = 0, OtherSpouseMaintPaidOld = 0;
+  double ClaimSpouseMaintPaidNew = 0, OtherSpouseMaintPaidNew = 0;
   // Derived: adjustments to income, federal AGI estimate, net investment
   // income base.
-  float ClaimAGIAdjust = 0, OtherAGIAdjust = 0;
-  float ClaimFedAGI = 0, OtherFedAGI = 0;
-  float ClaimNIIBase = 0, OtherNIIBase = 0;
+  double ClaimAGIAdjust = 0, OtherAGIAdjust = 0;
+  double ClaimFedAGI = 0, OtherFedAGI = 0;
+  double ClaimNIIBase = 0, OtherNIIBase = 0;
   // -1 when the party is 65 or older.
   int16_t ClaimAge65 = 0, OtherAge65 = 0;
   // Always 0; reserved arguments of the income tax computation.
-  float ClaimReservedTaxAmt = 0, OtherReservedTaxAmt = 0;
+  double ClaimReservedTaxAmt = 0, OtherReservedTaxAmt = 0;
   int16_t ClaimReservedTaxCount = 0, OtherReservedTaxCount = 0;
 
   // --- Worksheet deductions (entry period; the total is derived) ---------
-  float ClaimStIndusAmt = 0, OtherStIndusAmt = 0;
-  float ClaimDuesAmt = 0, OtherDuesAmt = 0;
-  float ClaimPensionPayAmt = 0, OtherPensionPayAmt = 0;
-  float ClaimRetireAmt = 0, OtherRetireAmt = 0;
-  float ClaimWSDeductions = 0, OtherWSDeductions = 0;
+  double ClaimStIndusAmt = 0, OtherStIndusAmt = 0;
+  double ClaimDuesAmt = 0, OtherDuesAmt = 0;
+  double ClaimPensionPayAmt = 0, OtherPensionPayAmt = 0;
+  double ClaimRetireAmt = 0, OtherRetireAmt = 0;
+  double ClaimWSDeductions = 0, OtherWSDeductions = 0;
 
   // --- Second family (children of other relationships) -------------------
   float ClaimSecFamInHome = 0, OtherSecFamInHome = 0;        // count
   float ClaimSecFamNotInHome = 0, OtherSecFamNotInHome = 0;  // count
-  float ClaimSecFamSupport = 0, OtherSecFamSupport = 0;      // entry period
+  double ClaimSecFamSupport = 0, OtherSecFamSupport = 0;     // entry period
   // Ages in years, in-household children first; empty for a box without a
   // number.
   std::array<std::optional<double>, 5> ClaimSecFamAges{}, OtherSecFamAges{};
@@ -129,7 +134,7 @@ struct PartyIncomeBlock {
 
   // --- Window state --------------------------------------------------------
   // Factor of the last entry-period change of either income window.
-  float IncomeTimeFactor = 1.0f;
+  double IncomeTimeFactor = 1.0;
 
   bool operator==(const PartyIncomeBlock&) const = default;
 };

@@ -433,9 +433,29 @@ namespace {
 
 using Wide = unsigned __int128;
 
-constexpr uint64_t kTenPow[] = {1ULL,          10ULL,          100ULL,          1000ULL,
-                                10000ULL,      100000ULL,      1000000ULL,      10000000ULL,
-                                100000000ULL,  1000000000ULL,  10000000000ULL};
+constexpr uint64_t kTenPow[] = {1ULL,
+                                10ULL,
+                                100ULL,
+                                1000ULL,
+                                10000ULL,
+                                100000ULL,
+                                1000000ULL,
+                                10000000ULL,
+                                100000000ULL,
+                                1000000000ULL,
+                                10000000000ULL,
+                                100000000000ULL,
+                                1000000000000ULL,
+                                10000000000000ULL,
+                                100000000000000ULL,
+                                1000000000000000ULL,
+                                10000000000000000ULL,
+                                100000000000000000ULL,
+                                1000000000000000000ULL};
+constexpr uint64_t kFifteenDigits = 1000000000000000;  // one more than the largest T of a double
+// The doubles nearest to 10^-3 ... 10^13.
+constexpr double kTenPowDouble[] = {1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,
+                                    1e6,  1e7,  1e8,  1e9, 1e10, 1e11, 1e12, 1e13};
 constexpr uint64_t kSevenDigits = 10000000;  // one more than the largest T
 // The floats nearest to 10^-3 ... 10^6.
 constexpr float kTenPowFloat[] = {1e-3f, 1e-2f, 1e-1f, 1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f};
@@ -512,6 +532,51 @@ double CentsAsShown(float amount) {
       const uint64_t unit = kTenPow[4 - d.exponent];
       const uint64_t kept = d.t / unit;
       cents = static_cast<double>(2 * (d.t % unit) >= unit ? kept + 1 : kept);
+    }
+  }
+  return (amount < 0 ? -cents : cents) / 100;
+}
+
+double CentsAsShown(double amount) {
+  if (!std::isfinite(amount)) return amount;
+  const double size = std::fabs(amount);
+  double cents = 0;
+  if (size >= 1e14) {
+    // Beyond any amount a case holds: the digits of the text, then zeros.
+    DecimalDigits d = ToDigits(size, 15);
+    RoundDigits(d, 2);
+    for (const char c : d.digits) cents = cents * 10 + (c - '0');
+    for (long long k = d.pointPos + 2 - static_cast<long long>(d.digits.size()); k > 0; --k) cents *= 10;
+  } else if (size >= 0.001) {
+    // Anything below 0.001 shows as 0.00 whatever its fifteen digits are.
+    // Here the fifteen significant digits are the integer T with 10^14 <=
+    // T < 10^15 and the amount shows as T x 10^(e-14); the amount is
+    // significand x 2^-shift with 0 < shift, and significand x 10^(14-e)
+    // (at most 10^17) fits in 128 bits.
+    const uint64_t bits = std::bit_cast<uint64_t>(size);
+    const uint64_t significand = (bits & 0xFFFFFFFFFFFFFull) | (uint64_t{1} << 52);
+    const int shift = 1075 - static_cast<int>(bits >> 52);
+    int e = 13;
+    while (e > -3 && size < kTenPowDouble[e + 3]) --e;
+    const Wide unit = Wide{1} << shift;
+    Wide scaled = static_cast<Wide>(significand) * kTenPow[14 - e];
+    // A power of ten a double does not hold exactly can put the guess one
+    // too high.
+    if ((scaled >> shift) < kFifteenDigits / 10) scaled = static_cast<Wide>(significand) * kTenPow[14 - --e];
+    uint64_t t = static_cast<uint64_t>(RoundedHalfEven<Wide>(scaled >> shift, scaled & (unit - 1), unit));
+    if (t == kFifteenDigits) {  // 9,999,999.999999995 and the like carry into one more place
+      t = kFifteenDigits / 10;
+      ++e;
+    }
+    if (e >= 12) {
+      // The fifteen digits end at the cents or before them.
+      cents = static_cast<double>(t);
+      for (int k = e - 12; k > 0; --k) cents *= 10;
+    } else {
+      // The digits past the cents are rounded off, halves away from zero.
+      const uint64_t drop = kTenPow[12 - e];
+      const uint64_t kept = t / drop;
+      cents = static_cast<double>(2 * (t % drop) >= drop ? kept + 1 : kept);
     }
   }
   return (amount < 0 ? -cents : cents) / 100;

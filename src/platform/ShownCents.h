@@ -12,3 +12,9 @@
 // integers, without the text Format builds: the same figure, bit for bit,
 // for every float.
 double CentsAsShown(float amount);
+
+// An 8-byte amount to the cent exactly as Format shows it under a pattern
+// with two decimals: its decimal form of 15 significant digits rounded to
+// the cent, halves away from zero. Every amount of the income and business
+// windows is kept so, to the cent at any size they take.
+double CentsAsShown(double amount);

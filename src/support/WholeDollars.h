@@ -53,17 +53,19 @@ inline double MonthlyIncomeTax(float federalTax, float credits, float stateTax) 
 // binary value to the cent would give 1,430.49 and 1,430.
 inline double WholeDollarsOfCents(float amount) { return RoundWhole(CentsAsShown(amount)); }
 
-// The income windows' factor from a year to a month, a 4-byte float as the
-// windows keep it.
-inline constexpr float kYearToMonth = static_cast<float>(1.0 / 12);
+// The income windows' factor from a year to a month (`IncomePeriodFactor`).
+inline constexpr double kYearToMonth = 1.0 / 12;
 
 // A yearly income item (a gross income item, a worksheet deduction) a month
-// as the worksheet's line 1 or 2 takes it: the income window's monthly
-// figure (a 4-byte float, shown to the cent), in whole dollars. A party's
-// monthly gross income is the sum of its items so counted, as line 1g is.
-inline double MonthlyItemWholeDollars(float yearly) {
-  return WholeDollarsOfCents(ToSingle(static_cast<double>(yearly) * kYearToMonth));
-}
+// as the income window shows it: its monthly figure to the cent, exactly as
+// the box shows it (the figure Get Data copies to the worksheet's line 1 or
+// 2). $17,165.94 a year is 1,430.495 a month, which shows as 1,430.50.
+inline double MonthlyItemCents(double yearly) { return CentsAsShown(yearly * kYearToMonth); }
+
+// The same in whole dollars, as the worksheet's line 1 or 2 counts it. A
+// party's monthly gross income is the sum of its items so counted, as line
+// 1g is.
+inline double MonthlyItemWholeDollars(double yearly) { return RoundWhole(MonthlyItemCents(yearly)); }
 
 // A monthly amount a year (the child support between the parties, an
 // expense): twelve times the whole dollars a month, as the maintenance

@@ -625,10 +625,11 @@ struct TransferCase {
   // The transfer worked by hand (positive: the other party pays the
   // claimant), when it was.
   std::optional<double> byHand;
-  // Items typed as a year beside the wages: the claimant's interest, the
+  // Items typed as a year beside the wages: the claimant's interest, its
+  // maintenance paid under an order made before 2019 and union dues, the
   // other party's income not subject to tax and its maintenance paid under
   // an order made before 2019.
-  double claimInterest = 0, otherTaxFree = 0, otherMaintPaidOld = 0;
+  double claimInterest = 0, claimMaintPaidOld = 0, claimDues = 0, otherTaxFree = 0, otherMaintPaidOld = 0;
   // The imputed party's payroll tax a month (line 2b) and a year (the
   // maintenance window's), worked by hand.
   std::optional<double> imputedFicaByHand, imputedYearlyFicaByHand;
@@ -790,7 +791,7 @@ void ExpectFormulaWorksOut(const QString& text, double stated, const char* paper
   }
 }
 
-class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::testing::WithParamInterface<TransferCase> {
+class TransferFixture : public WorksheetFixture, protected CaseEntry {
  protected:
   void SetUp() override {
     WorksheetFixture::SetUp();
@@ -881,7 +882,11 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
       }
     };
     wages(*claim, c.claimImputed, c.claimWages, c.claimFicaOnly, false);
-    yearly(*claim, {{"ST", c.claimInterest}, {"SS", c.claimSocialSecurity}, {"Earned1", c.claimSpouseWages}});
+    yearly(*claim, {{"ST", c.claimInterest},
+                    {"SS", c.claimSocialSecurity},
+                    {"Earned1", c.claimSpouseWages},
+                    {"PriorMaintPaid", c.claimMaintPaidOld},
+                    {"Dues", c.claimDues}});
     const auto otherChild = [](IncomeWindow& w) {
       w.Box("SecFamCheck").SetValue(1);
       w.Box("NumOther").SetText(QStringLiteral("1"));
@@ -1223,22 +1228,44 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
   }
 
   // The case saved and opened again reads as it did: its worksheet, made
-  // again, prints every line of every page as before.
+  // again, prints every line of every page as before, both in this copy of
+  // the program and in a new one that opens the saved file.
   void ExpectTheSameWorksheetOnceSavedAndOpened(const std::vector<PdfPage>& before) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("case.ZPK"));
     messages.clear();
     ASSERT_TRUE(express->SaveData(file));
+    const auto expectSame = [&](const std::vector<PdfPage>& after, const char* where) {
+      ASSERT_EQ(after.size(), before.size()) << where;
+      for (size_t p = 0; p < before.size(); ++p) {
+        QStringList was, is;
+        for (const PdfLine& l : before[p].lines) was << l.Text();
+        for (const PdfLine& l : after[p].lines) is << l.Text();
+        EXPECT_EQ(is, was) << "page " << p + 1 << " of the worksheet once the case is saved and opened " << where;
+      }
+    };
+    const QString fresh = dir.filePath(QStringLiteral("new-copy.pdf"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PAX_SAVED_CASE"), file);
+    env.insert(QStringLiteral("PAX_SAVED_CASE_WORKSHEET"), fresh);
+    // The claimant's worksheet column and the split custody menu's choices
+    // are the user's way of working, not the case's: the new copy's user
+    // chooses them again.
+    QStringList way;
+    if (X("FParentOption").Value() != 0) way << QStringLiteral("FParentOption");
+    for (const char* item : {"Arvey", "DualWS"})
+      if (X(item).Checked()) way << QLatin1String(item);
+    env.insert(QStringLiteral("PAX_SAVED_CASE_WAY"), way.join(QLatin1Char(',')));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=TransferFixture.ANewCopyMakesTheWorksheetOfASavedCase")});
+    EXPECT_TRUE(p.waitForFinished(300000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+    expectSame(ReadPdf(fresh), "in a new copy of the program");
     ASSERT_TRUE(express->OpenData(file, true));
     for (const ShownMessage& m : messages) ADD_FAILURE() << "opening the case: " << m.text.toStdString();
-    const std::vector<PdfPage> after = WorksheetOfTheCase(dir.filePath(QStringLiteral("worksheet.pdf")));
-    ASSERT_EQ(after.size(), before.size());
-    for (size_t p = 0; p < before.size(); ++p) {
-      QStringList was, is;
-      for (const PdfLine& l : before[p].lines) was << l.Text();
-      for (const PdfLine& l : after[p].lines) is << l.Text();
-      EXPECT_EQ(is, was) << "page " << p + 1 << " of the worksheet once the case is saved and opened again";
-    }
+    expectSame(WorksheetOfTheCase(dir.filePath(QStringLiteral("worksheet.pdf"))), "again");
   }
 
   // The financial declaration of the case as the user makes it (Run A
@@ -1323,6 +1350,27 @@ class OneTransferTest : public WorksheetFixture, protected CaseEntry, public ::t
 
 // The case's figures on each paper, signed as the computation signs the
 // transfer (positive: the other party pays the claimant).
+class OneTransferTest : public TransferFixture, public ::testing::WithParamInterface<TransferCase> {};
+
+// The new copy of the program a saved case is opened in: it makes the
+// worksheet of the case it is given as the user does. Skipped when the
+// program is not run for that.
+TEST_F(TransferFixture, ANewCopyMakesTheWorksheetOfASavedCase) {
+  const QString out = qEnvironmentVariable("PAX_SAVED_CASE_WORKSHEET");
+  if (out.isEmpty()) GTEST_SKIP() << "run by the transfer rows as a new copy of the program";
+  const QStringList way = qEnvironmentVariable("PAX_SAVED_CASE_WAY").split(QLatin1Char(','), Qt::SkipEmptyParts);
+  if (way.contains(QLatin1String("FParentOption"))) {
+    answerYes = true;  // "Are You Sure ...?"
+    X("FParentOption").SetValue(1);
+    answerYes = false;
+  }
+  for (const char* item : {"Arvey", "DualWS"}) X(item).SetChecked(way.contains(QLatin1String(item)));
+  messages.clear();
+  ASSERT_TRUE(express->OpenData(qEnvironmentVariable("PAX_SAVED_CASE"), true));
+  for (const ShownMessage& m : messages) ADD_FAILURE() << "opening the case: " << m.text.toStdString();
+  WorksheetOfTheCase(out);
+}
+
 TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   const TransferCase& c = GetParam();
   EnterCase(c);
@@ -2003,6 +2051,40 @@ std::vector<TransferCase> TransferCases() {
                            {"Other income", 0, 200},
                            {"1. Total Gross Monthly Income (from A above)", 9933, 4200},
                            {"Prior Marriages", 0, 100, "Spousal support / maintenance paid"}};
+    cases.push_back(c);
+  }
+  // Deductions typed with cents in the claimant's income window, a year:
+  // maintenance paid under an order made before 2019, 3,924.36, and union
+  // dues, 4,870.70; each box shows the cents it counts, so the case saved
+  // and opened again in a new copy computes as before. The claimant keeps
+  // the child, files as head of household and earns 112,607.53 a year; the
+  // other party earns 48,000. A year, the claimant:
+  // - Taxable 112,607.53 - 3,924.36 - 18,650 = 90,033.17: tax 1,410 + 12%
+  //   of 39,600 (4,752) + 22% of 31,800 (6,996) + 24% of 4,533.17
+  //   (1,087.96) = 14,245.96, less the child tax credit 2,000: 12,245.96,
+  //   1,020.497 a month, $1,020 (line 2a).
+  // - Payroll tax 7.65%: 8,614.48, 717.87 a month, $718 (line 2b).
+  // - A month: wages 9,383.96, $9,384; dues 405.89, $406 (line 2d);
+  //   maintenance 327.03, $327 (line 2g). Net 9,384 - 1,020 - 718 - 406 -
+  //   327 = $6,913 (line 3).
+  // The other party: tax $340, payroll tax $306, net $3,354.
+  {
+    TransferCase c;
+    c.name = "DeductionsInCentsSavedAndOpenedInANewCopy";
+    c.method = Method::Custodial;
+    c.ages = {8};
+    c.wagesYearly = true;
+    c.claimWages = 112607.53;
+    c.claimMaintPaidOld = 3924.36;
+    c.claimDues = 4870.70;
+    c.otherWages = 48000;
+    FilingsOfTheMethod(c, 0, {});
+    c.worksheetByHand = {{"a. Wages and Salaries", 9384, 4000},
+                         {"a. Income Taxes (Federal and State)", 1020, 340},
+                         {"b. FICA (Soc. Sec. + Medicare)/Self-Employment Taxes", 718, 306},
+                         {"d. Mandatory Union/Professional Dues", 406, 0},
+                         {"g. Maintenance Paid", 327, 0},
+                         {"3. Monthly Net Income (line 1g minus 2i)", 6913, 3354}};
     cases.push_back(c);
   }
   // Wages typed as a year whose month ends in half a cent: 17,165.94 a year

@@ -211,28 +211,30 @@ TEST_F(BusinessWindowTest, AssignNewVarsSplitsEachPersonsBusinessIncome) {
   EXPECT_FLOAT_EQ(PartyIncome.ClaimSEIncome, 1000);  // the claimant's split untouched
 }
 
-TEST_F(BusinessWindowTest, PeriodFactorsAreTheNearestFloats) {
+// The quotient of the periods in double precision (a 4-byte factor turned
+// $ 87,654.33 a month into $ 87,654.34 on the way to Yearly and back).
+TEST_F(BusinessWindowTest, PeriodFactorsAreTheQuotientsOfThePeriods) {
   using P = BusinessPeriod;
-  struct Case { P from, to; float factor; };
+  struct Case { P from, to; double factor; };
   const Case cases[] = {
-      {P::Yearly, P::Yearly, 1},           {P::Yearly, P::Monthly, 0.0833333358f},
-      {P::Yearly, P::SemiWeekly, 0.0383561626f}, {P::Yearly, P::Weekly, 0.0191780813f},
-      {P::Monthly, P::Yearly, 12},         {P::Monthly, P::SemiWeekly, 0.460273981f},
-      {P::Monthly, P::Weekly, 0.230136991f}, {P::SemiWeekly, P::Yearly, 26.0714283f},
-      {P::SemiWeekly, P::Monthly, 2.1726191f}, {P::SemiWeekly, P::Weekly, 0.5f},
-      {P::Weekly, P::Yearly, 52.1428566f}, {P::Weekly, P::Monthly, 4.34523821f},
+      {P::Yearly, P::Yearly, 1},           {P::Yearly, P::Monthly, 1.0 / 12},
+      {P::Yearly, P::SemiWeekly, 14.0 / 365}, {P::Yearly, P::Weekly, 7.0 / 365},
+      {P::Monthly, P::Yearly, 12},         {P::Monthly, P::SemiWeekly, 168.0 / 365},
+      {P::Monthly, P::Weekly, 84.0 / 365}, {P::SemiWeekly, P::Yearly, 365.0 / 14},
+      {P::SemiWeekly, P::Monthly, 365.0 / 168}, {P::SemiWeekly, P::Weekly, 0.5},
+      {P::Weekly, P::Yearly, 365.0 / 7},   {P::Weekly, P::Monthly, 365.0 / 84},
       {P::Weekly, P::SemiWeekly, 2},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(BusinessPeriodFactor(c.from, c.to), c.factor) << int(c.from) << "->" << int(c.to);
+    EXPECT_DOUBLE_EQ(BusinessPeriodFactor(c.from, c.to), c.factor) << int(c.from) << "->" << int(c.to);
 }
 
-TEST_F(BusinessWindowTest, PeriodChangesConvertItemsAsFloats) {
+TEST_F(BusinessWindowTest, PeriodChangesConvertItemsToTheCent) {
   Form26& f = Forms::Get<Form26>();
   Type(f, "AWages", 0, "50000");
   Type(f, "BWages", 1, "1000");
   f.Monthly_Click();
-  EXPECT_EQ(ClaimBus.AWages, 4166.6669921875f);
+  EXPECT_DOUBLE_EQ(ClaimBus.AWages, 50000.0 / 12);
   EXPECT_EQ(Text(f, "AWages", 0), "$ 4,166.67");
   EXPECT_TRUE(f.C("Monthly").Checked());
   EXPECT_FALSE(f.C("Yearly").Checked());
@@ -242,20 +244,20 @@ TEST_F(BusinessWindowTest, PeriodChangesConvertItemsAsFloats) {
   // Made yearly, an item is the cents its box shows: 4,166.667 a month is
   // 50,000.00 a year again, not the 50,000.004 of the bare product.
   f.Yearly_Click();
-  EXPECT_EQ(ClaimBus.AWages, 50000.0f);
+  EXPECT_EQ(ClaimBus.AWages, 50000);
   EXPECT_EQ(ClaimSpouseBus.BWages, 1000);
   f.Monthly_Click();
   f.Yearly_Click();
-  EXPECT_EQ(ClaimBus.AWages, 50000.0f);
+  EXPECT_EQ(ClaimBus.AWages, 50000);
 
   f.Weekly_Click();
   EXPECT_EQ(f.C("PTimeLabel").Caption(), "WEEKLY");
   f.SemiWeekly_Click();
   EXPECT_EQ(BusinessTimeFactor, 2);
   f.Weekly_Click();
-  EXPECT_EQ(BusinessTimeFactor, 0.5f);
+  EXPECT_EQ(BusinessTimeFactor, 0.5);
   f.Yearly_Click();
-  EXPECT_EQ(ClaimSpouseBus.BWages, 1000.0f);  // the bare product is 999.99994
+  EXPECT_EQ(ClaimSpouseBus.BWages, 1000);
 
   // The checked period again: factor 1, and typed text is rewritten.
   f.C("AWages", 0).SetText("12");
@@ -263,6 +265,67 @@ TEST_F(BusinessWindowTest, PeriodChangesConvertItemsAsFloats) {
   EXPECT_EQ(BusinessTimeFactor, 1);
   EXPECT_EQ(Text(f, "AWages", 0), "$ 50,000.00");
   EXPECT_TRUE(f.C("Yearly").Checked());
+}
+
+// Large figures typed in every amount box of both business windows, both
+// columns, each left by Tab, show what was typed to the cent; the totals are
+// the sums of their boxes; a period round trip with nothing typed changes no
+// box; the close hands the income window the year to the cent. By hand, a
+// month: wages 100,000.37 + 250,000.99 + 1,234,567.89 + 9,999,998.99 +
+// 1,048,576.05 + 7,654,321.09 = 20,287,465.38; pass-through 87,654.33 +
+// 131,072.01 + 449,223.25 = 667,949.59; the business income 20,955,414.97,
+// 251,464,979.64 a year. (A business box takes up to 9,999,999.)
+TEST_F(BusinessWindowTest, LargeFiguresKeepTheirCentsInEveryBoxTotalAndPeriodRoundTrip) {
+  const std::pair<const char*, const char*> typed[] = {
+      {"AWages", "100000.37"},  {"BWages", "250000.99"},  {"CWages", "1234567.89"}, {"DWages", "9999998.99"},
+      {"CPass", "87654.33"},    {"DPass", "131072.01"},   {"REIT", "449223.25"},    {"AW2", "2000000.01"},
+      {"BW2", "3333333.33"},    {"CW2", "4444444.44"},    {"DW2", "5555555.55"},    {"ACap", "6666666.66"},
+      {"BCap", "7777777.77"},   {"CCap", "8888888.88"},   {"DCap", "9999998.98"},   {"ANot", "1048576.05"},
+      {"BNot", "7654321.09"}};
+  ASSERT_EQ(std::size(typed), kBusinessBoxes.size());
+  // The typed figure with its thousands grouped: "1234567.89" shows "$ 1,234,567.89".
+  auto shown = [](const char* t) {
+    QString s = QString::fromLatin1(t);
+    for (qsizetype at = s.indexOf(QLatin1Char('.')) - 3; at > 0; at -= 3) s.insert(at, QLatin1Char(','));
+    return QStringLiteral("$ ") + s;
+  };
+  for (const bool claimant : {true, false}) {
+    SCOPED_TRACE(claimant ? "the claimant's window" : "the other party's window");
+    BusinessWindow& f = claimant ? static_cast<BusinessWindow&>(Forms::Get<Form26>())
+                                 : static_cast<BusinessWindow&>(Forms::Get<Form27>());
+    f.Show();
+    f.Form_Activate();
+    ASSERT_TRUE(f.C("Monthly").Checked());
+    QApplication::setActiveWindow(&f);
+    for (const int16_t column : {0, 1}) {
+      for (const auto& [box, text] : typed) {
+        QWidget* w = f.C(box, column).widget();
+        w->setFocus();
+        f.C(box, column).SetText(QString());
+        QTest::keyClicks(w, QString::fromLatin1(text));
+        QTest::keyClick(w, Qt::Key_Tab);
+        QApplication::processEvents();
+      }
+      EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+      for (const auto& [box, text] : typed) EXPECT_EQ(Text(f, box, column), shown(text)) << box << " " << column;
+      EXPECT_EQ(Text(f, "TotalWages", column), "$ 20,287,465.38") << column;
+      EXPECT_EQ(Text(f, "TotalPass", column), "$ 667,949.59") << column;
+    }
+    f.Weekly_Click();
+    f.SemiWeekly_Click();
+    f.Yearly_Click();
+    f.Monthly_Click();
+    for (const int16_t column : {0, 1}) {
+      for (const auto& [box, text] : typed) EXPECT_EQ(Text(f, box, column), shown(text)) << box << " " << column;
+      EXPECT_EQ(Text(f, "TotalWages", column), "$ 20,287,465.38") << column;
+      EXPECT_EQ(Text(f, "TotalPass", column), "$ 667,949.59") << column;
+    }
+    int cancel = 0;
+    f.Form_Unload(cancel);
+    EXPECT_NEAR(claimant ? PartyIncome.ClaimSelfIncome : PartyIncome.OtherSelfIncome, 251464979.64, 0.001);
+    EXPECT_NEAR(claimant ? PartyIncome.ClaimSpouseSelfIncome : PartyIncome.OtherSpouseSelfIncome, 251464979.64,
+                0.001);
+  }
 }
 
 TEST_F(BusinessWindowTest, DepreciableAssetsAreABalanceNotScaledByThePeriod) {

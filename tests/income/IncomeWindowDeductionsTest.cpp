@@ -118,13 +118,17 @@ TEST_F(IncomeWindowDeductionsTest, AdjustmentsAGINetInvestmentIncomeAndWorksheet
   }
 }
 
-TEST_F(IncomeWindowDeductionsTest, YearlyBoxesAreReadAndRewrittenWithoutCents) {
+// A deduction box shows the figure it counts: whole dollars without cents,
+// and the cents it counts when it has them (shown "$ 1,501", 1,500.60 was
+// counted until the case was saved and opened again as 1,501).
+TEST_F(IncomeWindowDeductionsTest, YearlyBoxesAreReadAndShowTheCentsTheyCount) {
   // In order: a slip ("abc", "12o") is no amount: the box keeps it for
   // mending and the item keeps the amount before it (the written behaviour
   // emptied the box to "$" and read it as 0).
-  struct Case { const char* typed; float item; const char* shown; };
+  struct Case { const char* typed; double item; const char* shown; };
   const Case cases[] = {
-      {"1,500", 1500, "$ 1,500"}, {"$ 1,500.60", 1500.6f, "$ 1,501"}, {"abc", 1500.6f, "abc"},
+      {"1,500", 1500, "$ 1,500"}, {"$ 1,500.60", 1500.6, "$ 1,500.60"}, {"abc", 1500.6, "abc"},
+      {"1500.00", 1500, "$ 1,500"}, {"1234567.89", 1234567.89, "$ 1,234,567.89"},
       {"", 0, "$"},               {"12o", 0, "12o"},                   {"$", 0, "$"},
       // No deduction or credit is below zero: a slip, kept, the item as before.
       {"-250", 0, "-250"},
@@ -142,12 +146,12 @@ TEST_F(IncomeWindowDeductionsTest, YearlyBoxesAreReadAndRewrittenWithoutCents) {
   // slip stays as typed and its item as it was.
   Type(f, "Dues", "25.25");
   f.AssignDeductVars();
-  EXPECT_EQ(f.Box("Dues").Text(), "$ 25");
-  EXPECT_EQ(PartyIncome.OtherDuesAmt, 25.25f);
+  EXPECT_EQ(f.Box("Dues").Text(), "$ 25.25");
+  EXPECT_EQ(PartyIncome.OtherDuesAmt, 25.25);
   f.Box("Dues").SetText("dues");
   f.AssignDeductVars();
   EXPECT_EQ(f.Box("Dues").Text(), "dues");
-  EXPECT_EQ(PartyIncome.OtherDuesAmt, 25.25f);
+  EXPECT_EQ(PartyIncome.OtherDuesAmt, 25.25);
   f.Box("Dues").SetText("");
   f.AssignDeductVars();
   EXPECT_EQ(f.Box("Dues").Text(), "$");

@@ -50,10 +50,10 @@ TEST_F(IncomeWindowEntryTest, ATypedAmountReachesItsItemAtEachKey) {
   using B = PartyIncomeBlock;
   struct Case {
     const char* box;
-    float B::* claim;
-    float B::* other;
+    double B::* claim;
+    double B::* other;
     const char* typed;
-    float item;
+    double item;
   };
   const Case cases[] = {
       {"Earned", &B::ClaimEarnedIncome, &B::OtherEarnedIncome, "$1,250.50", 1250.5f},
@@ -62,7 +62,7 @@ TEST_F(IncomeWindowEntryTest, ATypedAmountReachesItsItemAtEachKey) {
       {"PT", &B::ClaimPTIncome, &B::OtherPTIncome, "-300", -300},
       {"ST", &B::ClaimSTIncome, &B::OtherSTIncome, " 1,000. ", 1000},
       {"LT", &B::ClaimLTIncome, &B::OtherLTIncome, "1e3", 7},
-      {"Earned1", &B::ClaimSpouseEarnedIncome, &B::OtherSpouseEarnedIncome, "1,234,567.89", 1234567.875f},
+      {"Earned1", &B::ClaimSpouseEarnedIncome, &B::OtherSpouseEarnedIncome, "1,234,567.89", 1234567.89},
       {"IRADeduct", &B::ClaimIRAAmt, &B::OtherIRAAmt, "6000", 6000},
       {"OtherSupport", &B::ClaimSecFamSupport, &B::OtherSecFamSupport, "$ 75", 75},
       {"PriorMaintPaid3", &B::ClaimSpouseMaintPaidNew, &B::OtherSpouseMaintPaidNew, "40", 40},
@@ -77,7 +77,7 @@ TEST_F(IncomeWindowEntryTest, ATypedAmountReachesItsItemAtEachKey) {
   for (bool claimant : {true, false}) {
     IncomeWindow& f = Window(claimant);
     for (const Case& c : cases) {
-      float& item = PartyIncome.*(claimant ? c.claim : c.other);
+      double& item = PartyIncome.*(claimant ? c.claim : c.other);
       item = 7;
       Type(f, c.box, QString::fromLatin1(c.typed));
       EXPECT_EQ(item, c.item) << f.BoxName(c.box).toStdString() << " " << c.typed;
@@ -297,10 +297,10 @@ TEST_F(IncomeWindowEntryTest, AnyTextInAnyBox) {
         for (int i = 0; i < 5; ++i) EXPECT_EQ(f.C(f.BoxName("OtherChildAge"), i).Text(), text) << t;
       }
       const PartyIncomeBlock& p = PartyIncome;
-      for (float v : {p.ClaimEarnedIncome, p.OtherEarnedIncome, p.ClaimTotalIncome, p.OtherTotalIncome,
+      for (double v : {p.ClaimEarnedIncome, p.OtherEarnedIncome, p.ClaimTotalIncome, p.OtherTotalIncome,
                       p.ClaimGrossIncome, p.OtherGrossIncome, p.ClaimFedAGI, p.OtherFedAGI, p.ClaimAGIAdjust,
                       p.OtherAGIAdjust, p.ClaimWSDeductions, p.OtherWSDeductions, p.ClaimNIIBase, p.OtherNIIBase,
-                      p.ClaimSecFamInHome, p.OtherSecFamInHome, p.ClaimSecFamSupport, p.OtherSecFamSupport,
+                      double{p.ClaimSecFamInHome}, double{p.OtherSecFamInHome}, p.ClaimSecFamSupport, p.OtherSecFamSupport,
                       p.ClaimSpouseTotalIncome, p.OtherSpouseTotalIncome})
         EXPECT_TRUE(std::isfinite(v)) << t;
       if (kind == Kind::Blank) {

@@ -1,6 +1,8 @@
 // Income windows: gross income totalling and the entry periods.
 #include <QLineEdit>
 #include <QtTest/QTest>
+#include <string_view>
+#include <vector>
 
 #include "WindowTest.h"
 #include "case/Form1.h"
@@ -14,7 +16,7 @@ class IncomeWindowTotalsTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     PartyIncome = PartyIncomeBlock{};
-    PartyIncome.IncomeTimeFactor = 1.0f;
+    PartyIncome.IncomeTimeFactor = 1.0;
     Quitting = 0;
   }
   void TearDown() override {
@@ -38,48 +40,54 @@ class IncomeWindowTotalsTest : public WindowTest {
   }
 };
 
-TEST(IncomePeriodFactor, StoredFactorsOfEveryChange) {
+TEST(IncomePeriodFactor, QuotientsOfThePeriodsOfEveryChange) {
   using P = IncomePeriod;
-  struct Case { P from, to; float stored; };
+  struct Case { P from, to; double factor; };
   const Case cases[] = {
       {P::Hourly, P::Hourly, 1},          {P::Hourly, P::Weekly, 40},
-      {P::Hourly, P::SemiWeekly, 80},     {P::Hourly, P::Monthly, 173.80952f},
-      {P::Hourly, P::Yearly, 2085.7144f}, {P::Weekly, P::Hourly, 0.025f},
-      {P::Weekly, P::SemiWeekly, 2},      {P::Weekly, P::Monthly, 4.3452382f},
-      {P::Weekly, P::Yearly, 52.142857f}, {P::SemiWeekly, P::Hourly, 0.0125f},
-      {P::SemiWeekly, P::Weekly, 0.5f},   {P::SemiWeekly, P::Monthly, 2.1726191f},
-      {P::SemiWeekly, P::Yearly, 26.071428f}, {P::Monthly, P::Hourly, 0.0057534245f},
-      {P::Monthly, P::Weekly, 0.23013699f},  {P::Monthly, P::SemiWeekly, 0.46027398f},
-      {P::Monthly, P::Yearly, 12},        {P::Yearly, P::Hourly, 0.00047945205f},
-      {P::Yearly, P::Weekly, 0.019178081f}, {P::Yearly, P::SemiWeekly, 0.038356163f},
-      {P::Yearly, P::Monthly, 0.083333336f}, {P::Yearly, P::Yearly, 1},
+      {P::Hourly, P::SemiWeekly, 80},     {P::Hourly, P::Monthly, 365.0 / 84 * 40},
+      {P::Hourly, P::Yearly, 365.0 / 7 * 40}, {P::Weekly, P::Hourly, 1.0 / 40},
+      {P::Weekly, P::SemiWeekly, 2},      {P::Weekly, P::Monthly, 365.0 / 84},
+      {P::Weekly, P::Yearly, 365.0 / 7},  {P::SemiWeekly, P::Hourly, 1.0 / 80},
+      {P::SemiWeekly, P::Weekly, 0.5},    {P::SemiWeekly, P::Monthly, 365.0 / 168},
+      {P::SemiWeekly, P::Yearly, 365.0 / 14}, {P::Monthly, P::Hourly, 84.0 / 14600},
+      {P::Monthly, P::Weekly, 84.0 / 365},  {P::Monthly, P::SemiWeekly, 168.0 / 365},
+      {P::Monthly, P::Yearly, 12},        {P::Yearly, P::Hourly, 7.0 / 14600},
+      {P::Yearly, P::Weekly, 7.0 / 365},  {P::Yearly, P::SemiWeekly, 14.0 / 365},
+      {P::Yearly, P::Monthly, 1.0 / 12},  {P::Yearly, P::Yearly, 1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(IncomePeriodFactor(c.from, c.to), c.stored) << int(c.from) << " -> " << int(c.to);
-  // The quotient is taken in double precision and stored once.
-  EXPECT_EQ(IncomePeriodFactor(P::Hourly, P::Yearly), static_cast<float>(365.0 / 7 * 40));
-  EXPECT_NE(IncomePeriodFactor(P::Monthly, P::SemiWeekly), 0.5f);  // two weeks are not half a month
+    EXPECT_DOUBLE_EQ(IncomePeriodFactor(c.from, c.to), c.factor) << int(c.from) << " -> " << int(c.to);
+  EXPECT_NE(IncomePeriodFactor(P::Monthly, P::SemiWeekly), 0.5);  // two weeks are not half a month
 }
 
-TEST_F(IncomeWindowTotalsTest, ConversionsAndRoundTripsInFourByteFloats) {
+TEST_F(IncomeWindowTotalsTest, ConversionsAndRoundTripsToTheCent) {
   struct Case {
     void (IncomeWindow::*first)();
     const char* typed;
     void (IncomeWindow::*second)();
-    float item;
+    double item;
     const char* shown;
   };
   const Case cases[] = {
       // 50,000 a year is 4,166.667 a month (a month keeps the bare product).
-      {&IncomeWindow::Yearly_Click, "50000", &IncomeWindow::Monthly_Click, 4166.667f, "$ 4,166.67"},
+      {&IncomeWindow::Yearly_Click, "50000", &IncomeWindow::Monthly_Click, 50000.0 / 12, "$ 4,166.67"},
       // Made yearly, an item is the cents its box shows: 15.00 an hour is
       // 31,285.714 a year, kept as 31,285.71; 94.47 a week is 4,925.9357,
       // kept as 4,925.94 (what the case file keeps of it).
-      {&IncomeWindow::Hourly_Click, "15.00", &IncomeWindow::Yearly_Click, 31285.71f, "$ 31,285.71"},
-      {&IncomeWindow::Weekly_Click, "94.47", &IncomeWindow::Yearly_Click, 4925.94f, "$ 4,925.94"},
-      {&IncomeWindow::Hourly_Click, "15.00", &IncomeWindow::Monthly_Click, 2607.1428f, "$ 2,607.14"},
-      {&IncomeWindow::Monthly_Click, "1000", &IncomeWindow::SemiWeekly_Click, 460.27399f, "$ 460.27"},
-      {&IncomeWindow::Weekly_Click, "84", &IncomeWindow::Monthly_Click, 365.0f, "$ 365.00"},
+      {&IncomeWindow::Hourly_Click, "15.00", &IncomeWindow::Yearly_Click, 31285.71, "$ 31,285.71"},
+      {&IncomeWindow::Weekly_Click, "94.47", &IncomeWindow::Yearly_Click, 4925.94, "$ 4,925.94"},
+      {&IncomeWindow::Hourly_Click, "15.00", &IncomeWindow::Monthly_Click, 15.0 * 40 * 365 / 84, "$ 2,607.14"},
+      {&IncomeWindow::Monthly_Click, "1000", &IncomeWindow::SemiWeekly_Click, 1000.0 * 168 / 365, "$ 460.27"},
+      {&IncomeWindow::Weekly_Click, "84", &IncomeWindow::Monthly_Click, 365, "$ 365.00"},
+      // Large figures keep their cents: 100,000.37 a month is 1,200,004.44
+      // a year; 9,999,999 an hour is 9,999,999 x 40 x 365 / 7 =
+      // 20,857,140,771.43 a year (a 4-byte float showed $ 100,000.40 and
+      // $ 20,857,140,000.00).
+      {&IncomeWindow::Monthly_Click, "100000.37", &IncomeWindow::Yearly_Click, 1200004.44, "$ 1,200,004.44"},
+      {&IncomeWindow::Hourly_Click, "9999999", &IncomeWindow::Yearly_Click, 20857140771.43,
+       "$ 20,857,140,771.43"},
+      {&IncomeWindow::Yearly_Click, "449223.25", &IncomeWindow::Monthly_Click, 449223.25 / 12, "$ 37,435.27"},
   };
   for (bool claimant : {true, false}) {
     for (const Case& c : cases) {
@@ -88,28 +96,122 @@ TEST_F(IncomeWindowTotalsTest, ConversionsAndRoundTripsInFourByteFloats) {
       (f.*c.first)();
       Type(f, "Earned", QString::fromLatin1(c.typed));
       (f.*c.second)();
-      const float item = claimant ? PartyIncome.ClaimEarnedIncome : PartyIncome.OtherEarnedIncome;
-      EXPECT_FLOAT_EQ(item, c.item) << c.typed << (claimant ? " claimant" : " other");
+      const double item = claimant ? PartyIncome.ClaimEarnedIncome : PartyIncome.OtherEarnedIncome;
+      EXPECT_DOUBLE_EQ(item, c.item) << c.typed << (claimant ? " claimant" : " other");
       if (c.second == &IncomeWindow::Yearly_Click) {
         EXPECT_EQ(item, c.item) << c.typed << (claimant ? " claimant" : " other");
       }
-      EXPECT_EQ(Text(f, "Earned"), QString::fromLatin1(c.shown));
+      EXPECT_EQ(Text(f, "Earned"), QString::fromLatin1(c.shown)) << c.typed;
     }
   }
   IncomeWindow& f = Window(true);
   f.Yearly_Click();
   Type(f, "Earned", "50000");
   f.Monthly_Click();
-  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 4166.6669921875f);
   f.Yearly_Click();
   // Back to the 50,000.00 the box shows, not the 50,000.004 of the bare
   // product: opening the window and closing it changes no yearly figure.
-  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 50000.0f);
+  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 50000);
   EXPECT_EQ(Text(f, "Earned"), "$ 50,000.00");
   Type(f, "Earned", "60000");
   f.Monthly_Click();
   f.Yearly_Click();
-  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 60000.0f);
+  EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 60000);
+}
+
+// Every amount box of both windows takes a large figure to the cent: typed
+// and left by Tab it shows what was typed; the window's totals are the sums
+// of their boxes as shown; every period round trip with nothing typed gives
+// back every figure shown, and the case's yearly items, to the cent.
+TEST_F(IncomeWindowTotalsTest, LargeFiguresKeepTheirCentsInEveryBoxTotalAndPeriodRoundTrip) {
+  // The party's ten gross boxes, 2,059,890.28 in all (a 4-byte total read
+  // $ 2,059,890.00): 100,000.37 + 250,000.99 + 1,234,567.89 + 87,654.33 +
+  // 131,072.01 + 99,999.99 + 65,536.03 + 12,345.67 + 8,712.00 + 70,001.00.
+  const char* const gross[] = {"Earned", "EarnedExempt", "Self", "ST", "LT", "PT", "Pension", "Free",
+                               "PriorMaint", "SS"};
+  const char* const typed[] = {"100000.37", "250000.99", "1234567.89", "87654.33", "131072.01",
+                               "99999.99",  "65536.03",  "12345.67",   "8712.00",  "70001.00"};
+  const char* const shown[] = {"$ 100,000.37", "$ 250,000.99", "$ 1,234,567.89", "$ 87,654.33",
+                               "$ 131,072.01", "$ 99,999.99",  "$ 65,536.03",    "$ 12,345.67",
+                               "$ 8,712.00",   "$ 70,001.00"};
+  // Every other amount box that takes an entry (the spouse's column, the
+  // deductions and credits), each 9,999,998.99 less its place in the list
+  // (the largest amount a box takes is 9,999,999).
+  const char* const others[] = {"Earned1", "EarnedExempt1", "ST1", "LT1", "PT1", "Pension1", "Free1",
+                                "PriorMaint1", "SS1", "StIndus", "Dues", "PensionPay", "Retire",
+                                "PriorMaintPaid", "PriorMaintPaid1", "PriorMaintPaid2", "PriorMaintPaid3",
+                                "IRADeduct", "OtherDeduct", "OtherCredits"};
+  for (const bool claimant : {true, false}) {
+    SCOPED_TRACE(claimant ? "claimant" : "other party");
+    PartyIncome = PartyIncomeBlock{};
+    IncomeWindow& f = Window(claimant);
+    f.Form_Activate();
+    f.Monthly_Click();
+    for (size_t i = 0; i < std::size(gross); ++i) {
+      if (std::string_view(gross[i]) == "Self") {
+        // Locked: the business window hands its total over, item and text.
+        (claimant ? PartyIncome.ClaimSelfIncome : PartyIncome.OtherSelfIncome) = 1234567.89;
+        f.Box("Self").SetText("$1,234,567.89");
+      } else {
+        Type(f, gross[i], QString::fromLatin1(typed[i]));
+      }
+      f.AmountBox_LostFocus(f.BoxName(gross[i]));  // left by Tab
+      EXPECT_EQ(Text(f, gross[i]), QString::fromLatin1(shown[i])) << gross[i];
+    }
+    for (size_t i = 0; i < std::size(others); ++i)
+      Type(f, others[i], QString::number(9999998.99 - static_cast<double>(i), 'f', 2));
+    f.AddIncomeVars();
+    f.AssignDeductVars();
+    EXPECT_EQ(Text(f, "Total"), "$ 2,059,890.28");
+    // The new spouse's nine (no business income): 9 x 9,999,998.99 -
+    // (0 + ... + 8) = 89,999,990.91 - 36 = 89,999,954.91.
+    EXPECT_EQ(Text(f, "Total1"), "$ 89,999,954.91");
+    EXPECT_EQ(Text(f, "Dues"), "$ 9,999,988.99");
+    EXPECT_EQ(Text(f, "OtherCredits"), "$ 9,999,979.99");
+    // The gross a year: 12 x 2,059,890.28 = 24,718,683.36.
+    EXPECT_EQ(claimant ? PartyIncome.ClaimGrossIncome : PartyIncome.OtherGrossIncome, 24718683.36);
+
+    // Every box and total as shown, through every round trip by the menus
+    // (a first switch shows the empty boxes as "$ .00").
+    f.C("Monthly").RunClick();
+    std::vector<QString> before;
+    for (const auto& c : f.Controls())
+      if (c->IsAmountBox()) before.push_back(c->Text());
+    for (const char* period : {"Yearly", "Weekly", "SemiWeekly", "Hourly", "Monthly"}) {
+      f.C(period).RunClick();
+      f.C("Monthly").RunClick();
+      std::vector<QString> after;
+      for (const auto& c : f.Controls())
+        if (c->IsAmountBox()) after.push_back(c->Text());
+      EXPECT_EQ(after, before) << "Monthly -> " << period << " -> Monthly";
+    }
+    // Yearly, each item is twelve times the month to the cent: 87,654.33 a
+    // month is 1,051,851.96 a year, and stays so through Monthly and back.
+    // Compared as every computation reads them: totalled and gathered in
+    // the yearly period.
+    const auto prepared = [&f] {
+      f.AddIncomeVars();
+      f.AssignDeductVars();
+      return PartyIncome;
+    };
+    f.C("Yearly").RunClick();
+    const PartyIncomeBlock yearly = prepared();
+    EXPECT_EQ(claimant ? yearly.ClaimSTIncome : yearly.OtherSTIncome, 1051851.96);
+    EXPECT_EQ(Text(f, "ST"), "$ 1,051,851.96");
+    EXPECT_EQ(Text(f, "Total"), "$ 24,718,683.36");
+    for (const char* period : {"Monthly", "Weekly", "SemiWeekly", "Hourly"}) {
+      f.C(period).RunClick();
+      f.C("Yearly").RunClick();
+      prepared();
+      PartyIncomeBlock expected = yearly;
+      // The last switch's factor, and the AGI estimate it scales, which no
+      // box shows and every reader works out again first.
+      expected.IncomeTimeFactor = PartyIncome.IncomeTimeFactor;
+      expected.ClaimFedAGI = PartyIncome.ClaimFedAGI;
+      expected.OtherFedAGI = PartyIncome.OtherFedAGI;
+      EXPECT_TRUE(PartyIncome == expected) << "Yearly -> " << period << " -> Yearly";
+    }
+  }
 }
 
 TEST_F(IncomeWindowTotalsTest, APeriodChangeConvertsEveryPeriodicItemAndNothingYearly) {
@@ -137,7 +239,7 @@ TEST_F(IncomeWindowTotalsTest, APeriodChangeConvertsEveryPeriodicItemAndNothingY
   EXPECT_EQ(PartyIncome.ClaimFedAGI, -2400);
   EXPECT_EQ(PartyIncome.ClaimIRAAmt, 1200);    // always yearly
   EXPECT_EQ(PartyIncome.ClaimOtherCreditsAmt, 300);
-  EXPECT_EQ(PartyIncome.IncomeTimeFactor, 12.0f);
+  EXPECT_EQ(PartyIncome.IncomeTimeFactor, 12.0);
   EXPECT_TRUE(f.C("Yearly").Checked());
   EXPECT_FALSE(f.C("Monthly").Checked());
   EXPECT_EQ(f.C("TimeLabel").Caption(), "YEARLY");
@@ -150,7 +252,7 @@ TEST_F(IncomeWindowTotalsTest, APeriodChangeConvertsEveryPeriodicItemAndNothingY
   // The period already checked: factor 1, amounts kept, every box rewritten.
   f.Box("Dues").SetText("600");
   f.Yearly_Click();
-  EXPECT_EQ(PartyIncome.IncomeTimeFactor, 1.0f);
+  EXPECT_EQ(PartyIncome.IncomeTimeFactor, 1.0);
   EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 12000);
   EXPECT_EQ(Text(f, "Dues"), "$ 600.00");
   EXPECT_EQ(Text(f, "Earned1"), "$ .00");  // empty boxes are rewritten too

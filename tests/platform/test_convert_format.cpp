@@ -283,6 +283,29 @@ double CentsOfTheText(float amount) {
   return (shown.startsWith(u'-') ? -cents : cents) / 100;
 }
 
+// The amount of type F nearest to `value`, with the four of that type
+// either side of it; and so for half cents beside each power of ten from
+// `first` up to `last`, at three sizes of digits.
+template <typename F>
+void Around(std::vector<F>& amounts, double value) {
+  F up = static_cast<F>(value), down = up;
+  amounts.push_back(up);
+  for (int step = 0; step < 4; ++step) {
+    up = std::nextafter(up, std::numeric_limits<F>::infinity());
+    down = std::nextafter(down, F{0});
+    amounts.push_back(up);
+    amounts.push_back(down);
+  }
+}
+template <typename F>
+void AroundHalfCents(std::vector<F>& amounts, double first, double last) {
+  for (double power = first; power < last; power *= 10) {
+    for (const double half : {0.005, 0.015, 0.495, 0.505, 0.995})
+      for (const double scale : {1.0, 1.234567, 9.99}) Around(amounts, power * scale + half);
+    Around(amounts, power);
+  }
+}
+
 // The conversion is worked out in integers; its figure must be, bit for bit,
 // the one the window's text shows, for the amounts a case holds and for
 // every other float: every month of a yearly item to $12,000.00 typed to
@@ -298,20 +321,9 @@ TEST(CentsAsShown, IsTheFigureTheWindowsTextShowsForEveryKindOfFloat) {
   for (uint32_t bits = 0; bits < 0x7F800000u; bits += 2053) amounts.push_back(std::bit_cast<float>(bits));
   auto around = [&](double value) {
     ASSERT_LT(value, std::numeric_limits<float>::max());
-    float up = static_cast<float>(value), down = up;
-    amounts.push_back(up);
-    for (int step = 0; step < 4; ++step) {
-      up = std::nextafter(up, std::numeric_limits<float>::infinity());
-      down = std::nextafter(down, 0.0f);
-      amounts.push_back(up);
-      amounts.push_back(down);
-    }
+    Around(amounts, value);
   };
-  for (double power = 0.01; power < 1e9; power *= 10) {
-    for (const double half : {0.005, 0.015, 0.495, 0.505, 0.995})
-      for (const double scale : {1.0, 1.234567, 9.99}) around(power * scale + half);
-    around(power);
-  }
+  AroundHalfCents(amounts, 0.01, 1e9);
   for (const double tie : {12345.125, 100000.25, 1000000.5, 1000001.5, 10000005.0, 10000015.0}) around(tie);
   for (int digits = 10; digits <= 39; ++digits) around(std::pow(10.0, digits - 1));
   for (const double large : {9999999.0, 9999999.5, 9999999.995, 1e7 - 0.005, 2.1e11, 833333.33, 833333.335})
@@ -335,6 +347,58 @@ TEST(CentsAsShown, IsTheFigureTheWindowsTextShowsForEveryKindOfFloat) {
   EXPECT_EQ(std::bit_cast<uint64_t>(CentsAsShown(-0.0f)), std::bit_cast<uint64_t>(0.0));
   EXPECT_EQ(CentsAsShown(std::numeric_limits<float>::infinity()), std::numeric_limits<double>::infinity());
   EXPECT_EQ(CentsAsShown(-std::numeric_limits<float>::infinity()), -std::numeric_limits<double>::infinity());
+}
+
+// An 8-byte amount's cents as the windows show them: its fifteen
+// significant digits rounded to the cent, halves away from zero, worked out
+// in integers. By hand: 1.005 is the double 1.00499999999999989..., whose
+// fifteen digits 1.00500000000000 show 1.01; 2.675 likewise 2.68; a half
+// cent shows the next cent either sign; 9,999,999.995 carries into
+// 10,000,000.00; large figures keep every cent.
+TEST(CentsAsShown, EightByteAmountsToTheCentAtEverySize) {
+  const struct {
+    double amount, cents;
+  } rows[] = {
+      {1.005, 1.01},          {2.675, 2.68},           {-2.675, -2.68},        {0.005, 0.01},
+      {-0.005, -0.01},        {0.004999, 0},           {0.0009999, 0},         {1430.495, 1430.50},
+      {100000.37, 100000.37}, {250000.99, 250000.99},  {1234567.885, 1234567.89},
+      {9999999.99, 9999999.99}, {9999999.995, 10000000}, {2059890.28, 2059890.28},
+      {251464979.64, 251464979.64}, {9999999.0 * 40 * 365 / 7, 20857140771.43}, {0, 0},
+  };
+  for (const auto& row : rows) EXPECT_EQ(CentsAsShown(row.amount), row.cents) << std::setprecision(17) << row.amount;
+  EXPECT_TRUE(std::isnan(CentsAsShown(std::numeric_limits<double>::quiet_NaN())));
+  EXPECT_EQ(CentsAsShown(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
+
+  // Bit for bit the figure the windows' text shows: every cent to $20,000.00
+  // and each a twelfth, a stride through the doubles, and each amount a few
+  // steps either side of a half cent at every size, of every power of ten
+  // and of the limit, both signs.
+  auto shownCents = [](double amount) {
+    const QString shown = Format(amount, QStringLiteral("$ ###,###.#0"));
+    double cents = 0;
+    for (const QChar c : shown)
+      if (c.isDigit()) cents = cents * 10 + c.digitValue();
+    return (shown.startsWith(u'-') ? -cents : cents) / 100;
+  };
+  std::vector<double> amounts;
+  for (int cents = 0; cents <= 2000000; ++cents) {
+    amounts.push_back(cents / 100.0);
+    amounts.push_back(cents / 100.0 / 12);
+  }
+  for (uint64_t bits = 0; bits < 0x7FF0000000000000ull; bits += 0x7FF0000000000000ull / 300007)
+    amounts.push_back(std::bit_cast<double>(bits));
+  AroundHalfCents(amounts, 0.001, 1e16);
+  for (const double large : {9999999.99, 9999999.995, 1e7 - 0.005, 99999999999.995, 999999999999.995})
+    Around(amounts, large);
+  int mismatches = 0;
+  for (const double amount : amounts) {
+    for (const double signed_ : {amount, -amount}) {
+      const double cents = CentsAsShown(signed_), shown = shownCents(signed_);
+      if (std::bit_cast<uint64_t>(cents) != std::bit_cast<uint64_t>(shown) && ++mismatches <= 10)
+        ADD_FAILURE() << std::setprecision(17) << signed_ << ": " << cents << " against the text's " << shown;
+    }
+  }
+  EXPECT_EQ(mismatches, 0) << "of " << 2 * amounts.size();
 }
 
 TEST(Format, WholeNumbersNoValueAndTexts) {

@@ -219,8 +219,8 @@ TEST_F(PrintoutWindowTest, IncomeDetailsFirstSheetReadsWholeWithEachPartyInItsCo
   PartyIncomeBlock& p = PartyIncome;
   struct Row {
     const char* label;
-    float PartyIncomeBlock::* claim;
-    float PartyIncomeBlock::* other;
+    double PartyIncomeBlock::* claim;
+    double PartyIncomeBlock::* other;
   };
   const Row kRows[] = {
       {"Earned Wages, Salaries, and Tips Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)",

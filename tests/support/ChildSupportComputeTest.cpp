@@ -151,9 +151,9 @@ TEST_F(ChildSupportCompute, AnIncomeWithItsItemsCountsEachItemAsTheWorksheetLine
   // 50.25 a month under an order before 2019 and 50.25 under a later one.
   SilentRecalc = 1;
   PartyIncomeBlock& p = PartyIncome;
-  p.ClaimEarnedIncome = 44405.76f;
-  p.ClaimSelfIncome = 11405.76f;
-  p.ClaimTotalIncome = p.ClaimGrossIncome = ToSingle(static_cast<double>(p.ClaimEarnedIncome) + p.ClaimSelfIncome);
+  p.ClaimEarnedIncome = 44405.76;
+  p.ClaimSelfIncome = 11405.76;
+  p.ClaimTotalIncome = p.ClaimGrossIncome = p.ClaimEarnedIncome + p.ClaimSelfIncome;
   p.ClaimDuesAmt = 1206;
   p.ClaimMaintPaidOld = p.ClaimMaintPaidNew = 603;
   p.ClaimWSDeductions = 2412;
@@ -169,13 +169,14 @@ TEST_F(ChildSupportCompute, AnIncomeWithItsItemsCountsEachItemAsTheWorksheetLine
 TEST_F(ChildSupportCompute, AnItemEndingInHalfACentCountsTheCentsItsMonthShows) {
   // Wages of 17,165.94 a year are 1,430.495 a month: the income window shows
   // "$ 1,430.50" and Get Data copies that to line 1a, which counts $1,431
-  // (the 4-byte 1,430.49499... rounded to the cent would count $1,430).
+  // (the 1,430.49499... of its binary value rounded to the cent would count
+  // $1,430).
   // Dues of 18,125.94 a year, 1,510.495 a month, are $1,511 on line 2d.
   SilentRecalc = 1;
   PartyIncomeBlock& p = PartyIncome;
-  p.ClaimEarnedIncome = p.ClaimTotalIncome = p.ClaimGrossIncome = 17165.94f;
+  p.ClaimEarnedIncome = p.ClaimTotalIncome = p.ClaimGrossIncome = 17165.94;
   p.OtherEarnedIncome = p.OtherTotalIncome = p.OtherGrossIncome = 36000;
-  p.OtherDuesAmt = p.OtherWSDeductions = 18125.94f;
+  p.OtherDuesAmt = p.OtherWSDeductions = 18125.94;
   Run();
   EXPECT_EQ(r.ClaimNetMonthly, 1431);
   EXPECT_EQ(r.OtherNetMonthly, 3000 - 1511);
@@ -189,10 +190,10 @@ TEST_F(ChildSupportCompute, AnImputedIncomeCountsNoEarnedIncomeOnlySubjectToFica
   // line 1a's 200 a month beside the wages' $1,431.
   SilentRecalc = 1;
   PartyIncomeBlock& p = PartyIncome;
-  p.ClaimEarnedIncome = p.OtherEarnedIncome = 17165.94f;
+  p.ClaimEarnedIncome = p.OtherEarnedIncome = 17165.94;
   p.ClaimEarnedExemptIncome = p.OtherEarnedExemptIncome = 2400;
-  p.ClaimTotalIncome = p.OtherTotalIncome = p.OtherGrossIncome = ToSingle(17165.94f + 2400.0);
-  p.ClaimGrossIncome = 17165.94f;
+  p.ClaimTotalIncome = p.OtherTotalIncome = p.OtherGrossIncome = 17165.94 + 2400;
+  p.ClaimGrossIncome = 17165.94;
   p.ClaimImputed = "Imputed";
   Run();
   EXPECT_EQ(r.ClaimNetMonthly, 1431);
@@ -1319,13 +1320,13 @@ TEST_F(ChildSupportCompute, HugeAndNegativeEntriesGiveADefinedResult) {
           ApplyLimitsFlag = ApplyDevFlag = flags;
           PartyIncomeBlock& p = PartyIncome;
           p = PartyIncomeBlock{};
-          for (float* f : {&p.ClaimGrossIncome, &p.OtherGrossIncome, &p.ClaimWSDeductions, &p.OtherWSDeductions,
+          const auto set = [v](auto*... f) { ((*f = v), ...); };
+          set(&p.ClaimGrossIncome, &p.OtherGrossIncome, &p.ClaimWSDeductions, &p.OtherWSDeductions,
                            &p.ClaimTotalIncome, &p.OtherTotalIncome, &p.ClaimWageIncome, &p.OtherWageIncome,
                            &p.ClaimFedAGI, &p.OtherFedAGI, &p.ClaimSecFamSupport, &p.OtherSecFamSupport,
                            &ClaimDayCareAmt, &OtherDayCareAmt, &ClaimHealthCareAmt, &OtherHealthCareAmt,
                            &ClaimSpecialAmt, &OtherSpecialAmt, &MaintenanceMonthly, &ClaimStateTaxEntry,
-                           &OtherStateTaxRate})
-            *f = v;
+                           &OtherStateTaxRate);
           for (int k = 1; k <= 2; ++k) {
             ClaimNightsByTier[k] = v;
             OtherNightsByTier[k] = 365 - v;

@@ -38,7 +38,7 @@ class TaxSequenceTest : public ::testing::Test {
     controls.payerStateTaxCombo = "As Rate";
   }
 
-  static void SetWages(float& earned, float& wage, float& total, float& fedAGI, float amount) {
+  static void SetWages(double& earned, float& wage, double& total, double& fedAGI, float amount) {
     earned = wage = total = fedAGI = amount;
   }
 
@@ -329,7 +329,9 @@ namespace {
 // Every amount the sequence reads, for both parties and their new spouses.
 void SetAllAmounts(float v) {
   PartyIncomeBlock& p = PartyIncome;
-  for (float* f : {&p.ClaimTotalIncome, &p.ClaimSpouseTotalIncome, &p.ClaimEarnedExemptIncome,
+  // Amounts of the income windows (doubles) and business results (floats).
+  const auto set = [v](auto*... f) { ((*f = v), ...); };
+  set(&p.ClaimTotalIncome, &p.ClaimSpouseTotalIncome, &p.ClaimEarnedExemptIncome,
                    &p.ClaimSpouseEarnedExemptIncome, &p.ClaimWageIncome, &p.ClaimSpouseWageIncome,
                    &p.ClaimSEIncome, &p.ClaimSpouseSEIncome, &p.ClaimSSIncome, &p.ClaimSpouseSSIncome,
                    &p.ClaimAGIAdjust, &p.ClaimFedAGI, &p.ClaimLTIncome, &p.ClaimSpouseLTIncome,
@@ -341,8 +343,7 @@ void SetAllAmounts(float v) {
                    &p.OtherSpouseSSIncome, &p.OtherAGIAdjust, &p.OtherFedAGI, &p.OtherLTIncome,
                    &p.OtherSpouseLTIncome, &p.OtherSTPassIncome, &p.OtherSpouseSTPassIncome, &p.OtherFreeIncome,
                    &p.OtherSpouseFreeIncome, &p.OtherItemizedAmt, &p.OtherNIIBase, &p.OtherOtherCreditsAmt,
-                   &p.OtherQBIDeduction})
-    *f = v;
+                   &p.OtherQBIDeduction);
   for (float* f : {&ClaimDayCareAmt, &OtherDayCareAmt, &ClaimStateTaxEntry, &OtherStateTaxEntry,
                    &ClaimStateTaxRate, &OtherStateTaxRate, &MaintenanceMonthly})
     *f = v;

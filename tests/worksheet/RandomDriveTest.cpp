@@ -152,8 +152,8 @@ class RandomDrive : public WorksheetFixture {
     const ChildSupportResults& r = CSResults;
     for (float v : {r.ClaimNetMonthly, r.OtherNetMonthly, r.CombinedNetIncome, r.BasicSupportTotal,
                     r.ClaimIncomeShare, r.OtherIncomeShare, r.ClaimBasicObligation, r.OtherBasicObligation,
-                    r.ClaimNetObligation, r.OtherNetObligation, r.ChildSupportAmount, PartyIncome.ClaimGrossIncome,
-                    PartyIncome.OtherGrossIncome, TaxResults.ClaimFederalTax, TaxResults.OtherFederalTax,
+                    r.ClaimNetObligation, r.OtherNetObligation, r.ChildSupportAmount, static_cast<float>(PartyIncome.ClaimGrossIncome),
+                    static_cast<float>(PartyIncome.OtherGrossIncome), TaxResults.ClaimFederalTax, TaxResults.OtherFederalTax,
                     TaxResults.ClaimTaxCredits, TaxResults.OtherTaxCredits, TaxResults.ClaimFICA,
                     TaxResults.OtherFICA})
       ASSERT_TRUE(std::isfinite(v)) << "step " << step << ": a child support or tax result is " << v;
