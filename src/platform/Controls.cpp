@@ -262,10 +262,11 @@ bool DollarAndBlanksOnly(QStringView t) {
 //    no "$" of its own: "1,862.12" typed after the ".00" makes "$ 1,862.12",
 //    "$1,234.56" pasted after the "$" makes "$1,234.56", and once the "$" is
 //    deleted, "1,862.12" typed before " .00" makes "1,862.12";
-//  - but an entry with no point of its own put after the empty amount's
-//    point, in place of its zeros or before them, is cents: it takes the
-//    zeros' place behind the point ("75" typed after the "." of "$ .00"
-//    makes "$ .75", never $75);
+//  - but digits put after the empty amount's point, in place of its zeros
+//    or before them, are its cents: they take the zeros' place behind the
+//    point ("75" typed just after the "." of "$ .00" makes "$ .75", never
+//    $75), while an entry with a sign, a point or a comma of its own is a
+//    whole amount as above;
 //  - an entry with its own "$", put where the box keeps only a "$" and
 //    blanks, takes their place: "$1,234.56" pasted over the figure of
 //    "$ 3,000.00" makes "$1,234.56";
@@ -276,7 +277,8 @@ QString AmountEntryMeant(QStringView head, QStringView replaced, QStringView ins
   if (emptyAmountShown) {
     if (ownDollar) return inserted.toString();
     const bool amongTheCents = head.contains(QLatin1Char('.')) && !(replaced.isEmpty() && tail.isEmpty());
-    if (amongTheCents && !inserted.contains(QLatin1Char('.'))) return head.toString() + inserted.toString();
+    if (amongTheCents && std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); }))
+      return head.toString() + inserted.toString();
     QString meant;
     for (const QChar c : head)
       if (c == QLatin1Char('$') || c == QLatin1Char(' ')) meant += c;

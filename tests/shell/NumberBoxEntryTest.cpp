@@ -438,7 +438,8 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     // deleted, and over the " .00" the focus selects: "1,862.12" is the
     // figure every way. Digits typed after the point of the empty amount, or
     // over its "00", are its cents: "75" is $0.75, never $75 (named in a box
-    // of whole dollars).
+    // of whole dollars); an entry bringing its own point takes the empty
+    // amount's place.
     struct Typed {
       Before before;
       const char* keys;
@@ -450,6 +451,7 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
                            Typed{Before::EmptyRestSelected, "1,862.12", "$1,862.12", 1862.12},
                            Typed{Before::EmptyRestSelected, "1,862.125", "$1,862.125", slip},
                            Typed{Before::EmptyCaretAfterPoint, "75", "$ .75", 0.75},
+                           Typed{Before::EmptyCaretAfterPoint, ".5", "$ .5", 0.5},
                            Typed{Before::EmptyCentsSelected, "75", "$ .75", 0.75}}) {
       SCOPED_TRACE((Where(f, c) + QStringLiteral(" typed in state %1").arg(int(t.before))).toStdString());
       prepare(t.before);
