@@ -262,14 +262,23 @@ bool DollarAndBlanksOnly(QStringView t) {
 //    no "$" of its own: "1,862.12" typed after the ".00" makes "$ 1,862.12",
 //    "$1,234.56" pasted after the "$" makes "$1,234.56", and once the "$" is
 //    deleted, "1,862.12" typed before " .00" makes "1,862.12";
+//  - but digits put after the empty amount's point, in place of its zeros
+//    or before them, are its cents: they take the zeros' place behind the
+//    point ("75" typed just after the "." of "$ .00" makes "$ .75", never
+//    $75), while an entry with a sign, a point or a comma of its own is a
+//    whole amount as above;
 //  - an entry with its own "$", put where the box keeps only a "$" and
 //    blanks, takes their place: "$1,234.56" pasted over the figure of
 //    "$ 3,000.00" makes "$1,234.56";
 //  - anything else goes in where it was put, a slip as it was typed.
-QString AmountEntryMeant(QStringView head, QStringView inserted, QStringView tail, bool emptyAmountShown) {
+QString AmountEntryMeant(QStringView head, QStringView replaced, QStringView inserted, QStringView tail,
+                         bool emptyAmountShown) {
   const bool ownDollar = inserted.contains(QLatin1Char('$'));
   if (emptyAmountShown) {
     if (ownDollar) return inserted.toString();
+    const bool amongTheCents = head.contains(QLatin1Char('.')) && !(replaced.isEmpty() && tail.isEmpty());
+    if (amongTheCents && std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); }))
+      return head.toString() + inserted.toString();
     QString meant;
     for (const QChar c : head)
       if (c == QLatin1Char('$') || c == QLatin1Char(' ')) meant += c;
@@ -366,8 +375,9 @@ class EntryRule : public QValidator {
     while (start < headRoom && input[start] == before_[start]) ++start;
     const QStringView inserted = QStringView(input).mid(start, pos - start);
     if (amount_ && !inserted.isEmpty()) {
-      const QString meant = AmountEntryMeant(QStringView(before_).left(start), inserted,
-                                             QStringView(before_).right(tail), emptyAmountShown_);
+      const QString meant =
+          AmountEntryMeant(QStringView(before_).left(start), QStringView(before_).mid(start, old - tail - start),
+                           inserted, QStringView(before_).right(tail), emptyAmountShown_);
       if (meant != input) {
         if (limit_ > 0 && meant.size() > limit_) {
           Refuse(meant);
@@ -427,6 +437,11 @@ class EntryRule : public QValidator {
     }
     if (e->type() == QEvent::FocusIn) {
       start_ = box_->text();
+      // The program's focus enters an amount box as Tab does: its figure
+      // selected, so that what is typed replaces it (a box's own caret rule,
+      // PlaceCaretOnFocus, places it anew once the focus handling is over).
+      if (amount_ && static_cast<QFocusEvent*>(e)->reason() == Qt::OtherFocusReason && !box_->hasSelectedText())
+        box_->selectAll();
     } else if (e->type() == QEvent::FocusOut) {
       const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
       if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) selectedForReentry = false;
@@ -1077,29 +1092,23 @@ int Control::SelLength() const {
 }
 
 namespace {
-// Whether the text after the caret is the rest of an empty amount, as a box
-// shows "$ .00": blanks, zeros and one point, something of it there.
-bool EmptyAmountRest(QStringView rest) {
-  if (rest.trimmed().isEmpty()) return false;
-  bool point = false;
-  for (const QChar c : rest) {
-    if (c == QLatin1Char('.') && !point) point = true;
-    else if (c != QLatin1Char('0') && c != QLatin1Char(' ')) return false;
-  }
-  return true;
-}
-
 constexpr const char* kFocusReason = "paxFocusReason";
 constexpr const char* kFocusOrPress = "paxFocusOrPress";  // counts the focuses and mouse presses the box got
 
 void PlaceCaret(QLineEdit* e, int position) {
   // A text selected after a refusal stays selected for the entry typed again.
   if (const EntryRule* rule = entryRuleOf(e); rule && rule->selectedForReentry) return;
-  const int at = std::min<int>(position, int(e->text().size()));
-  // In a box showing the empty amount ("$ .00") what the user types is the
-  // amount meant, cents and sign included: the rest is selected, so the
-  // first key replaces it ("1,234.56" makes "$1,234.56", not "$1,234.56 .00").
-  if (EmptyAmountRest(QStringView(e->text()).mid(at))) e->setSelection(int(e->text().size()), at - int(e->text().size()));
+  const int size = int(e->text().size());
+  // The caret goes after the box's "$" (and blank), never between the
+  // digits of a figure: "1862.12" is entered at its start, not after its
+  // "1".
+  int at = std::min(position, size);
+  if (!DollarAndBlanksOnly(QStringView(e->text()).left(at))) at = 0;
+  // What follows the caret is selected, so that what the user types is the
+  // amount meant: "5" over "$ 1,500.00" makes "$5", over "1862.12" makes
+  // "5", and "1,234.56" over "$ .00" makes "$1,234.56", never a figure
+  // merged with the one the box showed.
+  if (at < size) e->setSelection(size, at - size);
   else {
     e->deselect();
     e->setCursorPosition(at);

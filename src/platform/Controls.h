@@ -12,8 +12,10 @@
 //    never text assigned by code;
 //  - an amount box takes what the user types or pastes wherever the caret
 //    stands: an entry put into the empty amount it shows ("$ .00") takes
-//    that amount's place, and an entry with its own "$" the place of the
-//    box's "$" and blanks around it.
+//    that amount's place (digits put after its point are its cents), and an
+//    entry with its own "$" the place of the box's "$" and blanks around it;
+//  - an amount box the focus comes to by the keyboard or the program has
+//    its figure selected, so that what is typed replaces it.
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -203,12 +205,15 @@ class Control {
   int SelLength() const;
   void SetSelLength(int n);
   // For a GotFocus handler of a one-line box: puts the caret at `position`
-  // with nothing selected, now and again once the box's own focus handling
-  // (which selects the whole text when the focus comes by Tab) is done. When
-  // the text after it is the rest of an empty amount (" .00" of "$ .00")
-  // that rest is selected instead, the caret still at `position`: what the
-  // user types is the amount meant ("1,234.56" makes "$1,234.56"). A box
-  // whose text was selected by SelectForReentry keeps that selection. Only
+  // (after the box's "$"), now and again once the box's own focus handling
+  // (which selects the whole text when the focus comes by Tab) is done, and
+  // selects the text after it, so that what the user types replaces the
+  // figure: "5" makes "$5" of "$ 1,500.00" and "$1,234.56" of "$ .00" when
+  // "1,234.56" is typed. Where the text before `position` is no "$" or
+  // blank (a figure typed without its "$", "1862.12") the caret goes to the
+  // start and the whole figure is selected: a caret between its digits would
+  // merge the entry with it. A box whose text was selected by
+  // SelectForReentry keeps that selection. Only
   // a focus that comes by the keyboard, the program or the window places
   // it: a click leaves the caret where the user clicked, a context menu
   // closing leaves the box as it was (platform/FocusNotes.h).

@@ -163,8 +163,9 @@ TEST_F(Form12WindowTest, TheCaretStandsBehindTheDollarAndQuotesBecomeApostrophes
   Put("e34r", "$1,200");
   W("a31p").SetFocus();
   QApplication::processEvents();
+  // The figure after the "$" is selected, so that what is typed replaces it.
   EXPECT_EQ(W("a31p").SelStart(), 1);
-  EXPECT_EQ(W("a31p").SelLength(), 0);
+  EXPECT_EQ(W("a31p").SelLength(), 5);
   for (const char* n : {"d31pCurrent", "e34r", "b35p", "e58", "a1"})
     EXPECT_EQ(std::count_if(Form12::CaretBoxes().begin(), Form12::CaretBoxes().end(),
                             [&](const char* c) { return qstrcmp(c, n) == 0; }),

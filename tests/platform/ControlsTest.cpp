@@ -230,6 +230,11 @@ TEST(Controls, AnAmountBoxTakesAPasteWhereverTheCaretStandsWithinItsLength) {
       // The empty amount gives way wherever the caret stands.
       {"$ .00", 0, 0, "5", "5", nullptr},
       {"$ .00", 3, 0, "-5", "$ -5", nullptr},
+      // Digits after its point are its cents, never dollars.
+      {"$ .00", 3, 0, "75", "$ .75", nullptr},
+      {"$ .00", 3, 2, "75", "$ .75", nullptr},
+      {"$ .00", 4, 0, "5", "$ .05", nullptr},
+      {"$ .00", 5, 0, "75", "$ 75", nullptr},
       {"$", 0, 0, "5", "5", nullptr},
       {"$ 0", 3, 0, "5", "$ 5", nullptr},
       // Zeros alone are a number, not an empty amount.
@@ -266,7 +271,8 @@ TEST(Controls, AnAmountBoxTakesAPasteWhereverTheCaretStandsWithinItsLength) {
     }
   }
   // After a refusal the text stays selected when the focus comes back with
-  // the window; once the box is left, coming to it places the caret again.
+  // the window; once the box is left, coming to it places the caret again,
+  // after the "$", the figure after it selected for the entry typed.
   box.GotFocus = [&box] { box.PlaceCaretOnFocus(1); };
   box.SetText(QStringLiteral("$ 3,000.00"));
   edit->setSelection(2, 8);
@@ -284,7 +290,7 @@ TEST(Controls, AnAmountBoxTakesAPasteWhereverTheCaretStandsWithinItsLength) {
   EXPECT_EQ(edit->selectedText(), QStringLiteral("$ 3,000.00"));
   focus(QEvent::FocusOut, Qt::TabFocusReason);
   focus(QEvent::FocusIn, Qt::TabFocusReason);
-  EXPECT_FALSE(edit->hasSelectedText());
+  EXPECT_EQ(edit->selectedText(), QStringLiteral(" 3,000.00"));
   EXPECT_EQ(edit->cursorPosition(), 1);
   SetLengthLimitNotice(nullptr);
   SetAmountBoxRule(nullptr);

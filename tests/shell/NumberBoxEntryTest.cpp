@@ -336,6 +336,8 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     EmptyDollarDeleted,  // "$ .00" after Home and Delete: " .00", the caret before it
     FilledAllSelected,   // "$ 3,000.00", all of it selected
     FilledFigureSelected,  // "$ 3,000.00" with "3,000.00" selected
+    EmptyCaretAfterPoint,  // "$ .00", the caret just after its ".", as a click there leaves it
+    EmptyCentsSelected,    // "$ .00" with its "00" selected
   };
   const std::optional<double> k1234 = 1234.56, k3000 = 3000.0, slip = std::nullopt;
   struct Paste {
@@ -384,6 +386,13 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
           break;
         case Before::FilledFigureSelected:
           edit->setSelection(2, 8);
+          break;
+        case Before::EmptyCaretAfterPoint:
+          edit->deselect();
+          edit->setCursorPosition(3);
+          break;
+        case Before::EmptyCentsSelected:
+          edit->setSelection(3, 2);
           break;
       }
       messages.clear();
@@ -437,7 +446,10 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     }
     // Typed after the natural click into the focused box, after the "$" is
     // deleted, and over the " .00" the focus selects: "1,862.12" is the
-    // figure every way.
+    // figure every way. Digits typed after the point of the empty amount, or
+    // over its "00", are its cents: "75" is $0.75, never $75 (named in a box
+    // of whole dollars); an entry bringing its own point takes the empty
+    // amount's place.
     struct Typed {
       Before before;
       const char* keys;
@@ -447,18 +459,26 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     for (const Typed& t : {Typed{Before::EmptyCaretAtEnd, "1,862.12", "$ 1,862.12", 1862.12},
                            Typed{Before::EmptyDollarDeleted, "1,862.12", "1,862.12", 1862.12},
                            Typed{Before::EmptyRestSelected, "1,862.12", "$1,862.12", 1862.12},
-                           Typed{Before::EmptyRestSelected, "1,862.125", "$1,862.125", slip}}) {
+                           Typed{Before::EmptyRestSelected, "1,862.125", "$1,862.125", slip},
+                           Typed{Before::EmptyCaretAfterPoint, "75", "$ .75", 0.75},
+                           Typed{Before::EmptyCaretAfterPoint, ".5", "$ .5", 0.5},
+                           Typed{Before::EmptyCentsSelected, "75", "$ .75", 0.75}}) {
       SCOPED_TRACE((Where(f, c) + QStringLiteral(" typed in state %1").arg(int(t.before))).toStdString());
       prepare(t.before);
-      if (t.before == Before::EmptyCaretAtEnd) {
-        // The click itself, at the box's right end, where the text ends.
+      if (t.before == Before::EmptyCaretAtEnd || t.before == Before::EmptyCaretAfterPoint) {
+        // The click itself: at the box's right end, where the text ends, or
+        // just after the point.
+        const int at = t.before == Before::EmptyCaretAtEnd ? 5 : 3;
         edit->setSelection(5, -4);
-        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+        QTest::mouseClick(edit, Qt::LeftButton, {},
+                          at == 5 ? QPoint(edit->width() - 3, edit->height() / 2) : ClickPointFor(edit, at));
         ASSERT_FALSE(edit->hasSelectedText());
-        ASSERT_EQ(edit->cursorPosition(), 5);
+        ASSERT_EQ(edit->cursorPosition(), at);
       }
       QTest::keyClicks(edit, QString::fromLatin1(t.keys));
-      leave(QString::fromLatin1(t.shown), FigureIn(t.figure, NumberKindOf(c)), t.figure ? QString() : PastTheCents(NumberKindOf(c)));
+      const std::optional<double> meant = FigureIn(t.figure, NumberKindOf(c));
+      leave(QString::fromLatin1(t.shown), meant,
+            meant ? QString() : t.figure ? QStringLiteral("Is Not In Whole Dollars") : PastTheCents(NumberKindOf(c)));
     }
     // "12" dropped after the cents of the box's own "$ 3,000.00" is no
     // $3,000.0012 read as $3,000.00: it is named.
@@ -556,6 +576,59 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name;
   EXPECT_GT(swept, 100);
   EXPECT_GT(clicked, 3 * 100);
+}
+
+// A filled amount box the focus comes to by Tab, Shift+Tab or the program
+// has its figure selected, so that the figure typed replaces it: "1" over
+// "1862.12" is 1, never "11862.12", and over "$ 1,500.00" it is $1 ("1" or "$1"),
+// never "$1 1,500.00". Every amount box of every window (1 is a figure
+// every one of them takes, a share of time too).
+TEST_F(NumberBoxEntryTest, AFilledAmountBoxEnteredByTheKeyboardTakesTheFigureTypedInPlaceOfItsOwn) {
+  LayoutStartupForms();
+  // Children born, for a count of minors to be put in; each box is left
+  // holding what it held.
+  Forms::Get<Form1>().C(QStringLiteral("NumChild")).SetText(QStringLiteral("2"));
+  int swept = 0;
+  SweepBoxes([](const Control& c, const QLineEdit* edit) { return c.IsAmountBox() && TypedIn(c, edit); },
+             [&](Form& f, Control& c, QLineEdit* edit) {
+               ++swept;
+               const QString held = c.Text();
+               f.activateWindow();
+               QCoreApplication::processEvents();
+               // A count is held as 1 (a window checks a count against others
+               // as it is put in); the figure merged with what is typed is 11.
+               const QStringList filled =
+                   MoneyBox(c) ? QStringList{QStringLiteral("1862.12"), QStringLiteral("$ 1,500.00")}
+                               : QStringList{QStringLiteral("1")};
+               for (const QString& text : filled) {
+                 for (const auto& [by, called] : {std::pair{Qt::TabFocusReason, "Tab"}, std::pair{Qt::BacktabFocusReason, "Shift+Tab"},
+                                                  std::pair{Qt::OtherFocusReason, "the program"}}) {
+                   SCOPED_TRACE((Where(f, c) + QStringLiteral(" holding \"%1\" entered by %2").arg(text, QLatin1String(called)))
+                                    .toStdString());
+                   edit->clearFocus();
+                   c.SetText(QString());
+                   c.SetText(text);
+                   if (by == Qt::OtherFocusReason) c.SetFocus();
+                   else edit->setFocus(by);
+                   QCoreApplication::processEvents();  // the box's focus handling is over
+                   ASSERT_TRUE(edit->hasFocus()) << (messages.empty() ? "" : messages[0].text.toStdString());
+                   // What the box shows as the focus comes (the income windows put
+                   // a figure in their own form then).
+                   const bool dollar = c.Text().startsWith(QLatin1Char('$'));
+                   messages.clear();
+                   QTest::keyClicks(edit, QStringLiteral("1"));
+                   const QString shown = c.Text();
+                   EXPECT_TRUE(shown == QStringLiteral("1") || (dollar && shown == QStringLiteral("$1")))
+                       << shown.toStdString();
+                   LeaveBox(c);
+                   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+                   EXPECT_EQ(ReadNumberBox(c).value, std::optional<double>(1.0));
+                 }
+               }
+               const Form::HandlerSuspension quiet(f);
+               c.SetText(held);
+             });
+  EXPECT_GT(swept, 300) << swept;
 }
 
 // Leaving a box the user typed a slip in names it at once, keeps the text and
