@@ -517,9 +517,14 @@ void Form1::KeepQuotesOut() {
 }
 
 namespace {
-// The window's entries in the order the user goes through them (Tab).
+// The window's entries in the order the user goes through them (Tab). The
+// children's counts and ages come straight after the case name, where the
+// user types them next: the worksheet column's option takes no digit, and
+// as the first stop after the name it swallowed the children born, so every
+// later figure went one box early without a word. It keeps a stop of its
+// own after the ages.
 const char* const kTabOrder[] = {
-    "ClaimantName", "MParentOption", "NumChild", "MinChild", "Child0", "Child1", "Child2", "Child3", "Child4",
+    "ClaimantName", "NumChild", "MinChild", "Child0", "Child1", "Child2", "Child3", "Child4", "MParentOption",
     "ClaimAge", "YrsMarriage", "EdSkillScore", "ClaimGrossInc", "ClaimDependents", "ClaimDepend17",
     "ClaimStateTax", "PayGrossInc", "PayerDependents", "PayerDepend17", "PayerStateTax", "ClaimDayCare",
     "ClaimNumCare", "OtherDayCare", "OtherNumCare",

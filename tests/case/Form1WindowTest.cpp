@@ -1,6 +1,7 @@
 // The express window: its controls, the custody layout as numbers of children
 // and custody options are entered, the split and shared possession entries,
 // the double-quote rule, and the amount cleaners.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include "WindowTest.h"
 #include "calculators/Form16.h"
 #include "case/CaseGlobals.h"
+#include "case/CaseState.h"
 #include "case/Form1.h"
 #include "case/SwitchGlobals.h"
 #include "platform/Convert.h"
@@ -160,7 +162,7 @@ TEST_F(Form1WindowTest, ReadOnlyBoxesAreLockedAndCyanAndLengthsAreLimited) {
 }
 
 TEST_F(Form1WindowTest, TabKeyFollowsTheEntryOrder) {
-  const char* const order[] = {"ClaimantName", "MParentOption", "NumChild", "MinChild", "Child0", "Child4",
+  const char* const order[] = {"ClaimantName", "NumChild", "MinChild", "Child0", "Child4", "MParentOption",
                                "ClaimAge", "YrsMarriage", "EdSkillScore", "ClaimGrossInc", "ClaimDepend17",
                                "ClaimStateTax", "PayGrossInc", "PayerDepend17", "PayerStateTax", "ClaimDayCare",
                                "ClaimNumCare", "OtherDayCare", "OtherNumCare", "CustodialOption",
@@ -184,6 +186,63 @@ TEST_F(Form1WindowTest, TabKeyFollowsTheEntryOrder) {
     const auto at = std::find(chain.begin(), chain.end(), wanted[i]) - chain.begin();
     EXPECT_GT(at, last) << order[i];
     last = int(at);
+  }
+}
+
+// Fault mended: Tab from the case name went to the worksheet column's option,
+// which takes no digit. The children born typed there were lost without a
+// word and every later figure went one box early: "3 Tab 3 Tab 2 Tab 9 Tab
+// 16" made 3 born and 2 minors aged 9 and 16, and with 4, 9 and 16 the minors
+// were refused as more than the children born. The keys as the user types
+// them, on a new window and on one Clear Data emptied; the column option
+// keeps a stop of its own after the ages, and Shift+Tab goes back the same
+// way.
+TEST_F(Form1WindowTest, FiguresTypedByTabFromTheCaseNameGoWhereTyped) {
+  struct Row {
+    bool clearedFirst;
+    QStringList figures;  // born, minors, then the ages
+  };
+  const Row rows[] = {{false, {"3", "3", "2", "9", "16"}}, {true, {"3", "3", "4", "9", "16"}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.figures.join(' ').toStdString());
+    if (row.clearedFirst) {
+      CaseState::RecordFreshStart();
+      Enter("NumChild", "2");
+      Enter("MinChild", "1");
+      Enter("Child", "12", 0);
+      c("Clear").RunClick();  // answered Yes
+      ASSERT_EQ(c("NumChild").Text(), "");
+    }
+    form->activateWindow();
+    QApplication::processEvents();
+    messages.clear();
+    QTest::mouseClick(c("ClaimantName").widget(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), c("ClaimantName").widget());
+    QTest::keyClicks(QApplication::focusWidget(), "Ames v. Ames");
+    for (const QString& figure : row.figures) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::keyClicks(QApplication::focusWidget(), figure);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    EXPECT_TRUE(MessageTexts().isEmpty()) << MessageTexts().join(" / ").toStdString();
+    EXPECT_EQ(c("ClaimantName").Text(), "Ames v. Ames");
+    EXPECT_EQ(c("NumChild").Text(), row.figures[0]);
+    EXPECT_EQ(c("MinChild").Text(), row.figures[1]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(c("Child", i).Text(), i < 3 ? row.figures[2 + i] : QString()) << i;
+    EXPECT_TRUE(Selected("MParentOption"));  // "Column 2", as it was
+    // The two age boxes left, the column option, then the claimant's age.
+    const char* const next[] = {"Child", "Child", "MParentOption", "ClaimAge"};
+    const int nextIndex[] = {3, 4, -1, -1};
+    EXPECT_EQ(QApplication::focusWidget(), c("Child", 3).widget());
+    for (int k = 1; k < 4; ++k) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), c(next[k], nextIndex[k]).widget()) << next[k];
+    }
+    for (int k = 2; k >= 0; --k) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+      EXPECT_EQ(QApplication::focusWidget(), c(next[k], nextIndex[k]).widget()) << next[k];
+    }
   }
 }
 
