@@ -1,6 +1,7 @@
 // The express window's child support request: from a typed case to the
 // drawn results window, and the steps that stop it.
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -1453,6 +1454,12 @@ TEST_F(Form1RequestTest, AWarningAnsweredNoIsNotAskedAgainAtTheNextRequests) {
     return out;
   };
   enterSplitCase();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = folder.filePath(QStringLiteral("split.ZPK"));
+  dialogAnswer = file;
+  express->Save_Click();
+  ASSERT_TRUE(QFileInfo::exists(file));
 
   // No to the claimant's, Yes to the other party's: the request stops there.
   answers = {false, true};
@@ -1480,15 +1487,31 @@ TEST_F(Form1RequestTest, AWarningAnsweredNoIsNotAskedAgainAtTheNextRequests) {
   Forms::Get<Form3>().ReturnToDataCommand_Click();
   ASSERT_TRUE(express->isVisible());
 
-  // Clear Data: the next case's answers are its own.
-  answerYes = true;  // to the question whether to clear
-  C("Clear").RunClick();
-  ASSERT_EQ(C("ClaimantName").Text(), "");
-  enterSplitCase();
-  answerYes = false;
-  Request();
-  EXPECT_EQ(warnings(), QStringList({claimQuestion, otherQuestion}));
-  EXPECT_TRUE(Forms::Loaded<Form5>() && Results().isVisible());
+  // The case opened from its file, or cleared and typed again: the case's
+  // answers are its own.
+  for (const bool opened : {true, false}) {
+    SCOPED_TRACE(opened ? "opened" : "cleared");
+    answerYes = true;  // to the question whether to leave the case
+    if (opened) {
+      dialogAnswer = file;
+      express->Open_Click();
+      ASSERT_EQ(C("ClaimantName").Text(), "Smith v. Jones");
+      // The file keeps no child's place in split custody.
+      Pick("ClaimChild", 0);
+      Pick("OtherChild", 1);
+      Pick("CharOption1");
+    } else {
+      C("Clear").RunClick();
+      ASSERT_EQ(C("ClaimantName").Text(), "");
+      enterSplitCase();
+    }
+    messages.clear();
+    answerYes = false;
+    Request();
+    EXPECT_EQ(warnings(), QStringList({claimQuestion, otherQuestion}));
+    ASSERT_TRUE(Forms::Loaded<Form5>() && Results().isVisible());
+    Results().ReturnToDataCommand_Click();
+  }
 }
 
 }  // namespace
