@@ -58,7 +58,7 @@
   X(WSKids0To11) X(WSKids12To18) X(ClaimIncomeShifted) X(OtherIncomeShifted) X(PartyIncome)              \
   X(TaxResults) X(ClaimBus) X(ClaimSpouseBus) X(OtherBus) X(OtherSpouseBus) X(BusinessTimeFactor)        \
   X(CSResults) X(MaintResults) X(MaintTaxTreatment) X(WSPrintFont) X(WSPrintFontSize) X(FDPrintFont)         \
-  X(FDPrintFontSize) X(FinDecVars)
+  X(FDPrintFontSize) X(FinDecVars) X(ReEnterAnsweredNo)
 
 // The globals that are no part of a case: what the program, the screen or a
 // view keeps, and the working of a printout or a calculator that sets it
@@ -402,8 +402,9 @@ CaseState CaseState::Capture() {
   return s;
 }
 
-void CaseState::Restore() const {
+void CaseState::Restore(bool keepAnswers) const {
   const Data& d = *d_;
+  const QMap<QString, QString> answers = ReEnterAnsweredNo;
   if (!Holds(d.forms, "Form5")) UnloadQuietly<Form5>();
   if (!Holds(d.forms, "Form3")) UnloadQuietly<Form3>();
   for (const FormState& fs : d.forms) {
@@ -439,6 +440,7 @@ void CaseState::Restore() const {
 #define PAX_RESTORE(n) ::n = d.n;
   PAX_CASE_GLOBALS(PAX_RESTORE)
 #undef PAX_RESTORE
+  if (keepAnswers) ReEnterAnsweredNo = answers;
 }
 
 QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {

@@ -30,8 +30,9 @@ class CaseState {
   static CaseState Capture();
   // Puts the globals and the windows back as captured, without running any
   // window's handlers. A results or maintenance window loaded since the
-  // capture goes again.
-  void Restore() const;
+  // capture goes again. `keepAnswers`: the user's No to the entry warnings
+  // given since the capture (ReEnterAnsweredNo) stays.
+  void Restore(bool keepAnswers = false) const;
   // Names of what differs between two states (empty when none): a global's
   // name, "Window.member", or "Window.Control(index).property".
   static QStringList Differences(const CaseState& a, const CaseState& b);
@@ -94,12 +95,15 @@ class CaseStateGuard {
 // the state when made, before the command touches anything, and restores it
 // when destroyed unless the command said it went on (`GoesOn`). A refusal,
 // an entry error or the user's No thus leaves the whole case as found; a
-// results or maintenance window loaded meanwhile goes with it.
+// results or maintenance window loaded meanwhile goes with it. What the user
+// answered No to an entry warning on the way stays: it is what the user said
+// of those figures, which a later refusal or a Yes to the next question does
+// not take back, so the next request does not ask it again.
 class CaseKeptUnlessDone {
  public:
   CaseKeptUnlessDone() : found_(CaseState::Capture()) {}
   ~CaseKeptUnlessDone() {
-    if (!goesOn_) found_.Restore();
+    if (!goesOn_) found_.Restore(/*keepAnswers=*/true);
   }
   CaseKeptUnlessDone(const CaseKeptUnlessDone&) = delete;
   CaseKeptUnlessDone& operator=(const CaseKeptUnlessDone&) = delete;

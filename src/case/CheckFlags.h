@@ -3,6 +3,7 @@
 // that run them without the user at the express window. Each flag is set by
 // the window that runs such a recalculation; those windows come with their
 // own subsystems and only read or write the flags here.
+#include <QMap>
 #include <QString>
 #include <cstdint>
 
@@ -23,3 +24,10 @@ extern int16_t NetOverrideState;
 // "Syn", "WS", "FD", "SR", "Manual", "Form5" or "Form3". During a synopsis
 // preview ("Syn") the warning about ages above 18 is not given.
 extern QString PreviewKind;
+// The Entry Warnings of the express window's request checks ("... Do You
+// Want To ReEnter This Value?") the user answered No, each with the figures
+// it was about then. A No says those figures stand: the same question over
+// the same figures is not asked again at a later request of the case, and
+// is asked again once one of them changes. A piece of the case: a cleared,
+// opened or new case starts without any.
+extern QMap<QString, QString> ReEnterAnsweredNo;

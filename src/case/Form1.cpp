@@ -517,14 +517,20 @@ void Form1::KeepQuotesOut() {
 }
 
 namespace {
-// The window's entries in the order the user goes through them (Tab).
+// The window's entries in the order the user goes through them (Tab). The
+// children's counts and ages come straight after the case name, where the
+// user types them next, and the claimant's age straight after the ages: the
+// worksheet column's option takes no digit, and as the first stop after the
+// name it swallowed the children born, so every later figure went one box
+// early without a word (right after the ages it would swallow the
+// claimant's age). It has its stop with the window's other options.
 const char* const kTabOrder[] = {
-    "ClaimantName", "MParentOption", "NumChild", "MinChild", "Child0", "Child1", "Child2", "Child3", "Child4",
+    "ClaimantName", "NumChild", "MinChild", "Child0", "Child1", "Child2", "Child3", "Child4",
     "ClaimAge", "YrsMarriage", "EdSkillScore", "ClaimGrossInc", "ClaimDependents", "ClaimDepend17",
     "ClaimStateTax", "PayGrossInc", "PayerDependents", "PayerDepend17", "PayerStateTax", "ClaimDayCare",
     "ClaimNumCare", "OtherDayCare", "OtherNumCare",
     // the options
-    "FParentOption", "NoMinorOption", "CustodialOption", "NonCustodialOption", "SharedOption", "SplitOption",
+    "MParentOption", "FParentOption", "NoMinorOption", "CustodialOption", "NonCustodialOption", "SharedOption", "SplitOption",
     "ClaimHeadHouse", "ClaimSingle", "ClaimMarried", "ClaimMFJ", "PayerHeadHouse", "PayerSingle",
     "PayerMarried", "PayerMFJ", "OptionTaxedToPayer", "OptionTaxedToPayee",
     // health care, special expenses, transfers, caregiver

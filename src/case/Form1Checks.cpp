@@ -43,7 +43,24 @@ int16_t Refuse(const QString& text) {
   return kStop;
 }
 // A doubtful value: true when the user answers Yes (wants to re-enter it).
-bool WantsToReEnter(const QString& text) { return ShowMsgBox(text, 4, EntryWarning()) == kMsgYes; }
+// `figures` are what the question is about, as they stand now. A No is kept
+// with them (ReEnterAnsweredNo): the user has said they stand, so the same
+// question over the same figures is not asked again at a later request of
+// the case; once one of them changes it is asked again. A Yes forgets the
+// earlier No. `focus`, when given, is the box the question points at, given
+// the focus only when the question is asked.
+bool WantsToReEnter(const QString& text, const QString& figures, Control* focus = nullptr) {
+  const auto answered = ReEnterAnsweredNo.constFind(text);
+  if (answered != ReEnterAnsweredNo.cend() && *answered == figures) return false;
+  if (focus) focus->SetFocus();
+  const bool yes = ShowMsgBox(text, 4, EntryWarning()) == kMsgYes;
+  if (yes) ReEnterAnsweredNo.remove(text);
+  else ReEnterAnsweredNo.insert(text, figures);
+  return yes;
+}
+
+// A figure as the questions above keep it: every digit the program holds.
+QString Figure(double v) { return QString::number(v, 'g', 17); }
 
 // A number box of the window as the checks read it, by its kind: nothing
 // when it holds no entry at all (empty, blanks, a lone "$"), which the
@@ -165,9 +182,15 @@ int16_t CheckChildrenAndCustody(Form1& f) {
   }
 
   if (PreviewKind != QLatin1String("Syn") && TaxEstimateRunning != 1 && over18 > 0) {
-    if (WantsToReEnter(QStringLiteral(
-            "You Entered An Age Greater Than 18 For A Child. Do You Want To ReEnter This Age? Click On 'Yes' To "
-            "ReEnter The Age. Click On 'No' To Have The Program Calculate Support For This Non-Minor Child."))) {
+    // About the ages above 18, each in its box.
+    QString ages;
+    for (int i = 0; i < 5; ++i)
+      if (const std::optional<double> age = Entered(f.C(QStringLiteral("Child"), i)); age && *age > 18)
+        ages += QStringLiteral("%1:%2 ").arg(i).arg(Figure(*age));
+    if (WantsToReEnter(QStringLiteral("You Entered An Age Greater Than 18 For A Child. Do You Want To ReEnter This "
+                                      "Age? Click On 'Yes' To ReEnter The Age. Click On 'No' To Have The Program "
+                                      "Calculate Support For This Non-Minor Child."),
+                       ages)) {
       minChild.SetFocus();
       return kStop;
     }
@@ -442,13 +465,15 @@ int16_t CheckPossession(Form1& f) {
     const double p = *share_;
     if (p < 0.35) {
       if (WantsToReEnter(QStringLiteral(
-              "If The Percentage Of Time Children Are In Claimant's Possession Is Less Than 35%, Then The Claimant "
-              "Is Most Likely A NonCustodial Parent. Do You Want To ReEnter This Value?")))
+                             "If The Percentage Of Time Children Are In Claimant's Possession Is Less Than 35%, Then "
+                             "The Claimant Is Most Likely A NonCustodial Parent. Do You Want To ReEnter This Value?"),
+                         Figure(p)))
         return kStop;
     } else if (p > 0.65) {
       if (WantsToReEnter(QStringLiteral(
-              "If The Percentage Of Time Children Are In Claimant's Possession Is Greater Than 65%, Then The "
-              "Claimant Is Most Likely A Custodial Parent. Do You Want To ReEnter This Value?")))
+                             "If The Percentage Of Time Children Are In Claimant's Possession Is Greater Than 65%, "
+                             "Then The Claimant Is Most Likely A Custodial Parent. Do You Want To ReEnter This Value?"),
+                         Figure(p)))
         return kStop;
     }
     ClaimTimeFraction = static_cast<float>(p);
@@ -755,7 +780,12 @@ int16_t CheckIncomesAndTaxStatus(Form1& f) {
       if ((w.claimant ? ClaimFilingStatus : OtherFilingStatus) != w.status) continue;
       if (w.fraction > 0 && !(ClaimTimeFraction > 0.5f)) continue;
       if (w.fraction < 0 && !(ClaimTimeFraction < 0.5f)) continue;
-      if (WantsToReEnter(QString::fromLatin1(w.text))) return kStop;
+      // About the custody, the party's status and, in shared custody, the
+      // claimant's share of the time.
+      const QString figures = QString::fromStdString(CustodyType) + QLatin1Char(' ') +
+                              QString::fromStdString(w.claimant ? ClaimFilingStatus : OtherFilingStatus) +
+                              (w.fraction != 0 ? QLatin1Char(' ') + Figure(ClaimTimeFraction) : QString());
+      if (WantsToReEnter(QString::fromLatin1(w.text), figures)) return kStop;
     }
   }
   return kGood;
@@ -838,9 +868,9 @@ int16_t Form1::CheckDataEntry2() {
 
   if (childSupport.Enabled() && CSForCalculator > 0 && CustodyType == "NonCust" &&
       MenuChecked(*this, "DontAutoCalc")) {
-    childSupport.SetFocus();
     if (WantsToReEnter(QStringLiteral("Monthly Child Support Payment For A Non-Custodial Claimant Is Generally "
-                                      "Negative Or $0, Do You Want To ReEnter This Value?")))
+                                      "Negative Or $0, Do You Want To ReEnter This Value?"),
+                       Figure(CSForCalculator), &childSupport))
       return kStop;
   }
   // The non-custodial claimant's payment, typed as a negative amount.

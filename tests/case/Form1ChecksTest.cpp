@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cmath>
 #include <deque>
+#include <functional>
 
 #include "WindowTest.h"
 #include "case/CaseGlobals.h"
@@ -796,6 +797,95 @@ TEST_F(SharedChecksTest, ShareOutside35To65PercentIsQuestioned) {
   }
 }
 
+// A warning answered No is kept with the figures it is about: the next
+// check over the same figures does not ask it, a change of another figure
+// does not bring it back, a change of one of its own does (and so does going
+// back to the figures of the first No: the No now stands for the changed
+// ones). Each question of the checks that asks "Do You Want To ReEnter".
+TEST_F(SharedChecksTest, AWarningAnsweredNoComesAgainOnlyWhenItsFiguresChange) {
+  using Step = std::function<void()>;
+  struct Row {
+    const char* what;
+    Step doubtful, otherFigure, ownFigure;
+    QString question;
+    bool maintenanceStage = false;  // asked by the maintenance entries' check
+  };
+  const Row rows[] = {
+      {"an age above 18", [&] { Ages({"19", "3"}); }, [&] { Ages({"19", "5"}); }, [&] { Ages({"20", "5"}); },
+       QStringLiteral("You Entered An Age Greater Than 18 For A Child. Do You Want To ReEnter This Age? Click On "
+                      "'Yes' To ReEnter The Age. Click On 'No' To Have The Program Calculate Support For This "
+                      "Non-Minor Child.")},
+      {"a share below 35%",
+       [&] {
+         Pick("ClaimMarried");  // statuses that fit either side
+         Pick("PayerMarried");
+         Enter("PercentOfTimeValue", ".3");
+       },
+       [&] { Ages({"4", "10"}); }, [&] { Enter("PercentOfTimeValue", ".32"); },
+       QStringLiteral("If The Percentage Of Time Children Are In Claimant's Possession Is Less Than 35%, Then The "
+                      "Claimant Is Most Likely A NonCustodial Parent. Do You Want To ReEnter This Value?")},
+      {"the claimant's status against the share",
+       [&] {
+         Pick("ClaimSingle");
+         Enter("PercentOfTimeValue", ".6");
+       },
+       [&] { Pick("PayerMarried"); }, [&] { Enter("PercentOfTimeValue", ".62"); },
+       QStringLiteral("Children Reside With Claimant At Least 50% Of The Time, So Claimant's Filing Status Is "
+                      "Probably Head Of Household, Do You Want To ReEnter This Value?")},
+      {"a non-custodial claimant's typed child support",
+       [&] {
+         if (!C("DontAutoCalc").Checked()) C("DontAutoCalc").Click();  // child support is typed in
+         C("ChildSupport").SetEnabled(true);
+         Pick("NonCustodialOption");
+         Pick("CharOption1");
+         CustodyType = "NonCust";
+         Enter("ChildSupport", "450");
+       },
+       [&] { Enter("ClaimAge", "41"); }, [&] { Enter("ChildSupport", "$460"); },
+       QStringLiteral("Monthly Child Support Payment For A Non-Custodial Claimant Is Generally Negative Or $0, Do "
+                      "You Want To ReEnter This Value?"),
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.doubtful();
+    answerYes = false;
+    const auto timesAsked = [&] {
+      messages.clear();
+      EXPECT_EQ(row.maintenanceStage ? form->CheckDataEntry2() : form->CheckDataEntry1(), 0);
+      int n = 0;
+      for (const ShownMessage& m : messages) {
+        EXPECT_EQ(m.title, kWarning) << m.text.toStdString();
+        n += m.text == row.question;
+      }
+      return n;
+    };
+    EXPECT_EQ(timesAsked(), 1);
+    EXPECT_EQ(timesAsked(), 0) << "the same figures";
+    row.otherFigure();
+    EXPECT_EQ(timesAsked(), 0) << "a figure it is not about";
+    row.ownFigure();
+    EXPECT_EQ(timesAsked(), 1) << "one of its figures changed";
+    EXPECT_EQ(timesAsked(), 0);
+    row.doubtful();
+    EXPECT_EQ(timesAsked(), 1) << "back to the first figures";
+    // A Yes forgets the earlier No: the same figures are asked about again.
+    row.ownFigure();
+    answerYes = true;
+    messages.clear();
+    EXPECT_EQ(row.maintenanceStage ? form->CheckDataEntry2() : form->CheckDataEntry1(), 1);
+    EXPECT_TRUE(OneMessage(row.question, 4, kWarning));
+    answerYes = false;
+    EXPECT_EQ(timesAsked(), 1) << "after a Yes";
+    // The case as the fixture began for the next row.
+    EnterGoodCase();
+    Pick("SharedOption");
+    Enter("PercentOfTimeValue", ".548");
+    Enter("ClaimDays", "200.0");
+    Pick("PayerSingle");
+  }
+}
+
 TEST_F(SharedChecksTest, RefusesAMissingShare) {
   const QString msg = QStringLiteral(
       "Please Enter The Percentage Of Time Children Are In Claimant's Possession (As A Decimal)");
@@ -1219,7 +1309,9 @@ TEST_F(Form1ChecksTest, FilingStatusWarningsByCustody) {
     }
     Pick(("Claim" + std::string(c.claim)).c_str());
     Pick(("Payer" + std::string(c.other)).c_str());
-    // No goes on to the next row.
+    // No goes on to the next row. Each way of answering is asked as in a
+    // case that has answered none of these questions yet.
+    ReEnterAnsweredNo.clear();
     answerYes = false;
     messages.clear();
     EXPECT_EQ(form->CheckDataEntry1(), 0);
@@ -1231,11 +1323,13 @@ TEST_F(Form1ChecksTest, FilingStatusWarningsByCustody) {
     }
     if (c.warnings.empty()) continue;
     // Yes to the first stops there.
+    ReEnterAnsweredNo.clear();
     answerYes = true;
     messages.clear();
     EXPECT_EQ(form->CheckDataEntry1(), 1);
     EXPECT_EQ(messages.size(), 1u);
     // No to the first, Yes to the second.
+    ReEnterAnsweredNo.clear();
     answers = {false, true};
     messages.clear();
     EXPECT_EQ(form->CheckDataEntry1(), 1);
@@ -1360,7 +1454,8 @@ TEST_F(Form1ChecksTest, ChildSupportHandedToTheMaintenanceComputation) {
     const char* boxAfter;
   };
   const Case cases[] = {
-      {"450", true, -450, "450"},        {"$450", true, -450, "$450"},   {"-450", false, 450, "-450"},
+      // "$450" is the figure answered No just before: not asked again.
+      {"450", true, -450, "450"},        {"$450", false, -450, "$450"},  {"-450", false, 450, "-450"},
       {"-$1,200", false, 1200, "-$1,200"}, {"", false, 0, ""},           {"$", false, 0, "$"},
   };
   answerYes = false;
@@ -1377,7 +1472,7 @@ TEST_F(Form1ChecksTest, ChildSupportHandedToTheMaintenanceComputation) {
     EXPECT_EQ(C("ChildSupport").Text(), QString::fromLatin1(c.boxAfter));
   }
   answerYes = true;
-  Enter("ChildSupport", "450");
+  Enter("ChildSupport", "470");
   messages.clear();
   EXPECT_EQ(form->CheckDataEntry2(), 1);
   EXPECT_TRUE(Focused("ChildSupport"));

@@ -1,6 +1,7 @@
 // The express window's child support request: from a typed case to the
 // drawn results window, and the steps that stop it.
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -1417,6 +1418,99 @@ TEST_F(Form1RequestTest, ARefusedRequestPutsBackTheMaintenanceAndLoadsNoResultsW
     EXPECT_EQ(MaintenanceMonthly, 0.0f);
     EXPECT_FALSE(Forms::Loaded<Form5>());
     EXPECT_TRUE(express->isVisible());
+  }
+}
+
+// Fault mended: "With Split Custody, Other Party's Filing Status Is Probably
+// Head Of Household, ..." came at every child support and maintenance request
+// of one case, answered No each time for the same figures. A No says they
+// stand: the later requests of the case do not ask it again, a Yes to the
+// next question of the same request (which stops it) does not take it back,
+// and a cleared case asks again.
+TEST_F(Form1RequestTest, AWarningAnsweredNoIsNotAskedAgainAtTheNextRequests) {
+  const QString claimQuestion = QStringLiteral(
+      "With Split Custody, Claimant's Filing Status Is Probably Head Of Household, Do You Want To ReEnter This "
+      "Value?");
+  const QString otherQuestion = QStringLiteral(
+      "With Split Custody, Other Party's Filing Status Is Probably Head Of Household, Do You Want To ReEnter This "
+      "Value?");
+  CaseState::RecordFreshStart();
+  // Split custody, the child of 4 with the claimant, the child of 9 with the
+  // other party, both parties single.
+  const auto enterSplitCase = [&] {
+    EnterCase();
+    Pick("SplitOption");
+    Pick("ClaimChild", 0);
+    Pick("OtherChild", 1);
+    Pick("ClaimSingle");
+    Pick("CharOption1");
+    messages.clear();
+  };
+  const auto warnings = [&] {
+    QStringList out;
+    for (const ShownMessage& m : messages)
+      if (m.title == QLatin1String("Entry Warning")) out << m.text;
+    messages.clear();
+    return out;
+  };
+  enterSplitCase();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = folder.filePath(QStringLiteral("split.ZPK"));
+  dialogAnswer = file;
+  express->Save_Click();
+  ASSERT_TRUE(QFileInfo::exists(file));
+
+  // No to the claimant's, Yes to the other party's: the request stops there.
+  answers = {false, true};
+  Request();
+  EXPECT_EQ(warnings(), QStringList({claimQuestion, otherQuestion}));
+  EXPECT_FALSE(Forms::Loaded<Form5>());
+  EXPECT_TRUE(express->isVisible());
+
+  // The other party's status stands after all: only its question comes.
+  answerYes = false;
+  Request();
+  EXPECT_EQ(warnings(), QStringList({otherQuestion}));
+  ASSERT_TRUE(Forms::Loaded<Form5>() && Results().isVisible());
+
+  // Neither comes again, at the child support or the maintenance request.
+  Results().ReturnToDataCommand_Click();
+  ASSERT_TRUE(express->isVisible());
+  Request();
+  EXPECT_EQ(warnings(), QStringList());
+  ASSERT_TRUE(Results().isVisible());
+  Results().ReturnToDataCommand_Click();
+  C("AlimonyButton").RunClick();
+  EXPECT_EQ(warnings(), QStringList());
+  ASSERT_TRUE(Forms::Loaded<Form3>() && Forms::Get<Form3>().isVisible());
+  Forms::Get<Form3>().ReturnToDataCommand_Click();
+  ASSERT_TRUE(express->isVisible());
+
+  // The case opened from its file, or cleared and typed again: the case's
+  // answers are its own.
+  for (const bool opened : {true, false}) {
+    SCOPED_TRACE(opened ? "opened" : "cleared");
+    answerYes = true;  // to the question whether to leave the case
+    if (opened) {
+      dialogAnswer = file;
+      express->Open_Click();
+      ASSERT_EQ(C("ClaimantName").Text(), "Smith v. Jones");
+      // The file keeps no child's place in split custody.
+      Pick("ClaimChild", 0);
+      Pick("OtherChild", 1);
+      Pick("CharOption1");
+    } else {
+      C("Clear").RunClick();
+      ASSERT_EQ(C("ClaimantName").Text(), "");
+      enterSplitCase();
+    }
+    messages.clear();
+    answerYes = false;
+    Request();
+    EXPECT_EQ(warnings(), QStringList({claimQuestion, otherQuestion}));
+    ASSERT_TRUE(Forms::Loaded<Form5>() && Results().isVisible());
+    Results().ReturnToDataCommand_Click();
   }
 }
 

@@ -1,6 +1,7 @@
 // The express window: its controls, the custody layout as numbers of children
 // and custody options are entered, the split and shared possession entries,
 // the double-quote rule, and the amount cleaners.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include "WindowTest.h"
 #include "calculators/Form16.h"
 #include "case/CaseGlobals.h"
+#include "case/CaseState.h"
 #include "case/Form1.h"
 #include "case/SwitchGlobals.h"
 #include "platform/Convert.h"
@@ -160,10 +162,10 @@ TEST_F(Form1WindowTest, ReadOnlyBoxesAreLockedAndCyanAndLengthsAreLimited) {
 }
 
 TEST_F(Form1WindowTest, TabKeyFollowsTheEntryOrder) {
-  const char* const order[] = {"ClaimantName", "MParentOption", "NumChild", "MinChild", "Child0", "Child4",
+  const char* const order[] = {"ClaimantName", "NumChild", "MinChild", "Child0", "Child4",
                                "ClaimAge", "YrsMarriage", "EdSkillScore", "ClaimGrossInc", "ClaimDepend17",
                                "ClaimStateTax", "PayGrossInc", "PayerDepend17", "PayerStateTax", "ClaimDayCare",
-                               "ClaimNumCare", "OtherDayCare", "OtherNumCare", "CustodialOption",
+                               "ClaimNumCare", "OtherDayCare", "OtherNumCare", "MParentOption", "CustodialOption",
                                "ClaimHealthCare", "OtherHealthCare", "CurrentMaintTransfer", "CharOption1"};
   std::vector<QWidget*> wanted;
   for (const char* n : order) {
@@ -185,6 +187,78 @@ TEST_F(Form1WindowTest, TabKeyFollowsTheEntryOrder) {
     EXPECT_GT(at, last) << order[i];
     last = int(at);
   }
+}
+
+// Fault mended: Tab from the case name went to the worksheet column's option,
+// which takes no digit. The children born typed there were lost without a
+// word and every later figure went one box early: "3 Tab 3 Tab 2 Tab 9 Tab
+// 16" made 3 born and 2 minors aged 9 and 16, and with 4, 9 and 16 the minors
+// were refused as more than the children born. The keys as the user types
+// them, on a new window and on one Clear Data emptied: after the name come
+// the children born, the minors and the five ages, then the claimant's age
+// (five ages typed, the sixth figure is the claimant's age, not lost on the
+// option either); Shift+Tab goes back the same way. The column option has
+// its stop among the window's options, after the entries.
+TEST_F(Form1WindowTest, FiguresTypedByTabFromTheCaseNameGoWhereTyped) {
+  struct Row {
+    bool clearedFirst;
+    QStringList keys;  // each typed after a Tab; "" a Tab alone
+    QStringList ages;  // the five age boxes afterwards
+    const char* claimAge;
+  };
+  const Row rows[] = {
+      {false, {"3", "3", "2", "9", "16"}, {"2", "9", "16", "", ""}, ""},
+      {true, {"3", "3", "4", "9", "16", "", "", "40"}, {"4", "9", "16", "", ""}, "40"},
+      {true, {"5", "5", "4", "9", "16", "12", "7", "40"}, {"4", "9", "16", "12", "7"}, "40"},
+  };
+  CaseState::RecordFreshStart();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.keys.join(' ').toStdString());
+    if (row.clearedFirst) {
+      Enter("NumChild", "2");
+      Enter("MinChild", "1");
+      Enter("Child", "12", 0);
+      c("Clear").RunClick();  // answered Yes
+      ASSERT_EQ(c("NumChild").Text(), "");
+    }
+    form->activateWindow();
+    QApplication::processEvents();
+    messages.clear();
+    QTest::mouseClick(c("ClaimantName").widget(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), c("ClaimantName").widget());
+    QTest::keyClicks(QApplication::focusWidget(), "Ames v. Ames");
+    for (const QString& figure : row.keys) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::keyClicks(QApplication::focusWidget(), figure);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    EXPECT_TRUE(MessageTexts().isEmpty()) << MessageTexts().join(" / ").toStdString();
+    EXPECT_EQ(c("ClaimantName").Text(), "Ames v. Ames");
+    EXPECT_EQ(c("NumChild").Text(), row.keys[0]);
+    EXPECT_EQ(c("MinChild").Text(), row.keys[1]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(c("Child", i).Text(), row.ages[i]) << i;
+    EXPECT_EQ(c("ClaimAge").Text(), row.claimAge);
+    EXPECT_TRUE(Selected("MParentOption"));  // "Column 2", as it was
+    // Back from the claimant's age to the case name.
+    if (row.keys.size() < 8) continue;
+    ASSERT_EQ(QApplication::focusWidget(), c("YrsMarriage").widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    for (int i = 4; i >= 0; --i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+      EXPECT_EQ(QApplication::focusWidget(), c("Child", i).widget()) << i;
+    }
+    for (const char* box : {"MinChild", "NumChild", "ClaimantName"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+      EXPECT_EQ(QApplication::focusWidget(), c(box).widget()) << box;
+    }
+  }
+  // The column option's own stop: after the last entry, before the custody.
+  c("OtherNumCare").SetFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), c("MParentOption").widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), c("CustodialOption").widget());
 }
 
 // --- Numbers of children and the custody layout ----------------------------------
