@@ -420,7 +420,7 @@ bool Form12::SaveFinDec(const QString& path) {
       [&] {
         std::vector<BoxText> texts;
         for (int i = 1; i <= FinDecFileRecord::ItemCount; ++i)
-          if (!d.texts[size_t(i - 1)].isEmpty()) texts.push_back({BoxCalled(*this, i), d.texts[size_t(i - 1)]});
+          texts.push_back({BoxCalled(*this, i), d.texts[size_t(i - 1)]});
         return texts;
       },
       QStringLiteral("Financial Declaration File"));
