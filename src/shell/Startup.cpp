@@ -7,7 +7,6 @@
 #include <QStyle>
 #include <QPainter>
 #include <QPixmap>
-#include <QTextBoundaryFinder>
 
 #include "case/CaseState.h"
 #include "case/Form1.h"
