@@ -3,6 +3,8 @@
 #include "case/CaseFileAnsi.h"
 #include "platform/Convert.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -452,6 +454,26 @@ QString ShownValue(const QString& text)
     constexpr qsizetype kShown = 40;
     QString shown = text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text;
     return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QString RecordTooLargeToOpen(qsizetype bytes, qsizetype largest,
+                             const std::function<std::vector<BoxText>()>& boxes, const QString& file)
+{
+    if (bytes <= largest)
+        return QString();
+    const std::vector<BoxText> texts = boxes();
+    const QLocale grouped(QLocale::English, QLocale::UnitedStates);
+    if (texts.empty())
+        return QStringLiteral("It Is Larger Than Any ") + file + QStringLiteral(" Can Be (") +
+               grouped.toString(qlonglong(largest)) + QStringLiteral(" Characters In All), So It Would Never Open Again");
+    const auto longest = std::max_element(texts.begin(), texts.end(), [](const BoxText& a, const BoxText& b) {
+        return a.text.size() < b.text.size();
+    });
+    return longest->box + QStringLiteral(" Holds ") + ShownValue(longest->text) + QStringLiteral(" (") +
+           grouped.toString(qlonglong(longest->text.size())) +
+           QStringLiteral(" Characters), Which Makes The File Larger Than Any ") + file +
+           QStringLiteral(" Can Be (") + grouped.toString(qlonglong(largest)) +
+           QStringLiteral(" Characters In All), So It Would Never Open Again");
 }
 
 QString WhyNoAmount(const CaseFileValue& value, double limit)

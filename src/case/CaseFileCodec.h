@@ -146,6 +146,20 @@ QString WrittenValueAt(QByteArrayView bytes, qsizetype at);
 // Amount" (words, a #...# text).
 QString WhyNoAmount(const CaseFileValue& value, double limit);
 
+// Why a record whose file would take `bytes` cannot be saved: its reader
+// refuses a file larger than `largest` unread, so a save of it would write a
+// file that never opens again. The box holding the longest text makes it so
+// (numbers are bounded, texts are not): `boxes` gives each text box's name
+// and text (asked only of a record that does not fit), and the sentence
+// names the longest with its start and length, and `file` ("Case File")
+// with what it can hold. Empty when the record fits.
+struct BoxText {
+    QString box;
+    QString text;
+};
+QString RecordTooLargeToOpen(qsizetype bytes, qsizetype largest,
+                             const std::function<std::vector<BoxText>()>& boxes, const QString& file);
+
 // Why a file holds no record at all (NoRecordAtAll), as the end of "It Is
 // Not A ... File: ": its values on `lines` lines where `file` ("A Case
 // File") holds its `recordValues` on one, or else its value `misfit`

@@ -271,6 +271,12 @@ bool IsNumberPosition(const CaseField& f) {
 // the worksheet's line for it (Transfer To Express Form). Counts and ages are
 // words to the entry rule and are checked when the case is calculated, as
 // typed; no figure is larger than the largest.
+//
+// Any other box the user types in keeps what its own design reads
+// (NumberLargest), so that a figure its box takes is one its file keeps: an
+// amount kept as typed, the largest amount; a business item, kept yearly
+// whatever period it was typed in (9,999,999 typed weekly is 521,428,519.29
+// a year), the income windows' bound for a yearly item.
 double StoredValueLimit(const CaseFileWindows& w, const CaseField& f) {
   const Control* c = w.ControlOf(f);
   if (f.window == CaseFieldWindow::Form13 || f.window == CaseFieldWindow::Form14) {
@@ -288,7 +294,7 @@ double StoredValueLimit(const CaseFileWindows& w, const CaseField& f) {
   if (n == QLatin1String("ClaimHealthCare") || n == QLatin1String("OtherHealthCare")) return 2 * kLargestAmount;
   if (n == QLatin1String("ClaimSpecial") || n == QLatin1String("OtherSpecial")) return 5 * kLargestAmount;
   if (n == QLatin1String("ChildSupport") || n == QLatin1String("CurrentMaintTransfer")) return kLargestFigure;
-  return c && c->IsAmountBox() && !c->Locked() ? kLargestAmount : kLargestFigure;
+  return c && c->IsAmountBox() && !c->Locked() ? c->NumberLargest() : kLargestFigure;
 }
 
 bool StoredValueUnfit(const CaseFileWindows& w, const CaseField& f, const CaseFileValue& value) {
@@ -448,6 +454,14 @@ void ApplyCaseRecord(const CaseFileWindows& w, const LoadPlan& plan, const std::
   }
 }
 
+// Every text of the record with the box it stands in.
+std::vector<BoxText> TextsOf(const CaseFileWindows& w, const std::vector<CaseFileValue>& record) {
+  std::vector<BoxText> texts;
+  for (const CaseField& f : CaseFileRecord::Fields())
+    if (f.kind == CaseFieldKind::Text) texts.push_back({BoxCalled(w, f), record[size_t(f.position - 1)].toText()});
+  return texts;
+}
+
 // The boxes whose words the file's code page cannot keep whole, each once
 // (some boxes stand at more than one position).
 std::vector<LettersLost> LettersTheFileLoses(const CaseFileWindows& w, const std::vector<CaseFileValue>& record) {
@@ -527,9 +541,18 @@ bool Form1::SaveData(const QString& path) {
                 QStringLiteral(". Please Correct It And Save Again. Any Earlier File Of That Name Is Unchanged."));
     return false;
   }
+  // Nor is a case whose file would be larger than the reader opens: the
+  // longest text is named, before any question is asked.
+  const CaseFileWriteResult out = WriteCaseFile(record);
+  if (const QString tooLarge = RecordTooLargeToOpen(out.bytes.size(), MaxCaseFileBytes, [&] { return TextsOf(windows, record); },
+                                                    QStringLiteral("Case File"));
+      !tooLarge.isEmpty()) {
+    TellFailure(QStringLiteral("The Case Was Not Saved: ") + tooLarge +
+                QStringLiteral(". Please Shorten It And Save Again. Any Earlier File Of That Name Is Unchanged."));
+    return false;
+  }
   // Letters the file cannot keep are named before anything is written.
   if (!SaveLosingLetters(QStringLiteral("Case"), LettersTheFileLoses(windows, record))) return false;
-  const CaseFileWriteResult out = WriteCaseFile(record);
   QString problem;
   QString target = path;
   if (!out.ok()) {

@@ -23,6 +23,7 @@
 #include "printing/FormVS.h"
 #include "printing/Preview.h"
 #include "reports/Form15.h"
+#include "shell/DataFolder.h"
 #include "shell/Display.h"
 #include "shell/Helpers.h"
 #include "shell/MouseScroll.h"
@@ -112,7 +113,11 @@ FileDialogOptions fileDialogOptions(bool forSave) {
   o.initialFolder = DataFolder;
   o.overwritePrompt = forSave;
   if (forSave) {
-    o.fileName = StripChars(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), QStringLiteral("\\/:*?<>|"));
+    // The declarant's role is in the name, as in the PDF the preview
+    // proposes: each party's sworn declaration is a file of its own, so that
+    // saving the other party's never proposes to replace the first.
+    o.fileName = ProposedFileName(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(),
+                                  Forms::Get<Form12>().DocumentName(), QLatin1Char('.') + kExtension);
     AskBeforeReplacing(o, QStringLiteral("Financial Declaration"));
   }
   return o;
@@ -409,6 +414,21 @@ bool Form12::SaveFinDec(const QString& path) {
   // A box holding what the file's reader refuses (an amount beyond any amount) would
   // make a file that never opens again: it is named, and nothing is written.
   const QByteArray bytes = WriteFinDecFile(d);
+  // Nor one larger than the reader opens: the longest text is named.
+  const QString tooLarge = RecordTooLargeToOpen(
+      bytes.size(), MaxFinDecFileBytes,
+      [&] {
+        std::vector<BoxText> texts;
+        for (int i = 1; i <= FinDecFileRecord::ItemCount; ++i)
+          texts.push_back({BoxCalled(*this, i), d.texts[size_t(i - 1)]});
+        return texts;
+      },
+      QStringLiteral("Financial Declaration File"));
+  if (!tooLarge.isEmpty()) {
+    TellFailure(QStringLiteral("The Financial Declaration Was Not Saved: ") + tooLarge +
+                QStringLiteral(". Please Shorten It And Save Again. Any Earlier File Of That Name Is Unchanged."));
+    return false;
+  }
   if (const FinDecReadResult check = ReadFinDecFile(bytes); !check.ok()) {
     TellFailure(QStringLiteral("The Financial Declaration Was Not Saved: ") +
                 FinDecReadProblem(check, [this](int item) { return BoxCalled(*this, item); }) +

@@ -4,8 +4,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 
+#include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "platform/SafeFile.h"
 
 namespace {
 
@@ -25,7 +29,38 @@ bool HoldsClientFiles(const QString& folder) {
   return !files.isEmpty();
 }
 
+// The longest head of `text` whose UTF-8 form takes at most `bytes`, cut
+// between letters as the reader sees them: never inside a pair of
+// surrogates, nor between a letter and its marks or joined parts.
+QString HeadWithinBytes(const QString& text, qsizetype bytes) {
+  QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+  qsizetype head = 0, used = 0;
+  for (qsizetype at = letters.toNextBoundary(); at > 0; at = letters.toNextBoundary()) {
+    used += QStringView(text).mid(head, at - head).toUtf8().size();
+    if (used > bytes) break;
+    head = at;
+  }
+  return text.left(head);
+}
+
 }  // namespace
+
+QString ProposedFileName(const QString& caseName, const QString& document, const QString& ext) {
+  const QString unfit = QStringLiteral("\\/:*?\"<>|"), dash = QStringLiteral(" - ");
+  auto bytes = [](const QString& s) { return s.toUtf8().size(); };
+  QString what = StripChars(document, unfit).trimmed();
+  what = HeadWithinBytes(what, MaxFileNameBytes - bytes(ext)).trimmed();
+  QString name = StripChars(caseName, unfit).trimmed();
+  if (!name.isEmpty()) {
+    const qsizetype room = MaxFileNameBytes - bytes(ext) - (what.isEmpty() ? 0 : bytes(dash + what));
+    name = HeadWithinBytes(name, std::max<qsizetype>(0, room)).trimmed();
+  }
+  QStringList parts;
+  if (!name.isEmpty()) parts << name;
+  if (!what.isEmpty()) parts << what;
+  if (parts.isEmpty()) parts << QStringLiteral("Printout");
+  return parts.join(dash) + ext;
+}
 
 QString DefaultDataFolder(const QString& programFolder, const QString& documentsFolder) {
   if (!programFolder.isEmpty()) {

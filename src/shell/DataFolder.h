@@ -17,3 +17,13 @@ QString DefaultDataFolder(const QString& programFolder, const QString& documents
 // is missing. Returns an empty text when it is ready, otherwise why not, in
 // words for the user.
 QString PrepareDataFolder(const QString& folder);
+
+// The name a save proposes for a document of the case: the case's name (the
+// claimant's name on the express window) and the document's, "Smith v. Jones
+// - Financial Declaration - Claimant" and `ext`, without the letters no file
+// name may hold. Each party's declaration, printed or saved, names its party
+// so that saving one never proposes the other's file. The name is one the
+// writer takes (MaxFileNameBytes): the document's name keeps its room and
+// the case's gives up its end, whole letters at a time. With neither name,
+// "Printout".
+QString ProposedFileName(const QString& caseName, const QString& document, const QString& ext);

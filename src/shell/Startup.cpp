@@ -7,7 +7,6 @@
 #include <QStyle>
 #include <QPainter>
 #include <QPixmap>
-#include <QTextBoundaryFinder>
 
 #include "case/CaseState.h"
 #include "case/Form1.h"
@@ -138,50 +137,17 @@ bool IsLargeFont640Screen() {
   return static_cast<double>(m.widthTwips) / 12000.0 == 0.64;
 }
 
-namespace {
-
-// The longest head of `text` whose UTF-8 form takes at most `bytes`, cut
-// between letters as the reader sees them: never inside a pair of
-// surrogates, nor between a letter and its marks or joined parts.
-QString HeadWithinBytes(const QString& text, qsizetype bytes) {
-  QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
-  qsizetype head = 0, used = 0;
-  for (qsizetype at = letters.toNextBoundary(); at > 0; at = letters.toNextBoundary()) {
-    used += QStringView(text).mid(head, at - head).toUtf8().size();
-    if (used > bytes) break;
-    head = at;
-  }
-  return text.left(head);
-}
-
-}  // namespace
 
 void InstallPrintFileProposal() {
   SetPrintFileProposal([](const QString& document) {
-    const QString unfit = QStringLiteral("\\/:*?\"<>|");
     QString folder = GetSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"));
     if (folder.isEmpty()) folder = DefaultDataFolder();
     // Made when first needed, as for a case: the dialog refuses a file in a
     // folder that is not there.
     PrepareDataFolder(folder);
-    const QString ext = QStringLiteral(".pdf"), dash = QStringLiteral(" - ");
-    auto bytes = [](const QString& s) { return s.toUtf8().size(); };
-    // The name must be one the writer takes: the document's name keeps its
-    // room and the case's name gives up its end, whole letters at a time.
-    QString what = StripChars(document, unfit).trimmed();
-    what = HeadWithinBytes(what, MaxFileNameBytes - bytes(ext)).trimmed();
-    QString name;
-    if (Forms::Loaded<Form1>())
-      name = StripChars(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(), unfit).trimmed();
-    if (!name.isEmpty()) {
-      const qsizetype room = MaxFileNameBytes - bytes(ext) - (what.isEmpty() ? 0 : bytes(dash + what));
-      name = HeadWithinBytes(name, std::max<qsizetype>(0, room)).trimmed();
-    }
-    QStringList parts;
-    if (!name.isEmpty()) parts << name;
-    if (!what.isEmpty()) parts << what;
-    if (parts.isEmpty()) parts << QStringLiteral("Printout");
-    return QDir(folder).filePath(parts.join(dash) + ext);
+    const QString name =
+        Forms::Loaded<Form1>() ? Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text() : QString();
+    return QDir(folder).filePath(ProposedFileName(name, document, QStringLiteral(".pdf")));
   });
 }
 

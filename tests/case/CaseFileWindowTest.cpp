@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -1823,6 +1824,108 @@ TEST_F(CaseFileWindowTest, ACaseWhoseYearlyFiguresPassTheLargestAmountOpensAgain
   EXPECT_EQ(PartyIncome.ClaimGrossIncome, gross);
 }
 
+// A business figure typed in a shorter period is kept yearly: above the
+// largest amount a user types, yet the box took it, every computation used
+// it, and the case saves and opens again with it. Worked by hand: a week is
+// 7 of the year's 365 days, two weeks 14.
+TEST_F(CaseFileWindowTest, ABusinessFigureTypedWeeklyIsSavedAndOpensAgain) {
+  struct Row {
+    bool claimant;
+    const char* period;
+    const char* box;
+    int column;  // 0 the party, 1 the new spouse
+    const char* typed;
+    const char* yearly;  // the typed figure x 365 / 7 (or / 14), to the cent
+  };
+  const Row rows[] = {
+      {true, "Weekly", "AWages", 0, "258464.39", "$ 13,477,071.76"},    // 94,339,502.35 / 7
+      {false, "Weekly", "DPass", 1, "9999999", "$ 521,428,519.29"},     // 3,649,999,635 / 7
+      {true, "SemiWeekly", "BWages", 0, "9999999", "$ 260,714,259.64"},  // 3,649,999,635 / 14
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.typed);
+    ASSERT_TRUE(Open(FileOf(CaseFixture())));
+    BusinessWindow& w = row.claimant ? static_cast<BusinessWindow&>(Forms::Get<Form26>())
+                                     : static_cast<BusinessWindow&>(Forms::Get<Form27>());
+    w.Show();
+    w.Form_Activate();
+    w.C(QLatin1String(row.period)).RunClick();
+    Control& box = w.C(QLatin1String(row.box), row.column);
+    box.SetFocus();
+    box.SetText(QString());
+    QTest::keyClicks(box.widget(), QString::fromLatin1(row.typed));
+    QTest::keyClick(box.widget(), Qt::Key_Tab);
+    w.C(QStringLiteral("ExitOut")).RunClick();
+    ASSERT_FALSE(w.isVisible());
+    ASSERT_EQ(box.Text(), QLatin1String(row.yearly));
+    const QString path = Path(QStringLiteral("business.ZPK"));
+    QFile::remove(path);
+    messages.clear();
+    ASSERT_TRUE(express->SaveData(path));
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    ASSERT_TRUE(Open(FileOf(CaseFixture())));
+    ASSERT_NE(box.Text(), QLatin1String(row.yearly));
+    messages.clear();
+    ASSERT_TRUE(express->OpenData(path));
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_EQ(box.Text(), QLatin1String(row.yearly));
+  }
+}
+
+// A case whose file would be larger than any case file the reader opens is
+// not saved: the box whose text makes it so is named with what it holds,
+// before anything is asked or replaced, and the earlier file stays. A case
+// whose file is the largest the reader opens saves and opens again.
+TEST_F(CaseFileWindowTest, ACaseTooLargeToOpenAgainIsNamedAndNotSaved) {
+  ASSERT_TRUE(Open(FileOf(CaseFixture())));
+  Control& factors = Ctl(Forms::Get<Form9>(), "OFText");
+  factors.SetText(QString());
+  // The record without the text: the rest of the case, as the file keeps it.
+  const qsizetype rest = Saved().size();
+  const QString target = Path(QStringLiteral("large.ZPK"));
+  ASSERT_TRUE(express->SaveData(target));
+  const QByteArray earlier = Read(target);
+  const qsizetype largest = 4 * 1024 * 1024;
+  struct Row {
+    const char* what;
+    qsizetype length;
+    bool saves;
+  };
+  const Row rows[] = {
+      {"the issue's 4.5 million characters", 4500000, false},
+      {"one character past the largest file", largest - rest + 1, false},
+      {"the largest file", largest - rest, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const QString text = QStringLiteral("Factors ") + QString(row.length - 8, QLatin1Char('x'));
+    factors.SetText(text);
+    messages.clear();
+    answers.clear();
+    EXPECT_EQ(express->SaveData(target), row.saves);
+    if (!row.saves) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].text,
+                QStringLiteral("The Case Was Not Saved: The Other Factors On The Worksheet Holds \"Factors ") +
+                    QString(32, QLatin1Char('x')) + QStringLiteral("...\" (") +
+                    QLocale(QLocale::English).toString(qlonglong(row.length)) +
+                    QStringLiteral(" Characters), Which Makes The File Larger Than Any Case File Can Be (4,194,304 "
+                                   "Characters In All), So It Would Never Open Again. Please Shorten It And Save "
+                                   "Again. Any Earlier File Of That Name Is Unchanged."));
+      EXPECT_EQ(Read(target), earlier);
+      EXPECT_EQ(factors.Text(), text);
+      continue;
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_EQ(QFileInfo(target).size(), largest);
+    ASSERT_TRUE(Open(FileOf(CaseFixture())));
+    messages.clear();
+    ASSERT_TRUE(express->OpenData(target));
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_EQ(factors.Text(), text);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -1830,9 +1933,9 @@ namespace {
 // Every number of a case file is bounded by the largest value the program
 // can keep at its position, worked out from how it is kept:
 // - an amount kept as the user typed it: the largest amount, 9,999,999;
-// - an item of the income windows, kept yearly whatever period it was typed
-//   in: at most 9,999,999 typed hourly, 9,999,999 x 365 / 7 x 40 =
-//   20,857,140,771.43 a year, bounded at 21,000,000,000;
+// - an item of the income and business windows, kept yearly whatever
+//   period it was typed in: at most 9,999,999 typed hourly, 9,999,999 x
+//   365 / 7 x 40 = 20,857,140,771.43 a year, bounded at 21,000,000,000;
 // - an expense of the express window that the worksheet gives back as the
 //   sum of two (health care) or five (special expenses) of its lines:
 //   19,999,998 and 49,999,995;
@@ -1870,7 +1973,8 @@ TEST_F(CaseFileWindowTest, EveryStoredFigureIsBoundedByWhatTheProgramCanKeepTher
       {30, "the child support the request works out", 210e9},
       {253, "the worksheet's support for the first child", 210e9},
       {257, "the worksheet's support for the fifth child", 210e9},
-      {512, "a business's wages, as typed", 9999999},
+      // Kept yearly whatever period it was typed in, as an income item.
+      {512, "a business's wages, kept yearly", 21e9},
   };
   ASSERT_TRUE(Open(FileOf(CaseFixture())));
   const QByteArray before = Saved();

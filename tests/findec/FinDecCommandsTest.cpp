@@ -1014,6 +1014,79 @@ TEST_F(FinDecExpressTest, EachPartysDeclarationProposesAPdfOfItsOwn) {
   SetPrintFileProposal(nullptr);
 }
 
+// Both parties' declarations of one case saved to file as proposed: each
+// proposes a name of its own with the declarant's role in it, so the second
+// save asks nothing and the first party's sworn declaration stays; each file
+// opens as its own party's declaration.
+TEST_F(FinDecExpressTest, EachPartysDeclarationFileProposesANameOfItsOwn) {
+  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), dir.path());
+  ExpressCase();
+  X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+  struct Party {
+    const char* option;
+    const char* file;
+    const char* name;
+    const char* wages;  // the declarant's a month, 36,000 + 3,000 or 60,000 a year
+  };
+  const Party parties[] = {
+      {"FDMother", "Smith v. Jones - Financial Declaration - Claimant.FIN", "Anna Quill", "$ 3,250"},
+      {"FDFather", "Smith v. Jones - Financial Declaration - Other Party.FIN", "Robert Quill", "$ 5,000"},
+  };
+  Forms::Get<Form1>().FinDec_Click();
+  for (const Party& p : parties) {
+    SCOPED_TRACE(p.option);
+    W(p.option).SetValue(1);
+    main->Testing_Click();
+    Put("Nameof", p.name);
+    ASSERT_EQ(T("a31p"), p.wages);
+    // The dialog shows the proposal; the user takes it.
+    dialogAnswer = std::nullopt;
+    fd->SaveFinDec_Click();
+    const FileDialogOptions o = LastSaveDialogOptions();
+    EXPECT_EQ(o.fileName.toStdString(), p.file);
+    dialogAnswer = QDir(o.initialFolder).filePath(o.fileName);
+    messages.clear();
+    fd->SaveFinDec_Click();
+    for (const ShownMessage& m : messages) ADD_FAILURE() << m.text.toStdString();
+  }
+  const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.FIN")}, QDir::Files, QDir::Name);
+  ASSERT_EQ(files.join(QStringLiteral(" | ")).toStdString(),
+            std::string(parties[0].file) + " | " + parties[1].file);
+  for (const Party& p : parties) {
+    SCOPED_TRACE(p.file);
+    ASSERT_TRUE(fd->OpenFinDec(dir.filePath(QString::fromUtf8(p.file))));
+    EXPECT_EQ(T("Nameof"), p.name);
+    EXPECT_EQ(T("a31p"), p.wages);
+  }
+}
+
+// A declaration whose file would be larger than any declaration file the
+// reader opens is not saved: each box holds at most 32,767 characters, but
+// some 130 boxes filled so pass 4 MiB. The longest text is named, and the
+// earlier file stays.
+TEST_F(FinDecCommandsTest, ADeclarationTooLargeToOpenAgainIsNamedAndNotSaved) {
+  const QString path = Path("large.FIN");
+  ASSERT_TRUE(fd->SaveFinDec(path));
+  const QByteArray earlier = Bytes(path);
+  for (const auto& boxes : {Form12::TextBoxes(), Form12::AmountBoxes()})
+    for (const char* n : boxes) Put(n, QStringLiteral("Notes ") + QString(32760, QLatin1Char('y')));
+  const QString longest = QStringLiteral("County ") + QString(32760, QLatin1Char('y'));
+  Put("County", longest);
+  ASSERT_EQ(T("County"), longest);
+  messages.clear();
+  EXPECT_FALSE(fd->SaveFinDec(path));
+  ASSERT_EQ(messages.size(), 1u);
+  const QString want =
+      QStringLiteral("The Financial Declaration Was Not Saved: The County Holds \"County ") +
+      QString(33, QLatin1Char('y')) +
+      QStringLiteral("...\" (32,767 Characters), Which Makes The File Larger Than Any Financial Declaration File Can Be "
+                     "(4,194,304 Characters In All), So It Would Never Open Again. Please Shorten It And Save Again. Any "
+                     "Earlier File Of That Name Is Unchanged.");
+  EXPECT_EQ(messages[0].text.toStdString(), want.toStdString());
+  EXPECT_EQ(Bytes(path), earlier);
+  EXPECT_EQ(T("County"), longest);
+}
+
 // --- Preview, showing and closing -------------------------------------------------------------
 
 TEST_F(FinDecCommandsTest, PreviewCalculatesHidesTheScreensAndDrawsAllPages) {
