@@ -639,6 +639,8 @@ struct TransferCase {
   // claimant pays), applied to the child support.
   double claimPriorMaintReceived = 0;
   QString currentMaintenance = QStringLiteral("$0");
+  // A split family whose attachment's higher line G is not the transfer.
+  bool attachmentNotice = false;
   // The imputed party's payroll tax a month (line 2b) and a year (the
   // maintenance window's), worked by hand.
   std::optional<double> imputedFicaByHand, imputedYearlyFicaByHand;
@@ -1580,6 +1582,7 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   // The residential split attachment goes with the Arvey formula.
   if (c.method == Method::SplitArvey)
     CheckSplitAttachment(sheetPages.back(), sheet, papers, claimantColumn, attachmentNotices);
+  if (c.attachmentNotice) EXPECT_EQ(attachmentNotices.size(), 1) << "the split attachment's notice";
   if (c.method == Method::Custodial) {
     EXPECT_EQ(sheet.line17[1 - claimantColumn], papers) << "the worksheet's line 17";
   } else if (c.method == Method::NonCustodial) {
@@ -2200,6 +2203,27 @@ std::vector<TransferCase> TransferCases() {
     c.declarationByHand = {{"Current Marriage", 0, 2150, "Spousal support / maintenance received"},
                            {"1. Total Gross Monthly Income (from A above)", 6000, 4650},
                            {"Current Marriage", 2150, 0, "Spousal support / maintenance paid"}};
+    cases.push_back(c);
+  }
+  // A split family where the page's line G is not the transfer: the
+  // father (column 1) earns 3,000 a month, the mother (the claimant) 3,500
+  // and pays all of 1,500 a month of day care. His line 9 is under the
+  // support of the child living with him, so his line C is 0 and his line G
+  // is his share of the expenses alone; the case nets that share against
+  // the mother's obligation toward his child, which his line G leaves out.
+  // The user is told both figures before the preview.
+  {
+    TransferCase c;
+    c.name = "SplitFamilyWhereLineGIsNotTheTransfer";
+    c.method = Method::SplitArvey;
+    c.ages = {4, 9};
+    c.claimantInColumn2 = true;
+    c.claimWages = 3500;
+    c.otherWages = 3000;
+    c.claimDayCare = QStringLiteral("$ 1,500");
+    c.claimCareChildren = 1;
+    FilingsOfTheMethod(c, 1, {});
+    c.attachmentNotice = true;
     cases.push_back(c);
   }
   // Wages typed as a year whose month ends in half a cent: 17,165.94 a year
