@@ -61,8 +61,9 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att);
 // line: its lines C to G subtract from a parent's basic obligation the
 // support of the children living with that parent, while the case nets the
 // two parents' obligations, each weighed by the children living with the
-// other, and the two agree only while the household that receives support
-// does not pay most of the expenses. Empty when they agree, or when a line
-// G or the transfer has no amount to compare.
+// other. The two part where a line C is held at 0 or a limitation lowers
+// line 9: a lower income paying support because the other household pays
+// most of the expenses. Empty when they agree, or when a line G or the
+// transfer has no amount to compare.
 QString RSAttachmentNotice(const RSAttachment& att);
 inline const QString kRSAttachmentNoticeTitle = QStringLiteral("Split Attachment");
