@@ -87,6 +87,10 @@ TEST(RSAttachment, TheNoticeNamesBothFiguresWhereLineGIsNotTheCasesTransfer) {
        page + QStringLiteral("This Case Computes A Transfer Payment Of $766 Per Month By The Arvey Formula, Paid By "
                              "The Parent In Column 2 To The Parent In Column 1.") + after},
       {"no transfer", 480, 480, page + QStringLiteral("This Case Computes No Transfer Payment By The Arvey Formula.") + after},
+      // 482 / 2 = 241, less 240: a dollar is a transfer.
+      {"a dollar", 482, 480,
+       page + QStringLiteral("This Case Computes A Transfer Payment Of $1 Per Month By The Arvey Formula, Paid By "
+                             "The Parent In Column 1 To The Parent In Column 2.") + after},
       {"no line 17 to compare", 1571, std::nullopt, QString()},
   };
   for (const Row& r : rows) {

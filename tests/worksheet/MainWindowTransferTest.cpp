@@ -209,6 +209,31 @@ TEST_F(MainWindowTransferTest, GetDataStatesMaintenanceTheClaimantPaysAsPaidByTh
   EXPECT_DOUBLE_EQ(NumberBoxValue(X("CurrentMaintTransfer")), -2150.40);
 }
 
+// Each current maintenance on the lines of the party who receives it and the
+// party who pays it, whatever its size, and on no other (the claimant in
+// column 2); a part of a dollar is an amount too.
+TEST_F(MainWindowTransferTest, GetDataPutsTheCurrentMaintenanceOnlyOnTheReceiversAndThePayersLines) {
+  struct Row {
+    const char* typed;
+    const char *claimantReceives, *claimantPays;  // and the other party pays, receives
+  };
+  const Row rows[] = {
+      {"$500", "$ 500.00", "$"}, {"0.40", "$ .40", "$"},     {"-0.40", "$", "$ .40"},
+      {"-1", "$", "$ 1.00"},     {"$ 0", "$", "$"},          {"", "$", "$"},
+  };
+  ExpressCase();
+  answerYes = true;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    X("CurrentMaintTransfer").SetText(QLatin1String(r.typed));
+    main->GetDataFrom();
+    EXPECT_EQ(T("d1mCM"), r.claimantReceives);
+    EXPECT_EQ(T("f2fCM"), r.claimantReceives);
+    EXPECT_EQ(T("f2mCM"), r.claimantPays);
+    EXPECT_EQ(T("d1fCM"), r.claimantPays);
+  }
+}
+
 TEST_F(MainWindowTransferTest, GetDataLeavesOutTheExpensesTheExpressChecksRefuseAndSaysWhich) {
   ExpressCase();
   X("ClaimDayCare").SetText(QStringLiteral("-$1,000,000,000,000"));
