@@ -2,6 +2,8 @@
 
 #include "platform/Convert.h"
 #include "printing/TextAttachment.h"
+#include "support/WholeDollars.h"
+#include "support/WorksheetCalc.h"
 
 namespace {
 
@@ -50,7 +52,41 @@ RSAttachment ComputeRSAttachment(const RSAttachmentInputs& in) {
     if (att.c[col] && att.d[col]) att.e[col] = *att.c[col] + *att.d[col];
     if (att.e[col] && att.f[col]) att.g[col] = *att.e[col] - *att.f[col];
   }
+  att.transfer = ArveyWeighedObligations(in.vars, static_cast<int>(att.listed[0].size()),
+                                         static_cast<int>(att.listed[1].size()))
+                     .Transfer();
   return att;
+}
+
+QString RSAttachmentNotice(const RSAttachment& att) {
+  if (!att.g[0] || !att.g[1] || !att.transfer) return QString();
+  // Each figure as the page prints it: whole dollars.
+  const double g1 = RoundWhole(*att.g[0]), g2 = RoundWhole(*att.g[1]);
+  const double transfer = RoundWhole(*att.transfer);
+  const double higher = std::max(g1, g2);
+  const int higherColumn = g1 > g2 ? 1 : g2 > g1 ? 2 : 0;  // 0: the two are equal
+  const int payerColumn = transfer > 0 ? 1 : transfer < 0 ? 2 : 0;
+  const double amount = std::fabs(transfer);
+  const bool samePayer = higherColumn == 0 || payerColumn == 0 || higherColumn == payerColumn;
+  if (higher == amount && samePayer) return QString();
+
+  const QString money = QStringLiteral("$###,##0");
+  auto figure = [&](double v) { return v < 0 ? QStringLiteral("-") + Format(-v, money) : Format(v, money); };
+  QString text = QStringLiteral("Line G Of The Attachment For Residential Split Adjustment Shows %1 For Column 1 And "
+                                "%2 For Column 2, And The Form Says To Enter The Higher Amount, %3, As The Amount "
+                                "For The Parent Paying Support. ")
+                     .arg(figure(g1), figure(g2), figure(higher));
+  if (payerColumn == 0)
+    text += QStringLiteral("This Case Computes No Transfer Payment By The Arvey Formula.");
+  else
+    text += QStringLiteral("This Case Computes A Transfer Payment Of %1 Per Month By The Arvey Formula, Paid By The "
+                           "Parent In Column %2 To The Parent In Column %3.")
+                .arg(Format(amount, money))
+                .arg(payerColumn)
+                .arg(3 - payerColumn);
+  text += QStringLiteral(" The Split Custody Synopsis States The Case's Figure; The Attachment Prints As The State's "
+                         "Form Gives It. Please Check Which Figure The Order Should State.");
+  return text;
 }
 
 namespace {

@@ -39,6 +39,9 @@ struct RSAttachment {
   // Whose case it is, as the worksheets say (WSCaseCaption): printed above
   // the title, since the page may be parted from the worksheets.
   std::vector<CaptionLine> caption;
+  // The transfer the case computes for this family by the Arvey formula
+  // (`ArveyWeighedObligations`), positive when column 1 pays column 2.
+  WSField transfer;
 };
 
 // Lines A to G and the children of line B. Only the worksheet's children in
@@ -50,3 +53,17 @@ RSAttachment ComputeRSAttachment(const RSAttachmentInputs& in);
 // a child's name its line cannot hold: names too long for the page even
 // over further lines are each fitted to their line and point there.
 void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att);
+
+// What the user is told before the attachment goes to paper when the higher
+// line G, which the form tells the reader to enter as the transfer payment,
+// is not the transfer the case computes: both figures, each parent's line
+// G, and which the case computes. The page stays the state's form, line for
+// line: its lines C to G subtract from a parent's basic obligation the
+// support of the children living with that parent, while the case nets the
+// two parents' obligations, each weighed by the children living with the
+// other. The two part where a line C is held at 0 or a limitation lowers
+// line 9: a lower income paying support because the other household pays
+// most of the expenses. Empty when they agree, or when a line G or the
+// transfer has no amount to compare.
+QString RSAttachmentNotice(const RSAttachment& att);
+inline const QString kRSAttachmentNoticeTitle = QStringLiteral("Split Attachment");

@@ -101,8 +101,8 @@ void MDIForm1::ClearFDEntries() { Forms::Get<Form12>().ClearEntries(); }
 // gross and net are worksheet lines 1g and 3: the wage line is line 1a (or
 // the imputed wages of line 1f alone: no earned income of either kind
 // counts beside them), the other income line is line 1e, the deductions
-// lines 2c to 2g. The current maintenance goes over as the express window
-// holds it.
+// lines 2c to 2g. The current maintenance goes over as the worksheet's
+// lines 1d and 2g state it: received by one party, paid by the other.
 void MDIForm1::Testing_Click() {
   // A slip in the declaration, or in what it takes from the income windows
   // and the express window's current maintenance, is named before any box
@@ -116,7 +116,15 @@ void MDIForm1::Testing_Click() {
   const PartyMonthlyIncome otherParty = MonthlyIncomeOf(PartyIncome, false);
 
   Form12& fd = Forms::Get<Form12>();
-  const QString maintenance = Forms::Get<Form1>().C(QStringLiteral("CurrentMaintTransfer")).Text();
+  // The current maintenance: the express window's text as it stands when
+  // the other party pays the claimant; when the claimant pays, the amount
+  // on the claimant's paid line and the other party's received line, as
+  // the court reads them (`CurrentMaintenanceOf`).
+  const Control& transferBox = Forms::Get<Form1>().C(QStringLiteral("CurrentMaintTransfer"));
+  const CurrentMaintenance current = CurrentMaintenanceOf(NumberBoxValue(transferBox));
+  const QString currentText = current.claimantPays > 0 ? Format(current.claimantPays, QStringLiteral("$ ###,###.#0"))
+                                                       : transferBox.Text();
+  auto maintenanceText = [&](double amount) { return amount > 0 ? currentText : QString(); };
   const QString pattern = QStringLiteral("$ ###,###");
   auto put = [&](const char* box, double dollars) { fd.C(QLatin1String(box)).SetText(Format(dollars, pattern)); };
   auto putText = [&](const char* box, const QString& text) { fd.C(QLatin1String(box)).SetText(text); };
@@ -130,7 +138,7 @@ void MDIForm1::Testing_Click() {
     put(b("b31p", "b31r"), m.interest.dollars);
     put(b("c31p", "c31r"), m.business.dollars);
     put(b("d31p", "d31r"), m.priorMaintenance.dollars);
-    putText(b("d31pCurrent", "d31rCurrent"), isClaimant ? maintenance : QString());
+    putText(b("d31pCurrent", "d31rCurrent"), maintenanceText(current.Received(isClaimant)));
     put(b("e31p", "e31r"), m.OtherIncome());
   };
   // The deductions of one party into one column.
@@ -142,7 +150,7 @@ void MDIForm1::Testing_Click() {
     put(b("e32p", "e32r"), m.pensionPlan.dollars);
     put(b("e132p", "e132r"), m.voluntaryRetirement.dollars);
     put(b("f32p", "f32r"), m.priorMaintenancePaid.dollars);
-    putText(b("f32pCurrent", "f32rCurrent"), isClaimant ? QString() : maintenance);
+    putText(b("f32pCurrent", "f32rCurrent"), maintenanceText(current.Paid(isClaimant)));
     putText(b("g32p", "g32r"), QString());
   };
 

@@ -96,3 +96,10 @@ PartyMonthlyIncome MonthlyIncomeOf(const PartyIncomeBlock& p, bool claimant) {
   m.deductions = deductionItems == deductions ? m.ItemsDeductions() : MonthlyWholeDollars(deductions);
   return m;
 }
+
+CurrentMaintenance CurrentMaintenanceOf(double otherPaysClaimant) {
+  CurrentMaintenance m;
+  if (otherPaysClaimant > 0) m.claimantReceives = otherPaysClaimant;
+  if (otherPaysClaimant < 0) m.claimantPays = -otherPaysClaimant;
+  return m;
+}

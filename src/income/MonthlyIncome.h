@@ -71,6 +71,22 @@ struct PartyMonthlyIncome {
   double deductions = 0;
 };
 
+// The current maintenance a month as the papers state it. The case keeps
+// one signed figure, what the other party pays the claimant (negative when
+// the claimant pays); a paper states it as the court reads its lines: the
+// amount, never below zero, as maintenance received by the party who
+// receives it and as maintenance paid by the party who pays it. A negative
+// amount received would understate the receiver's gross (worksheet line 1g,
+// the declaration's gross income) and a negative amount paid the payer's
+// deductions (line 2i), though both nets come out the same.
+struct CurrentMaintenance {
+  double claimantReceives = 0;  // and the other party pays
+  double claimantPays = 0;      // and the other party receives
+  double Received(bool claimant) const { return claimant ? claimantReceives : claimantPays; }
+  double Paid(bool claimant) const { return claimant ? claimantPays : claimantReceives; }
+};
+CurrentMaintenance CurrentMaintenanceOf(double otherPaysClaimant);
+
 // The party's monthly income and deductions from the yearly items (the
 // state the income windows keep whenever no command runs on them).
 PartyMonthlyIncome MonthlyIncomeOf(const PartyIncomeBlock& p, bool claimant);

@@ -34,7 +34,7 @@ struct Columns {
 Columns columnsOf(Form1& express) { return {express.C(QStringLiteral("MParentOption")).Value() != 0}; }
 
 // A maintenance amount in a worksheet box; no amount shows as the bare "$".
-void putMaintenance(Control& box, float amount) {
+void putMaintenance(Control& box, double amount) {
   box.SetText(Format(amount, kCents));
   if (box.Text() == QLatin1String("$ .00")) box.SetText(QStringLiteral("$"));
 }
@@ -83,6 +83,22 @@ void putMaintenancePaid(IncomeWindow& w, const QString& line2g) {
     w.Box("PriorMaintPaid").SetText(Format(0.0, kCents));
     after2018.SetText(Format(*total, kCents));
   }
+}
+
+// The express window's one signed current maintenance, from the two
+// parties' maintenance paid in this marriage (line 2g): what the other
+// party pays less what the claimant pays. A sheet where the claimant pays
+// nothing gives the other party's box as it reads, as it always did (a
+// sheet kept from before holds the signed figure there, a slip goes on to
+// be named by the express window's check); one where the claimant pays
+// gives the difference, negative when the claimant pays.
+QString currentMaintenanceTransfer(const QString& otherPays, const QString& claimantPays) {
+  const std::optional<double> claimant =
+      ReadTypedNumber(claimantPays, NumberKind::SignedAmount, kLargestFigure).value;
+  if (!claimant || *claimant == 0) return otherPays;
+  const std::optional<double> other = ReadTypedNumber(otherPays, NumberKind::SignedAmount, kLargestFigure).value;
+  if (!other) return otherPays;
+  return Format(*other - *claimant, kCents);
 }
 
 // An expense the express window's checks take, read by the one reader: no
@@ -149,11 +165,18 @@ void MDIForm1::GetDataFrom() {
   line("b1f", "b1m", &PartyMonthlyIncome::interest);
   line("c1f", "c1m", &PartyMonthlyIncome::business);
 
-  // The current maintenance is received by the claimant and paid by the
-  // other party (a negative amount the other way round).
-  MaintenanceMonthly = static_cast<float>(NumberBoxValue(express.C(QStringLiteral("CurrentMaintTransfer"))));
-  putMaintenance(box(col.Claimant("d1fCM", "d1mCM")), MaintenanceMonthly);
-  putMaintenance(box(col.Other("f2fCM", "f2mCM")), MaintenanceMonthly);
+  // The current maintenance as the court reads lines 1d and 2g: the amount
+  // received by the party who receives it and paid by the party who pays
+  // it, whichever way it goes; the two other boxes hold none, so a sheet
+  // kept from an earlier transfer the other way says nothing twice.
+  const double transfer = NumberBoxValue(express.C(QStringLiteral("CurrentMaintTransfer")));
+  MaintenanceMonthly = static_cast<float>(transfer);
+  const CurrentMaintenance current = CurrentMaintenanceOf(transfer);
+  for (const bool claimant : {true, false}) {
+    auto own = [&](const char* f, const char* m) { return claimant ? col.Claimant(f, m) : col.Other(f, m); };
+    putMaintenance(box(own("d1fCM", "d1mCM")), current.Received(claimant));
+    putMaintenance(box(own("f2fCM", "f2mCM")), current.Paid(claimant));
+  }
 
   line("d1fPM", "d1mPM", &PartyMonthlyIncome::priorMaintenance);
   line("e1fLT", "e1mLT", &PartyMonthlyIncome::longTermGains);
@@ -253,7 +276,8 @@ void MDIForm1::TransferDataTo() {
   claim.Box("PriorMaint").SetText(claimBox("d1fPM", "d1mPM"));
   other.Box("PriorMaint").SetText(otherBox("d1fPM", "d1mPM"));
   // The maintenance the other party pays the claimant in this marriage.
-  express.C(QStringLiteral("CurrentMaintTransfer")).SetText(otherBox("f2fCM", "f2mCM"));
+  express.C(QStringLiteral("CurrentMaintTransfer")).SetText(currentMaintenanceTransfer(otherBox("f2fCM", "f2mCM"),
+                                                                                      claimBox("f2fCM", "f2mCM")));
   claim.Box("LT").SetText(claimBox("e1fLT", "e1mLT"));
   claim.Box("Pension").SetText(claimBox("e1fRet", "e1mRet"));
   other.Box("LT").SetText(otherBox("e1fLT", "e1mLT"));

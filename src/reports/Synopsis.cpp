@@ -716,12 +716,9 @@ bool Synopsis::Adjustments() {
     P(QStringLiteral(" Child(ren)"));
     // Each obligation weighed as the child support computation weighs it, in
     // whole dollars: the difference stated is that of the two printed.
-    auto weighed = [&](const WSField& s, int children) -> WSField {
-      return s ? WSField(ShareOf(*s, ResidenceWeight(static_cast<float>(children), static_cast<float>(total))))
-               : std::nullopt;
-    };
-    const WSField o1 = weighed(s1, c2);
-    const WSField o2 = weighed(s2, c1);
+    const ArveyObligations weighed = ArveyWeighedObligations(WSVars, c1, c2);
+    const WSField o1 = weighed.column1;
+    const WSField o2 = weighed.column2;
     At(kIndentX);
     T(Format(c2, count) + QStringLiteral("/") + Format(total, count) + QStringLiteral(" Of ") +
       Format(s1, QStringLiteral("$######0")) + QStringLiteral(" Is Parent 1's Net Support Obligation"));
@@ -733,7 +730,7 @@ bool Synopsis::Adjustments() {
     At(kParent2X);
     P(Format(o2, QStringLiteral("$#####0")));
     P();
-    TransferStatement(o1 && o2 ? WSField(*o1 - *o2) : std::nullopt);
+    TransferStatement(weighed.Transfer());
     CloseBox(top);
   } else if (shared) {
     if (E("SharedOption").Value() == 0) E("SharedOption").SetValue(1);

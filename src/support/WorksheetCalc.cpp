@@ -244,3 +244,12 @@ WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInpu
   v.a19NEWm = 0.25 * n(v.a9NEWm);
   return WorksheetRefusal::None;
 }
+
+ArveyObligations ArveyWeighedObligations(const WorksheetVars& v, int column1Children, int column2Children) {
+  const int total = column1Children + column2Children;
+  auto weighed = [&](const WSField& line17, int withOtherParent) -> WSField {
+    if (!line17 || total <= 0) return std::nullopt;
+    return ShareOf(*line17, ResidenceWeight(static_cast<float>(withOtherParent), static_cast<float>(total)));
+  };
+  return {weighed(v.a17NEWf, column2Children), weighed(v.a17NEWm, column1Children)};
+}

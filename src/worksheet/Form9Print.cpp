@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "printing/FormVS.h"
 #include "printing/Preview.h"
+#include "shell/MsgBox.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -72,6 +73,12 @@ void Form9::PreviewPrintWS_Click() {
   if (express.C(QStringLiteral("SplitOption")).Value() != 0 && express.C(QStringLiteral("Arvey")).Checked()) {
     attachment = PrepareRSAttachment(!recalculated);
     if (!attachment) return;
+    // The page's line G can name another transfer than the case's: the
+    // user is told before the preview, the one road by which the page is
+    // printed or saved. No Cancel: the preview prints and saves nothing by
+    // itself, and leaving it is the way back.
+    if (const QString notice = RSAttachmentNotice(*attachment); !notice.isEmpty())
+      ShowMsgBox(notice, 0, kRSAttachmentNoticeTitle);
   }
 
   HideDataScreens();

@@ -27,6 +27,9 @@ RSAttachmentInputs Family() {
   in.vars.a12m = 80;
   in.vars.d14f = 50;
   in.vars.d14m = 300;
+  // Line 17: line 9 + line 14 - line 16d.
+  in.vars.a17NEWf = 1500.4 + 120.6 - 50;  // 1,571
+  in.vars.a17NEWm = 700 + 80 - 300;       // 480
   return in;
 }
 
@@ -53,6 +56,54 @@ TEST(RSAttachment, WorkedSplitFamilyTotalsAndLines) {
   EXPECT_EQ(att.e[1], 80.0);
   EXPECT_EQ(att.g[1], -220.0);
   EXPECT_EQ(att.unplacedChild, 0);
+}
+
+// The page's line G against the transfer the case computes by the Arvey
+// formula: each parent's line 17 weighed by the children living with the
+// other parent (2 of 4 each way), in whole dollars. The family's line G is
+// $766 (column 1) and -$220 (column 2); its line 17 1,571 and 480 give
+// 785.5, $786, less $240: $546 paid by column 1. Where the higher line G is
+// not that figure, or names the other payer, the user is told both.
+TEST(RSAttachment, TheNoticeNamesBothFiguresWhereLineGIsNotTheCasesTransfer) {
+  const QString page = QStringLiteral(
+      "Line G Of The Attachment For Residential Split Adjustment Shows $766 For Column 1 And -$220 For Column 2, And "
+      "The Form Says To Enter The Higher Amount, $766, As The Amount For The Parent Paying Support. ");
+  const QString after = QStringLiteral(
+      " The Split Custody Synopsis States The Case's Figure; The Attachment Prints As The State's Form Gives It. "
+      "Please Check Which Figure The Order Should State.");
+  struct Row {
+    const char* name;
+    std::optional<double> line17f, line17m;
+    QString notice;  // empty: none
+  };
+  const Row rows[] = {
+      {"the case nets the weighed obligations", 1571, 480,
+       page + QStringLiteral("This Case Computes A Transfer Payment Of $546 Per Month By The Arvey Formula, Paid By "
+                             "The Parent In Column 1 To The Parent In Column 2.") + after},
+      // 2,012 / 2 = 1,006, less 240: 766, as line G says.
+      {"line G is the transfer", 2012, 480, QString()},
+      // 1,532 / 2 = 766, paid by column 2: the amount, but the other payer.
+      {"the other parent pays that amount", 0, 1532,
+       page + QStringLiteral("This Case Computes A Transfer Payment Of $766 Per Month By The Arvey Formula, Paid By "
+                             "The Parent In Column 2 To The Parent In Column 1.") + after},
+      {"no transfer", 480, 480, page + QStringLiteral("This Case Computes No Transfer Payment By The Arvey Formula.") + after},
+      // 482 / 2 = 241, less 240: a dollar is a transfer.
+      {"a dollar", 482, 480,
+       page + QStringLiteral("This Case Computes A Transfer Payment Of $1 Per Month By The Arvey Formula, Paid By "
+                             "The Parent In Column 1 To The Parent In Column 2.") + after},
+      {"no line 17 to compare", 1571, std::nullopt, QString()},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    RSAttachmentInputs in = Family();
+    in.vars.a17NEWf = r.line17f;
+    in.vars.a17NEWm = r.line17m;
+    const RSAttachment att = ComputeRSAttachment(in);
+    ASSERT_TRUE(att.g[0] && att.g[1]);
+    ASSERT_NEAR(*att.g[0], 766, 1e-9);
+    ASSERT_EQ(*att.g[1], -220);
+    EXPECT_EQ(RSAttachmentNotice(att).toStdString(), r.notice.toStdString());
+  }
 }
 
 TEST(RSAttachment, ColumnsFollowTheClaimantsColumnAndMissingValuesCarryThrough) {

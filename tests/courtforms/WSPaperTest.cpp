@@ -346,6 +346,9 @@ class WSPaperTest : public WorksheetFixture {
     main->CalculateWS();
     ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
     ws->PreviewPrintWS_Click();
+    // A split attachment whose line G is not the case's transfer says so
+    // (its figures are read in OneTransferTest); nothing else is said.
+    std::erase_if(messages, [](const ShownMessage& m) { return m.title == kRSAttachmentNoticeTitle; });
     ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
     ASSERT_GE(VS().Doc().PageCount(), 5);
   }
@@ -630,6 +633,14 @@ struct TransferCase {
   // other party's income not subject to tax and its maintenance paid under
   // an order made before 2019.
   double claimInterest = 0, claimMaintPaidOld = 0, claimDues = 0, otherTaxFree = 0, otherMaintPaidOld = 0;
+  // Maintenance the claimant receives from a prior marriage under an order
+  // made before 2019, a year; the express window's current maintenance as
+  // typed (what the other party pays the claimant: negative when the
+  // claimant pays), applied to the child support.
+  double claimPriorMaintReceived = 0;
+  QString currentMaintenance = QStringLiteral("$0");
+  // A split family whose attachment's higher line G is not the transfer.
+  bool attachmentNotice = false;
   // The imputed party's payroll tax a month (line 2b) and a year (the
   // maintenance window's), worked by hand.
   std::optional<double> imputedFicaByHand, imputedYearlyFicaByHand;
@@ -848,8 +859,8 @@ class TransferFixture : public WorksheetFixture, protected CaseEntry {
     X("PayerStateTaxCombo").SetText(QStringLiteral("As Rate"));
     X("ClaimStateTax").SetText(QStringLiteral(".00"));
     X("PayerStateTax").SetText(QStringLiteral(".00"));
-    X("CurrentMaintTransfer").SetText(QStringLiteral("$0"));
-    X("ApplyMaintToCS").SetValue(0);
+    X("CurrentMaintTransfer").SetText(c.currentMaintenance);
+    X("ApplyMaintToCS").SetValue(c.currentMaintenance == QLatin1String("$0") ? 0 : 1);
     X("ClaimAge").SetText(QStringLiteral("40"));
     X("YrsMarriage").SetText(QStringLiteral("15"));
     X("EdSkillScore").SetText(QStringLiteral("8"));
@@ -883,6 +894,7 @@ class TransferFixture : public WorksheetFixture, protected CaseEntry {
     };
     wages(*claim, c.claimImputed, c.claimWages, c.claimFicaOnly, false);
     yearly(*claim, {{"ST", c.claimInterest},
+                    {"PriorMaint", c.claimPriorMaintReceived},
                     {"SS", c.claimSocialSecurity},
                     {"Earned1", c.claimSpouseWages},
                     {"PriorMaintPaid", c.claimMaintPaidOld},
@@ -1156,10 +1168,17 @@ class TransferFixture : public WorksheetFixture, protected CaseEntry {
     }
   }
 
+  // What the worksheet preview told about the split attachment.
+  QStringList attachmentNotices;
+
   // The residential split attachment: lines A, D and F copy the worksheet's
   // lines 9, 14 and 16d, line B adds up the support of each parent's
-  // children, and lines C, E and G add as printed.
-  static void CheckSplitAttachment(const PdfPage& attachment, const SheetFigures& sheet) {
+  // children, and lines C, E and G add as printed. Where the higher line G,
+  // which the page says to enter as the transfer, is not the case's
+  // transfer (`papers`, positive when the other party pays the claimant),
+  // the user was told both, and who pays whom, before the preview.
+  static void CheckSplitAttachment(const PdfPage& attachment, const SheetFigures& sheet, double papers,
+                                   int claimantColumn, const QStringList& notices) {
     auto pair = [&](const char* row) {
       for (const PdfLine& l : attachment.lines)
         if (Holds(l.Text(), QLatin1String(row))) {
@@ -1197,6 +1216,35 @@ class TransferFixture : public WorksheetFixture, protected CaseEntry {
       EXPECT_EQ(f[col], sheet.line16d[col]) << "F = line 16d";
       EXPECT_EQ(g[col], e[col] - f[col]) << "G = E - F";
     }
+    const double higher = std::max(g[0], g[1]);
+    const int higherColumn = g[0] > g[1] ? 0 : g[1] > g[0] ? 1 : -1;
+    const int payer = papers > 0 ? 1 - claimantColumn : papers < 0 ? claimantColumn : -1;
+    const bool agree = higher == std::fabs(papers) && (higherColumn < 0 || payer < 0 || higherColumn == payer);
+    if (agree) {
+      EXPECT_TRUE(notices.isEmpty()) << notices.join(QLatin1Char('\n')).toStdString();
+      return;
+    }
+    ASSERT_EQ(notices.size(), 1) << "line G " << g[0] << " / " << g[1] << " against the transfer " << papers;
+    // "$1,234", "-$225".
+    auto money = [](double v) {
+      QString digits = QString::number(std::fabs(v), 'f', 0);
+      for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
+      return (v < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + digits;
+    };
+    const QString& notice = notices[0];
+    EXPECT_TRUE(notice.contains(QStringLiteral("Line G Of The Attachment For Residential Split Adjustment Shows %1 For "
+                                               "Column 1 And %2 For Column 2")
+                                    .arg(money(g[0]), money(g[1]))))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("Enter The Higher Amount, %1,").arg(money(higher)))) << notice.toStdString();
+    const QString computed =
+        payer < 0 ? QStringLiteral("This Case Computes No Transfer Payment")
+                  : QStringLiteral("This Case Computes A Transfer Payment Of %1 Per Month By The Arvey Formula, Paid By "
+                                   "The Parent In Column %2 To The Parent In Column %3.")
+                        .arg(money(std::fabs(papers)))
+                        .arg(payer + 1)
+                        .arg(2 - payer);
+    EXPECT_TRUE(notice.contains(computed)) << notice.toStdString();
   }
 
   // The maintenance window's payroll tax of an imputed party, a year: the
@@ -1221,6 +1269,15 @@ class TransferFixture : public WorksheetFixture, protected CaseEntry {
     EXPECT_EQ(messages.size(), 2u) << (messages.empty() ? std::string() : messages.back().text.toStdString());
     messages.clear();
     ws->PreviewPrintWS_Click();
+    // The split attachment's notice, told before the preview: kept for its
+    // figures to be read.
+    attachmentNotices.clear();
+    for (const ShownMessage& m : messages)
+      if (m.title == kRSAttachmentNoticeTitle) {
+        EXPECT_EQ(m.buttons, 0);
+        attachmentNotices << m.text;
+      }
+    std::erase_if(messages, [](const ShownMessage& m) { return m.title == kRSAttachmentNoticeTitle; });
     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
     EXPECT_TRUE(print::WritePdf(VS().Doc(), pdf));
     ReturnFromPreview(true);
@@ -1523,7 +1580,9 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   EXPECT_EQ(reportImputed, imputedYearly) << "the report's imputed gross";
   CheckTheDeclarationByGetData(c, sheetPages, claimantColumn);
   // The residential split attachment goes with the Arvey formula.
-  if (c.method == Method::SplitArvey) CheckSplitAttachment(sheetPages.back(), sheet);
+  if (c.method == Method::SplitArvey)
+    CheckSplitAttachment(sheetPages.back(), sheet, papers, claimantColumn, attachmentNotices);
+  if (c.attachmentNotice) EXPECT_EQ(attachmentNotices.size(), 1) << "the split attachment's notice";
   if (c.method == Method::Custodial) {
     EXPECT_EQ(sheet.line17[1 - claimantColumn], papers) << "the worksheet's line 17";
   } else if (c.method == Method::NonCustodial) {
@@ -1643,7 +1702,11 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
       PicLineOf(Forms::Get<Form3>().C(QStringLiteral("Picture5")), QStringLiteral(" Child Support"));
   const std::vector<double> yearly = Amounts(maintenance);
   ASSERT_EQ(yearly.size(), 1u) << maintenance.toStdString();
-  EXPECT_EQ(std::fabs(yearly[0]), 12 * std::fabs(papers)) << "the maintenance window's child support a year";
+  // The maintenance window works the child support with the award it
+  // recommends, not with a current maintenance.
+  if (c.currentMaintenance == QLatin1String("$0")) {
+    EXPECT_EQ(std::fabs(yearly[0]), 12 * std::fabs(papers)) << "the maintenance window's child support a year";
+  }
   // Its imputed gross income is the imputed wages a year.
   std::vector<double> maintImputed;
   for (const char* picture : {"Picture5", "Picture6"})
@@ -2085,6 +2148,82 @@ std::vector<TransferCase> TransferCases() {
                          {"d. Mandatory Union/Professional Dues", 406, 0},
                          {"g. Maintenance Paid", 327, 0},
                          {"3. Monthly Net Income (line 1g minus 2i)", 6913, 3354}};
+    cases.push_back(c);
+  }
+  // Maintenance the claimant pays, as the court reads each paper: the
+  // amount, never below zero, on the payer's paid line and the receiver's
+  // received line. The claimant keeps the child of 10, earns 5,000 a month
+  // and receives 16,308 a year of maintenance from a prior marriage under
+  // an order made before 2019 (1,359 a month); the other party earns 7,000;
+  // the claimant pays the other party 2,564.57 a month ($2,565). A month:
+  // - The claimant: line 1d $1,359 (the prior marriage's alone), 1g 5,000 +
+  //   1,359 = $6,359; line 2g $2,565. The declaration: received from the
+  //   current marriage nothing, paid $2,565; gross $6,359.
+  // - The other party: line 1d $2,565, 1g 7,000 + 2,565 = $9,565; 2g none.
+  //   The declaration: received $2,565, paid nothing; gross $9,565.
+  {
+    TransferCase c;
+    c.name = "MaintenanceTheClaimantPays";
+    c.method = Method::Custodial;
+    c.ages = {10};
+    c.claimWages = 5000;
+    c.otherWages = 7000;
+    c.claimPriorMaintReceived = 16308;
+    c.currentMaintenance = QStringLiteral("-2,564.57");
+    FilingsOfTheMethod(c, 0, {});
+    c.worksheetByHand = {{"d. Maintenance Received", 1359, 2565},
+                         {"(add lines 1a through 1f)", 6359, 9565},
+                         {"g. Maintenance Paid", 2565, 0}};
+    c.declarationByHand = {{"Current Marriage", 0, 2565, "Spousal support / maintenance received"},
+                           {"1. Total Gross Monthly Income (from A above)", 6359, 9565},
+                           {"Current Marriage", 2565, 0, "Spousal support / maintenance paid"}};
+    cases.push_back(c);
+  }
+  // A split family, the claimant (the mother, column 2) paying the father
+  // 2,150.40 a month of maintenance ($2,150) and most of the expenses: 600
+  // a month of day care. She earns 6,000 a month, he 2,500. A month:
+  // - The claimant: line 1d none, 1g $6,000, 2g $2,150.
+  // - The other party: line 1d $2,150, 1g 2,500 + 2,150 = $4,650, 2g none.
+  // The split attachment's line G and the transfer are read from the papers.
+  {
+    TransferCase c;
+    c.name = "SplitFamilyTheClaimantPaysMaintenance";
+    c.method = Method::SplitArvey;
+    c.ages = {4, 9};
+    c.claimantInColumn2 = true;
+    c.claimWages = 6000;
+    c.otherWages = 2500;
+    c.claimDayCare = QStringLiteral("$ 600");
+    c.claimCareChildren = 1;
+    c.currentMaintenance = QStringLiteral("$ -2,150.40");
+    FilingsOfTheMethod(c, 1, {});
+    c.worksheetByHand = {{"d. Maintenance Received", 0, 2150},
+                         {"(add lines 1a through 1f)", 6000, 4650},
+                         {"g. Maintenance Paid", 2150, 0}};
+    c.declarationByHand = {{"Current Marriage", 0, 2150, "Spousal support / maintenance received"},
+                           {"1. Total Gross Monthly Income (from A above)", 6000, 4650},
+                           {"Current Marriage", 2150, 0, "Spousal support / maintenance paid"}};
+    cases.push_back(c);
+  }
+  // A split family where the page's line G is not the transfer: the
+  // father (column 1) earns 3,000 a month, the mother (the claimant) 3,500
+  // and pays all of 1,500 a month of day care. His line 9 is under the
+  // support of the child living with him, so his line C is 0 and his line G
+  // is his share of the expenses alone; the case nets that share against
+  // the mother's obligation toward his child, which his line G leaves out.
+  // The user is told both figures before the preview.
+  {
+    TransferCase c;
+    c.name = "SplitFamilyWhereLineGIsNotTheTransfer";
+    c.method = Method::SplitArvey;
+    c.ages = {4, 9};
+    c.claimantInColumn2 = true;
+    c.claimWages = 3500;
+    c.otherWages = 3000;
+    c.claimDayCare = QStringLiteral("$ 1,500");
+    c.claimCareChildren = 1;
+    FilingsOfTheMethod(c, 1, {});
+    c.attachmentNotice = true;
     cases.push_back(c);
   }
   // Wages typed as a year whose month ends in half a cent: 17,165.94 a year

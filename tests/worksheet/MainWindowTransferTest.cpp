@@ -11,6 +11,7 @@
 #include "income/IncomeWindows.h"
 #include "platform/Convert.h"
 #include "platform/Numeric.h"
+#include "shell/NumberBoxes.h"
 #include "tax/PartyTaxes.h"
 
 namespace {
@@ -170,6 +171,67 @@ TEST_F(MainWindowTransferTest, GetDataFillsTheListedLinesInTheClaimantsColumn) {
   EXPECT_EQ(other->CheckedPeriod(), IncomePeriod::Yearly);
   EXPECT_EQ(claim->Box("Earned").Text(), "$ 60,000.00");
   EXPECT_FLOAT_EQ(MaintenanceMonthly, 500);
+}
+
+// Maintenance the claimant pays stands as the court reads lines 1d and 2g:
+// the amount on the claimant's paid line and the other party's received
+// line, never a negative amount received and paid. A sheet kept from a
+// transfer the other way (No to clearing) keeps no maintenance received by
+// the claimant. A month, the claimant in column 2: 5,000 of wages and 100
+// of interest, gross $5,100; 20 of industrial insurance, 150 of maintenance
+// to a prior spouse and 2,150.40 ($2,150) to the other party: $2,320 of
+// deductions, net $2,780. The other party: 3,000 and 200 of wages, 1,000 of
+// business income and the $2,150 received: gross $6,350, net $6,350.
+TEST_F(MainWindowTransferTest, GetDataStatesMaintenanceTheClaimantPaysAsPaidByTheClaimant) {
+  ExpressCase();
+  answerYes = true;
+  main->GetDataFrom();
+  ASSERT_EQ(T("d1mCM"), "$ 500.00");
+  X("CurrentMaintTransfer").SetText(QStringLiteral("-2,150.40"));
+  answerYes = false;
+  main->GetDataFrom();
+  EXPECT_EQ(T("d1mCM"), "$");
+  EXPECT_EQ(T("f2mCM"), "$ 2,150.40");
+  EXPECT_EQ(T("d1fCM"), "$ 2,150.40");
+  EXPECT_EQ(T("f2fCM"), "$");
+  // The case keeps its one signed figure.
+  EXPECT_EQ(X("CurrentMaintTransfer").Text(), "-2,150.40");
+  EXPECT_FLOAT_EQ(MaintenanceMonthly, -2150.40f);
+  main->CalculateWS();
+  EXPECT_EQ(T("f1m"), "$ 5,100");
+  EXPECT_EQ(T("h2m"), "$ 2,320");
+  EXPECT_EQ(T("a3m"), "$ 2,780");
+  EXPECT_EQ(T("f1f"), "$ 6,350");
+  EXPECT_EQ(T("a3f"), "$ 6,350");
+
+  // Back into the express window, the one signed figure again.
+  main->TransferDataTo();
+  EXPECT_DOUBLE_EQ(NumberBoxValue(X("CurrentMaintTransfer")), -2150.40);
+}
+
+// Each current maintenance on the lines of the party who receives it and the
+// party who pays it, whatever its size, and on no other (the claimant in
+// column 2); a part of a dollar is an amount too.
+TEST_F(MainWindowTransferTest, GetDataPutsTheCurrentMaintenanceOnlyOnTheReceiversAndThePayersLines) {
+  struct Row {
+    const char* typed;
+    const char *claimantReceives, *claimantPays;  // and the other party pays, receives
+  };
+  const Row rows[] = {
+      {"$500", "$ 500.00", "$"}, {"0.40", "$ .40", "$"},     {"-0.40", "$", "$ .40"},
+      {"-1", "$", "$ 1.00"},     {"$ 0", "$", "$"},          {"", "$", "$"},
+  };
+  ExpressCase();
+  answerYes = true;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    X("CurrentMaintTransfer").SetText(QLatin1String(r.typed));
+    main->GetDataFrom();
+    EXPECT_EQ(T("d1mCM"), r.claimantReceives);
+    EXPECT_EQ(T("f2fCM"), r.claimantReceives);
+    EXPECT_EQ(T("f2mCM"), r.claimantPays);
+    EXPECT_EQ(T("d1fCM"), r.claimantPays);
+  }
 }
 
 TEST_F(MainWindowTransferTest, GetDataLeavesOutTheExpensesTheExpressChecksRefuseAndSaysWhich) {
@@ -446,25 +508,31 @@ TEST_F(MainWindowTransferTest, EstimateTaxesGivesEachPartysTaxesWorkedByHand) {
 TEST_F(MainWindowTransferTest, AGetDataRoundTripLeavesTheExpressAndIncomeWindowsAsTheyWere) {
   ExpressCase();
   PrepareIncomes();
-  const Snapshot before = CaseBoxes();
-  const std::vector<float> figures = IncomeFigures();
-  ASSERT_EQ(PartyIncome.ClaimMaintPaidOld, 1200.0f);
-  ASSERT_EQ(PartyIncome.ClaimMaintPaidNew, 600.0f);
-  ASSERT_EQ(PartyIncome.OtherSEIncome, 3000.0f);
+  // The current maintenance either way: the claimant receives $500 (the
+  // case), or pays 2,150.40.
+  for (const char* maintenance : {"", "-2,150.40"}) {
+    SCOPED_TRACE(maintenance);
+    if (*maintenance) X("CurrentMaintTransfer").SetText(QLatin1String(maintenance));
+    const Snapshot before = CaseBoxes();
+    const std::vector<float> figures = IncomeFigures();
+    ASSERT_EQ(PartyIncome.ClaimMaintPaidOld, 1200.0f);
+    ASSERT_EQ(PartyIncome.ClaimMaintPaidNew, 600.0f);
+    ASSERT_EQ(PartyIncome.OtherSEIncome, 3000.0f);
 
-  // Twice, so that nothing grows from one cycle to the next.
-  for (int cycle = 1; cycle <= 2; ++cycle) {
-    SCOPED_TRACE(cycle);
-    RoundTrip();
-    EXPECT_EQ(T("f2mPM"), "$ 150.00");  // both kinds of maintenance paid on line 2g
-    const Snapshot after = CaseBoxes();
-    for (const auto& [box, value] : before) EXPECT_EQ(after.at(box), value) << box.toStdString();
-    EXPECT_EQ(IncomeFigures(), figures);
+    // Twice, so that nothing grows from one cycle to the next.
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+      SCOPED_TRACE(cycle);
+      RoundTrip();
+      EXPECT_EQ(T("f2mPM"), "$ 150.00");  // both kinds of maintenance paid on line 2g
+      const Snapshot after = CaseBoxes();
+      for (const auto& [box, value] : before) EXPECT_EQ(after.at(box), value) << box.toStdString();
+      EXPECT_EQ(IncomeFigures(), figures);
+    }
+    // Only the maintenance ordered before 2019 adjusts the claimant's income.
+    EXPECT_EQ(claim->Box("PriorMaintPaid").Text(), "$ 1,200");
+    EXPECT_EQ(claim->Box("PriorMaintPaid2").Text(), "$ 600");
+    EXPECT_EQ(PartyIncome.ClaimAGIAdjust, 1200.0f);
   }
-  // Only the maintenance ordered before 2019 adjusts the claimant's income.
-  EXPECT_EQ(claim->Box("PriorMaintPaid").Text(), "$ 1,200");
-  EXPECT_EQ(claim->Box("PriorMaintPaid2").Text(), "$ 600");
-  EXPECT_EQ(PartyIncome.ClaimAGIAdjust, 1200.0f);
 }
 
 TEST_F(MainWindowTransferTest, TheWriteBackKeepsPost2018MaintenanceApartAndSplitsTheBusinessIncomeAgain) {
