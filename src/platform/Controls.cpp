@@ -1094,6 +1094,8 @@ int Control::SelLength() const {
 namespace {
 constexpr const char* kFocusReason = "paxFocusReason";
 constexpr const char* kFocusOrPress = "paxFocusOrPress";  // counts the focuses and mouse presses the box got
+constexpr const char* kLeftAs = "paxLeftAs";  // text, selection's anchor and caret as the focus went to a window or menu
+constexpr const char* kCameBack = "paxCameBack";  // the last focus came back from a window or menu
 
 void PlaceCaret(QLineEdit* e, int position) {
   // A text selected after a refusal stays selected for the entry typed again.
@@ -1114,11 +1116,61 @@ void PlaceCaret(QLineEdit* e, int position) {
     e->setCursorPosition(at);
   }
 }
+
+// The focus going to another window or a menu, and coming back from it.
+bool FocusPauses(Qt::FocusReason why) {
+  return why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason || why == Qt::MenuBarFocusReason;
+}
 }  // namespace
+
+void NoteFocusOut(QWidget* box, Qt::FocusReason why) {
+  auto* e = qobject_cast<QLineEdit*>(box);
+  if (!e || !FocusPauses(why)) {
+    box->setProperty(kLeftAs, QVariant());
+    return;
+  }
+  // The caret's end and the selection's other end, as the user left them.
+  const int caret = e->cursorPosition();
+  int anchor = caret;
+  if (e->hasSelectedText()) {
+    const int start = e->selectionStart();
+    anchor = caret == start ? start + int(e->selectedText().size()) : start;
+  }
+  box->setProperty(kLeftAs, QVariantList{e->text(), anchor, caret});
+}
+
+void ForgetFocusLeftWithWindow(QWidget* box) {
+  if (box) box->setProperty(kLeftAs, QVariant());
+}
 
 void NoteFocusIn(QWidget* box, Qt::FocusReason why) {
   box->setProperty(kFocusReason, int(why));
   box->setProperty(kFocusOrPress, box->property(kFocusOrPress).toInt() + 1);
+  const QVariant left = box->property(kLeftAs);
+  box->setProperty(kLeftAs, QVariant());
+  const bool back = left.isValid() && FocusPauses(why);
+  box->setProperty(kCameBack, back);
+  auto* e = qobject_cast<QLineEdit*>(box);
+  if (!back || !e) return;
+  // The same text: the caret and selection as they were (a menu bar's focus
+  // drops the selection). A text the program rewrote meanwhile keeps the
+  // caret where the rewriting put it, never a figure selected to be typed
+  // over.
+  const QVariantList was = left.toList();
+  if (was.size() != 3 || was[0].toString() != e->text()) return;
+  const int anchor = was[1].toInt(), caret = was[2].toInt();
+  if (anchor == caret) {
+    e->deselect();
+    e->setCursorPosition(caret);
+  } else {
+    e->setSelection(anchor, caret - anchor);
+  }
+}
+
+bool FocusPlacesCaret(const QWidget* box) {
+  if (box->property(kCameBack).toBool()) return false;
+  const QVariant why = box->property(kFocusReason);
+  return !(why.isValid() && (why.toInt() == Qt::MouseFocusReason || why.toInt() == Qt::PopupFocusReason));
 }
 
 void NoteMousePress(QWidget* box) { box->setProperty(kFocusOrPress, box->property(kFocusOrPress).toInt() + 1); }
@@ -1126,13 +1178,11 @@ void NoteMousePress(QWidget* box) { box->setProperty(kFocusOrPress, box->propert
 void Control::PlaceCaretOnFocus(int position) {
   auto* e = qobject_cast<QLineEdit*>(widget_);
   if (!e) return;
-  // Only a focus that comes by the keyboard, by the program or with its
-  // window places the caret: a click leaves it where the user clicked (to
-  // mend the cents of "$ 1,862.12" at its right end), and a menu closing
-  // over the box leaves the box as the user had it. The window tells how
-  // the focus came and counts the focuses and mouse presses (FocusNotes.h).
-  const QVariant why = e->property(kFocusReason);
-  if (why.isValid() && (why.toInt() == Qt::MouseFocusReason || why.toInt() == Qt::PopupFocusReason)) return;
+  // Only a focus that comes by the keyboard or by the program places the
+  // caret: a click leaves it where the user clicked (to mend the cents of
+  // "$ 1,862.12" at its right end), and the window or a menu coming back
+  // leaves the box as the user had it (FocusNotes.h).
+  if (!FocusPlacesCaret(e)) return;
   PlaceCaret(e, position);
   // A click into the box after the focus came (into a window that click
   // brings back) has placed the caret where the user clicked.

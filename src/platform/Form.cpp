@@ -462,6 +462,7 @@ void Form::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) {
     openedAnew_ = true;
     focusAtShow_ = focusWidget();
+    ForgetFocusLeftWithWindow(focusWidget());
   }
   QWidget::showEvent(e);
 }
@@ -658,8 +659,10 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusOut: {
       // Leaving for another window or a menu is no leaving of the entry.
       const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+      NoteFocusOut(w, why);
       const bool left = why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason;
-      if (left && ctl->LeaveRefused && ctl->LeaveRefused()) return false;
+      if (!left) return false;
+      if (ctl->LeaveRefused && ctl->LeaveRefused()) return false;
       if (ctl->LostFocus) ctl->LostFocus();
       return false;
     }
