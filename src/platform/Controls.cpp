@@ -265,20 +265,24 @@ bool DollarAndBlanksOnly(QStringView t) {
 //  - but digits put after the empty amount's point, in place of its zeros
 //    or before them, are its cents: they take the zeros' place behind the
 //    point ("75" typed just after the "." of "$ .00" makes "$ .75", never
-//    $75), while an entry with a sign, a point or a comma of its own is a
-//    whole amount as above;
+//    $75; `cents` tells so, and a third digit there is a slip the box's
+//    reader names: "1500" is no $0.15), while an entry with a sign, a point
+//    or a comma of its own is a whole amount as above;
 //  - an entry with its own "$", put where the box keeps only a "$" and
 //    blanks, takes their place: "$1,234.56" pasted over the figure of
 //    "$ 3,000.00" makes "$1,234.56";
 //  - anything else goes in where it was put, a slip as it was typed.
 QString AmountEntryMeant(QStringView head, QStringView replaced, QStringView inserted, QStringView tail,
-                         bool emptyAmountShown) {
+                         bool emptyAmountShown, bool& cents) {
+  cents = false;
   const bool ownDollar = inserted.contains(QLatin1Char('$'));
   if (emptyAmountShown) {
     if (ownDollar) return inserted.toString();
     const bool amongTheCents = head.contains(QLatin1Char('.')) && !(replaced.isEmpty() && tail.isEmpty());
-    if (amongTheCents && std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); }))
+    if (amongTheCents && std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); })) {
+      cents = true;
       return head.toString() + inserted.toString();
+    }
     QString meant;
     for (const QChar c : head)
       if (c == QLatin1Char('$') || c == QLatin1Char(' ')) meant += c;
@@ -342,6 +346,7 @@ class EntryRule : public QValidator {
       if (!box_->isModified()) {  // put in by the program
         start_ = before_;
         emptyAmountShown_ = amount_ && EmptyAmountShown(before_);
+        centsTyped = false;
       }
     });
     box->installEventFilter(this);
@@ -357,6 +362,9 @@ class EntryRule : public QValidator {
   // The box's text was selected after a refusal: it stays so when the focus
   // comes back to the box with its window, until the box is edited or left.
   mutable bool selectedForReentry = false;
+  // Digits the user put after the point of the box's empty amount, as its
+  // cents: the point they went after is still there.
+  mutable bool centsTyped = false;
 
   State validate(QString& input, int& pos) const override {
     // Text the program puts in (which leaves the box unmodified) is taken
@@ -374,10 +382,14 @@ class EntryRule : public QValidator {
     const qsizetype headRoom = std::min<qsizetype>(pos, old - tail);
     while (start < headRoom && input[start] == before_[start]) ++start;
     const QStringView inserted = QStringView(input).mid(start, pos - start);
+    // An edit that takes the point away takes the cents typed after it.
+    if (QStringView(before_).mid(start, old - tail - start).contains(QLatin1Char('.'))) centsTyped = false;
     if (amount_ && !inserted.isEmpty()) {
+      bool cents = false;
       const QString meant =
           AmountEntryMeant(QStringView(before_).left(start), QStringView(before_).mid(start, old - tail - start),
-                           inserted, QStringView(before_).right(tail), emptyAmountShown_);
+                           inserted, QStringView(before_).right(tail), emptyAmountShown_, cents);
+      if (cents) centsTyped = true;
       if (meant != input) {
         if (limit_ > 0 && meant.size() > limit_) {
           Refuse(meant);
@@ -1190,6 +1202,15 @@ void Control::PlaceCaretOnFocus(int position) {
   QTimer::singleShot(0, e, [e, position, placedAt] {
     if (e->hasFocus() && e->property(kFocusOrPress).toInt() == placedAt) PlaceCaret(e, position);
   });
+}
+
+bool Control::CentsTypedPastTwo() const {
+  const EntryRule* rule = entryRuleOf(widget_);
+  if (!rule || !rule->centsTyped) return false;
+  const QString t = Text();
+  const qsizetype point = t.indexOf(QLatin1Char('.'));
+  if (point < 0) return false;
+  return std::count_if(t.begin() + point + 1, t.end(), [](QChar c) { return c.isDigit(); }) > 2;
 }
 
 void Control::SelectForReentry() {

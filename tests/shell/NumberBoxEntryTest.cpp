@@ -463,7 +463,12 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
                            Typed{Before::EmptyRestSelected, "1,862.125", "$1,862.125", slip},
                            Typed{Before::EmptyCaretAfterPoint, "75", "$ .75", 0.75},
                            Typed{Before::EmptyCaretAfterPoint, ".5", "$ .5", 0.5},
-                           Typed{Before::EmptyCentsSelected, "75", "$ .75", 0.75}}) {
+                           Typed{Before::EmptyCentsSelected, "75", "$ .75", 0.75},
+                           // Whole dollars typed there are no cents with the
+                           // rest dropped ($0.15): the third digit is named.
+                           Typed{Before::EmptyCaretAfterPoint, "1500", "$ .1500", slip},
+                           Typed{Before::EmptyCentsSelected, "100", "$ .100", slip},
+                           Typed{Before::EmptyCaretAfterPoint, "150\b", "$ .15", 0.15}}) {
       SCOPED_TRACE((Where(f, c) + QStringLiteral(" typed in state %1").arg(int(t.before))).toStdString());
       prepare(t.before);
       if (t.before == Before::EmptyCaretAtEnd || t.before == Before::EmptyCaretAfterPoint) {
