@@ -456,7 +456,7 @@ class EntryRule : public QValidator {
         box_->selectAll();
     } else if (e->type() == QEvent::FocusOut) {
       const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-      if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) selectedForReentry = false;
+      if (!FocusPauses(why)) selectedForReentry = false;
       if (pending_) TellPending();
       else start_ = box_->text();
     } else if (e->type() == QEvent::InputMethod || e->type() == QEvent::Drop || e->type() == QEvent::MouseButtonPress) {
@@ -1129,11 +1129,11 @@ void PlaceCaret(QLineEdit* e, int position) {
   }
 }
 
-// The focus going to another window or a menu, and coming back from it.
+}  // namespace
+
 bool FocusPauses(Qt::FocusReason why) {
   return why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason || why == Qt::MenuBarFocusReason;
 }
-}  // namespace
 
 void NoteFocusOut(QWidget* box, Qt::FocusReason why) {
   auto* e = qobject_cast<QLineEdit*>(box);

@@ -17,6 +17,9 @@ class QWidget;
 // where the toolkit drops a selection for a menu bar, and nothing places the
 // caret anew. A digit typed after Alt+Tab and back goes where the user put
 // the caret, never over a figure selected behind their back.
+// The focus going to another window or to a menu (by the mouse or by Alt),
+// to come back: no leaving of the box.
+bool FocusPauses(Qt::FocusReason why);
 void NoteFocusIn(QWidget* box, Qt::FocusReason why);
 void NoteFocusOut(QWidget* box, Qt::FocusReason why);
 void NoteMousePress(QWidget* box);

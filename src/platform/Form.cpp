@@ -660,8 +660,7 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       // Leaving for another window or a menu is no leaving of the entry.
       const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
       NoteFocusOut(w, why);
-      const bool left = why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason;
-      if (!left) return false;
+      if (FocusPauses(why)) return false;
       if (ctl->LeaveRefused && ctl->LeaveRefused()) return false;
       if (ctl->LostFocus) ctl->LostFocus();
       return false;
