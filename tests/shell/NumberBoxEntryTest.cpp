@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
@@ -468,7 +469,12 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
                            // rest dropped ($0.15): the third digit is named.
                            Typed{Before::EmptyCaretAfterPoint, "1500", "$ .1500", slip},
                            Typed{Before::EmptyCentsSelected, "100", "$ .100", slip},
-                           Typed{Before::EmptyCaretAfterPoint, "150\b", "$ .15", 0.15}}) {
+                           Typed{Before::EmptyCaretAfterPoint, "150\b", "$ .15", 0.15},
+                           // The cents stay cents while their point stays: a
+                           // figure put before it leaves them three digits; a
+                           // new entry over the whole text is read as typed.
+                           Typed{Before::EmptyCaretAfterPoint, "150\x01\x02" "2", "$2 .150", slip},
+                           Typed{Before::EmptyCaretAfterPoint, "150\x03" "2.150", "2.150", 2.15}}) {
       SCOPED_TRACE((Where(f, c) + QStringLiteral(" typed in state %1").arg(int(t.before))).toStdString());
       prepare(t.before);
       if (t.before == Before::EmptyCaretAtEnd || t.before == Before::EmptyCaretAfterPoint) {
@@ -481,7 +487,13 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
         ASSERT_FALSE(edit->hasSelectedText());
         ASSERT_EQ(edit->cursorPosition(), at);
       }
-      QTest::keyClicks(edit, QString::fromLatin1(t.keys));
+      // Keys, and among them Home (\x01), Right (\x02) and Ctrl+A (\x03).
+      for (const char* k = t.keys; *k; ++k) {
+        if (*k == '\x01') QTest::keyClick(edit, Qt::Key_Home);
+        else if (*k == '\x02') QTest::keyClick(edit, Qt::Key_Right);
+        else if (*k == '\x03') QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        else QTest::keyClicks(edit, QString(QLatin1Char(*k)));
+      }
       const std::optional<double> meant = FigureIn(t.figure, NumberKindOf(c));
       leave(QString::fromLatin1(t.shown), meant,
             meant ? QString() : t.figure ? QStringLiteral("Is Not In Whole Dollars") : PastTheCents(NumberKindOf(c)));
@@ -639,10 +651,23 @@ TEST_F(NumberBoxEntryTest, AFilledAmountBoxEnteredByTheKeyboardTakesTheFigureTyp
 
 // The window deactivated and activated again as a window manager does it:
 // the user looks at another program (Alt+Tab, the taskbar: no window of the
-// program is active) or at another window, and comes back.
-enum class Away { OtherProgram, OtherWindow };
+// program is active) or at another window, and comes back. Or the menus:
+// Alt takes the keyboard to the window's menu bar and Escape gives it back,
+// as the bar does (the toolkit drops the box's selection meanwhile).
+enum class Away { OtherProgram, OtherWindow, Menu };
 void AwayAndBack(Form& f, Away away) {
   QWidget* window = f.window();
+  if (away == Away::Menu) {
+    QWidget* box = QApplication::focusWidget();
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_TRUE(box && bar && bar->isVisible());
+    bar->setFocus(Qt::MenuBarFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(box->hasFocus());
+    box->setFocus(Qt::MenuBarFocusReason);
+    QCoreApplication::processEvents();
+    return;
+  }
   QWidget other;
   if (away == Away::OtherWindow) {
     other.setWindowTitle(QStringLiteral("xterm"));
@@ -680,14 +705,19 @@ TEST_F(NumberBoxEntryTest, AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsT
       {Before::EnteredByTab, 10, 1, "$5", 5.0},
   };
   int swept = 0, kept = 0;
-  std::set<QString> windows;
+  std::set<QString> windows, menus;
   SweepBoxes([](const Control& c, const QLineEdit* edit) { return MoneyBox(c) && TypedIn(c, edit); },
              [&](Form& f, Control& c, QLineEdit* edit) {
                ++swept;
                windows.insert(f.Name());
                const QString box = BoxCalled(c, WindowCalled(f));
                for (const Row& row : rows) {
-                 for (Away away : {Away::OtherProgram, Away::OtherWindow}) {
+                 for (Away away : {Away::OtherProgram, Away::OtherWindow, Away::Menu}) {
+                   if (away == Away::Menu) {
+                     const auto* bar = f.window()->findChild<QMenuBar*>();
+                     if (!bar || !bar->isVisible()) continue;
+                     menus.insert(f.Name());
+                   }
                    SCOPED_TRACE((Where(f, c) + QStringLiteral(" state %1 away %2").arg(int(row.before)).arg(int(away)))
                                     .toStdString());
                    QApplication::setActiveWindow(f.window());
@@ -771,6 +801,8 @@ TEST_F(NumberBoxEntryTest, AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsT
     EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name;
   EXPECT_GT(swept, 100);
   EXPECT_GT(kept, 6 * 100);
+  for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form9", "Form3"})
+    EXPECT_TRUE(menus.count(QString::fromLatin1(name))) << name;
 }
 
 // Leaving a box the user typed a slip in names it at once, keeps the text and
