@@ -17,8 +17,10 @@ class QWidget;
 // where the toolkit drops a selection for a menu bar, and nothing places the
 // caret anew. A digit typed after Alt+Tab and back goes where the user put
 // the caret, never over a figure selected behind their back.
+
 // The focus going to another window or to a menu (by the mouse or by Alt),
-// to come back: no leaving of the box.
+// to come back: no leaving of the box, so neither its leaving check nor its
+// LostFocus runs (a re-total would rewrite the figure being mended).
 bool FocusPauses(Qt::FocusReason why);
 void NoteFocusIn(QWidget* box, Qt::FocusReason why);
 void NoteFocusOut(QWidget* box, Qt::FocusReason why);

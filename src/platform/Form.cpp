@@ -657,7 +657,8 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       if (ctl->GotFocus) ctl->GotFocus();
       return false;
     case QEvent::FocusOut: {
-      // Leaving for another window or a menu is no leaving of the entry.
+      // Leaving for another window or a menu is no leaving of the entry:
+      // nothing checks or rewrites the box the user comes back to.
       const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
       NoteFocusOut(w, why);
       if (FocusPauses(why)) return false;
