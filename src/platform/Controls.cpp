@@ -265,20 +265,24 @@ bool DollarAndBlanksOnly(QStringView t) {
 //  - but digits put after the empty amount's point, in place of its zeros
 //    or before them, are its cents: they take the zeros' place behind the
 //    point ("75" typed just after the "." of "$ .00" makes "$ .75", never
-//    $75), while an entry with a sign, a point or a comma of its own is a
-//    whole amount as above;
+//    $75; `cents` tells so, and a third digit there is a slip the box's
+//    reader names: "1500" is no $0.15), while an entry with a sign, a point
+//    or a comma of its own is a whole amount as above;
 //  - an entry with its own "$", put where the box keeps only a "$" and
 //    blanks, takes their place: "$1,234.56" pasted over the figure of
 //    "$ 3,000.00" makes "$1,234.56";
 //  - anything else goes in where it was put, a slip as it was typed.
 QString AmountEntryMeant(QStringView head, QStringView replaced, QStringView inserted, QStringView tail,
-                         bool emptyAmountShown) {
+                         bool emptyAmountShown, bool& cents) {
+  cents = false;
   const bool ownDollar = inserted.contains(QLatin1Char('$'));
   if (emptyAmountShown) {
     if (ownDollar) return inserted.toString();
     const bool amongTheCents = head.contains(QLatin1Char('.')) && !(replaced.isEmpty() && tail.isEmpty());
-    if (amongTheCents && std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); }))
+    if (amongTheCents && std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); })) {
+      cents = true;
       return head.toString() + inserted.toString();
+    }
     QString meant;
     for (const QChar c : head)
       if (c == QLatin1Char('$') || c == QLatin1Char(' ')) meant += c;
@@ -342,6 +346,7 @@ class EntryRule : public QValidator {
       if (!box_->isModified()) {  // put in by the program
         start_ = before_;
         emptyAmountShown_ = amount_ && EmptyAmountShown(before_);
+        centsTyped = false;
       }
     });
     box->installEventFilter(this);
@@ -357,6 +362,9 @@ class EntryRule : public QValidator {
   // The box's text was selected after a refusal: it stays so when the focus
   // comes back to the box with its window, until the box is edited or left.
   mutable bool selectedForReentry = false;
+  // Digits the user put after the point of the box's empty amount, as its
+  // cents: the point they went after is still there.
+  mutable bool centsTyped = false;
 
   State validate(QString& input, int& pos) const override {
     // Text the program puts in (which leaves the box unmodified) is taken
@@ -374,10 +382,14 @@ class EntryRule : public QValidator {
     const qsizetype headRoom = std::min<qsizetype>(pos, old - tail);
     while (start < headRoom && input[start] == before_[start]) ++start;
     const QStringView inserted = QStringView(input).mid(start, pos - start);
+    // An edit that takes the point away takes the cents typed after it.
+    if (QStringView(before_).mid(start, old - tail - start).contains(QLatin1Char('.'))) centsTyped = false;
     if (amount_ && !inserted.isEmpty()) {
+      bool cents = false;
       const QString meant =
           AmountEntryMeant(QStringView(before_).left(start), QStringView(before_).mid(start, old - tail - start),
-                           inserted, QStringView(before_).right(tail), emptyAmountShown_);
+                           inserted, QStringView(before_).right(tail), emptyAmountShown_, cents);
+      if (cents) centsTyped = true;
       if (meant != input) {
         if (limit_ > 0 && meant.size() > limit_) {
           Refuse(meant);
@@ -444,7 +456,7 @@ class EntryRule : public QValidator {
         box_->selectAll();
     } else if (e->type() == QEvent::FocusOut) {
       const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-      if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) selectedForReentry = false;
+      if (!FocusPauses(why)) selectedForReentry = false;
       if (pending_) TellPending();
       else start_ = box_->text();
     } else if (e->type() == QEvent::InputMethod || e->type() == QEvent::Drop || e->type() == QEvent::MouseButtonPress) {
@@ -1094,6 +1106,8 @@ int Control::SelLength() const {
 namespace {
 constexpr const char* kFocusReason = "paxFocusReason";
 constexpr const char* kFocusOrPress = "paxFocusOrPress";  // counts the focuses and mouse presses the box got
+constexpr const char* kLeftAs = "paxLeftAs";  // text, selection's anchor and caret as the focus went to a window or menu
+constexpr const char* kCameBack = "paxCameBack";  // the last focus came back from a window or menu
 
 void PlaceCaret(QLineEdit* e, int position) {
   // A text selected after a refusal stays selected for the entry typed again.
@@ -1114,11 +1128,61 @@ void PlaceCaret(QLineEdit* e, int position) {
     e->setCursorPosition(at);
   }
 }
+
 }  // namespace
+
+bool FocusPauses(Qt::FocusReason why) {
+  return why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason || why == Qt::MenuBarFocusReason;
+}
+
+void NoteFocusOut(QWidget* box, Qt::FocusReason why) {
+  auto* e = qobject_cast<QLineEdit*>(box);
+  if (!e || !FocusPauses(why)) {
+    box->setProperty(kLeftAs, QVariant());
+    return;
+  }
+  // The caret's end and the selection's other end, as the user left them.
+  const int caret = e->cursorPosition();
+  int anchor = caret;
+  if (e->hasSelectedText()) {
+    const int start = e->selectionStart();
+    anchor = caret == start ? start + int(e->selectedText().size()) : start;
+  }
+  box->setProperty(kLeftAs, QVariantList{e->text(), anchor, caret});
+}
+
+void ForgetFocusLeftWithWindow(QWidget* box) {
+  if (box) box->setProperty(kLeftAs, QVariant());
+}
 
 void NoteFocusIn(QWidget* box, Qt::FocusReason why) {
   box->setProperty(kFocusReason, int(why));
   box->setProperty(kFocusOrPress, box->property(kFocusOrPress).toInt() + 1);
+  const QVariant left = box->property(kLeftAs);
+  box->setProperty(kLeftAs, QVariant());
+  const bool back = left.isValid() && FocusPauses(why);
+  box->setProperty(kCameBack, back);
+  auto* e = qobject_cast<QLineEdit*>(box);
+  if (!back || !e) return;
+  // The same text: the caret and selection as they were (a menu bar's focus
+  // drops the selection). A text the program rewrote meanwhile keeps the
+  // caret where the rewriting put it, never a figure selected to be typed
+  // over.
+  const QVariantList was = left.toList();
+  if (was.size() != 3 || was[0].toString() != e->text()) return;
+  const int anchor = was[1].toInt(), caret = was[2].toInt();
+  if (anchor == caret) {
+    e->deselect();
+    e->setCursorPosition(caret);
+  } else {
+    e->setSelection(anchor, caret - anchor);
+  }
+}
+
+bool FocusPlacesCaret(const QWidget* box) {
+  if (box->property(kCameBack).toBool()) return false;
+  const QVariant why = box->property(kFocusReason);
+  return !(why.isValid() && (why.toInt() == Qt::MouseFocusReason || why.toInt() == Qt::PopupFocusReason));
 }
 
 void NoteMousePress(QWidget* box) { box->setProperty(kFocusOrPress, box->property(kFocusOrPress).toInt() + 1); }
@@ -1126,13 +1190,11 @@ void NoteMousePress(QWidget* box) { box->setProperty(kFocusOrPress, box->propert
 void Control::PlaceCaretOnFocus(int position) {
   auto* e = qobject_cast<QLineEdit*>(widget_);
   if (!e) return;
-  // Only a focus that comes by the keyboard, by the program or with its
-  // window places the caret: a click leaves it where the user clicked (to
-  // mend the cents of "$ 1,862.12" at its right end), and a menu closing
-  // over the box leaves the box as the user had it. The window tells how
-  // the focus came and counts the focuses and mouse presses (FocusNotes.h).
-  const QVariant why = e->property(kFocusReason);
-  if (why.isValid() && (why.toInt() == Qt::MouseFocusReason || why.toInt() == Qt::PopupFocusReason)) return;
+  // Only a focus that comes by the keyboard or by the program places the
+  // caret: a click leaves it where the user clicked (to mend the cents of
+  // "$ 1,862.12" at its right end), and the window or a menu coming back
+  // leaves the box as the user had it (FocusNotes.h).
+  if (!FocusPlacesCaret(e)) return;
   PlaceCaret(e, position);
   // A click into the box after the focus came (into a window that click
   // brings back) has placed the caret where the user clicked.
@@ -1140,6 +1202,15 @@ void Control::PlaceCaretOnFocus(int position) {
   QTimer::singleShot(0, e, [e, position, placedAt] {
     if (e->hasFocus() && e->property(kFocusOrPress).toInt() == placedAt) PlaceCaret(e, position);
   });
+}
+
+bool Control::CentsTypedPastTwo() const {
+  const EntryRule* rule = entryRuleOf(widget_);
+  if (!rule || !rule->centsTyped) return false;
+  const QString t = Text();
+  const qsizetype point = t.indexOf(QLatin1Char('.'));
+  if (point < 0) return false;
+  return std::count_if(t.begin() + point + 1, t.end(), [](QChar c) { return c.isDigit(); }) > 2;
 }
 
 void Control::SelectForReentry() {

@@ -462,6 +462,7 @@ void Form::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) {
     openedAnew_ = true;
     focusAtShow_ = focusWidget();
+    ForgetFocusLeftWithWindow(focusWidget());
   }
   QWidget::showEvent(e);
 }
@@ -656,10 +657,12 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       if (ctl->GotFocus) ctl->GotFocus();
       return false;
     case QEvent::FocusOut: {
-      // Leaving for another window or a menu is no leaving of the entry.
+      // Leaving for another window or a menu is no leaving of the entry:
+      // nothing checks or rewrites the box the user comes back to.
       const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-      const bool left = why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason;
-      if (left && ctl->LeaveRefused && ctl->LeaveRefused()) return false;
+      NoteFocusOut(w, why);
+      if (FocusPauses(why)) return false;
+      if (ctl->LeaveRefused && ctl->LeaveRefused()) return false;
       if (ctl->LostFocus) ctl->LostFocus();
       return false;
     }

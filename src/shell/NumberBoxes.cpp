@@ -162,7 +162,13 @@ TypedNumber ReadNumberBox(const Control& box) {
   const bool money = kind == NumberKind::Amount || kind == NumberKind::SignedAmount || kind == NumberKind::WholeAmount;
   const double largest =
       money && !(edit && edit->isModified()) ? std::max(box.NumberLargest(), kLargestFigure) : box.NumberLargest();
-  return ReadTypedNumber(box.Text(), kind, largest);
+  TypedNumber read = ReadTypedNumber(box.Text(), kind, largest);
+  // "1500" typed just after the point of "$ .00" is no $0.15: digits typed
+  // there are cents, and the third is a slip.
+  if (read.value && money && box.CentsTypedPastTwo())
+    return {std::nullopt, kind == NumberKind::WholeAmount ? QStringLiteral("Is Not In Whole Dollars")
+                                                          : QStringLiteral("Has Digits Beyond The Cents")};
+  return read;
 }
 
 QString EntryRefusal(const QString& called, const QString& text, const QString& problem) {

@@ -449,6 +449,9 @@ TEST(ReadTypedNumber, TakesWhatAnEntryPlainlyMeansAndRefusesEverythingElse) {
       {"1234.56\u00A0", K::Amount, 1234.56}, {"\u00A0$1,234.56\u202F", K::Amount, 1234.56},
       {"1\u202F234.56", K::Amount, 1234.56}, {"1\u00A0000", K::Count, 1000}, {"$\u00A0500", K::Amount, 500},
       {"1.245\u00A0", K::SignedRate, 1.245}, {"7\u00A08", K::Amount, kNo},   {"12\u00A05", K::Amount, kNo},
+      // The figure space a document groups its thousands by ("1 234.56").
+      {"1\u2007234.56", K::Amount, 1234.56}, {"$\u20071\u2007000.50\u2007", K::Amount, 1000.5},
+      {"12\u20075", K::Amount, kNo},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.text) + " as kind " + std::to_string(int(r.kind)));

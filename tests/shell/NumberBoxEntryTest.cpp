@@ -5,11 +5,13 @@
 // A slip put in by code (as a case file opens it) is named the same way by
 // the computations. A box added later is swept by itself.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
@@ -462,7 +464,17 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
                            Typed{Before::EmptyRestSelected, "1,862.125", "$1,862.125", slip},
                            Typed{Before::EmptyCaretAfterPoint, "75", "$ .75", 0.75},
                            Typed{Before::EmptyCaretAfterPoint, ".5", "$ .5", 0.5},
-                           Typed{Before::EmptyCentsSelected, "75", "$ .75", 0.75}}) {
+                           Typed{Before::EmptyCentsSelected, "75", "$ .75", 0.75},
+                           // Whole dollars typed there are no cents with the
+                           // rest dropped ($0.15): the third digit is named.
+                           Typed{Before::EmptyCaretAfterPoint, "1500", "$ .1500", slip},
+                           Typed{Before::EmptyCentsSelected, "100", "$ .100", slip},
+                           Typed{Before::EmptyCaretAfterPoint, "150\b", "$ .15", 0.15},
+                           // The cents stay cents while their point stays: a
+                           // figure put before it leaves them three digits; a
+                           // new entry over the whole text is read as typed.
+                           Typed{Before::EmptyCaretAfterPoint, "150\x01\x02" "2", "$2 .150", slip},
+                           Typed{Before::EmptyCaretAfterPoint, "150\x03" "2.150", "2.150", 2.15}}) {
       SCOPED_TRACE((Where(f, c) + QStringLiteral(" typed in state %1").arg(int(t.before))).toStdString());
       prepare(t.before);
       if (t.before == Before::EmptyCaretAtEnd || t.before == Before::EmptyCaretAfterPoint) {
@@ -475,7 +487,13 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
         ASSERT_FALSE(edit->hasSelectedText());
         ASSERT_EQ(edit->cursorPosition(), at);
       }
-      QTest::keyClicks(edit, QString::fromLatin1(t.keys));
+      // Keys, and among them Home (\x01), Right (\x02) and Ctrl+A (\x03).
+      for (const char* k = t.keys; *k; ++k) {
+        if (*k == '\x01') QTest::keyClick(edit, Qt::Key_Home);
+        else if (*k == '\x02') QTest::keyClick(edit, Qt::Key_Right);
+        else if (*k == '\x03') QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        else QTest::keyClicks(edit, QString(QLatin1Char(*k)));
+      }
       const std::optional<double> meant = FigureIn(t.figure, NumberKindOf(c));
       leave(QString::fromLatin1(t.shown), meant,
             meant ? QString() : t.figure ? QStringLiteral("Is Not In Whole Dollars") : PastTheCents(NumberKindOf(c)));
@@ -629,6 +647,162 @@ TEST_F(NumberBoxEntryTest, AFilledAmountBoxEnteredByTheKeyboardTakesTheFigureTyp
                c.SetText(held);
              });
   EXPECT_GT(swept, 300) << swept;
+}
+
+// The window deactivated and activated again as a window manager does it:
+// the user looks at another program (Alt+Tab, the taskbar: no window of the
+// program is active) or at another window, and comes back. Or the menus:
+// Alt takes the keyboard to the window's menu bar and Escape gives it back,
+// as the bar does (the toolkit drops the box's selection meanwhile).
+enum class Away { OtherProgram, OtherWindow, Menu };
+void AwayAndBack(Form& f, Away away) {
+  QWidget* window = f.window();
+  if (away == Away::Menu) {
+    QWidget* box = QApplication::focusWidget();
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_TRUE(box && bar && bar->isVisible());
+    bar->setFocus(Qt::MenuBarFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(box->hasFocus());
+    box->setFocus(Qt::MenuBarFocusReason);
+    QCoreApplication::processEvents();
+    return;
+  }
+  QWidget other;
+  if (away == Away::OtherWindow) {
+    other.setWindowTitle(QStringLiteral("xterm"));
+    other.show();
+  }
+  QApplication::setActiveWindow(away == Away::OtherWindow ? &other : nullptr);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(window->isActiveWindow());
+  QApplication::setActiveWindow(window);
+  QCoreApplication::processEvents();  // the box's focus handling is over
+  ASSERT_TRUE(window->isActiveWindow());
+}
+
+// A window brought back is not the user moving to a box: every box has the
+// caret and the selection the user left it with, in every amount box of
+// every window alike, so the digit typed next goes where the user put it.
+// A click between the "8" and the "6" of "$ 1,862.12", away and back, "5"
+// is "$ 1,8562.12", named, never $5 without a word; the cents mended after
+// a click at the end (Backspace, away and back, "5") are $1,862.15; the
+// cents selected by Shift+Left are replaced; the figure Tab selected is
+// still the one replaced.
+TEST_F(NumberBoxEntryTest, AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsTheUserLeftThem) {
+  LayoutStartupForms();
+  enum class Before { ClickedBetweenDigits, ClickedAtEndThenBackspace, CentsSelectedByShiftLeft, EnteredByTab };
+  struct Row {
+    Before before;
+    int anchor, caret;   // the selection as the user leaves the box ("$ 1,862.12"; Backspace made "$ 1,862.1"); Tab's as its box makes it
+    const char* shown;   // after "5" typed once the window is back
+    std::optional<double> figure;
+  };
+  const Row rows[] = {
+      {Before::ClickedBetweenDigits, 5, 5, "$ 1,8562.12", std::nullopt},
+      {Before::ClickedAtEndThenBackspace, 9, 9, "$ 1,862.15", 1862.15},
+      {Before::CentsSelectedByShiftLeft, 10, 8, "$ 1,862.5", 1862.5},
+      {Before::EnteredByTab, 10, 1, "$5", 5.0},
+  };
+  int swept = 0, kept = 0;
+  std::set<QString> windows, menus;
+  SweepBoxes([](const Control& c, const QLineEdit* edit) { return MoneyBox(c) && TypedIn(c, edit); },
+             [&](Form& f, Control& c, QLineEdit* edit) {
+               ++swept;
+               windows.insert(f.Name());
+               const QString box = BoxCalled(c, WindowCalled(f));
+               for (const Row& row : rows) {
+                 for (Away away : {Away::OtherProgram, Away::OtherWindow, Away::Menu}) {
+                   if (away == Away::Menu) {
+                     const auto* bar = f.window()->findChild<QMenuBar*>();
+                     if (!bar || !bar->isVisible()) continue;
+                     menus.insert(f.Name());
+                   }
+                   SCOPED_TRACE((Where(f, c) + QStringLiteral(" state %1 away %2").arg(int(row.before)).arg(int(away)))
+                                    .toStdString());
+                   QApplication::setActiveWindow(f.window());
+                   QCoreApplication::processEvents();
+                   // The figure is the user's, typed into the box (a window
+                   // that keeps its items shows the item it took).
+                   c.SetText(QString());
+                   c.SetFocus();
+                   QCoreApplication::processEvents();
+                   edit->selectAll();
+                   QTest::keyClicks(edit, QStringLiteral("$ 1,862.12"));
+                   ASSERT_EQ(c.Text(), QStringLiteral("$ 1,862.12"));
+                   edit->clearFocus();
+                   QCoreApplication::processEvents();
+                   const int y = edit->height() / 2;
+                   switch (row.before) {
+                     case Before::ClickedBetweenDigits:
+                     case Before::ClickedAtEndThenBackspace: {
+                       const QPoint click = ClickPointFor(edit, row.before == Before::ClickedBetweenDigits ? 5 : 10);
+                       // A box too narrow to show the whole figure has no end to click at.
+                       if (click.x() < 0 || edit->cursorPositionAt(QPoint(edit->width() - 1, y)) != 10) continue;
+                       QTest::mouseClick(edit, Qt::LeftButton, {}, click);
+                       QCoreApplication::processEvents();
+                       if (row.before == Before::ClickedAtEndThenBackspace) QTest::keyClick(edit, Qt::Key_Backspace);
+                       break;
+                     }
+                     case Before::CentsSelectedByShiftLeft:
+                       c.SetFocus();
+                       QCoreApplication::processEvents();
+                       QTest::keyClick(edit, Qt::Key_End);
+                       QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+                       QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+                       break;
+                     case Before::EnteredByTab:
+                       edit->setFocus(Qt::TabFocusReason);
+                       QCoreApplication::processEvents();
+                       break;
+                   }
+                   ASSERT_TRUE(edit->hasFocus());
+                   // How the user leaves it: Tab selects what its box selects,
+                   // the figure after the "$" (and blank) or the whole text.
+                   const QString text = c.Text();
+                   const int caret = edit->cursorPosition();
+                   const int anchor = !edit->hasSelectedText() ? caret
+                                      : caret == edit->selectionStart() ? caret + int(edit->selectedText().size())
+                                                                        : edit->selectionStart();
+                   const QString selected = edit->selectedText();
+                   if (row.before == Before::EnteredByTab) {
+                     ASSERT_TRUE(selected == text || selected == text.mid(1) || selected == text.mid(2)) << selected.toStdString();
+                   } else {
+                     ASSERT_EQ(caret, row.caret);
+                     ASSERT_EQ(anchor, row.anchor);
+                   }
+                   messages.clear();
+                   AwayAndBack(f, away);
+                   ASSERT_TRUE(edit->hasFocus());
+                   ++kept;
+                   EXPECT_EQ(c.Text(), text);
+                   EXPECT_EQ(edit->cursorPosition(), caret);
+                   EXPECT_EQ(edit->selectedText(), selected);
+                   QTest::keyClicks(edit, QStringLiteral("5"));
+                   const QString shown = selected == text ? QStringLiteral("5") : QString::fromLatin1(row.shown);
+                   EXPECT_EQ(c.Text().toStdString(), shown.toStdString());
+                   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+                   LeaveBox(c);
+                   if (const std::optional<double> meant = FigureIn(row.figure, NumberKindOf(c))) {
+                     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+                     EXPECT_EQ(ReadNumberBox(c).value, meant);
+                   } else {
+                     ASSERT_EQ(messages.size(), 1u);
+                     EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
+                         << messages[0].text.toStdString();
+                     EXPECT_EQ(c.Text(), shown);
+                   }
+                 }
+               }
+               const Form::HandlerSuspension quiet(f);
+               c.SetText(QString());
+             });
+  for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form9", "Form12", "Form3"})
+    EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name;
+  EXPECT_GT(swept, 100);
+  EXPECT_GT(kept, 6 * 100);
+  for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form9", "Form3"})
+    EXPECT_TRUE(menus.count(QString::fromLatin1(name))) << name;
 }
 
 // Leaving a box the user typed a slip in names it at once, keeps the text and
