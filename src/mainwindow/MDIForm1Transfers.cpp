@@ -12,6 +12,7 @@
 #include "income/PartyIncomeBlock.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
+#include "platform/Numeric.h"
 #include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 #include "support/WholeDollars.h"
@@ -34,7 +35,7 @@ struct Columns {
 Columns columnsOf(Form1& express) { return {express.C(QStringLiteral("MParentOption")).Value() != 0}; }
 
 // A maintenance amount in a worksheet box; no amount shows as the bare "$".
-void putMaintenance(Control& box, float amount) {
+void putMaintenance(Control& box, double amount) {
   box.SetText(Format(amount, kCents));
   if (box.Text() == QLatin1String("$ .00")) box.SetText(QStringLiteral("$"));
 }
@@ -151,9 +152,11 @@ void MDIForm1::GetDataFrom() {
 
   // The current maintenance is received by the claimant and paid by the
   // other party (a negative amount the other way round).
-  MaintenanceMonthly = static_cast<float>(NumberBoxValue(express.C(QStringLiteral("CurrentMaintTransfer"))));
-  putMaintenance(box(col.Claimant("d1fCM", "d1mCM")), MaintenanceMonthly);
-  putMaintenance(box(col.Other("f2fCM", "f2mCM")), MaintenanceMonthly);
+  // The lines take the amount as typed: its 4-byte copy keeps no cents past $131,072.
+  const double maintenance = NumberBoxValue(express.C(QStringLiteral("CurrentMaintTransfer")));
+  MaintenanceMonthly = ToSingle(maintenance);
+  putMaintenance(box(col.Claimant("d1fCM", "d1mCM")), maintenance);
+  putMaintenance(box(col.Other("f2fCM", "f2mCM")), maintenance);
 
   line("d1fPM", "d1mPM", &PartyMonthlyIncome::priorMaintenance);
   line("e1fLT", "e1mLT", &PartyMonthlyIncome::longTermGains);

@@ -104,7 +104,7 @@ class MainWindowTransferTest : public WorksheetFixture, protected CaseEntry {
     return s;
   }
   // The yearly figures the computations read of both parties.
-  static std::vector<float> IncomeFigures() {
+  static std::vector<double> IncomeFigures() {
     const PartyIncomeBlock& p = PartyIncome;
     return {p.ClaimGrossIncome, p.OtherGrossIncome, p.ClaimFedAGI, p.OtherFedAGI, p.ClaimAGIAdjust,
             p.OtherAGIAdjust, p.ClaimWSDeductions, p.OtherWSDeductions, p.ClaimMaintPaidOld, p.ClaimMaintPaidNew,
@@ -447,7 +447,7 @@ TEST_F(MainWindowTransferTest, AGetDataRoundTripLeavesTheExpressAndIncomeWindows
   ExpressCase();
   PrepareIncomes();
   const Snapshot before = CaseBoxes();
-  const std::vector<float> figures = IncomeFigures();
+  const std::vector<double> figures = IncomeFigures();
   ASSERT_EQ(PartyIncome.ClaimMaintPaidOld, 1200.0f);
   ASSERT_EQ(PartyIncome.ClaimMaintPaidNew, 600.0f);
   ASSERT_EQ(PartyIncome.OtherSEIncome, 3000.0f);
