@@ -441,6 +441,33 @@ TEST_F(MainWindowTransferTest, EstimateTaxesGivesEachPartysTaxesWorkedByHand) {
   EXPECT_EQ(Format(TaxResults.ClaimAGI, QStringLiteral("#,##0.00")), "19,880.57");
   EXPECT_EQ(T("a2f"), "$ 50");
   EXPECT_EQ(T("b2f"), "$ 236");
+
+  // Each party's state tax, typed as a yearly amount, goes on its own line
+  // 2a a month in whole dollars; the federal taxes (standard deductions)
+  // stay. Only the claimant paying 2,400: $200 more on line 2a, $250, the
+  // other party's $83 as before. Both paying, the claimant 2,500 ($208.33,
+  // $208) and the other party 4,000 ($333.33, $333): $258 and $416.
+  struct StateTaxRow {
+    const char* claimant;
+    const char* other;
+    const char* a2f;
+    const char* a2m;
+  };
+  const StateTaxRow rows[] = {{"2400", "0", "$ 250", "$ 83"}, {"2500", "4000", "$ 258", "$ 416"}};
+  for (const StateTaxRow& r : rows) {
+    SCOPED_TRACE(std::string("state taxes ") + r.claimant + " and " + r.other);
+    X("ClaimStateTaxCombo").SetText(QStringLiteral("As Amount"));
+    X("PayerStateTaxCombo").SetText(QStringLiteral("As Amount"));
+    X("ClaimStateTax").SetText(QString::fromLatin1(r.claimant));
+    X("PayerStateTax").SetText(QString::fromLatin1(r.other));
+    messages.clear();
+    main->EstimateTaxes_Click();
+    ASSERT_EQ(messages.size(), 1u) << messages.back().text.toStdString();
+    EXPECT_EQ(T("a2f"), r.a2f);
+    EXPECT_EQ(T("a2m"), r.a2m);
+    EXPECT_EQ(T("b2f"), "$ 236");
+    EXPECT_EQ(T("b2m"), "$ 293");
+  }
 }
 
 TEST_F(MainWindowTransferTest, AGetDataRoundTripLeavesTheExpressAndIncomeWindowsAsTheyWere) {
