@@ -282,6 +282,12 @@ double StoredValueLimit(const CaseFileWindows& w, const CaseField& f) {
     }
   }
   if (f.window == CaseFieldWindow::Form9) return kLargestFigure;
+  // The business windows' close leaves their boxes yearly: a figure typed
+  // monthly or weekly may pass the largest amount typed (9,999,998.99 a
+  // month is 119,999,987.88 a year), as the income windows' items do, and
+  // a case holding it must save and open again.
+  if (f.window == CaseFieldWindow::Form26 || f.window == CaseFieldWindow::Form27)
+    return c && c->Locked() ? kLargestFigure : kLargestYearlyItem;
   // Transfer To Express Form gives these the worksheet's totals: the health
   // care of lines 10a and 10b, the special expenses of lines 11b to 11d.
   const QLatin1String n(f.control);
