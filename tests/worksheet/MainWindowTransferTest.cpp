@@ -1,5 +1,6 @@
 // The main window's data transfers between the express window, the income
 // windows and the worksheet, and the worksheet's Estimate Taxes.
+#include <QtTest/QTest>
 #include <map>
 #include <vector>
 
@@ -170,6 +171,18 @@ TEST_F(MainWindowTransferTest, GetDataFillsTheListedLinesInTheClaimantsColumn) {
   EXPECT_EQ(other->CheckedPeriod(), IncomePeriod::Yearly);
   EXPECT_EQ(claim->Box("Earned").Text(), "$ 60,000.00");
   EXPECT_FLOAT_EQ(MaintenanceMonthly, 500);
+}
+
+// The current maintenance reaches lines 1d and 2g to the cent as typed at
+// sizes a 4-byte float keeps no cents of: 1,234,567.89 was "$ 1,234,568.00".
+TEST_F(MainWindowTransferTest, GetDataWritesALargeCurrentMaintenanceToTheCent) {
+  ExpressCase();
+  X("CurrentMaintTransfer").SetText(QString());
+  QTest::keyClicks(X("CurrentMaintTransfer").widget(), QStringLiteral("1234567.89"));
+  answerYes = true;
+  main->GetDataFrom();
+  EXPECT_EQ(T("d1mCM"), "$ 1,234,567.89");
+  EXPECT_EQ(T("f2fCM"), "$ 1,234,567.89");
 }
 
 TEST_F(MainWindowTransferTest, GetDataLeavesOutTheExpensesTheExpressChecksRefuseAndSaysWhich) {
