@@ -34,7 +34,7 @@ constexpr OleColor kLightCyan = 0xFFFFC0;  // red 192, green and blue 255
 
 constexpr float kRowLabelLeft = 60, kRowLabelWidth = 1140;
 constexpr float kPartyCol[4] = {1220, 2345, 3470, 4595};
-constexpr float kSpouseFrameLeft = 5740, kSpouseFrameWidth = 5820;
+constexpr float kSpouseFrameLeft = 5740, kSpouseFrameWidth = 5880;
 constexpr float kSpouseCheckLeft = 60;
 // Under its row's first box, the check may reach past the row captions.
 constexpr float kCheckWidth = 1240;

@@ -1885,9 +1885,9 @@ namespace {
 // Every number of a case file is bounded by the largest value the program
 // can keep at its position, worked out from how it is kept:
 // - an amount kept as the user typed it: the largest amount, 9,999,999;
-// - an item of the income windows, kept yearly whatever period it was typed
-//   in: at most 9,999,999 typed hourly, 9,999,999 x 365 / 7 x 40 =
-//   20,857,140,771.43 a year, bounded at 21,000,000,000;
+// - an item of the income or business windows, kept yearly whatever period
+//   it was typed in: at most 9,999,999 typed hourly, 9,999,999 x 365 / 7 x
+//   40 = 20,857,140,771.43 a year, bounded at 21,000,000,000;
 // - an expense of the express window that the worksheet gives back as the
 //   sum of two (health care) or five (special expenses) of its lines:
 //   19,999,998 and 49,999,995;
@@ -1925,7 +1925,9 @@ TEST_F(CaseFileWindowTest, EveryStoredFigureIsBoundedByWhatTheProgramCanKeepTher
       {30, "the child support the request works out", 210e9},
       {253, "the worksheet's support for the first child", 210e9},
       {257, "the worksheet's support for the fifth child", 210e9},
-      {512, "a business's wages, as typed", 9999999},
+      // The business windows' close leaves their boxes yearly: 9,999,999
+      // typed a week is 521,428,519.29 a year.
+      {512, "a business's wages, yearly", 21e9},
   };
   ASSERT_TRUE(Open(FileOf(CaseFixture())));
   const QByteArray before = Saved();
