@@ -82,7 +82,7 @@ void BM_MaintenanceRequest(benchmark::State& state) {
   float award = 0;
   for (auto _ : state) {
     CaseScoreInputs si{MarriageYears, ClaimAgeYears, ClaimEdSkill, NumChildren, CaregiverType,
-                       PartyIncome.ClaimGrossIncome, PartyIncome.OtherGrossIncome};
+                       static_cast<float>(PartyIncome.ClaimGrossIncome), static_cast<float>(PartyIncome.OtherGrossIncome)};
     const CaseScore score = ScoreCase(si);
 
     MaintenanceCase mc;

@@ -32,12 +32,14 @@ constexpr OleColor kLightCyan = 0xFFFFC0;  // red 192, green and blue 255
 // four box columns; the new spouse's half is a frame with the service-trade
 // check box and the same four columns.
 
-constexpr float kRowLabelLeft = 60, kRowLabelWidth = 1240;
-constexpr float kPartyCol[4] = {1340, 2440, 3540, 4640};
-constexpr float kSpouseFrameLeft = 5740, kSpouseFrameWidth = 5820;
+constexpr float kRowLabelLeft = 60, kRowLabelWidth = 1140;
+constexpr float kPartyCol[4] = {1220, 2345, 3470, 4595};
+constexpr float kSpouseFrameLeft = 5740, kSpouseFrameWidth = 5880;
 constexpr float kSpouseCheckLeft = 60;
-constexpr float kSpouseCol[4] = {1320, 2420, 3520, 4620};
-constexpr float kColWidth = 1040, kGroupWidth = 2260;
+// Under its row's first box, the check may reach past the row captions.
+constexpr float kCheckWidth = 1240;
+constexpr float kSpouseCol[4] = {1300, 2425, 3550, 4675};
+constexpr float kColWidth = 1115, kGroupWidth = 2260;
 constexpr float kBoxHeight = 285, kLineHeight = 170, kCheckHeight = 255;
 constexpr float kSectionLeft = 60, kSectionWidth = 11655;
 constexpr float kSpouseFrameTop = 195;  // below the section caption
@@ -100,7 +102,7 @@ class DesignBuilder {
   }
   void Check(const char* name, int index, const char* container, float left, float top) {
     rows.push_back({.kind = CtlKind::Check, .name = name, .index = index, .container = container, .left = left,
-                    .top = top, .width = kRowLabelWidth, .height = kCheckHeight, .caption = "Service Trade"});
+                    .top = top, .width = kCheckWidth, .height = kCheckHeight, .caption = "Service Trade"});
   }
   void Frame(const char* name, const char* container, float left, float top, float width, float height,
              const char* caption, OleColor fore) {

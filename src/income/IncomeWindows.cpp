@@ -371,10 +371,9 @@ void IncomeWindow::AddIncomeVars() {
   }
   p.*it.total = p.*it.earned + p.*it.earnedExempt + p.*it.self + p.*it.st + p.*it.ss + p.*it.pt + p.*it.lt +
                 p.*it.pension + p.*it.free + p.*it.priorMaint;
-  Box("Total").SetText(Format(p.*it.total, kAmountPattern));
   p.*it.sTotal = p.*it.sEarned + p.*it.sEarnedExempt + p.*it.sSelf + p.*it.sSt + p.*it.sSs + p.*it.sPt +
                  p.*it.sLt + p.*it.sPension + p.*it.sFree + p.*it.sPriorMaint;
-  Box("Total1").SetText(Format(p.*it.sTotal, kAmountPattern));
+  ShowTotals();
 
   const std::optional<IncomePeriod> period = CheckedPeriod();
   if (!period) return;
@@ -630,11 +629,29 @@ void IncomeWindow::IncomeTimeAdjust() {
   // No box shows it, and every reader works it out again first.
   p.*it.fedAGI *= factor;
   for (const BoxRole& r : kBoxRoles) {
-    if (!r.periodic) continue;
+    if (!r.periodic || r.role == Role::Total) continue;
     Control& box = Box(r.suffix);
     // The item's edit begins afresh in the new period; a slip stays as typed.
     SettleTypedAmount(box);
     if (ReadNumberBox(box).value) box.SetText(Format(p.*(it.*r.item), kAmountPattern));
+  }
+  ShowTotals();
+}
+
+// Outside the yearly period an item keeps the fractions of a cent its
+// conversion gives, which its box rounds away: the total of those fractions
+// showed a cent more than the boxes above it (9,619.3525 and 212,476.5225
+// a month show 9,619.35 and 212,476.52, their total 222,095.875 showed
+// 222,095.88). The item total the computations read stays as it is: made
+// yearly, every item is the cents its box shows again.
+void IncomeWindow::ShowTotals() {
+  const PartyIncomeItems& it = Items();
+  for (const bool spouse : {false, true}) {
+    double shown = 0;
+    for (const BoxRole& r : kBoxRoles)
+      if (r.role == Role::Gross && QByteArray(r.suffix).endsWith('1') == spouse)
+        shown += CentsAsShown(PartyIncome.*(it.*r.item));
+    Box(spouse ? "Total1" : "Total").SetText(Format(shown, kAmountPattern));
   }
 }
 

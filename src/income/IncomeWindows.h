@@ -137,6 +137,9 @@ class IncomeWindow : public Form {
  private:
   const BoxRole* RoleOf(const QString& box) const;
   void PeriodClick(IncomePeriod p);
+  // Shows each column's total as the sum of its items as their boxes show
+  // them, to the cent.
+  void ShowTotals();
   // The items of this window's party.
   const PartyIncomeItems& Items() const;
   // Taking a box in the deduction gathering.

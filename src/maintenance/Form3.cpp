@@ -60,11 +60,11 @@ const CtlSpec kDesign[] = {
      .height = 330, .fontSize = kBoxFont, .bold = true, .foreColor = kBlack, .backColor = kWhite, .border = true},
     {.kind = CtlKind::Label, .name = "Label2", .container = "Frame3", .left = 150, .top = 705, .width = 2470,
      .height = 285, .caption = "New Maintenance Award Per Year"},
-    {.kind = CtlKind::TextBox, .name = "NewAward", .container = "Frame3", .left = 2650, .top = 660, .width = 1150,
+    {.kind = CtlKind::TextBox, .name = "NewAward", .container = "Frame3", .left = 2650, .top = 660, .width = 1270,
      .height = 330, .fontSize = kBoxFont, .bold = true, .backColor = kWhite, .number = NumberKind::Amount, .maxLength = 14},
-    {.kind = CtlKind::Button, .name = "UseSuggested", .container = "Frame3", .left = 3850, .top = 645, .width = 1900,
+    {.kind = CtlKind::Button, .name = "UseSuggested", .container = "Frame3", .left = 3960, .top = 645, .width = 1860,
      .height = 375, .caption = "Use Suggested Award", .bold = true, .tag = "1000"},
-    {.kind = CtlKind::Button, .name = "ChangeAward", .container = "Frame3", .left = 5790, .top = 645, .width = 2400,
+    {.kind = CtlKind::Button, .name = "ChangeAward", .container = "Frame3", .left = 5860, .top = 645, .width = 2330,
      .height = 375, .caption = "Change Maintenance Award", .bold = true, .tag = "1000"},
 
     // --- Income tables -----------------------------------------------------------------------------

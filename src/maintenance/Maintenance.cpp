@@ -309,9 +309,9 @@ std::vector<MaintTableRow> MaintTableRows(const MaintenanceResults& m, const Par
   received(imputed ? QStringLiteral(" Imputed Gross Income") : QStringLiteral(" Gross Income"), l.gross);
   if (m.ClaimPriorSupportPaid > 0 || m.OtherPriorSupportPaid > 0) {
     if ((claimant ? m.ClaimPriorSupportPaid : m.OtherPriorSupportPaid) > 0) {
-      const float maint = claimant ? in.ClaimMaintPaidOld + in.ClaimMaintPaidNew
-                                   : in.OtherMaintPaidOld + in.OtherMaintPaidNew;
-      const float cs = claimant ? in.ClaimSecFamSupport : in.OtherSecFamSupport;
+      const double maint = claimant ? in.ClaimMaintPaidOld + in.ClaimMaintPaidNew
+                                    : in.OtherMaintPaidOld + in.OtherMaintPaidNew;
+      const double cs = claimant ? in.ClaimSecFamSupport : in.OtherSecFamSupport;
       QString label = QStringLiteral(" Prior Support Paid");  // a negative part: no finer label
       if (maint > 0 && cs > 0) label = QStringLiteral(" Prior CS and Maint Paid");
       else if (maint == 0 && cs > 0) label = QStringLiteral(" Prior Child Sup. Paid");

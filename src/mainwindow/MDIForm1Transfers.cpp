@@ -12,6 +12,7 @@
 #include "income/PartyIncomeBlock.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
+#include "platform/Numeric.h"
 #include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 #include "support/WholeDollars.h"
@@ -170,7 +171,7 @@ void MDIForm1::GetDataFrom() {
   // it, whichever way it goes; the two other boxes hold none, so a sheet
   // kept from an earlier transfer the other way says nothing twice.
   const double transfer = NumberBoxValue(express.C(QStringLiteral("CurrentMaintTransfer")));
-  MaintenanceMonthly = static_cast<float>(transfer);
+  MaintenanceMonthly = ToSingle(transfer);
   const CurrentMaintenance current = CurrentMaintenanceOf(transfer);
   for (const bool claimant : {true, false}) {
     auto own = [&](const char* f, const char* m) { return claimant ? col.Claimant(f, m) : col.Other(f, m); };

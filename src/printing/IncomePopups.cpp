@@ -13,7 +13,9 @@ namespace {
 
 const QString kMoney = QStringLiteral("$###,##0");
 
-QString money(float v) { return Format(v, kMoney); }
+// The amounts are read as the income windows keep them, 8-byte: a 4-byte
+// copy holds no cents past $131,072 and printed $131,072.49 as "$131,073".
+QString money(double v) { return Format(v, kMoney); }
 
 bool selected(Form& f, const char* name) {
   Control* c = f.Find(QLatin1String(name));
@@ -171,11 +173,12 @@ void pageBothParties(Form13& claim, Form14& other) {
 
 // The values of one party and its new spouse, for the joint-return pages.
 struct JointParty {
-  float earned, spouseEarned, exempt, spouseExempt, self, spouseSelf, st, spouseSt, lt, spouseLt, pt, spousePt,
+  double earned, spouseEarned, exempt, spouseExempt, self, spouseSelf, st, spouseSt, lt, spouseLt, pt, spousePt,
       pension, spousePension, free, spouseFree, priorMaint, spousePriorMaint, ss, spouseSs, total, spouseTotal;
-  float ira, otherDeduct, seRetire, seHealth, itemized, otherCredits;
-  float stIndus, dues, pensionPay, retire, maintOld, spouseMaintOld, maintNew, spouseMaintNew;
-  float secFamInHome, secFamNotInHome, secFamSupport;
+  double ira, otherDeduct, seRetire, seHealth, itemized, otherCredits;
+  double stIndus, dues, pensionPay, retire, maintOld, spouseMaintOld, maintNew, spouseMaintNew;
+  float secFamInHome, secFamNotInHome;
+  double secFamSupport;
 };
 
 JointParty jointParty(bool claimant) {

@@ -164,7 +164,7 @@ Sheet Build() {
   s.Next();
   for (int k = 0; k < 5; ++k) {
     s.Label(kChildLabels[k], 600 + k * 2100, 700);
-    s.Text(kObs[k], 1320 + k * 2100, 1000).amount = true;
+    s.Text(kObs[k], 1320 + k * 2100, 1140).amount = true;
   }
   s.Next();
   s.Label("8. Health Care Expenses (Support Worksheet page 2, Line 8f)", kLeft, 8000);

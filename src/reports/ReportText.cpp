@@ -27,7 +27,7 @@ bool LimitationChanged(float basicSupportTotal, float share, float limitedObliga
   return limitedObligation != static_cast<float>(ShareOf(basicSupportTotal, share));
 }
 
-double RoundedTransfer(float childSupportAmount) {
+double RoundedTransfer(double childSupportAmount) {
   const double r = WholeDollars(childSupportAmount);
   return r == 0 ? 0.0 : r;
 }

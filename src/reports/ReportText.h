@@ -17,7 +17,7 @@ QString HandSetWord(int state);
 bool LimitationChanged(float basicSupportTotal, float share, float limitedObligation);
 // The monthly transfer in whole dollars (halves away from zero), with no
 // negative zero: who pays and how much is decided on this.
-double RoundedTransfer(float childSupportAmount);
+double RoundedTransfer(double childSupportAmount);
 // "Payable By Claimant.", "Payable By Other Parent." or "There Is No
 // Transfer." for a transfer in whole dollars.
 QString PayerSentence(double roundedTransfer);

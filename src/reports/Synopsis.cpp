@@ -803,7 +803,7 @@ bool Synopsis::Adjustments() {
 // read as no transfer.
 void Synopsis::TransferStatement(const std::optional<double>& d) {
   if (!d) return;  // a worksheet line without an amount states no transfer
-  const double rounded = RoundedTransfer(static_cast<float>(*d));
+  const double rounded = RoundedTransfer(*d);
   At(kIndentX);
   if (rounded == 0) {
     P(QStringLiteral("There Is No Transfer"));

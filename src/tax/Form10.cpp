@@ -25,8 +25,11 @@ const QString kShare = QStringLiteral("#.###");
 
 // One party's values as the run left them.
 struct PartyCredits {
-  float childTaxCredit, careCredit, otherCredits, federalTax, mfjShare, addChildTaxCredit, eic, totalCredits;
-  float selfIncome, spouseSelfIncome, qbiDeduction, qbiLoss;
+  float childTaxCredit, careCredit;
+  double otherCredits;  // as the income window keeps it, to the cent at any size
+  float federalTax, mfjShare, addChildTaxCredit, eic, totalCredits;
+  double selfIncome, spouseSelfIncome;
+  float qbiDeduction, qbiLoss;
   const std::string* filingStatus;
 };
 
@@ -50,6 +53,7 @@ bool ClaimantIsMother() {
 }
 
 QString Amount(float value) { return Format(value, kAmount); }
+QString Amount(double value) { return Format(value, kAmount); }
 
 }  // namespace
 

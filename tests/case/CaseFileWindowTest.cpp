@@ -1926,6 +1926,61 @@ TEST_F(CaseFileWindowTest, ACaseTooLargeToOpenAgainIsNamedAndNotSaved) {
   }
 }
 
+// The business windows' figures, typed a month at sizes a 4-byte float
+// keeps no cents of (5,555,555.55 is 5,555,555.5 there), are saved as the
+// close leaves them, yearly, and open to the cent in both windows and both
+// columns: each box, each item and the column's wage total, by hand
+// 12 x 5,555,555.55 = 66,666,666.60, 12 x 131,072.01 = 1,572,864.12,
+// 12 x 9,999,998.99 = 119,999,987.88, 12 x 1,048,576.05 = 12,582,912.60,
+// wages 119,999,987.88 + 12,582,912.60 = 132,582,900.48. (A yearly figure
+// beyond the largest amount typed made the case unsavable.)
+TEST_F(CaseFileWindowTest, TheBusinessWindowsFiguresOpenToTheCent) {
+  struct Typed {
+    const char* box;
+    const char* text;
+    const char* shown;
+    double BusinessColumn::*item;
+    double yearly;
+  };
+  const Typed typed[] = {{"DW2", "5555555.55", "$ 66,666,666.60", &BusinessColumn::DW2, 66666666.60},
+                         {"DPass", "131072.01", "$ 1,572,864.12", &BusinessColumn::DPass, 1572864.12},
+                         {"AWages", "9999998.99", "$ 119,999,987.88", &BusinessColumn::AWages, 119999987.88},
+                         {"BWages", "1048576.05", "$ 12,582,912.60", &BusinessColumn::BWages, 12582912.60}};
+  Form26& claimBusiness = Forms::Get<Form26>();
+  Form27& otherBusiness = Forms::Get<Form27>();
+  const auto typeAll = [&](bool large) {
+    for (BusinessWindow* w : {static_cast<BusinessWindow*>(&claimBusiness), static_cast<BusinessWindow*>(&otherBusiness)}) {
+      w->Show();
+      w->Form_Activate();
+      for (const int column : {0, 1})
+        for (const Typed& t : typed) {
+          Control& c = w->C(QLatin1String(t.box), column);
+          c.SetText(QString());
+          QTest::keyClicks(c.widget(), large ? QString::fromLatin1(t.text) : QStringLiteral("1"));
+          QTest::keyClick(c.widget(), Qt::Key_Tab);
+        }
+      int cancel = 0;
+      w->Form_Unload(cancel);
+    }
+  };
+  typeAll(true);
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  const QByteArray saved = Saved();
+  typeAll(false);
+  ASSERT_TRUE(Open(saved));
+  const std::pair<Form*, BusinessColumn*> columns[] = {{&claimBusiness, &ClaimBus}, {&claimBusiness, &ClaimSpouseBus},
+                                                      {&otherBusiness, &OtherBus}, {&otherBusiness, &OtherSpouseBus}};
+  for (int k = 0; k < 4; ++k) {
+    const auto& [window, items] = columns[k];
+    SCOPED_TRACE(k);
+    for (const Typed& t : typed) {
+      EXPECT_EQ(Ctl(*window, t.box, k % 2).Text(), t.shown) << t.box;
+      EXPECT_EQ((*items).*t.item, t.yearly) << t.box;
+    }
+    EXPECT_EQ(Ctl(*window, "TotalWages", k % 2).Text(), "$ 132,582,900.48");
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -214,6 +214,51 @@ TEST_F(IncomeWindowTotalsTest, LargeFiguresKeepTheirCentsInEveryBoxTotalAndPerio
   }
 }
 
+// After a change of period each total is the sum of the boxes above it as
+// they show, to the cent, though the items keep the fractions of a cent the
+// change gives them. By hand: 115,432.23 and 2,549,718.27 a year are
+// 9,619.3525 and 212,476.5225 a month, shown 9,619.35 and 212,476.52, which
+// add to 222,095.87 (the items add to 222,095.875, shown 222,095.88); the
+// spouse's 100.00 a year three times is 1.917808 a week each, shown 1.92,
+// 5.76 in all (the items add to 5.753425, shown 5.75). Back in the yearly
+// period every item is its typed figure again.
+TEST_F(IncomeWindowTotalsTest, AfterAChangeOfPeriodEachTotalIsTheSumOfItsBoxesAsShown) {
+  struct Case {
+    const char* period;
+    std::vector<std::pair<const char*, const char*>> typed;  // typed yearly
+    std::vector<const char*> shown;
+    const char* total;
+    const char* totalBox;
+    const char* yearlyTotal;
+  };
+  const Case cases[] = {
+      {"Monthly", {{"Earned", "115432.23"}, {"Pension", "2549718.27"}}, {"$ 9,619.35", "$ 212,476.52"},
+       "$ 222,095.87", "Total", "$ 2,665,150.50"},
+      {"Weekly", {{"Earned1", "100"}, {"ST1", "100"}, {"SS1", "100"}}, {"$ 1.92", "$ 1.92", "$ 1.92"}, "$ 5.76",
+       "Total1", "$ 300.00"},
+  };
+  for (const bool claimant : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(claimant ? "claimant " : "other party ") + c.period);
+      PartyIncome = PartyIncomeBlock{};
+      IncomeWindow& f = Window(claimant);
+      f.Form_Activate();
+      f.C("Yearly").RunClick();
+      for (const auto& [box, text] : c.typed) {
+        Type(f, box, QString::fromLatin1(text));
+        f.AmountBox_LostFocus(f.BoxName(box));
+      }
+      f.C(c.period).RunClick();
+      for (size_t i = 0; i < c.typed.size(); ++i) EXPECT_EQ(Text(f, c.typed[i].first), c.shown[i]);
+      EXPECT_EQ(Text(f, c.totalBox), c.total);
+      f.AddIncomeVars();  // a box left re-totals
+      EXPECT_EQ(Text(f, c.totalBox), c.total);
+      f.C("Yearly").RunClick();
+      EXPECT_EQ(Text(f, c.totalBox), c.yearlyTotal);
+    }
+  }
+}
+
 TEST_F(IncomeWindowTotalsTest, APeriodChangeConvertsEveryPeriodicItemAndNothingYearly) {
   Form13& f = Forms::Get<Form13>();
   EXPECT_EQ(f.CheckedPeriod(), IncomePeriod::Monthly);

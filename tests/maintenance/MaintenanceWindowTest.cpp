@@ -145,6 +145,14 @@ TEST_F(MaintenanceWindowTest, ARequestEndsOnTheMaintenanceWindowAndItsReport) {
         QStringLiteral("\nPaxwold 2020 Page 1 of 1\n"),
         Money(m.ClaimNetAfterMaint), QStringLiteral("-") + Money(m.MaintAward)})
     EXPECT_TRUE(printed.contains(expected)) << expected.toStdString();
+  // Each party's children under 17 as typed on the express window: the
+  // claimant's two, the other party's none, each under its own name.
+  const QStringList caseLines = Printed(doc);
+  const qsizetype counts = caseLines.indexOf(QRegularExpression(QStringLiteral(".*Children Claimed Under Age 17$")));
+  ASSERT_GE(counts, 0) << printed.toStdString();
+  ASSERT_LT(counts + 2, caseLines.size());
+  EXPECT_TRUE(caseLines[counts + 1].endsWith(QStringLiteral("Claimant = 2"))) << caseLines[counts + 1].toStdString();
+  EXPECT_TRUE(caseLines[counts + 2].endsWith(QStringLiteral("Other Party = 0"))) << caseLines[counts + 2].toStdString();
 
   // Leaving the preview brings the window back; Return hands the monthly
   // award to the express window.

@@ -1,6 +1,7 @@
 // The printouts on the system printer: the income details (one to three
 // sheets) and the tax credits, printed to a PDF file through the printer
 // dialog's "print to file", and their rows as drawn.
+#include <QtTest/QTest>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -124,6 +125,37 @@ TEST_F(PrintoutWindowTest, PrintIncomePopupsGoesToTheChosenPrinterAndCancelPrint
   EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("The income details were not printed.")));
 }
 
+// Items typed in the income windows print to the dollar as typed at sizes
+// a 4-byte float holds no cents of (131,072.49 became 131,072.5 and printed
+// "$131,073"): each rounds down to its whole dollars, on both parties'
+// sheet and on a new spouse's. Totals by hand: the claimant 131,072.49 +
+// 1,048,576.49 = 1,179,648.98, "$1,179,649"; the other party 262,144.49.
+TEST_F(PrintoutWindowTest, IncomeDetailsPrintLargeTypedItemsToTheDollar) {
+  SetDirectPrintSink(nullptr);
+  Form13& claim = Forms::Get<Form13>();
+  Form14& other = Forms::Get<Form14>();
+  const auto type = [](IncomeWindow& w, const char* box, const char* text) {
+    w.C("Yearly").RunClick();
+    w.Box(box).SetText(QString());
+    QTest::keyClicks(w.Box(box).widget(), QString::fromLatin1(text));
+  };
+  type(claim, "Earned", "131072.49");
+  type(claim, "Pension", "1048576.49");
+  type(claim, "Earned1", "524288.49");
+  type(other, "Earned", "262144.49");
+  type(other, "OtherDeduct", "131072.49");
+  select(Forms::Get<Form1>(), "ClaimMFJ");
+  const QString pdf = PrintToFile(QStringLiteral("large.pdf"));
+  Forms::Get<Form1>().PrintPopup_Click();
+  const QString text = PdfText(pdf);
+  ASSERT_EQ(PdfPages(pdf), 2);
+  for (const char* shown : {"$131,072", "$1,048,576", "$524,288", "$262,144", "$1,179,649"})
+    EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown;
+  for (const char* off : {"$131,073", "$1,048,577", "$524,289", "$262,145"})
+    EXPECT_FALSE(text.contains(QLatin1String(off))) << off;
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(PrintoutWindowTest, TaxCreditsPrintBothPartiesAsTheWindowShowsThem) {
   ClaimFilingStatus = "MFJ";
   OtherFilingStatus = "Single";
@@ -132,6 +164,7 @@ TEST_F(PrintoutWindowTest, TaxCreditsPrintBothPartiesAsTheWindowShowsThem) {
   TaxResults.ClaimMFJShare = 0;  // bears none of the joint tax
   TaxResults.OtherChildTaxCredit = 4000;
   TaxResults.OtherFederalTax = 2500;
+  PartyIncome.OtherOtherCreditsAmt = 131072.49;
   Set("Paxwold_Wa", "NameCheck", QStringLiteral("No"));
   Set("Paxwold_Wa", "OfficeCheck", QStringLiteral("no"));
   ASSERT_TRUE(PrintTaxCredits(CurrentTaxCreditsRun()));
@@ -144,6 +177,9 @@ TEST_F(PrintoutWindowTest, TaxCreditsPrintBothPartiesAsTheWindowShowsThem) {
     }
   EXPECT_TRUE(texts.contains(QStringLiteral(" SubTotal - NonRefundable Credits (Limited To Amt Of MFJ Fed Tax) = $0")));
   EXPECT_TRUE(texts.contains(QStringLiteral(" SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = $2,500")));
+  // The other party's entered credits as the income window keeps them: a
+  // 4-byte copy of 131,072.49 printed "$131,073".
+  EXPECT_TRUE(texts.contains(QStringLiteral(" Other Entered Credits = $131,072")));
   EXPECT_FALSE(texts.contains(QStringLiteral("    Prepared By:  ")));
   EXPECT_TRUE(texts.contains(QStringLiteral("    Office:  ")));
   const print::TextRun* title = printed.FindRun(QStringLiteral("Federal Tax Credits"));

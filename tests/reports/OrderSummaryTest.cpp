@@ -1,6 +1,8 @@
 // The order summary window (sheet size, reason boxes, closing, quotes) and
 // the order summary report it previews and prints.
 #include <QFile>
+#include <algorithm>
+#include <cmath>
 
 #include "CaseEntry.h"
 #include "DocLines.h"
@@ -111,6 +113,21 @@ TEST_F(OrderSummary, ClosingAsksTheQuitQuestionAndKeepsTheWindow) {
 // from the amount's start) ends before the next child's label.
 TEST_F(OrderSummary, ChildObligationsStayInTheirColumns) {
   const char* boxes[] = {"ob1", "ob2", "ob3", "ob4", "ob5"};
+  // On the window each child's box follows its own "Child" label on the
+  // line and ends before the next child's.
+  for (int k = 0; k < 5; ++k) {
+    const Control& box = S(boxes[k]);
+    std::vector<const Control*> labels;
+    for (const auto& c : form->Controls())
+      if (c->kind() == CtlKind::Label && std::abs(c->Top() - box.Top() - 30) < 1 &&
+          c->Caption().startsWith(QLatin1String("Child ")))
+        labels.push_back(c.get());
+    ASSERT_EQ(labels.size(), 5u) << k;
+    std::sort(labels.begin(), labels.end(), [](const Control* a, const Control* b) { return a->Left() < b->Left(); });
+    EXPECT_EQ(labels[size_t(k)]->Caption(), QStringLiteral("Child %1").arg(k + 1));
+    EXPECT_GE(box.Left(), labels[size_t(k)]->Left() + labels[size_t(k)]->Width()) << k;
+    if (k < 4) EXPECT_LE(box.Left() + box.Width(), labels[size_t(k) + 1]->Left()) << k;
+  }
   const double columns[] = {1560, 3475.2, 5390.4, 7305.6, 9220.8, 11136};
   for (const char* amountText : {"$ 1,107", "$ 12,345.67"}) {
     SCOPED_TRACE(amountText);

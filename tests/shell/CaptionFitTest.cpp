@@ -383,14 +383,15 @@ TEST_F(CaptionFitTest, PrintedLinesShowWholeInTheirPictureBoxesAtEveryScreenSize
 }
 
 // The largest figure an amount box takes, as the user types it: the
-// largest amount with its cents, a sign where the box takes a negative,
-// as much of it as the box's length lets in.
+// largest amount with its thousands commas and its cents, a sign where the
+// box takes a negative, as much of it as the box's length lets in. Bare
+// digits are narrower: "9999999.00" fitted boxes that cut "9,999,999.00".
 QString LargestFigure(const Control& c) {
   QString figure;
   switch (NumberKindOf(c)) {
-    case NumberKind::Amount: figure = QStringLiteral("9999999.00"); break;
-    case NumberKind::SignedAmount: figure = QStringLiteral("-9999999.00"); break;
-    case NumberKind::WholeAmount: figure = QStringLiteral("9999999"); break;
+    case NumberKind::Amount: figure = QStringLiteral("9,999,999.00"); break;
+    case NumberKind::SignedAmount: figure = QStringLiteral("-9,999,999.00"); break;
+    case NumberKind::WholeAmount: figure = QStringLiteral("9,999,999"); break;
     default: return {};
   }
   static_assert(kLargestAmount == 9999999, "the figure is the largest amount");

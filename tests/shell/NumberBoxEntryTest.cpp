@@ -412,7 +412,7 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
             << messages[0].text.toStdString();
-        if (!problem.isEmpty()) EXPECT_TRUE(messages[0].text.contains(QStringLiteral(", Which ") + problem + '.'));
+        if (!problem.isEmpty()) { EXPECT_TRUE(messages[0].text.contains(QStringLiteral(", Which ") + problem + '.')); }
         EXPECT_EQ(c.Text(), shown);
       }
     };

@@ -1,5 +1,6 @@
 // The main window's data transfers between the express window, the income
 // windows and the worksheet, and the worksheet's Estimate Taxes.
+#include <QtTest/QTest>
 #include <map>
 #include <vector>
 
@@ -105,7 +106,7 @@ class MainWindowTransferTest : public WorksheetFixture, protected CaseEntry {
     return s;
   }
   // The yearly figures the computations read of both parties.
-  static std::vector<float> IncomeFigures() {
+  static std::vector<double> IncomeFigures() {
     const PartyIncomeBlock& p = PartyIncome;
     return {p.ClaimGrossIncome, p.OtherGrossIncome, p.ClaimFedAGI, p.OtherFedAGI, p.ClaimAGIAdjust,
             p.OtherAGIAdjust, p.ClaimWSDeductions, p.OtherWSDeductions, p.ClaimMaintPaidOld, p.ClaimMaintPaidNew,
@@ -232,6 +233,18 @@ TEST_F(MainWindowTransferTest, GetDataPutsTheCurrentMaintenanceOnlyOnTheReceiver
     EXPECT_EQ(T("f2mCM"), r.claimantPays);
     EXPECT_EQ(T("d1fCM"), r.claimantPays);
   }
+}
+
+// The current maintenance reaches lines 1d and 2g to the cent as typed at
+// sizes a 4-byte float keeps no cents of: 1,234,567.89 was "$ 1,234,568.00".
+TEST_F(MainWindowTransferTest, GetDataWritesALargeCurrentMaintenanceToTheCent) {
+  ExpressCase();
+  X("CurrentMaintTransfer").SetText(QString());
+  QTest::keyClicks(X("CurrentMaintTransfer").widget(), QStringLiteral("1234567.89"));
+  answerYes = true;
+  main->GetDataFrom();
+  EXPECT_EQ(T("d1mCM"), "$ 1,234,567.89");
+  EXPECT_EQ(T("f2fCM"), "$ 1,234,567.89");
 }
 
 TEST_F(MainWindowTransferTest, GetDataLeavesOutTheExpensesTheExpressChecksRefuseAndSaysWhich) {
@@ -503,6 +516,33 @@ TEST_F(MainWindowTransferTest, EstimateTaxesGivesEachPartysTaxesWorkedByHand) {
   EXPECT_EQ(Format(TaxResults.ClaimAGI, QStringLiteral("#,##0.00")), "19,880.57");
   EXPECT_EQ(T("a2f"), "$ 50");
   EXPECT_EQ(T("b2f"), "$ 236");
+
+  // Each party's state tax, typed as a yearly amount, goes on its own line
+  // 2a a month in whole dollars; the federal taxes (standard deductions)
+  // stay. Only the claimant paying 2,400: $200 more on line 2a, $250, the
+  // other party's $83 as before. Both paying, the claimant 2,500 ($208.33,
+  // $208) and the other party 4,000 ($333.33, $333): $258 and $416.
+  struct StateTaxRow {
+    const char* claimant;
+    const char* other;
+    const char* a2f;
+    const char* a2m;
+  };
+  const StateTaxRow rows[] = {{"2400", "0", "$ 250", "$ 83"}, {"2500", "4000", "$ 258", "$ 416"}};
+  for (const StateTaxRow& r : rows) {
+    SCOPED_TRACE(std::string("state taxes ") + r.claimant + " and " + r.other);
+    X("ClaimStateTaxCombo").SetText(QStringLiteral("As Amount"));
+    X("PayerStateTaxCombo").SetText(QStringLiteral("As Amount"));
+    X("ClaimStateTax").SetText(QString::fromLatin1(r.claimant));
+    X("PayerStateTax").SetText(QString::fromLatin1(r.other));
+    messages.clear();
+    main->EstimateTaxes_Click();
+    ASSERT_EQ(messages.size(), 1u) << messages.back().text.toStdString();
+    EXPECT_EQ(T("a2f"), r.a2f);
+    EXPECT_EQ(T("a2m"), r.a2m);
+    EXPECT_EQ(T("b2f"), "$ 236");
+    EXPECT_EQ(T("b2m"), "$ 293");
+  }
 }
 
 TEST_F(MainWindowTransferTest, AGetDataRoundTripLeavesTheExpressAndIncomeWindowsAsTheyWere) {
@@ -514,7 +554,7 @@ TEST_F(MainWindowTransferTest, AGetDataRoundTripLeavesTheExpressAndIncomeWindows
     SCOPED_TRACE(maintenance);
     if (*maintenance) X("CurrentMaintTransfer").SetText(QLatin1String(maintenance));
     const Snapshot before = CaseBoxes();
-    const std::vector<float> figures = IncomeFigures();
+    const std::vector<double> figures = IncomeFigures();
     ASSERT_EQ(PartyIncome.ClaimMaintPaidOld, 1200.0f);
     ASSERT_EQ(PartyIncome.ClaimMaintPaidNew, 600.0f);
     ASSERT_EQ(PartyIncome.OtherSEIncome, 3000.0f);
