@@ -279,9 +279,17 @@ CopiesRecord::Standing CopiesRecord::StandingOf(const QByteArray& digest) const
     // A copy that holds what the last whole save wrote holds that save, and
     // one kept since it does; either only while no fact lost after it may
     // have been a later whole save.
-    if (wholePlace_ >= 0 && digest == wholeDigest_)
-        return wholeNumber_ >= vouchFrom_ ? Standing::Newer : Standing::Unknown;
     const auto it = standing_.constFind(digest);
+    if (wholePlace_ >= 0 && digest == wholeDigest_) {
+        if (wholeNumber_ >= vouchFrom_)
+            return Standing::Newer;
+        // That save's fact is lost to a cut, but a copy of its bytes was
+        // told since (a save written in place, stopped with its line still
+        // open, kept it before it touched the file).
+        return it != standing_.constEnd() && it->kind == 'c' && it->place > wholePlace_ && it->number >= vouchFrom_
+                   ? Standing::Newer
+                   : Standing::Unknown;
+    }
     if (it == standing_.constEnd())
         return Standing::Unknown;
     if (it->kind == 'o' || wholePlace_ > it->place)
@@ -431,40 +439,114 @@ int CopiesRecord::OpenForAdding()
 
 bool CopiesRecord::Write()
 {
+    return Add(false).isEmpty();
+}
+
+QString CopiesRecord::BeginWhole()
+{
+    return Add(true);
+}
+
+QString CopiesRecord::Add(bool leaveWholeOpen)
+{
     if (pending_.empty())
-        return true;
+        return QString();
     std::vector<Fact> facts;
     facts.swap(pending_);
+    if (const int fault = leaveWholeOpen ? Fault(safe_file_seams::Step::RecordLine) : 0)
+        return ErrorText(fault);
     const int fd = OpenForAdding();
     if (fd < 0)
-        return false;
+        return ErrorText(errno != 0 ? errno : EIO);
     // What others added meanwhile counts: the facts are numbered after
     // theirs, and none is added twice.
     Read();
     if (highest_ > kLargestNumber - qint64(facts.size())) {
         ::close(fd);
-        return false;
+        return ErrorText(EOVERFLOW);
     }
     // A fact starts a line of its own, even after a line that a write
-    // stopped by a full disk or a crash left without its end (a fragment no
-    // reader takes).
+    // stopped by a full disk or a crash left without its end: that line is
+    // ended with a mark no fact holds (a save's line left open by a program
+    // ended before the file held its bytes is a lost fact, and must never
+    // read as a whole save).
     QByteArray lines;
     struct stat st {};
     char last = '\n';
     if (::fstat(fd, &st) != 0 || (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1))
         last = 0;
     if (last != '\n')
-        lines += '\n';
+        lines += "!\n";
+    const qsizetype separator = lines.size();
     const qint64 before = highest_;
+    qsizetype wholeAt = -1;
     for (const Fact& f : facts)
-        if (!Holds(f) || (f.kind == 'w' && highest_ > before))
+        if (!Holds(f) || (f.kind == 'w' && highest_ > before)) {
+            wholeAt = f.kind == 'w' ? lines.size() : -1;
             lines += LineOf(++highest_, f.kind, f.digest, f.name);
-    if (lines.size() == 1)
+        }
+    if (lines.size() == separator)
         lines.clear();
-    const bool written = lines.isEmpty() || (WriteAll(fd, lines).isEmpty() && SystemSync(fd) == 0);
-    ::close(fd);
+    const bool open = leaveWholeOpen && wholeAt >= 0;
+    if (open)
+        lines.chop(1);
+    QString problem = lines.isEmpty() ? QString() : WriteAll(fd, lines);
+    if (problem.isEmpty() && !lines.isEmpty())
+        if (const int error = SystemSync(fd))
+            problem = ErrorText(error);
+    if (!problem.isEmpty()) {
+        // Nothing of it stays, where the record lets it go: a line cut short
+        // would read as a lost fact.
+        if (::ftruncate(fd, st.st_size) != 0)
+            (void)WriteAll(fd, "!\n");
+        ::close(fd);
+        Read();
+        return problem;
+    }
+    if (open) {
+        openFd_ = fd;
+        openLineAt_ = st.st_size + wholeAt;
+    } else {
+        ::close(fd);
+    }
     Read();
-    return written;
+    return QString();
+}
+
+QString CopiesRecord::EndWhole()
+{
+    if (openFd_ < 0)
+        return QString();
+    QString problem;
+    if (const int fault = Fault(safe_file_seams::Step::RecordLineEnd))
+        problem = ErrorText(fault);
+    else
+        problem = WriteAll(openFd_, "\n");
+    if (problem.isEmpty())
+        if (const int error = SystemSync(openFd_))
+            problem = ErrorText(error);
+    ::close(openFd_);
+    openFd_ = -1;
+    Read();
+    return problem;
+}
+
+void CopiesRecord::TakeBackWhole()
+{
+    if (openFd_ < 0)
+        return;
+    // The line goes; where it cannot, it is ended as a lost fact.
+    if (::ftruncate(openFd_, off_t(openLineAt_)) != 0)
+        (void)WriteAll(openFd_, "!\n");
+    (void)SystemSync(openFd_);
+    ::close(openFd_);
+    openFd_ = -1;
+    Read();
+}
+
+CopiesRecord::~CopiesRecord()
+{
+    TakeBackWhole();
 }
 
 }  // namespace safe_file_parts

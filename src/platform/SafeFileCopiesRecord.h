@@ -22,7 +22,10 @@
 // starting a line of their own; a reader takes no line without its end, so it
 // sees a record as it was before or after an update, never half of one, and a
 // line a stopped write left without its end is passed over: the fact it held
-// is lost, perhaps a whole save, so no fact before it vouches for a copy. A copy is never
+// is lost, perhaps a whole save, so no fact before it vouches for a copy. The
+// next writer ends such a line with a mark no fact holds, so that it never
+// becomes a fact after all. A whole save's line is written so before the file
+// is replaced, and ended only once the file holds what the save wrote. A copy is never
 // known by its name: what it holds is read each time it is looked at. Where this user may not add
 // to the record (a colleague's record that the folder's permissions or a
 // restore left closed to the group), the lines go to a record of the user's
@@ -88,7 +91,19 @@ public:
     // it said before).
     bool Write();
 
+    // As Write, for the facts a whole save tells, the save's own last: its
+    // line is left without its end (a reader takes it for a lost fact, so
+    // no copy is vouched for) and the record kept locked until EndWhole (the
+    // file holds the save's bytes) or TakeBackWhole (it does not). Empty, or
+    // why the record took nothing.
+    QString BeginWhole();
+    // Empty, or why the line could not be ended.
+    QString EndWhole();
+    void TakeBackWhole();
+    ~CopiesRecord();
+
 private:
+    QString Add(bool leaveWholeOpen);
     struct Fact {
         qint64 number;
         char kind;  // 'c' copy, 'w' whole, 'o' older, 'n' named
@@ -122,6 +137,10 @@ private:
     qint64 wholePlace_ = -1, wholeNumber_ = -1, lastPlace_ = -1;
     QByteArray wholeDigest_;
     std::vector<Fact> pending_;
+    // While a whole save's line is open: the record, locked, and where the
+    // line begins.
+    int openFd_ = -1;
+    qint64 openLineAt_ = -1;
 };
 #endif
 

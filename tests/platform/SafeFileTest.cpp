@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstring>
 
 #include <csignal>
 #include <functional>
@@ -1850,6 +1851,11 @@ TEST(SafeFile, ARecordWrittenEarlierIsReadAsWritten) {
       {"a number with more than digits", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 +
            " .paxwold-copy-" + key + "-q1w2e3\n" + seenFirst + "4x copy " + d2 + '\n',
        "", nullptr},
+      // The fact just before a cut line (the second kept) vouches for
+      // nothing, though a fact follows the cut.
+      {"a fact just before a cut line", "1 whole " + saved + "\n2 copy " + d2 + "\n3 whole " + saved.left(9) +
+           "!\n3 named " + d1 + " .paxwold-copy-" + key + "-q1w2e3\n",
+       "", nullptr},
       // A fact after the damaged line was written by one who read it: it
       // vouches as before.
       {"a damaged line, then the second kept", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 +
@@ -1967,6 +1973,114 @@ TEST(SafeFile, ADamagedRecordStillTellsTheOlderCopyAfterTheNextWholeSave) {
     EXPECT_EQ(NewestOlder(told), kept);
     EXPECT_TRUE(Facts(dir.path(), "whole").contains(Digest(v3)));
   }
+}
+
+// A whole save whose record's line is lost (the program killed once the
+// file holds the new bytes, or the line not ended for a full disk) leaves
+// no copy vouched for as the last whole save, whichever way the file was
+// written; a record that takes nothing before the file is touched (a full
+// disk) refuses the save and leaves the file as it was. The line of a lost
+// save never becomes a fact afterwards, and the next whole save is told as
+// usual.
+TEST(SafeFile, ASaveWhoseRecordLineIsLostLeavesNoOlderCopyVouchedFor) {
+  const QByteArray v1 = "the first version", v2 = "the second version", v3 = "the third version";
+  enum class Loss { Killed, NotEnded, Refused };
+  struct Case {
+    const char* what;
+    bool inPlace;
+    Loss loss;
+  };
+  const Case cases[] = {
+      {"killed between the rename and the record's line", false, Loss::Killed},
+      {"killed between the write in place and the record's line", true, Loss::Killed},
+      {"the line not ended for a full disk", false, Loss::NotEnded},
+      {"the line not ended for a full disk, in place", true, Loss::NotEnded},
+      {"a full disk before the record's line", false, Loss::Refused},
+      {"a full disk before the record's line, in place", true, Loss::Refused},
+  };
+  const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = Make(dir, QStringLiteral("Smith.ZPK"), v1);
+    const QString kept = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save).ZPK"));
+    Agreed(path);
+    SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+    ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+    ASSERT_EQ(Contents(kept), v1);
+    switch (c.loss) {
+      case Loss::Killed:
+        SaveKilledAt(path, v2, Step::RecordLineEnd, c.inPlace);
+        break;
+      case Loss::NotEnded:
+      case Loss::Refused: {
+        Seams seams;
+        seams.InPlace(c.inPlace);
+        const Step at = c.loss == Loss::Refused ? Step::RecordLine : Step::RecordLineEnd;
+        seams.Hook([at](Step s) { return s == at ? ENOSPC : 0; });
+        const FileWriteResult r = WriteFileAt(path, v2, IfChangedOnDisk::Replace);
+        if (c.loss == Loss::Refused) {
+          EXPECT_EQ(r.status, FileWriteStatus::Failed);
+          EXPECT_EQ(r.problem, QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Written (") + full +
+                                   QStringLiteral("), So The File Was Left As It Was"));
+        } else {
+          EXPECT_TRUE(r.ok());
+          EXPECT_EQ(r.notice, QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Finished (") + full +
+                                  QStringLiteral("): Should The File Be Damaged, Those Copies Will Be Named As "
+                                                 "Possibly Older"));
+        }
+        break;
+      }
+    }
+    EXPECT_EQ(Contents(path), c.loss == Loss::Refused ? v1 : v2);
+    if (c.loss != Loss::Killed) {
+      EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+    }
+    // The file damaged: the copy holds its last whole save only where the
+    // save was refused.
+    Make(dir, QStringLiteral("Smith.ZPK"), "torn");
+    KeptCopies told;
+    EXPECT_EQ(UnfinishedSaveNotice(path, &told), QString());
+    if (c.loss == Loss::Refused) {
+      EXPECT_EQ(told.newer, std::vector<QString>{kept});
+    } else {
+      EXPECT_TRUE(told.newer.empty()) << told.newer.front().toStdString();
+      EXPECT_EQ(told.unsure, std::vector<QString>{kept});
+    }
+    // Saved whole again: the lost save is never told as one, the copy is
+    // older than the new save.
+    ASSERT_TRUE(WriteFileAt(path, v3, IfChangedOnDisk::Replace).ok());
+    EXPECT_FALSE(Facts(dir.path(), "whole").contains(Digest(v2)));
+    EXPECT_TRUE(Facts(dir.path(), "whole").contains(Digest(v3)));
+    Make(dir, QStringLiteral("Smith.ZPK"), "torn");
+    EXPECT_EQ(UnfinishedSaveNotice(path, &told), QString());
+    EXPECT_TRUE(told.newer.empty() && told.unsure.empty());
+    EXPECT_EQ(NewestOlder(told), kept);
+  }
+}
+
+// Once the case has a record, a whole save with no copy beside the file is
+// told too: a copy put back from a backup afterwards is older than it.
+TEST(SafeFile, AWholeSaveWithNoCopyBesideTheFileIsToldOnceThereIsARecord) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray v1 = "the first version";
+  const QString path = Make(dir, QStringLiteral("Smith.ZPK"), v1);
+  const QString kept = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save).ZPK"));
+  Agreed(path);
+  SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+  ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+  ASSERT_TRUE(QFile::remove(kept));
+  ASSERT_TRUE(WriteFileAt(path, "the second version", IfChangedOnDisk::Replace).ok());
+  EXPECT_EQ(Facts(dir.path(), "whole"), QStringList{Digest("the second version")});
+  // The night's backup of the copy put back, then the file damaged.
+  Make(dir, QFileInfo(kept).fileName(), v1);
+  Make(dir, QStringLiteral("Smith.ZPK"), "torn");
+  KeptCopies told;
+  EXPECT_EQ(UnfinishedSaveNotice(path, &told), QString());
+  EXPECT_TRUE(told.newer.empty() && told.unsure.empty());
+  EXPECT_EQ(NewestOlder(told), kept);
 }
 
 // The bytes this process has read from files so far (the system's count).
@@ -2136,6 +2250,27 @@ bool SavedBy(const Person& p, const QString& path, const QByteArray& bytes, bool
              SaveKilledAt(path, bytes, Step::BeforeWriteInPlace, true);
              return ::testing::Test::HasFailure() ? 1 : 0;
            }
+           return WriteFileAt(path, bytes, IfChangedOnDisk::Replace).ok() ? 0 : 1;
+         }) == 0;
+}
+
+// A save of `path` by `p` killed once the file holds the new bytes, before
+// the record's line of the save is ended: whether it stopped there.
+bool StoppedBeforeItsLineEnded(const Person& p, const QString& path, const QByteArray& bytes) {
+  return RunAs(p.uid, p.own, {p.own, kOffice}, [&] {
+           ::umask(002);
+           SaveKilledAt(path, bytes, Step::RecordLineEnd);
+           return ::testing::Test::HasFailure() ? 1 : 0;
+         }) == 0 &&
+         Contents(path) == bytes;
+}
+
+// A save of `path` by `p` on a disk so full that the record takes nothing:
+// whether the save said the file was written.
+bool SavedOnAFullDisk(const Person& p, const QString& path, const QByteArray& bytes) {
+  return RunAs(p.uid, p.own, {p.own, kOffice}, [&] {
+           ::umask(002);
+           safe_file_seams::SetStepHook([](Step s) { return s == Step::RecordLine ? ENOSPC : 0; });
            return WriteFileAt(path, bytes, IfChangedOnDisk::Replace).ok() ? 0 : 1;
          }) == 0;
 }
@@ -2310,6 +2445,34 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
          EXPECT_FALSE(OpenedBy(kAnn, path).isEmpty());
        },
        QStringLiteral("(the last whole save: ") + kept2 + QLatin1Char(')'), "version 2", 2},
+      // The owner's save (a new file renamed over the case) and a
+      // colleague's (written in place) stopped between the file taking the
+      // second version and the record's line of it: the line lost, no copy
+      // is vouched for once the file is damaged.
+      {"the owner's whole save stopped before its record's line, then damaged",
+       [&](const QString& path) {
+         firstCopyNamed(path);
+         EXPECT_TRUE(StoppedBeforeItsLineEnded(kAnn, path, "version 2"));
+         damaged(path);
+       },
+       QStringLiteral("(possibly older: ") + kept1 + QLatin1Char(')'), QByteArray(), 1},
+      {"a colleague's save in place stopped before its record's line, then damaged",
+       [&](const QString& path) {
+         firstCopyNamed(path);
+         EXPECT_TRUE(StoppedBeforeItsLineEnded(kBob, path, "version 2"));
+         damaged(path);
+       },
+       QStringLiteral("(possibly older: ") + kept1 + QLatin1Char(')'), QByteArray(), 1},
+      // A disk so full that the record takes nothing: the save is refused,
+      // the file left as it was, so the copy still holds its last whole save.
+      {"a whole save refused by a full disk before its record's line, then damaged",
+       [&](const QString& path) {
+         firstCopyNamed(path);
+         EXPECT_FALSE(SavedOnAFullDisk(kCal, path, "version 2"));
+         EXPECT_EQ(Contents(path), "version 1");
+         damaged(path);
+       },
+       QStringLiteral("(the last whole save: ") + kept1 + QLatin1Char(')'), "version 1", 1},
       // A torn case and its copies moved out of the folder while another
       // case there is saved, which removes the record of the case gone;
       // moved back, its copies are named as possibly older.
