@@ -353,6 +353,8 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
     gid_t group;
     mode_t mode;
     int expected;
+    mode_t keeps = 0;             // the mode after the save, where it is not the file's own
+    const char* said = nullptr;   // why the save was refused, where it was
   };
   const std::vector<Case> cases = {
       // Runs as an ordinary user too: a user over their own group-writable file.
@@ -368,6 +370,14 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
        0644, kFailed},
       // An ordinary user's own: the group may write it, its owner may not.
       {"a user who may not write their own file", false, me, myGroup, {myGroup}, me, myGroup, 0464, kFailed},
+      // A file its owner could only write: the case saved is one they can open.
+      {"a user over their own file they may only write", false, me, myGroup, {myGroup}, me, myGroup, 0200, kWritten,
+       0600},
+      // Written in place for a colleague, a file must be read first, for
+      // the copy kept while it is written: that is what refuses it.
+      {"a group member over a colleague's file they may write but not read", true, kUser, kOwnGroup,
+       {kOwnGroup, kOffice}, kColleague, kOffice, 0620, kFailed, 0,
+       "You Are Not Allowed To Read The File, So No Copy Of It Can Be Kept While It Is Written Over"},
   };
   QStringList skipped;
   int n = 0;
@@ -386,17 +396,20 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
       const struct stat before = Info(path);
       Agreed(path);
 
-      EXPECT_EQ(RunAs(c.saver, c.saverGroup, c.saverGroups,
-                      [&] {
-                        safe_file_seams::SetAlwaysInPlace(inPlace);
-                        return Code(WriteFileAt(path, "later"));
-                      }),
-                c.expected);
+      const QString answer = AnsweredAs(c.saver, c.saverGroup, c.saverGroups, [&] {
+        safe_file_seams::SetAlwaysInPlace(inPlace);
+        const FileWriteResult r = WriteFileAt(path, "later");
+        return QByteArray::number(Code(r)) + '|' + r.problem.toUtf8();
+      });
+      EXPECT_EQ(answer.section(u'|', 0, 0), QString::number(c.expected));
+      if (c.said) {
+        EXPECT_EQ(answer.section(u'|', 1), QString::fromUtf8(c.said));
+      }
       const struct stat after = Info(path);
       EXPECT_EQ(Contents(path), QByteArray(c.expected == kWritten ? "later" : "the earlier, longer record"));
       EXPECT_EQ(after.st_uid, before.st_uid);
       EXPECT_EQ(after.st_gid, before.st_gid);
-      EXPECT_EQ(after.st_mode & 07777, c.mode);
+      EXPECT_EQ(after.st_mode & 07777, c.keeps ? c.keeps : c.mode);
       // Written in place, the file is the same file.
       if (inPlace && c.expected == kWritten) {
         EXPECT_EQ(after.st_ino, before.st_ino);
@@ -458,6 +471,73 @@ TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
   }
   if (!skipped.isEmpty())
     GTEST_SKIP() << "not run, needing the superuser: " << skipped.join(QStringLiteral("; ")).toStdString();
+}
+
+// The memory this process has mapped, in bytes (the system's count).
+qint64 MemoryMapped() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmSize:")) return line.mid(7).trimmed().split(' ').front().toLongLong() * 1024;
+  return -1;
+}
+
+// A file of 2 GiB with a second name (so written in place), three pieces of
+// it written and the rest holes, saved over by a program whose memory is
+// bounded far below the file's size and the pieces' together: the save
+// holds none of it whole (its copy is made, and the earlier bytes put back
+// when the write fails, a piece at a time), and ends as a save does.
+TEST(SafeFile, SavingOverAFileOfAnySizeHoldsNoneOfItInMemory) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("Smith.ZPK")), second = dir.filePath(QStringLiteral("Smith 2.ZPK"));
+  constexpr qint64 kSize = qint64(2) << 30, kPiece = qint64(32) << 20;
+  const qint64 pieces[] = {0, qint64(1) << 30, kSize - kPiece};
+  auto pieceAt = [](int i) { return QByteArray(int(kPiece), char('a' + i)); };
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kSize));
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(f.seek(pieces[i]));
+      ASSERT_EQ(f.write(pieceAt(i)), kPiece);
+    }
+  }
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+  const ino_t node = Info(path).st_ino;
+  for (const bool writeFails : {true, false}) {
+    SCOPED_TRACE(writeFails ? "the write in place fails" : "the write in place succeeds");
+    Agreed(path);
+    const int code = RunAs(::geteuid(), ::getegid(), {::getegid()}, [&] {
+      // Room for the program as it is and 64 MiB more.
+      rlimit bound{};
+      bound.rlim_cur = bound.rlim_max = rlim_t(MemoryMapped() + (qint64(64) << 20));
+      if (::setrlimit(RLIMIT_AS, &bound) != 0) return 3;
+      if (writeFails) safe_file_seams::SetStepHook([](Step s) { return s == Step::SyncInPlace ? EIO : 0; });
+      return Code(WriteFileAt(path, "the case saved over it"));
+    });
+    EXPECT_EQ(Info(path).st_ino, node);
+    EXPECT_EQ(Info(second).st_ino, node);
+    EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+    if (writeFails) {
+      // The earlier bytes are back, to the last one.
+      ASSERT_EQ(code, kFailed);
+      ASSERT_EQ(Info(path).st_size, kSize);
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(f.seek(pieces[i]));
+        EXPECT_TRUE(f.read(kPiece) == pieceAt(i)) << "piece " << i;
+      }
+      for (const qint64 hole : {kPiece, (qint64(1) << 30) - 4096, kSize - kPiece - 4096}) {
+        ASSERT_TRUE(f.seek(hole));
+        EXPECT_EQ(f.read(4096), QByteArray(4096, '\0')) << hole;
+      }
+    } else {
+      EXPECT_EQ(code, kWritten);
+      EXPECT_EQ(Contents(second), "the case saved over it");
+    }
+  }
 }
 
 // The disk says it could not keep the bytes (a sync fails): the save fails
