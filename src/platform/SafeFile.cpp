@@ -384,8 +384,7 @@ QString StoredName(const QString& folder, const QString& name, const FolderNames
 // does not know of would leave an older copy vouched for as its last.
 QString RecordNotWritten(const QString& why)
 {
-    return QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Written (") + why +
-           QStringLiteral("), So The File Was Left As It Was");
+    return QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Written (") + why + QLatin1Char(')');
 }
 
 // A save that replaced the file but could not end its line in that record:

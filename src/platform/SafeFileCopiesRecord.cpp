@@ -149,7 +149,7 @@ CopiesRecord::CopiesRecord(QString folder, QString key, const FolderNames& names
 }
 
 bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qint64& highest, qint64& vouchFrom,
-                            std::vector<QByteArray>& texts) const
+                            std::vector<QByteArray>& texts, OpenLine& open) const
 {
     const QByteArray path = QFile::encodeName(folder_ + QLatin1Char('/')) + name;
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -178,6 +178,19 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
         const char* const lineEnd = static_cast<const char*>(std::memchr(data + at, '\n', size_t(size - at)));
         if (!lineEnd) {
             cut = true;
+            // A whole save's line, whole but for its end: the save's own,
+            // left open until the file held its bytes.
+            const QByteArrayView rest(data + at, size - at);
+            const qsizetype space = rest.indexOf(' ');
+            bool numbered = false;
+            if (space > 0 && rest.size() == space + 7 + 32 && rest.sliced(space + 1, 6) == "whole ") {
+                NumberOf(rest.first(space), numbered);
+                const QByteArrayView digest = rest.sliced(space + 7);
+                if (numbered && std::all_of(digest.begin(), digest.end(), [](char c) {
+                        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                    }))
+                    open = OpenLine{name, at, digest.toByteArray()};
+            }
             break;
         }
         const qsizetype end = lineEnd - data;
@@ -225,8 +238,9 @@ void CopiesRecord::Read()
     highest_ = 0;
     vouchFrom_ = 0;
     complete_ = true;
+    openLine_ = OpenLine();
     for (const QByteArray& file : files_)
-        complete_ = ReadFile(file, facts, highest_, vouchFrom_, texts) && complete_;
+        complete_ = ReadFile(file, facts, highest_, vouchFrom_, texts, openLine_) && complete_;
     // In the order learnt; of facts numbered alike (two users adding at
     // once, one to a record of their own), a whole save last: the copies
     // another user told of at that moment were there before it. One record
@@ -295,6 +309,18 @@ CopiesRecord::Standing CopiesRecord::StandingOf(const QByteArray& digest) const
     if (it->kind == 'o' || wholePlace_ > it->place)
         return Standing::Older;
     return it->number >= vouchFrom_ ? Standing::Newer : Standing::Unknown;
+}
+
+QByteArray CopiesRecord::OpenWhole() const
+{
+    return openLine_.digest;
+}
+
+void CopiesRecord::SettleOpenWhole(const QByteArray& fileDigest, bool ownCopyFound)
+{
+    settle_ = true;
+    fileNow_ = fileDigest;
+    ownCopyFound_ = ownCopyFound;
 }
 
 bool CopiesRecord::Exists() const
@@ -404,8 +430,10 @@ int CopiesRecord::OpenForAdding()
         if (fd >= 0) {
             struct stat st {};
             if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && locked(fd)) {
-                if (NamesOpenFile(start + main, fd))
+                if (NamesOpenFile(start + main, fd)) {
+                    heldFile_ = main;
                     return fd;
+                }
                 // Put in place by another user while this one waited.
                 ::close(fd);
                 continue;
@@ -419,8 +447,10 @@ int CopiesRecord::OpenForAdding()
         const int fd =
             ::open((start + files_[i]).constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat st {};
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && locked(fd))
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && locked(fd)) {
+            heldFile_ = files_[i];
             return fd;
+        }
         if (fd >= 0)
             ::close(fd);
     }
@@ -429,6 +459,7 @@ int CopiesRecord::OpenForAdding()
         const int fd = made(own);
         if (fd >= 0) {
             files_.push_back(own);
+            heldFile_ = own;
             return fd;
         }
         if (fd == -1)
@@ -449,7 +480,9 @@ QString CopiesRecord::BeginWhole()
 
 QString CopiesRecord::Add(bool leaveWholeOpen)
 {
-    if (pending_.empty())
+    const bool settle = settle_ && !leaveWholeOpen;
+    settle_ = false;
+    if (pending_.empty() && !settle)
         return QString();
     std::vector<Fact> facts;
     facts.swap(pending_);
@@ -473,8 +506,24 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
     QByteArray lines;
     struct stat st {};
     char last = '\n';
-    if (::fstat(fd, &st) != 0 || (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1))
-        last = 0;
+    auto lastByte = [&] {
+        last = '\n';
+        if (::fstat(fd, &st) != 0 || (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1))
+            last = 0;
+    };
+    lastByte();
+    // How a save whose line this record ends with, still open, ended (see
+    // SettleOpenWhole).
+    QByteArray wasWhole;
+    if (settle && last != '\n' && openLine_.at >= 0 && openLine_.file == heldFile_ &&
+        !fileNow_.isEmpty()) {
+        if (openLine_.digest == fileNow_) {
+            wasWhole = openLine_.digest;
+        } else if (ownCopyFound_ && ::ftruncate(fd, off_t(openLine_.at)) == 0) {
+            Read();
+            lastByte();
+        }
+    }
     if (last != '\n')
         lines += "!\n";
     const qsizetype separator = lines.size();
@@ -485,6 +534,8 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
             wholeAt = f.kind == 'w' ? lines.size() : -1;
             lines += LineOf(++highest_, f.kind, f.digest, f.name);
         }
+    if (!wasWhole.isEmpty())
+        lines += LineOf(++highest_, 'w', wasWhole, QByteArray());
     if (lines.size() == separator)
         lines.clear();
     const bool open = leaveWholeOpen && wholeAt >= 0;

@@ -79,6 +79,19 @@ public:
     // Whether the hidden copy `hidden`, holding these bytes, was named.
     bool WasNamed(const QByteArray& digest, QByteArrayView hidden) const;
 
+    // The digest a whole save's line holds that ends the record still open
+    // (a save under way, or one ended before its line was); empty if none.
+    QByteArray OpenWhole() const;
+    // For the next Write, by an open that found how that save ended, where
+    // it may add to the record that holds the line: the file holds
+    // `fileDigest` now, and `ownCopyFound` tells whether a hidden copy the
+    // record does not know lies beside it (the copy a save written in place
+    // keeps until its write is done). A file holding the save's bytes was
+    // saved whole: the save is told after the copies found. Otherwise, beside
+    // such a copy, the save was stopped before its write was done: its line
+    // goes, and the facts before it vouch as they did.
+    void SettleOpenWhole(const QByteArray& fileDigest, bool ownCopyFound);
+
     // Facts to add with the next Write.
     void AddCopy(const QByteArray& digest);
     void AddWhole(const QByteArray& digest);
@@ -110,8 +123,14 @@ private:
         QByteArray digest, name;
     };
     void Read();
+    // A whole save's line left open at the end of one record file.
+    struct OpenLine {
+        QByteArray file;
+        qint64 at = -1;  // where the line begins; -1: none
+        QByteArray digest;
+    };
     bool ReadFile(const QByteArray& path, std::vector<Fact>& into, qint64& highest, qint64& vouchFrom,
-                  std::vector<QByteArray>& texts) const;
+                  std::vector<QByteArray>& texts, OpenLine& open) const;
     void Learn(const std::vector<Fact>& facts);
     bool Holds(const Fact& f) const;
     int OpenForAdding();
@@ -141,6 +160,10 @@ private:
     // line begins.
     int openFd_ = -1;
     qint64 openLineAt_ = -1;
+    OpenLine openLine_;
+    QByteArray heldFile_;  // the record file OpenForAdding opened
+    bool settle_ = false, ownCopyFound_ = false;
+    QByteArray fileNow_;
 };
 #endif
 

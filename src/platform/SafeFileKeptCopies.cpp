@@ -511,6 +511,19 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept, qint64 large
             record.AddNamed(c.digest, c.name);
         c.name = shown;
     }
+    // A save whose line the record ends with, still open, ended before the
+    // line did: whether the file holds what it wrote, or a copy of the file
+    // the record does not know tells it was stopped while it wrote in place,
+    // settles it; anything else leaves the line a lost fact.
+    if (!record.OpenWhole().isEmpty()) {
+        struct stat st {};
+        const QByteArray own = QFile::encodeName(file.filePath());
+        if (::stat(own.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= largest)
+            record.SettleOpenWhole(DigestOfFileAt(own, st.st_size),
+                                   std::any_of(left.begin(), left.end(), [&](const Copy& c) {
+                                       return !c.digest.isEmpty() && !record.Knows(c.digest);
+                                   }));
+    }
     // Should the record not take what this open learnt, the copies it did
     // not know stay unknown: none is offered as the last whole save.
     record.Write();

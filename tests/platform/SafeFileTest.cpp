@@ -2069,10 +2069,19 @@ TEST(SafeFile, ASaveWhoseRecordLineIsLostLeavesNoOlderCopyVouchedFor) {
     const char* what;
     bool inPlace;
     Loss loss;
+    bool openedWhole = false;  // opened before the damage, holding what the save wrote
+    bool copyHidden = false;   // the copy not yet named when the save is lost
   };
   const Case cases[] = {
       {"killed between the rename and the record's line", false, Loss::Killed},
       {"killed between the write in place and the record's line", true, Loss::Killed},
+      // The open that finds the file holding what the save wrote tells the
+      // save: the copy is older from then on.
+      {"killed between the rename and the record's line, opened whole", false, Loss::Killed, true},
+      {"killed between the write in place and the record's line, opened whole", true, Loss::Killed, true},
+      // A copy the save told of before its line is no copy of its own: the
+      // line stays a lost fact.
+      {"killed between the rename and the record's line, the copy still hidden", false, Loss::Killed, false, true},
       {"the line not ended for a full disk", false, Loss::NotEnded},
       {"the line not ended for a full disk, in place", true, Loss::NotEnded},
       {"a full disk before the record's line", false, Loss::Refused},
@@ -2087,8 +2096,10 @@ TEST(SafeFile, ASaveWhoseRecordLineIsLostLeavesNoOlderCopyVouchedFor) {
     const QString kept = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save).ZPK"));
     Agreed(path);
     SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
-    ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
-    ASSERT_EQ(Contents(kept), v1);
+    if (!c.copyHidden) {
+      ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+      ASSERT_EQ(Contents(kept), v1);
+    }
     switch (c.loss) {
       case Loss::Killed:
         SaveKilledAt(path, v2, Step::RecordLineEnd, c.inPlace);
@@ -2103,7 +2114,7 @@ TEST(SafeFile, ASaveWhoseRecordLineIsLostLeavesNoOlderCopyVouchedFor) {
         if (c.loss == Loss::Refused) {
           EXPECT_EQ(r.status, FileWriteStatus::Failed);
           EXPECT_EQ(r.problem, QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Written (") + full +
-                                   QStringLiteral("), So The File Was Left As It Was"));
+                                   QLatin1Char(')'));
         } else {
           EXPECT_TRUE(r.ok());
           EXPECT_EQ(r.notice, QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Finished (") + full +
@@ -2117,21 +2128,27 @@ TEST(SafeFile, ASaveWhoseRecordLineIsLostLeavesNoOlderCopyVouchedFor) {
     if (c.loss != Loss::Killed) {
       EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
     }
+    if (c.openedWhole) {
+      EXPECT_EQ(UnfinishedSaveNotice(path), QString());
+    }
     // The file damaged: the copy holds its last whole save only where the
     // save was refused.
     Make(dir, QStringLiteral("Smith.ZPK"), "torn");
     KeptCopies told;
-    EXPECT_EQ(UnfinishedSaveNotice(path, &told), QString());
-    if (c.loss == Loss::Refused) {
+    EXPECT_EQ(UnfinishedSaveNotice(path, &told).isEmpty(), !c.copyHidden);
+    if (c.openedWhole) {
+      EXPECT_TRUE(told.newer.empty() && told.unsure.empty());
+      EXPECT_EQ(NewestOlder(told), kept);
+    } else if (c.loss == Loss::Refused) {
       EXPECT_EQ(told.newer, std::vector<QString>{kept});
     } else {
       EXPECT_TRUE(told.newer.empty()) << told.newer.front().toStdString();
       EXPECT_EQ(told.unsure, std::vector<QString>{kept});
     }
-    // Saved whole again: the lost save is never told as one, the copy is
-    // older than the new save.
+    // Saved whole again: a lost save is never told as one (but by the open
+    // that found the file holding it), the copy is older than the new save.
     ASSERT_TRUE(WriteFileAt(path, v3, IfChangedOnDisk::Replace).ok());
-    EXPECT_FALSE(Facts(dir.path(), "whole").contains(Digest(v2)));
+    EXPECT_EQ(Facts(dir.path(), "whole").contains(Digest(v2)), c.openedWhole);
     EXPECT_TRUE(Facts(dir.path(), "whole").contains(Digest(v3)));
     Make(dir, QStringLiteral("Smith.ZPK"), "torn");
     EXPECT_EQ(UnfinishedSaveNotice(path, &told), QString());
