@@ -972,7 +972,7 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         // keeps it should the write fail: a file the user may write but not
         // read is refused for that, its true cause.
         r.problem = errno != EACCES && errno != EPERM ? ErrorText(errno)
-                    : ::access(finalName.constData(), R_OK) != 0
+                    : ::faccessat(AT_FDCWD, finalName.constData(), R_OK, AT_EACCESS) != 0
                         ? QStringLiteral("You Are Not Allowed To Read The File, So No Copy Of It Can Be Kept While "
                                          "It Is Written Over")
                         : QStringLiteral("The File's Owner And Group Could Not Be Kept");
@@ -1089,9 +1089,10 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         r.problem = problem;
         return r;
     }
-    // Its owner can read what was saved (the mode is the file's own).
-    if (!(st.st_mode & S_IRUSR) && st.st_uid == ::geteuid())
-        ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR);
+    // Its owner can read what was saved (the mode is the file's own), where
+    // this user may change its mode.
+    if (!(st.st_mode & S_IRUSR))
+        (void)::fchmod(fd, (st.st_mode & 07777) | S_IRUSR);
     ::unlink(copyName.constData());
     SyncFolder(folder);
     r.notice = RecordNotEnded(note.Done());
