@@ -9,6 +9,7 @@
 void InstallWindowTestHooks() {
   CaseState::RecordProgramStart();
   InstallAmountEntryRule();
+  InstallOutOfMemoryNotice();
 }
 
 void ResetProgramGlobalsForTest() {

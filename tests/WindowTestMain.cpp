@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include "WindowTest.h"
+#include "platform/CommandApplication.h"
 
 // What the program installs at its start before any window is built (the
 // tests of the whole program install its rules; the platform's own tests
@@ -14,7 +15,8 @@ void InstallWindowTestHooks();
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  // The program's own application object: commands are delivered as in the program.
+  CommandApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
   // No test depends on the clock: every window test, and a copy of the

@@ -126,6 +126,7 @@ constexpr CaseState::NotCaseState kNotCaseState[] = {
     {"src/income/BusinessWindows.cpp: ClaimantDesign()::builder", "the claimant's business window's design"},
     {"src/income/BusinessWindows.cpp: OtherDesign()::builder", "the other party's business window's design"},
     {"src/platform/Clock.cpp: g_override", "the moment a test fixes the clock at"},
+    {"src/platform/CommandApplication.cpp: Notice()::tell", "what tells that a command ran out of memory"},
     {"src/platform/Controls.cpp: Control::ApplyColours()::made", "the palette of each pair of colours, shared"},
     {"src/platform/Controls.cpp: SharedPaletteLike()::shared", "the palettes scroll bars and lists share"},
     {"src/platform/Controls.cpp: classicIndicatorStyle()::style", "the style of options and check boxes"},

@@ -102,10 +102,47 @@ int Fault(safe_file_seams::Step step)
 // A disk mounted read-only (or write-protected) is no matter of permissions.
 const QString kReadOnlyDisk = QStringLiteral("The Disk It Is On Is Read-Only");
 
+// The sum by which a file read or written is known again, taken a piece at
+// a time, so that a file on disk is summed without being held in memory.
+constexpr qsizetype kSumPiece = 64 * 1024;
 size_t SumOf(QByteArrayView bytes)
 {
-    return qHash(bytes, size_t(0x5afe));
+    size_t sum = 0x5afe;
+    for (qsizetype at = 0; at < bytes.size(); at += kSumPiece)
+        sum = qHash(bytes.sliced(at, std::min(kSumPiece, bytes.size() - at)), sum);
+    return sum;
 }
+
+#ifdef Q_OS_UNIX
+// The same sum of the first `size` bytes of an open file (of fewer, should
+// it be shorter by now); false when they could not be read.
+bool SumOfFile(int fd, qint64 size, size_t& sum)
+{
+    sum = 0x5afe;
+    std::vector<char> piece(size_t(std::min<qint64>(size, kSumPiece)));
+    qint64 at = 0;
+    while (at < size) {
+        const qsizetype want = qsizetype(std::min<qint64>(kSumPiece, size - at));
+        qsizetype got = 0;
+        while (got < want) {
+            const ssize_t n = ::pread(fd, piece.data() + got, size_t(want - got), off_t(at + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return false;
+            if (n == 0)
+                break;
+            got += qsizetype(n);
+        }
+        if (got > 0)
+            sum = qHash(QByteArrayView(piece.data(), got), sum);
+        if (got < want)
+            break;
+        at += got;
+    }
+    return true;
+}
+#endif
 
 // Whether the file or folder lies on a disk that takes no writes at all.
 bool OnReadOnlyDisk(const QString& path)
@@ -219,8 +256,8 @@ bool ChangedSinceKnown(const QString& path, bool& unseen)
     }
     bool changed = ::fstat(fd, &now) != 0 || !(IdentityOf(now) == known.id);
     if (!changed && S_ISREG(now.st_mode) && now.st_size <= kLargestCompared) {
-        QByteArray bytes;
-        changed = !ReadWhole(fd, now.st_size, bytes) || SumOf(bytes) != known.sum;
+        size_t sum = 0;
+        changed = !SumOfFile(fd, now.st_size, sum) || sum != known.sum;
     }
     ::close(fd);
     return changed;
@@ -342,6 +379,24 @@ QString StoredName(const QString& folder, const QString& name, const FolderNames
 
 // Why no file of ours could be made in `folder`: the folder named when it is
 // the folder that refuses.
+// A save refused because the record of the file's kept copies took nothing
+// of it (a full disk): the file is left as it was, since a save the record
+// does not know of would leave an older copy vouched for as its last.
+QString RecordNotWritten(const QString& why)
+{
+    return QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Written (") + why + QLatin1Char(')');
+}
+
+// A save that replaced the file but could not end its line in that record:
+// said at the save, since those copies lose their standing.
+QString RecordNotEnded(const QString& why)
+{
+    if (why.isEmpty())
+        return QString();
+    return QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Finished (") + why +
+           QStringLiteral("): Should The File Be Damaged, Those Copies Will Be Named As Possibly Older");
+}
+
 QString CannotCreateIn(const QString& folder, int error)
 {
     if (error == EACCES || error == EPERM)
@@ -499,6 +554,48 @@ QString WriteInPlace(int fd, QByteArrayView bytes, safe_file_seams::Step sync)
         if (const int error = Sync(fd, sync))
             problem = ErrorText(error);
     return problem;
+}
+
+QString CopyBytes(int from, int to, qint64 size)
+{
+    if (::ftruncate(to, 0) != 0 || ::ftruncate(to, off_t(size)) != 0)
+        return ErrorText(errno);
+    // One piece in memory at a time, whatever the size of the file.
+    std::vector<char> piece(std::min<qint64>(size, qint64(1) << 20));
+    off_t at = 0;
+    while (at < size) {
+        // Only what the file holds: its holes stay holes (and read as zeros).
+        off_t data = ::lseek(from, at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO)
+            break;
+        if (data < 0)
+            data = at;  // a disk that does not tell holes: every byte is read
+        if (data >= size)
+            break;
+        off_t hole = ::lseek(from, data, SEEK_HOLE);
+        if (hole < 0 || hole > size)
+            hole = off_t(size);
+        for (off_t p = data; p < hole;) {
+            const ssize_t n = ::pread(from, piece.data(), size_t(std::min<off_t>(hole - p, off_t(piece.size()))), p);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return ErrorText(errno);
+            if (n == 0)
+                return ErrorText(EIO);  // shorter than it was: cut by another meanwhile
+            for (ssize_t done = 0; done < n;) {
+                const ssize_t w = ::pwrite(to, piece.data() + done, size_t(n - done), p + done);
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0)
+                    return ErrorText(w < 0 ? errno : EIO);
+                done += w;
+            }
+            p += n;
+        }
+        at = hole;
+    }
+    return QString();
 }
 
 void SyncFolder(const QString& folder)
@@ -853,14 +950,32 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
 {
     using safe_file_seams::Step;
     FileWriteResult r;
+    const QByteArray finalName = QFile::encodeName(finalPath);
     int fd = -1;
-    do {
-        fd = ::open(QFile::encodeName(finalPath).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    } while (fd < 0 && errno == EINTR);
+    for (bool madeReadable = false;;) {
+        do {
+            fd = ::open(finalName.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0 || (errno != EACCES && errno != EPERM))
+            break;
+        // The user's own file that not even its owner may read (mode 200):
+        // the saved file is one its owner can open, as after a save that
+        // replaces it.
+        struct stat own {};
+        if (madeReadable || ::stat(finalName.constData(), &own) != 0 || own.st_uid != ::geteuid() ||
+            (own.st_mode & S_IRUSR) || ::chmod(finalName.constData(), (own.st_mode & 07777) | S_IRUSR) != 0)
+            break;
+        madeReadable = true;
+    }
     if (fd < 0) {
-        r.problem = errno == EACCES || errno == EPERM
-                        ? QStringLiteral("The File's Owner And Group Could Not Be Kept")
-                        : ErrorText(errno);
+        // Written in place, the file must be read first, for the copy that
+        // keeps it should the write fail: a file the user may write but not
+        // read is refused for that, its true cause.
+        r.problem = errno != EACCES && errno != EPERM ? ErrorText(errno)
+                    : ::faccessat(AT_FDCWD, finalName.constData(), R_OK, AT_EACCESS) != 0
+                        ? QStringLiteral("You Are Not Allowed To Read The File, So No Copy Of It Can Be Kept While "
+                                         "It Is Written Over")
+                        : QStringLiteral("The File's Owner And Group Could Not Be Kept");
         return r;
     }
     struct Closer {
@@ -873,18 +988,15 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         return r;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-
-    QByteArray earlier;
-    if (!ReadWhole(fd, st.st_size, earlier)) {
-        r.problem = ErrorText(errno);
-        return r;
-    }
+    const qint64 earlierSize = st.st_size;
 
     // The copy, readable by those who could read the file. It is made whole
     // under a temporary name and only then put in place under its own name,
     // which tells whose copy it is (the next open of the file looks for
     // that), before the file is touched. It stays locked while this save
-    // runs: a copy nobody holds is one a stopped save left.
+    // runs: a copy nobody holds is one a stopped save left. The file is
+    // copied a piece at a time: whatever its size, nothing of it is held
+    // whole in memory.
     QString madePath;
     const int copy = CreateOwnFile(folder, madePath);
     if (copy < 0) {
@@ -896,7 +1008,7 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         ~CopyLock() { ::close(fd); }
     } copyLock{copy};
     const QByteArray madeName = QFile::encodeName(madePath);
-    QString problem = WriteAll(copy, earlier);
+    QString problem = CopyBytes(fd, copy, earlierSize);
     // The file's own group, where the saver is of it: in a folder whose new
     // files take their maker's group, a colleague of the file's group could
     // otherwise neither read the copy nor name it.
@@ -946,13 +1058,27 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         r.problem = BusyMessage();
         return r;
     }
+    // The record of the copies kept learns of the save before the file is
+    // touched (see WholeSaveNote).
+    WholeSaveNote note;
+    if (copies)
+        if (const QString notWritten = note.Begin(folder, stored, names, bytes, largestOfKind); !notWritten.isEmpty()) {
+            ::unlink(copyName.constData());
+            SyncFolder(folder);
+            r.problem = RecordNotWritten(notWritten);
+            return r;
+        }
 
     if (const int fault = Fault(Step::BeforeWriteInPlace))
         problem = ErrorText(fault);
     else
         problem = WriteInPlace(fd, bytes, Step::SyncInPlace);
     if (!problem.isEmpty()) {
-        if (!WriteInPlace(fd, earlier, Step::SyncPutBack).isEmpty()) {
+        QString putBack = CopyBytes(copy, fd, earlierSize);
+        if (putBack.isEmpty())
+            if (const int error = Sync(fd, Step::SyncPutBack))
+                putBack = ErrorText(error);
+        if (!putBack.isEmpty()) {
             // The earlier file could not be put back: its copy stays.
             r.problem = problem + QStringLiteral(". The Earlier File Is Kept As ") +
                         QDir::toNativeSeparators(copyPath);
@@ -963,10 +1089,13 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         r.problem = problem;
         return r;
     }
+    // Its owner can read what was saved (the mode is the file's own), where
+    // this user may change its mode.
+    if (!(st.st_mode & S_IRUSR))
+        (void)::fchmod(fd, (st.st_mode & 07777) | S_IRUSR);
     ::unlink(copyName.constData());
-    if (copies)
-        NoteWholeSave(folder, stored, names, bytes, largestOfKind);
     SyncFolder(folder);
+    r.notice = RecordNotEnded(note.Done());
     if (::fstat(fd, &st) == 0)
         Remember(finalPath, st, bytes);
     r.status = FileWriteStatus::Written;
@@ -1185,11 +1314,11 @@ ShownFile FileAsShown(const QString& path)
         return shown;
     const int fd = ::open(QFile::encodeName(key).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st {};
-    QByteArray bytes;
+    size_t sum = SumOf(QByteArrayView());
     bool read = false;
     if (fd >= 0) {
         read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-               (st.st_size > kLargestCompared || ReadWhole(fd, st.st_size, bytes));
+               (st.st_size > kLargestCompared || SumOfFile(fd, st.st_size, sum));
         ::close(fd);
     } else {
         // A file this user may write but not read: by its identity alone.
@@ -1204,7 +1333,7 @@ ShownFile FileAsShown(const QString& path)
     shown.size = id.size;
     shown.seconds = id.seconds;
     shown.nanoseconds = id.nanoseconds;
-    shown.sum = SumOf(bytes);
+    shown.sum = sum;
 #else
     Q_UNUSED(path);
 #endif
@@ -1339,7 +1468,9 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     // goes first, since changing it may clear the set-id bits.
     mode_t mode = 0;
     if (replacing) {
-        mode = existing.st_mode & 07777;
+        // Its owner can read what was saved, even over a file of theirs that
+        // they could only write (mode 200): a case saved is one to open.
+        mode = (existing.st_mode & 07777) | S_IRUSR;
         struct stat made {};
         if (::fstat(fd, &made) != 0) {
             r.problem = ErrorText(errno);
@@ -1375,6 +1506,15 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         r.problem = BusyMessage();
         return r;
     }
+    // The record of the copies kept learns of the save before the file is
+    // replaced (see WholeSaveNote); should it take nothing, nothing is.
+    WholeSaveNote note;
+    if (copies)
+        if (const QString notWritten = note.Begin(folder, target.fileName(), names, bytes, largestOfKind);
+            !notWritten.isEmpty()) {
+            r.problem = RecordNotWritten(notWritten);
+            return r;
+        }
     // A new name is taken only while no file has it: one that a program
     // without the lock made meanwhile is a change on disk.
     int renamed = replacing ? -1 : ::renameat2(AT_FDCWD, tempName.constData(), AT_FDCWD, finalName.constData(),
@@ -1391,12 +1531,11 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         return r;
     }
     temp.keep = true;
-    // The copies kept of the file by stopped saves hold no longer its last
-    // whole save, unless one holds the very bytes written.
-    if (copies)
-        NoteWholeSave(folder, target.fileName(), names, bytes, largestOfKind);
-    // The new name itself on the disk too.
+    // The new name itself on the disk too, before the record says the file
+    // holds the save: the copies kept of the file by stopped saves hold no
+    // longer its last whole save, unless one holds the very bytes written.
     SyncFolder(folder);
+    r.notice = RecordNotEnded(note.Done());
     struct stat written {};
     if (::stat(finalName.constData(), &written) == 0)
         Remember(finalPath, written, bytes);

@@ -61,6 +61,9 @@ struct FileWriteResult {
     // name was free when the user chose it, and another copy or user saved a
     // file under it since).
     bool unseen = false;
+    // Written, but something the user should hear of at the save (the
+    // record of the file's kept copies could not be finished); empty if not.
+    QString notice;
     bool ok() const { return status == FileWriteStatus::Written; }
 };
 

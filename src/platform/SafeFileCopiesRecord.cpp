@@ -149,7 +149,7 @@ CopiesRecord::CopiesRecord(QString folder, QString key, const FolderNames& names
 }
 
 bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qint64& highest, qint64& vouchFrom,
-                            std::vector<QByteArray>& texts) const
+                            std::vector<QByteArray>& texts, OpenLine& open) const
 {
     const QByteArray path = QFile::encodeName(folder_ + QLatin1Char('/')) + name;
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -178,6 +178,19 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
         const char* const lineEnd = static_cast<const char*>(std::memchr(data + at, '\n', size_t(size - at)));
         if (!lineEnd) {
             cut = true;
+            // A whole save's line, whole but for its end: the save's own,
+            // left open until the file held its bytes.
+            const QByteArrayView rest(data + at, size - at);
+            const qsizetype space = rest.indexOf(' ');
+            bool numbered = false;
+            if (space > 0 && rest.size() == space + 7 + 32 && rest.sliced(space + 1, 6) == "whole ") {
+                NumberOf(rest.first(space), numbered);
+                const QByteArrayView digest = rest.sliced(space + 7);
+                if (numbered && std::all_of(digest.begin(), digest.end(), [](char c) {
+                        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                    }))
+                    open = OpenLine{name, at, digest.toByteArray()};
+            }
             break;
         }
         const qsizetype end = lineEnd - data;
@@ -225,8 +238,9 @@ void CopiesRecord::Read()
     highest_ = 0;
     vouchFrom_ = 0;
     complete_ = true;
+    openLine_ = OpenLine();
     for (const QByteArray& file : files_)
-        complete_ = ReadFile(file, facts, highest_, vouchFrom_, texts) && complete_;
+        complete_ = ReadFile(file, facts, highest_, vouchFrom_, texts, openLine_) && complete_;
     // In the order learnt; of facts numbered alike (two users adding at
     // once, one to a record of their own), a whole save last: the copies
     // another user told of at that moment were there before it. One record
@@ -279,14 +293,34 @@ CopiesRecord::Standing CopiesRecord::StandingOf(const QByteArray& digest) const
     // A copy that holds what the last whole save wrote holds that save, and
     // one kept since it does; either only while no fact lost after it may
     // have been a later whole save.
-    if (wholePlace_ >= 0 && digest == wholeDigest_)
-        return wholeNumber_ >= vouchFrom_ ? Standing::Newer : Standing::Unknown;
     const auto it = standing_.constFind(digest);
+    if (wholePlace_ >= 0 && digest == wholeDigest_) {
+        if (wholeNumber_ >= vouchFrom_)
+            return Standing::Newer;
+        // That save's fact is lost to a cut, but a copy of its bytes was
+        // told since (a save written in place, stopped with its line still
+        // open, kept it before it touched the file).
+        return it != standing_.constEnd() && it->kind == 'c' && it->place > wholePlace_ && it->number >= vouchFrom_
+                   ? Standing::Newer
+                   : Standing::Unknown;
+    }
     if (it == standing_.constEnd())
         return Standing::Unknown;
     if (it->kind == 'o' || wholePlace_ > it->place)
         return Standing::Older;
     return it->number >= vouchFrom_ ? Standing::Newer : Standing::Unknown;
+}
+
+QByteArray CopiesRecord::OpenWhole() const
+{
+    return openLine_.digest;
+}
+
+void CopiesRecord::SettleOpenWhole(const QByteArray& fileDigest, bool ownCopyFound)
+{
+    settle_ = true;
+    fileNow_ = fileDigest;
+    ownCopyFound_ = ownCopyFound;
 }
 
 bool CopiesRecord::Exists() const
@@ -396,8 +430,10 @@ int CopiesRecord::OpenForAdding()
         if (fd >= 0) {
             struct stat st {};
             if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && locked(fd)) {
-                if (NamesOpenFile(start + main, fd))
+                if (NamesOpenFile(start + main, fd)) {
+                    heldFile_ = main;
                     return fd;
+                }
                 // Put in place by another user while this one waited.
                 ::close(fd);
                 continue;
@@ -411,8 +447,10 @@ int CopiesRecord::OpenForAdding()
         const int fd =
             ::open((start + files_[i]).constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat st {};
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && locked(fd))
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && locked(fd)) {
+            heldFile_ = files_[i];
             return fd;
+        }
         if (fd >= 0)
             ::close(fd);
     }
@@ -421,6 +459,7 @@ int CopiesRecord::OpenForAdding()
         const int fd = made(own);
         if (fd >= 0) {
             files_.push_back(own);
+            heldFile_ = own;
             return fd;
         }
         if (fd == -1)
@@ -431,40 +470,134 @@ int CopiesRecord::OpenForAdding()
 
 bool CopiesRecord::Write()
 {
-    if (pending_.empty())
-        return true;
+    return Add(false).isEmpty();
+}
+
+QString CopiesRecord::BeginWhole()
+{
+    return Add(true);
+}
+
+QString CopiesRecord::Add(bool leaveWholeOpen)
+{
+    const bool settle = settle_ && !leaveWholeOpen;
+    settle_ = false;
+    if (pending_.empty() && !settle)
+        return QString();
     std::vector<Fact> facts;
     facts.swap(pending_);
+    if (const int fault = leaveWholeOpen ? Fault(safe_file_seams::Step::RecordLine) : 0)
+        return ErrorText(fault);
     const int fd = OpenForAdding();
     if (fd < 0)
-        return false;
+        return ErrorText(errno != 0 ? errno : EIO);
     // What others added meanwhile counts: the facts are numbered after
     // theirs, and none is added twice.
     Read();
     if (highest_ > kLargestNumber - qint64(facts.size())) {
         ::close(fd);
-        return false;
+        return ErrorText(EOVERFLOW);
     }
     // A fact starts a line of its own, even after a line that a write
-    // stopped by a full disk or a crash left without its end (a fragment no
-    // reader takes).
+    // stopped by a full disk or a crash left without its end: that line is
+    // ended with a mark no fact holds (a save's line left open by a program
+    // ended before the file held its bytes is a lost fact, and must never
+    // read as a whole save).
     QByteArray lines;
     struct stat st {};
     char last = '\n';
-    if (::fstat(fd, &st) != 0 || (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1))
-        last = 0;
+    auto lastByte = [&] {
+        last = '\n';
+        if (::fstat(fd, &st) != 0 || (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1))
+            last = 0;
+    };
+    lastByte();
+    // How a save whose line this record ends with, still open, ended (see
+    // SettleOpenWhole).
+    QByteArray wasWhole;
+    if (settle && last != '\n' && openLine_.at >= 0 && openLine_.file == heldFile_ &&
+        !fileNow_.isEmpty()) {
+        if (openLine_.digest == fileNow_) {
+            wasWhole = openLine_.digest;
+        } else if (ownCopyFound_ && ::ftruncate(fd, off_t(openLine_.at)) == 0) {
+            Read();
+            lastByte();
+        }
+    }
     if (last != '\n')
-        lines += '\n';
+        lines += "!\n";
+    const qsizetype separator = lines.size();
     const qint64 before = highest_;
+    qsizetype wholeAt = -1;
     for (const Fact& f : facts)
-        if (!Holds(f) || (f.kind == 'w' && highest_ > before))
+        if (!Holds(f) || (f.kind == 'w' && highest_ > before)) {
+            wholeAt = f.kind == 'w' ? lines.size() : -1;
             lines += LineOf(++highest_, f.kind, f.digest, f.name);
-    if (lines.size() == 1)
+        }
+    if (!wasWhole.isEmpty())
+        lines += LineOf(++highest_, 'w', wasWhole, QByteArray());
+    if (lines.size() == separator)
         lines.clear();
-    const bool written = lines.isEmpty() || (WriteAll(fd, lines).isEmpty() && SystemSync(fd) == 0);
-    ::close(fd);
+    const bool open = leaveWholeOpen && wholeAt >= 0;
+    if (open)
+        lines.chop(1);
+    QString problem = lines.isEmpty() ? QString() : WriteAll(fd, lines);
+    if (problem.isEmpty() && !lines.isEmpty())
+        if (const int error = SystemSync(fd))
+            problem = ErrorText(error);
+    if (!problem.isEmpty()) {
+        // Nothing of it stays, where the record lets it go: a line cut short
+        // would read as a lost fact.
+        if (::ftruncate(fd, st.st_size) != 0)
+            (void)WriteAll(fd, "!\n");
+        ::close(fd);
+        Read();
+        return problem;
+    }
+    if (open) {
+        openFd_ = fd;
+        openLineAt_ = st.st_size + wholeAt;
+    } else {
+        ::close(fd);
+    }
     Read();
-    return written;
+    return QString();
+}
+
+QString CopiesRecord::EndWhole()
+{
+    if (openFd_ < 0)
+        return QString();
+    QString problem;
+    if (const int fault = Fault(safe_file_seams::Step::RecordLineEnd))
+        problem = ErrorText(fault);
+    else
+        problem = WriteAll(openFd_, "\n");
+    if (problem.isEmpty())
+        if (const int error = SystemSync(openFd_))
+            problem = ErrorText(error);
+    ::close(openFd_);
+    openFd_ = -1;
+    Read();
+    return problem;
+}
+
+void CopiesRecord::TakeBackWhole()
+{
+    if (openFd_ < 0)
+        return;
+    // The line goes; where it cannot, it is ended as a lost fact.
+    if (::ftruncate(openFd_, off_t(openLineAt_)) != 0)
+        (void)WriteAll(openFd_, "!\n");
+    (void)SystemSync(openFd_);
+    ::close(openFd_);
+    openFd_ = -1;
+    Read();
+}
+
+CopiesRecord::~CopiesRecord()
+{
+    TakeBackWhole();
 }
 
 }  // namespace safe_file_parts

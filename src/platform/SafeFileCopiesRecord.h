@@ -22,7 +22,10 @@
 // starting a line of their own; a reader takes no line without its end, so it
 // sees a record as it was before or after an update, never half of one, and a
 // line a stopped write left without its end is passed over: the fact it held
-// is lost, perhaps a whole save, so no fact before it vouches for a copy. A copy is never
+// is lost, perhaps a whole save, so no fact before it vouches for a copy. The
+// next writer ends such a line with a mark no fact holds, so that it never
+// becomes a fact after all. A whole save's line is written so before the file
+// is replaced, and ended only once the file holds what the save wrote. A copy is never
 // known by its name: what it holds is read each time it is looked at. Where this user may not add
 // to the record (a colleague's record that the folder's permissions or a
 // restore left closed to the group), the lines go to a record of the user's
@@ -76,6 +79,19 @@ public:
     // Whether the hidden copy `hidden`, holding these bytes, was named.
     bool WasNamed(const QByteArray& digest, QByteArrayView hidden) const;
 
+    // The digest a whole save's line holds that ends the record still open
+    // (a save under way, or one ended before its line was); empty if none.
+    QByteArray OpenWhole() const;
+    // For the next Write, by an open that found how that save ended, where
+    // it may add to the record that holds the line: the file holds
+    // `fileDigest` now, and `ownCopyFound` tells whether a hidden copy the
+    // record does not know lies beside it (the copy a save written in place
+    // keeps until its write is done). A file holding the save's bytes was
+    // saved whole: the save is told after the copies found. Otherwise, beside
+    // such a copy, the save was stopped before its write was done: its line
+    // goes, and the facts before it vouch as they did.
+    void SettleOpenWhole(const QByteArray& fileDigest, bool ownCopyFound);
+
     // Facts to add with the next Write.
     void AddCopy(const QByteArray& digest);
     void AddWhole(const QByteArray& digest);
@@ -88,15 +104,33 @@ public:
     // it said before).
     bool Write();
 
+    // As Write, for the facts a whole save tells, the save's own last: its
+    // line is left without its end (a reader takes it for a lost fact, so
+    // no copy is vouched for) and the record kept locked until EndWhole (the
+    // file holds the save's bytes) or TakeBackWhole (it does not). Empty, or
+    // why the record took nothing.
+    QString BeginWhole();
+    // Empty, or why the line could not be ended.
+    QString EndWhole();
+    void TakeBackWhole();
+    ~CopiesRecord();
+
 private:
+    QString Add(bool leaveWholeOpen);
     struct Fact {
         qint64 number;
         char kind;  // 'c' copy, 'w' whole, 'o' older, 'n' named
         QByteArray digest, name;
     };
     void Read();
+    // A whole save's line left open at the end of one record file.
+    struct OpenLine {
+        QByteArray file;
+        qint64 at = -1;  // where the line begins; -1: none
+        QByteArray digest;
+    };
     bool ReadFile(const QByteArray& path, std::vector<Fact>& into, qint64& highest, qint64& vouchFrom,
-                  std::vector<QByteArray>& texts) const;
+                  std::vector<QByteArray>& texts, OpenLine& open) const;
     void Learn(const std::vector<Fact>& facts);
     bool Holds(const Fact& f) const;
     int OpenForAdding();
@@ -122,6 +156,14 @@ private:
     qint64 wholePlace_ = -1, wholeNumber_ = -1, lastPlace_ = -1;
     QByteArray wholeDigest_;
     std::vector<Fact> pending_;
+    // While a whole save's line is open: the record, locked, and where the
+    // line begins.
+    int openFd_ = -1;
+    qint64 openLineAt_ = -1;
+    OpenLine openLine_;
+    QByteArray heldFile_;  // the record file OpenForAdding opened
+    bool settle_ = false, ownCopyFound_ = false;
+    QByteArray fileNow_;
 };
 #endif
 

@@ -410,31 +410,57 @@ bool KeptCopiesConcern(QByteArrayView entry, QByteArrayView keptStart)
     return entry.startsWith(kCopyStart) || MaybeEarlierMark(entry) || entry.startsWith(kRecordStart);
 }
 
-void NoteWholeSave(const QString& folder, const QString& name, const FolderNames& names, QByteArrayView bytes,
-                   qint64 largest)
+WholeSaveNote::WholeSaveNote() = default;
+
+WholeSaveNote::~WholeSaveNote()
+{
+    TakeBack();
+}
+
+QString WholeSaveNote::Begin(const QString& folder, const QString& name, const FolderNames& names,
+                             QByteArrayView bytes, qint64 largest)
 {
     ClearEarlierMarks(folder, names, largest);
     const QString stored = StoredName(folder, name, names);
     ClearRecordsOfGoneFiles(folder, names, KeyOf(stored).toLatin1());
     if (largest <= 0)
-        return;
+        return QString();
     const QByteArray start = QFile::encodeName(folder + QLatin1Char('/'));
-    CopiesRecord record(folder, KeyOf(stored), names);
+    auto record = std::make_unique<CopiesRecord>(folder, KeyOf(stored), names);
     const Beside b = CopiesOf(folder, stored, names, largest);
-    if (b.hidden.empty() && b.shown.empty() && !record.Exists())
-        return;
+    if (b.hidden.empty() && b.shown.empty() && !record->Exists())
+        return QString();
     // Every copy beside the file was kept before this save: the record
     // learns of those it did not know, then of the save, which every copy
     // told before it is older than unless it holds what the save wrote.
     for (const Copy& c : b.hidden)
-        if (NamedAlready(c, b, record))
+        if (NamedAlready(c, b, *record))
             ::unlink((start + c.name).constData());
     for (const std::vector<Copy>* copies : {&b.hidden, &b.shown})
         for (const Copy& c : *copies)
-            if (!c.digest.isEmpty() && !record.Knows(c.digest))
-                record.AddCopy(c.digest);
-    record.AddWhole(DigestOf(bytes));
-    record.Write();
+            if (!c.digest.isEmpty() && !record->Knows(c.digest))
+                record->AddCopy(c.digest);
+    record->AddWhole(DigestOf(bytes));
+    const QString problem = record->BeginWhole();
+    if (problem.isEmpty())
+        record_ = std::move(record);
+    return problem;
+}
+
+QString WholeSaveNote::Done()
+{
+    if (!record_)
+        return QString();
+    const QString problem = record_->EndWhole();
+    record_.reset();
+    return problem;
+}
+
+void WholeSaveNote::TakeBack()
+{
+    if (record_)
+        record_->TakeBackWhole();
+    record_.reset();
 }
 
 }  // namespace safe_file_parts
@@ -484,6 +510,19 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept, qint64 large
         if (shown != c.name && !c.digest.isEmpty())
             record.AddNamed(c.digest, c.name);
         c.name = shown;
+    }
+    // A save whose line the record ends with, still open, ended before the
+    // line did: whether the file holds what it wrote, or a copy of the file
+    // the record does not know tells it was stopped while it wrote in place,
+    // settles it; anything else leaves the line a lost fact.
+    if (!record.OpenWhole().isEmpty()) {
+        struct stat st {};
+        const QByteArray own = QFile::encodeName(file.filePath());
+        if (::stat(own.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= largest)
+            record.SettleOpenWhole(DigestOfFileAt(own, st.st_size),
+                                   std::any_of(left.begin(), left.end(), [&](const Copy& c) {
+                                       return !c.digest.isEmpty() && !record.Knows(c.digest);
+                                   }));
     }
     // Should the record not take what this open learnt, the copies it did
     // not know stay unknown: none is offered as the last whole save.

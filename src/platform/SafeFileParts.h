@@ -11,6 +11,9 @@
 #include <QString>
 
 #include <cstring>
+#include <memory>
+
+#include "platform/SafeFileSeams.h"
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -68,6 +71,11 @@ private:
     QByteArray names_;
 };
 
+// 0, or the error a test makes a step of a save fail with (SafeFileSeams.h).
+int Fault(safe_file_seams::Step step);
+// A system error in the messages' words.
+QString ErrorText(int error);
+
 // Random letters and digits from the system's source.
 QByteArray RandomLetters(int count);
 
@@ -103,6 +111,10 @@ int CreateOwnFile(const QString& folder, QString& made);
 // the folder's names on the disk.
 QString WriteAll(int fd, QByteArrayView bytes);
 int SystemSync(int fd);
+// The first `size` bytes of the open file `from` copied over the open file
+// `to`, which ends there, a piece at a time, holes kept as holes; empty, or
+// why not.
+QString CopyBytes(int from, int to, qint64 size);
 void SyncFolder(const QString& folder);
 
 // How every name "Smith (Kept From A Stopped Save N).ZPK" of `file` begins.
@@ -113,13 +125,40 @@ QString KeptNameStart(const QFileInfo& file);
 // safety copy, a kept name, or a mark an earlier edition left.
 bool KeptCopiesConcern(QByteArrayView entry, QByteArrayView keptStart);
 
-// A whole save of the file `name` (as typed or as the folder spells it) put
-// `bytes` on the disk: the record of its kept copies, where there is one or
-// a copy lies beside the file, learns of it (see SafeFileKeptCopies.cpp).
-// `names` is the folder as the save read it while holding the file's lock;
-// `largest` the largest file of its kind (WriteFileAt).
-void NoteWholeSave(const QString& folder, const QString& name, const FolderNames& names, QByteArrayView bytes,
-                   qint64 largest);
+class CopiesRecord;
+
+// What the record of a file's kept copies learns of one whole save of it
+// (see SafeFileKeptCopies.cpp). Its line is written before the file is
+// replaced and left without its end, which a reader takes for a lost fact
+// (a cut: no copy vouched for), until the file holds the new bytes: so a
+// program ended between the two, or a record that takes nothing, never
+// leaves an older copy vouched for as the last whole save.
+class WholeSaveNote {
+public:
+    WholeSaveNote();
+    WholeSaveNote(const WholeSaveNote&) = delete;
+    WholeSaveNote& operator=(const WholeSaveNote&) = delete;
+    // Taken back unless Done.
+    ~WholeSaveNote();
+
+    // Before the file `name` (as typed or as the folder spells it) is
+    // replaced by `bytes`: where there is a record or a copy lies beside the
+    // file, the record learns of the copies it did not know, and the save's
+    // line is begun. `names` is the folder as the save read it while holding
+    // the file's lock; `largest` the largest file of its kind (WriteFileAt).
+    // Empty, or why the record could not be written: the save must then
+    // replace nothing.
+    QString Begin(const QString& folder, const QString& name, const FolderNames& names, QByteArrayView bytes,
+                  qint64 largest);
+    // The file holds the bytes: the line is ended. Empty, or why it could not
+    // be (the record then reads as cut there: no copy is vouched for).
+    QString Done();
+    // The file was not replaced: the line goes.
+    void TakeBack();
+
+private:
+    std::unique_ptr<CopiesRecord> record_;
+};
 #endif
 
 }  // namespace safe_file_parts

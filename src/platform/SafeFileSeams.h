@@ -16,6 +16,9 @@ enum class Step : uint8_t {
     BeforeWriteInPlace,  // the copy is on the disk; the write in place is next
     SyncInPlace,         // the bytes written in place go to the disk
     SyncPutBack,         // the earlier bytes, put back after a failed write in place, go to the disk
+    RecordLine,          // the record of kept copies learns of the save, its line left open, before the file
+                         // is replaced (an error: the record takes nothing, as on a full disk)
+    RecordLineEnd,       // the file holds the new bytes; the record's line of the save is ended next
     MadeOwnFile,         // a file of the save (its temporary, the safety copy, the lock file of a new name,
                          // the record of who saves) was just made under a temporary name; its lock is next
 };

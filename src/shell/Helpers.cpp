@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 
+#include "platform/CommandApplication.h"
 #include "platform/Controls.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -103,6 +104,14 @@ void InstallSettingsProblemNotice() {
     ShowMsgBox(QStringLiteral("Your Settings Could Not Be Saved In ") + QDir::toNativeSeparators(file) +
                    QStringLiteral(": The Disk May Be Full Or Read-Only. The Settings You Change Now Hold Only Until "
                                   "The Program Ends."),
+               0, QStringLiteral("Warning"));
+  });
+}
+
+void InstallOutOfMemoryNotice() {
+  SetOutOfMemoryNotice([] {
+    ShowMsgBox(QStringLiteral("There Was Not Enough Memory To Finish What You Asked, So It Was Stopped. Every Window "
+                              "And Its Work Is Still Open: Save Your Work, Close Other Programs And Try Again."),
                0, QStringLiteral("Warning"));
   });
 }

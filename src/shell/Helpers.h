@@ -54,3 +54,6 @@ QStringList DamagedNumberSettings();
 // saved (a full or read-only disk): the change then holds only until the
 // program ends. Installed by Main().
 void InstallSettingsProblemNotice();
+// Makes a command stopped for want of memory (CommandApplication) say so in
+// the program's message box. Main() installs it.
+void InstallOutOfMemoryNotice();

@@ -135,6 +135,10 @@ UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView byte
       if (r.ok()) {
         Note(out.path);
         out.saved = true;
+        if (!r.notice.isEmpty())
+          ShowMsgBox(QStringLiteral("The ") + what + QStringLiteral(" Was Saved To ") + Shown(out.path) +
+                         QStringLiteral(", But ") + r.notice + QLatin1Char('.'),
+                     0, kTitle);
         return out;
       }
       // Not written, and nothing to ask: a failure, or another copy saving

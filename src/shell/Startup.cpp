@@ -154,6 +154,7 @@ void InstallPrintFileProposal() {
 bool Main() {
   InstallAmountEntryRule();
   InstallSettingsProblemNotice();
+  InstallOutOfMemoryNotice();
   courtforms::InstallFinDecForm();
   InstallPrintFileProposal();
   ensureSetting(kDisplayApp, "ThemeColor", QStringLiteral("8421504"));

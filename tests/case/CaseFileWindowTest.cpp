@@ -4,6 +4,7 @@
 // worksheet.
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1576,6 +1577,65 @@ TEST_F(CaseFileWindowTest, EveryOpenOfATornCaseByEitherUserNamesTheKeptCopy) {
             << said.toStdString();
       }
     EXPECT_EQ(Read(kept), earlier);
+  }
+}
+
+// A case whose kept copy the record of kept copies vouches for, saved on a
+// disk too full for the record: where the record takes nothing before the
+// file is touched, the save is refused and says why, the file as it was;
+// where the record's line of the save cannot be ended, the case is saved and
+// the save says so. Damaged afterwards, the case's open offers the copy as
+// its last whole save only where that is still true.
+TEST_F(CaseFileWindowTest, ASaveTheRecordOfKeptCopiesCannotTakeIsSaidAtTheSave) {
+  const QByteArray earlier = FileOf(CaseFixture());
+  const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "nothing taken before the file is touched" : "the line not ended");
+    const QString base = refused ? QStringLiteral("refused") : QStringLiteral("unended");
+    const QString shared = Write(base + QStringLiteral(".ZPK"), earlier);
+    KillASaveBetweenItsCopyAndItsWrite(shared, QByteArray("a record never written"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(express->OpenData(shared));
+    const QString copy = QDir::toNativeSeparators(Path(base + QStringLiteral(" (Kept From A Stopped Save).ZPK")));
+    ASSERT_EQ(Read(copy), earlier);
+    Ctl(*express, "ClaimantName").SetText(QStringLiteral("A Name Saved Since"));
+    const safe_file_seams::Step at = refused ? safe_file_seams::Step::RecordLine : safe_file_seams::Step::RecordLineEnd;
+    safe_file_seams::SetStepHook([at](safe_file_seams::Step s) { return s == at ? ENOSPC : 0; });
+    messages.clear();
+    const bool saved = express->SaveData(shared);
+    safe_file_seams::SetStepHook(nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    if (refused) {
+      EXPECT_FALSE(saved);
+      EXPECT_EQ(messages[0].text, QStringLiteral("The Case Could Not Be Saved To ") + QDir::toNativeSeparators(shared) +
+                                      QStringLiteral(": The Record Of The Copies Kept Beside It Could Not Be Written (") +
+                                      full +
+                                      QStringLiteral("). Any Earlier File Of That Name Is Unchanged, And The Case Is "
+                                                     "Still On The Screen."));
+      EXPECT_EQ(Read(shared), earlier);
+    } else {
+      EXPECT_TRUE(saved);
+      EXPECT_EQ(messages[0].text, QStringLiteral("The Case Was Saved To ") + QDir::toNativeSeparators(shared) +
+                                      QStringLiteral(", But The Record Of The Copies Kept Beside It Could Not Be "
+                                                     "Finished (") +
+                                      full +
+                                      QStringLiteral("): Should The File Be Damaged, Those Copies Will Be Named As "
+                                                     "Possibly Older."));
+      EXPECT_TRUE(Read(shared).contains("A Name Saved Since"));
+    }
+    // Cut before its last value.
+    ASSERT_TRUE(QFile::resize(shared, QFileInfo(shared).size() - 3));
+    messages.clear();
+    EXPECT_FALSE(express->OpenData(shared));
+    ASSERT_EQ(messages.size(), 1u);
+    const QString offered = QStringLiteral(" The Last Whole Save Of It Is Kept As ") + copy;
+    const QString unsure = QStringLiteral(" A Stopped Save Kept A Copy Of It As ") + copy +
+                           QStringLiteral(", But The Program Cannot Tell Whether The File Was Written Again Since, So "
+                                          "That Copy May Be Older.");
+    EXPECT_TRUE(messages[0].text.contains(refused ? offered : unsure)) << messages[0].text.toStdString();
+    if (!refused) {
+      EXPECT_FALSE(messages[0].text.contains(QStringLiteral("Last Whole Save"))) << messages[0].text.toStdString();
+    }
   }
 }
 

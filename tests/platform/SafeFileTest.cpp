@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstring>
 
 #include <csignal>
 #include <functional>
@@ -352,6 +353,8 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
     gid_t group;
     mode_t mode;
     int expected;
+    mode_t keeps = 0;             // the mode after the save, where it is not the file's own
+    const char* said = nullptr;   // why the save was refused, where it was
   };
   const std::vector<Case> cases = {
       // Runs as an ordinary user too: a user over their own group-writable file.
@@ -367,6 +370,14 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
        0644, kFailed},
       // An ordinary user's own: the group may write it, its owner may not.
       {"a user who may not write their own file", false, me, myGroup, {myGroup}, me, myGroup, 0464, kFailed},
+      // A file its owner could only write: the case saved is one they can open.
+      {"a user over their own file they may only write", false, me, myGroup, {myGroup}, me, myGroup, 0200, kWritten,
+       0600},
+      // Written in place for a colleague, a file must be read first, for
+      // the copy kept while it is written: that is what refuses it.
+      {"a group member over a colleague's file they may write but not read", true, kUser, kOwnGroup,
+       {kOwnGroup, kOffice}, kColleague, kOffice, 0620, kFailed, 0,
+       "You Are Not Allowed To Read The File, So No Copy Of It Can Be Kept While It Is Written Over"},
   };
   QStringList skipped;
   int n = 0;
@@ -385,17 +396,20 @@ TEST(SafeFile, WhoeverMayWriteAFileSavesItAndItKeepsItsOwnerGroupAndMode) {
       const struct stat before = Info(path);
       Agreed(path);
 
-      EXPECT_EQ(RunAs(c.saver, c.saverGroup, c.saverGroups,
-                      [&] {
-                        safe_file_seams::SetAlwaysInPlace(inPlace);
-                        return Code(WriteFileAt(path, "later"));
-                      }),
-                c.expected);
+      const QString answer = AnsweredAs(c.saver, c.saverGroup, c.saverGroups, [&] {
+        safe_file_seams::SetAlwaysInPlace(inPlace);
+        const FileWriteResult r = WriteFileAt(path, "later");
+        return QByteArray::number(Code(r)) + '|' + r.problem.toUtf8();
+      });
+      EXPECT_EQ(answer.section(u'|', 0, 0), QString::number(c.expected));
+      if (c.said) {
+        EXPECT_EQ(answer.section(u'|', 1), QString::fromUtf8(c.said));
+      }
       const struct stat after = Info(path);
       EXPECT_EQ(Contents(path), QByteArray(c.expected == kWritten ? "later" : "the earlier, longer record"));
       EXPECT_EQ(after.st_uid, before.st_uid);
       EXPECT_EQ(after.st_gid, before.st_gid);
-      EXPECT_EQ(after.st_mode & 07777, c.mode);
+      EXPECT_EQ(after.st_mode & 07777, c.keeps ? c.keeps : c.mode);
       // Written in place, the file is the same file.
       if (inPlace && c.expected == kWritten) {
         EXPECT_EQ(after.st_ino, before.st_ino);
@@ -457,6 +471,73 @@ TEST(SafeFile, ASaveThatFailsPartWayLeavesTheEarlierFileWhole) {
   }
   if (!skipped.isEmpty())
     GTEST_SKIP() << "not run, needing the superuser: " << skipped.join(QStringLiteral("; ")).toStdString();
+}
+
+// The memory this process has mapped, in bytes (the system's count).
+qint64 MemoryMapped() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmSize:")) return line.mid(7).trimmed().split(' ').front().toLongLong() * 1024;
+  return -1;
+}
+
+// A file of 2 GiB with a second name (so written in place), three pieces of
+// it written and the rest holes, saved over by a program whose memory is
+// bounded far below the file's size and the pieces' together: the save
+// holds none of it whole (its copy is made, and the earlier bytes put back
+// when the write fails, a piece at a time), and ends as a save does.
+TEST(SafeFile, SavingOverAFileOfAnySizeHoldsNoneOfItInMemory) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("Smith.ZPK")), second = dir.filePath(QStringLiteral("Smith 2.ZPK"));
+  constexpr qint64 kSize = qint64(2) << 30, kPiece = qint64(32) << 20;
+  const qint64 pieces[] = {0, qint64(1) << 30, kSize - kPiece};
+  auto pieceAt = [](int i) { return QByteArray(int(kPiece), char('a' + i)); };
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kSize));
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(f.seek(pieces[i]));
+      ASSERT_EQ(f.write(pieceAt(i)), kPiece);
+    }
+  }
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+  const ino_t node = Info(path).st_ino;
+  for (const bool writeFails : {true, false}) {
+    SCOPED_TRACE(writeFails ? "the write in place fails" : "the write in place succeeds");
+    Agreed(path);
+    const int code = RunAs(::geteuid(), ::getegid(), {::getegid()}, [&] {
+      // Room for the program as it is and 64 MiB more.
+      rlimit bound{};
+      bound.rlim_cur = bound.rlim_max = rlim_t(MemoryMapped() + (qint64(64) << 20));
+      if (::setrlimit(RLIMIT_AS, &bound) != 0) return 3;
+      if (writeFails) safe_file_seams::SetStepHook([](Step s) { return s == Step::SyncInPlace ? EIO : 0; });
+      return Code(WriteFileAt(path, "the case saved over it"));
+    });
+    EXPECT_EQ(Info(path).st_ino, node);
+    EXPECT_EQ(Info(second).st_ino, node);
+    EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+    if (writeFails) {
+      // The earlier bytes are back, to the last one.
+      ASSERT_EQ(code, kFailed);
+      ASSERT_EQ(Info(path).st_size, kSize);
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(f.seek(pieces[i]));
+        EXPECT_TRUE(f.read(kPiece) == pieceAt(i)) << "piece " << i;
+      }
+      for (const qint64 hole : {kPiece, (qint64(1) << 30) - 4096, kSize - kPiece - 4096}) {
+        ASSERT_TRUE(f.seek(hole));
+        EXPECT_EQ(f.read(4096), QByteArray(4096, '\0')) << hole;
+      }
+    } else {
+      EXPECT_EQ(code, kWritten);
+      EXPECT_EQ(Contents(second), "the case saved over it");
+    }
+  }
 }
 
 // The disk says it could not keep the bytes (a sync fails): the save fails
@@ -1850,6 +1931,11 @@ TEST(SafeFile, ARecordWrittenEarlierIsReadAsWritten) {
       {"a number with more than digits", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 +
            " .paxwold-copy-" + key + "-q1w2e3\n" + seenFirst + "4x copy " + d2 + '\n',
        "", nullptr},
+      // The fact just before a cut line (the second kept) vouches for
+      // nothing, though a fact follows the cut.
+      {"a fact just before a cut line", "1 whole " + saved + "\n2 copy " + d2 + "\n3 whole " + saved.left(9) +
+           "!\n3 named " + d1 + " .paxwold-copy-" + key + "-q1w2e3\n",
+       "", nullptr},
       // A fact after the damaged line was written by one who read it: it
       // vouches as before.
       {"a damaged line, then the second kept", "1 whole " + saved + "\n2 copy " + d1 + "\n3 named " + d1 +
@@ -1967,6 +2053,131 @@ TEST(SafeFile, ADamagedRecordStillTellsTheOlderCopyAfterTheNextWholeSave) {
     EXPECT_EQ(NewestOlder(told), kept);
     EXPECT_TRUE(Facts(dir.path(), "whole").contains(Digest(v3)));
   }
+}
+
+// A whole save whose record's line is lost (the program killed once the
+// file holds the new bytes, or the line not ended for a full disk) leaves
+// no copy vouched for as the last whole save, whichever way the file was
+// written; a record that takes nothing before the file is touched (a full
+// disk) refuses the save and leaves the file as it was. The line of a lost
+// save never becomes a fact afterwards, and the next whole save is told as
+// usual.
+TEST(SafeFile, ASaveWhoseRecordLineIsLostLeavesNoOlderCopyVouchedFor) {
+  const QByteArray v1 = "the first version", v2 = "the second version", v3 = "the third version";
+  enum class Loss { Killed, NotEnded, Refused };
+  struct Case {
+    const char* what;
+    bool inPlace;
+    Loss loss;
+    bool openedWhole = false;  // opened before the damage, holding what the save wrote
+    bool copyHidden = false;   // the copy not yet named when the save is lost
+  };
+  const Case cases[] = {
+      {"killed between the rename and the record's line", false, Loss::Killed},
+      {"killed between the write in place and the record's line", true, Loss::Killed},
+      // The open that finds the file holding what the save wrote tells the
+      // save: the copy is older from then on.
+      {"killed between the rename and the record's line, opened whole", false, Loss::Killed, true},
+      {"killed between the write in place and the record's line, opened whole", true, Loss::Killed, true},
+      // A copy the save told of before its line is no copy of its own: the
+      // line stays a lost fact.
+      {"killed between the rename and the record's line, the copy still hidden", false, Loss::Killed, false, true},
+      {"the line not ended for a full disk", false, Loss::NotEnded},
+      {"the line not ended for a full disk, in place", true, Loss::NotEnded},
+      {"a full disk before the record's line", false, Loss::Refused},
+      {"a full disk before the record's line, in place", true, Loss::Refused},
+  };
+  const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = Make(dir, QStringLiteral("Smith.ZPK"), v1);
+    const QString kept = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save).ZPK"));
+    Agreed(path);
+    SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+    if (!c.copyHidden) {
+      ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+      ASSERT_EQ(Contents(kept), v1);
+    }
+    switch (c.loss) {
+      case Loss::Killed:
+        SaveKilledAt(path, v2, Step::RecordLineEnd, c.inPlace);
+        break;
+      case Loss::NotEnded:
+      case Loss::Refused: {
+        Seams seams;
+        seams.InPlace(c.inPlace);
+        const Step at = c.loss == Loss::Refused ? Step::RecordLine : Step::RecordLineEnd;
+        seams.Hook([at](Step s) { return s == at ? ENOSPC : 0; });
+        const FileWriteResult r = WriteFileAt(path, v2, IfChangedOnDisk::Replace);
+        if (c.loss == Loss::Refused) {
+          EXPECT_EQ(r.status, FileWriteStatus::Failed);
+          EXPECT_EQ(r.problem, QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Written (") + full +
+                                   QLatin1Char(')'));
+        } else {
+          EXPECT_TRUE(r.ok());
+          EXPECT_EQ(r.notice, QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Finished (") + full +
+                                  QStringLiteral("): Should The File Be Damaged, Those Copies Will Be Named As "
+                                                 "Possibly Older"));
+        }
+        break;
+      }
+    }
+    EXPECT_EQ(Contents(path), c.loss == Loss::Refused ? v1 : v2);
+    if (c.loss != Loss::Killed) {
+      EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+    }
+    if (c.openedWhole) {
+      EXPECT_EQ(UnfinishedSaveNotice(path), QString());
+    }
+    // The file damaged: the copy holds its last whole save only where the
+    // save was refused.
+    Make(dir, QStringLiteral("Smith.ZPK"), "torn");
+    KeptCopies told;
+    EXPECT_EQ(UnfinishedSaveNotice(path, &told).isEmpty(), !c.copyHidden);
+    if (c.openedWhole) {
+      EXPECT_TRUE(told.newer.empty() && told.unsure.empty());
+      EXPECT_EQ(NewestOlder(told), kept);
+    } else if (c.loss == Loss::Refused) {
+      EXPECT_EQ(told.newer, std::vector<QString>{kept});
+    } else {
+      EXPECT_TRUE(told.newer.empty()) << told.newer.front().toStdString();
+      EXPECT_EQ(told.unsure, std::vector<QString>{kept});
+    }
+    // Saved whole again: a lost save is never told as one (but by the open
+    // that found the file holding it), the copy is older than the new save.
+    ASSERT_TRUE(WriteFileAt(path, v3, IfChangedOnDisk::Replace).ok());
+    EXPECT_EQ(Facts(dir.path(), "whole").contains(Digest(v2)), c.openedWhole);
+    EXPECT_TRUE(Facts(dir.path(), "whole").contains(Digest(v3)));
+    Make(dir, QStringLiteral("Smith.ZPK"), "torn");
+    EXPECT_EQ(UnfinishedSaveNotice(path, &told), QString());
+    EXPECT_TRUE(told.newer.empty() && told.unsure.empty());
+    EXPECT_EQ(NewestOlder(told), kept);
+  }
+}
+
+// Once the case has a record, a whole save with no copy beside the file is
+// told too: a copy put back from a backup afterwards is older than it.
+TEST(SafeFile, AWholeSaveWithNoCopyBesideTheFileIsToldOnceThereIsARecord) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray v1 = "the first version";
+  const QString path = Make(dir, QStringLiteral("Smith.ZPK"), v1);
+  const QString kept = dir.filePath(QStringLiteral("Smith (Kept From A Stopped Save).ZPK"));
+  Agreed(path);
+  SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+  ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+  ASSERT_TRUE(QFile::remove(kept));
+  ASSERT_TRUE(WriteFileAt(path, "the second version", IfChangedOnDisk::Replace).ok());
+  EXPECT_EQ(Facts(dir.path(), "whole"), QStringList{Digest("the second version")});
+  // The night's backup of the copy put back, then the file damaged.
+  Make(dir, QFileInfo(kept).fileName(), v1);
+  Make(dir, QStringLiteral("Smith.ZPK"), "torn");
+  KeptCopies told;
+  EXPECT_EQ(UnfinishedSaveNotice(path, &told), QString());
+  EXPECT_TRUE(told.newer.empty() && told.unsure.empty());
+  EXPECT_EQ(NewestOlder(told), kept);
 }
 
 // The bytes this process has read from files so far (the system's count).
@@ -2136,6 +2347,27 @@ bool SavedBy(const Person& p, const QString& path, const QByteArray& bytes, bool
              SaveKilledAt(path, bytes, Step::BeforeWriteInPlace, true);
              return ::testing::Test::HasFailure() ? 1 : 0;
            }
+           return WriteFileAt(path, bytes, IfChangedOnDisk::Replace).ok() ? 0 : 1;
+         }) == 0;
+}
+
+// A save of `path` by `p` killed once the file holds the new bytes, before
+// the record's line of the save is ended: whether it stopped there.
+bool StoppedBeforeItsLineEnded(const Person& p, const QString& path, const QByteArray& bytes) {
+  return RunAs(p.uid, p.own, {p.own, kOffice}, [&] {
+           ::umask(002);
+           SaveKilledAt(path, bytes, Step::RecordLineEnd);
+           return ::testing::Test::HasFailure() ? 1 : 0;
+         }) == 0 &&
+         Contents(path) == bytes;
+}
+
+// A save of `path` by `p` on a disk so full that the record takes nothing:
+// whether the save said the file was written.
+bool SavedOnAFullDisk(const Person& p, const QString& path, const QByteArray& bytes) {
+  return RunAs(p.uid, p.own, {p.own, kOffice}, [&] {
+           ::umask(002);
+           safe_file_seams::SetStepHook([](Step s) { return s == Step::RecordLine ? ENOSPC : 0; });
            return WriteFileAt(path, bytes, IfChangedOnDisk::Replace).ok() ? 0 : 1;
          }) == 0;
 }
@@ -2310,6 +2542,34 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
          EXPECT_FALSE(OpenedBy(kAnn, path).isEmpty());
        },
        QStringLiteral("(the last whole save: ") + kept2 + QLatin1Char(')'), "version 2", 2},
+      // The owner's save (a new file renamed over the case) and a
+      // colleague's (written in place) stopped between the file taking the
+      // second version and the record's line of it: the line lost, no copy
+      // is vouched for once the file is damaged.
+      {"the owner's whole save stopped before its record's line, then damaged",
+       [&](const QString& path) {
+         firstCopyNamed(path);
+         EXPECT_TRUE(StoppedBeforeItsLineEnded(kAnn, path, "version 2"));
+         damaged(path);
+       },
+       QStringLiteral("(possibly older: ") + kept1 + QLatin1Char(')'), QByteArray(), 1},
+      {"a colleague's save in place stopped before its record's line, then damaged",
+       [&](const QString& path) {
+         firstCopyNamed(path);
+         EXPECT_TRUE(StoppedBeforeItsLineEnded(kBob, path, "version 2"));
+         damaged(path);
+       },
+       QStringLiteral("(possibly older: ") + kept1 + QLatin1Char(')'), QByteArray(), 1},
+      // A disk so full that the record takes nothing: the save is refused,
+      // the file left as it was, so the copy still holds its last whole save.
+      {"a whole save refused by a full disk before its record's line, then damaged",
+       [&](const QString& path) {
+         firstCopyNamed(path);
+         EXPECT_FALSE(SavedOnAFullDisk(kCal, path, "version 2"));
+         EXPECT_EQ(Contents(path), "version 1");
+         damaged(path);
+       },
+       QStringLiteral("(the last whole save: ") + kept1 + QLatin1Char(')'), "version 1", 1},
       // A torn case and its copies moved out of the folder while another
       // case there is saved, which removes the record of the case gone;
       // moved back, its copies are named as possibly older.

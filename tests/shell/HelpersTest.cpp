@@ -1,10 +1,14 @@
 // The small shared helpers: the loaded-window test, the font test, the
 // folder choice and the names messages give boxes.
 #include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <map>
+#include <new>
 
 #include "EveryWindow.h"
 #include "WindowTest.h"
+#include "platform/CommandApplication.h"
 #include "platform/Form.h"
 #include "shell/HelpWindows.h"
 #include "shell/Helpers.h"
@@ -31,6 +35,43 @@ TEST_F(HelpersTest, AFontIsInstalledOnlyWhenTheFaceItselfIsGiven) {
     GTEST_SKIP() << "Tahoma is not installed on this machine";
   EXPECT_TRUE(IsFontInstalled("Tahoma"));
   EXPECT_TRUE(IsFontInstalled("tahoma"));
+}
+
+// A command that runs out of memory anywhere on its way (a click on a
+// window's button whose work cannot have the memory it asks for) is stopped
+// and said; the program, its windows and the next command go on.
+TEST_F(HelpersTest, ACommandThatRunsOutOfMemoryIsStoppedAndTheProgramGoesOn) {
+  ASSERT_NE(dynamic_cast<CommandApplication*>(QCoreApplication::instance()), nullptr);
+  Form4& f = Forms::Get<Form4>();
+  f.show();
+  QPushButton button(QStringLiteral("Work"), &f);
+  int finished = 0;
+  bool outOfMemory = true;
+  QObject::connect(&button, &QPushButton::clicked, [&] {
+    if (outOfMemory) throw std::bad_alloc();
+    ++finished;
+  });
+  auto click = [&] {
+    const QPointF at(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, button.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&button, &press);
+    QCoreApplication::sendEvent(&button, &release);
+  };
+  button.show();
+  click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            QStringLiteral("There Was Not Enough Memory To Finish What You Asked, So It Was Stopped. Every Window And "
+                           "Its Work Is Still Open: Save Your Work, Close Other Programs And Try Again."));
+  EXPECT_FALSE(programEnded);
+  EXPECT_TRUE(IsFormLoaded("Form4"));
+  outOfMemory = false;
+  click();
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(HelpersTest, AChosenFolderLosesItsTrailingSeparatorAndCancelGivesNothing) {
