@@ -1582,7 +1582,9 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   // The residential split attachment goes with the Arvey formula.
   if (c.method == Method::SplitArvey)
     CheckSplitAttachment(sheetPages.back(), sheet, papers, claimantColumn, attachmentNotices);
-  if (c.attachmentNotice) EXPECT_EQ(attachmentNotices.size(), 1) << "the split attachment's notice";
+  if (c.attachmentNotice) {
+    EXPECT_EQ(attachmentNotices.size(), 1) << "the split attachment's notice";
+  }
   if (c.method == Method::Custodial) {
     EXPECT_EQ(sheet.line17[1 - claimantColumn], papers) << "the worksheet's line 17";
   } else if (c.method == Method::NonCustodial) {

@@ -126,7 +126,9 @@ TEST_F(OrderSummary, ChildObligationsStayInTheirColumns) {
     std::sort(labels.begin(), labels.end(), [](const Control* a, const Control* b) { return a->Left() < b->Left(); });
     EXPECT_EQ(labels[size_t(k)]->Caption(), QStringLiteral("Child %1").arg(k + 1));
     EXPECT_GE(box.Left(), labels[size_t(k)]->Left() + labels[size_t(k)]->Width()) << k;
-    if (k < 4) EXPECT_LE(box.Left() + box.Width(), labels[size_t(k) + 1]->Left()) << k;
+    if (k < 4) {
+      EXPECT_LE(box.Left() + box.Width(), labels[size_t(k) + 1]->Left()) << k;
+    }
   }
   const double columns[] = {1560, 3475.2, 5390.4, 7305.6, 9220.8, 11136};
   for (const char* amountText : {"$ 1,107", "$ 12,345.67"}) {
