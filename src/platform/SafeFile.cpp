@@ -114,6 +114,24 @@ size_t SumOf(QByteArrayView bytes)
 }
 
 #ifdef Q_OS_UNIX
+// Reads up to `want` bytes of an open file from `at` into `into`: how many
+// it read (fewer only at the file's end), or -1 on an error.
+qsizetype ReadAt(int fd, char* into, qsizetype want, qint64 at)
+{
+    qsizetype got = 0;
+    while (got < want) {
+        const ssize_t n = ::pread(fd, into + got, size_t(want - got), off_t(at + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += qsizetype(n);
+    }
+    return got;
+}
+
 // The same sum of the first `size` bytes of an open file (of fewer, should
 // it be shorter by now); false when they could not be read.
 bool SumOfFile(int fd, qint64 size, size_t& sum)
@@ -123,17 +141,9 @@ bool SumOfFile(int fd, qint64 size, size_t& sum)
     qint64 at = 0;
     while (at < size) {
         const qsizetype want = qsizetype(std::min<qint64>(kSumPiece, size - at));
-        qsizetype got = 0;
-        while (got < want) {
-            const ssize_t n = ::pread(fd, piece.data() + got, size_t(want - got), off_t(at + got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return false;
-            if (n == 0)
-                break;
-            got += qsizetype(n);
-        }
+        const qsizetype got = ReadAt(fd, piece.data(), want, at);
+        if (got < 0)
+            return false;
         if (got > 0)
             sum = qHash(QByteArrayView(piece.data(), got), sum);
         if (got < want)
@@ -202,17 +212,9 @@ QString ErrorText(int error)
 bool ReadWhole(int fd, qint64 size, QByteArray& out)
 {
     out.resize(qsizetype(size));
-    qsizetype got = 0;
-    while (got < out.size()) {
-        const ssize_t n = ::pread(fd, out.data() + got, size_t(out.size() - got), off_t(got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        got += qsizetype(n);
-    }
+    const qsizetype got = ReadAt(fd, out.data(), out.size(), 0);
+    if (got < 0)
+        return false;
     out.resize(got);
     return true;
 }
