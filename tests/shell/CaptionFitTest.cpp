@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -382,56 +383,90 @@ TEST_F(CaptionFitTest, PrintedLinesShowWholeInTheirPictureBoxesAtEveryScreenSize
   }
 }
 
-// The largest figure an amount box takes, as the user types it: the
-// largest amount with its thousands commas and its cents, a sign where the
-// box takes a negative, as much of it as the box's length lets in. Bare
-// digits are narrower: "9999999.00" fitted boxes that cut "9,999,999.00".
-QString LargestFigure(const Control& c) {
-  QString figure;
+// The largest figures an amount box takes, as the user types them: the
+// largest amount with its thousands commas and its cents, with and without
+// its sign where the box takes a negative, as much of each as the box's
+// length lets in. Bare digits are narrower: "9999999.00" fitted boxes that
+// cut "9,999,999.00".
+QStringList LargestFigures(const Control& c) {
+  QStringList figures;
   switch (NumberKindOf(c)) {
-    case NumberKind::Amount: figure = QStringLiteral("9,999,999.00"); break;
-    case NumberKind::SignedAmount: figure = QStringLiteral("-9,999,999.00"); break;
-    case NumberKind::WholeAmount: figure = QStringLiteral("9,999,999"); break;
+    case NumberKind::Amount: figures = {QStringLiteral("9,999,999.00")}; break;
+    case NumberKind::SignedAmount: figures = {QStringLiteral("9,999,999.00"), QStringLiteral("-9,999,999.00")}; break;
+    case NumberKind::WholeAmount: figures = {QStringLiteral("9,999,999")}; break;
     default: return {};
   }
   static_assert(kLargestAmount == 9999999, "the figure is the largest amount");
-  return c.MaxLength() > 0 ? figure.left(c.MaxLength()) : figure;
+  if (c.MaxLength() > 0)
+    for (QString& f : figures) f = f.left(c.MaxLength());
+  return figures;
+}
+
+// The room a line edit leaves its text inside its frame and margins, as it
+// draws it: two pixels each side of the text, and a pixel for the caret.
+int TextRoom(const QLineEdit& e) {
+  QStyleOptionFrame opt;
+  opt.initFrom(&e);
+  opt.rect = e.rect();
+  opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+  const QMargins margins = e.textMargins();
+  return e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() - margins.left() - margins.right() -
+         2 * 2 - 1;
 }
 
 // Every amount box the user types in shows the largest figure it takes
-// whole at 1024 by 768, the smallest screen in use: a box narrower than its
-// figure scrolls its first digits out of sight (12000.35 shown ".2000.35").
-// The room is what the box leaves its text inside its frame and margins, as
-// it draws it; a box shown on one page or in one mode only counts too.
+// whole at 1024 by 768, the smallest screen in use, both as it is typed and
+// as its window writes it once the box is left ("-9,999,999.00" left in a
+// business box reads "-$ 9,999,999.00"): a box narrower than its figure
+// scrolls its first digits, or its minus sign, out of sight (12000.35 shown
+// ".2000.35"). The figure is typed as a user types it, each window shown as
+// the user sees it; a box shown on one page or in one mode only counts too.
 TEST_F(CaptionFitTest, EveryAmountBoxShowsTheLargestFigureItTakesWholeAt1024By768) {
   Forms::Reset();
   SetScreenOverride(ScreenOf(1024, 768, 15));
   LayoutStartupForms();
-  int swept = 0;
+  int swept = 0, left = 0;
   QStringList narrow;
+  const auto measure = [&](const Form& f, const Control& c, const QLineEdit& e, const char* when) {
+    const QString text = e.text();
+    const int needed = e.fontMetrics().horizontalAdvance(text), room = TextRoom(e);
+    if (needed > room)
+      narrow << QStringLiteral("%1 needs %2 px for \"%3\" %4, has %5")
+                    .arg(Where(f, c, c.Name())).arg(needed).arg(text, QLatin1String(when)).arg(room);
+  };
   for (const WindowRow& row : EveryWindow()) {
     Form& f = row.open();
-    for (const auto& c : f.Controls()) {
-      auto* e = qobject_cast<QLineEdit*>(c->widget());
-      const QString figure = e && !c->Locked() ? LargestFigure(*c) : QString();
-      if (figure.isEmpty()) continue;
+    const bool wasShown = f.isVisible();
+    if (!f.Host()) f.Show();
+    for (const auto& cp : f.Controls()) {
+      Control& c = *cp;
+      auto* e = qobject_cast<QLineEdit*>(c.widget());
+      const QStringList figures = e && !c.Locked() ? LargestFigures(c) : QStringList();
+      if (figures.isEmpty()) continue;
       ++swept;
-      QStyleOptionFrame opt;
-      opt.initFrom(e);
-      opt.rect = e->rect();
-      opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-      const QMargins margins = e->textMargins();
-      // The line edit keeps two pixels each side of its text, and a pixel
-      // for the caret after it.
-      const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - margins.left() -
-                       margins.right() - 2 * 2;
-      const int needed = e->fontMetrics().horizontalAdvance(figure) + 1;
-      if (needed > room)
-        narrow << QStringLiteral("%1 needs %2 px for \"%3\", has %4").arg(Where(f, *c, c->Name())).arg(needed)
-                      .arg(figure).arg(room);
+      const QString before = c.Text();
+      for (const QString& figure : figures) {
+        // Pasted over the box as the user types it, then left for the next
+        // box: the window writes the figure in its own way.
+        c.SetFocus();
+        e->selectAll();
+        e->insert(figure);
+        QCoreApplication::processEvents();
+        measure(f, c, *e, "as typed");
+        if (e->text() == figure && c.LeaveRefused) {
+          ++left;
+          QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+          QCoreApplication::sendEvent(e, &out);
+          measure(f, c, *e, "once left");
+        }
+      }
+      const Form::HandlerSuspension quiet(f);
+      c.SetText(before);
     }
+    if (!f.Host() && !wasShown) f.Hide();
   }
   EXPECT_GT(swept, 300);
+  EXPECT_GT(left, 300);
   EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
 }
 
