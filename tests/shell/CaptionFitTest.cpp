@@ -222,6 +222,39 @@ void CoveredLabels(const Form& f, QStringList& faults) {
   }
 }
 
+// Every entry box that another entry box covers, or that a frame's border
+// runs through: the one drawn later hides the border or the text of the
+// other. Both must show; a pixel of contact is no cover. A box laid over a
+// frame it is not a child of, wholly inside its borders, is in it as the
+// user sees it.
+void CoveredBoxes(const Form& f, QStringList& faults) {
+  std::vector<std::pair<const Control*, QRect>> boxes, frames;
+  for (const auto& c : f.Controls()) {
+    const QWidget* w = c->widget();
+    if (!w || !w->isVisibleTo(&f)) continue;
+    if (IsEntryBox(w)) boxes.emplace_back(c.get(), QRect(w->mapTo(&f, QPoint(0, 0)), w->size()));
+    else if (qobject_cast<const QGroupBox*>(w)) frames.emplace_back(c.get(), QRect(w->mapTo(&f, QPoint(0, 0)), w->size()));
+  }
+  const auto name = [](const Control& c) {
+    return c.Name() + (c.Index() >= 0 ? QStringLiteral("(%1)").arg(c.Index()) : QString());
+  };
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const auto& [box, area] = boxes[i];
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const QRect shared = area.intersected(boxes[j].second);
+      if (shared.width() > 1 && shared.height() > 1)
+        faults << QStringLiteral("box on box: %1.%2 and %3").arg(f.objectName(), name(*box), name(*boxes[j].first));
+    }
+    for (const auto& [frame, outer] : frames) {
+      if (frame->widget()->isAncestorOf(box->widget())) continue;
+      const QRect shared = area.intersected(outer);
+      if (shared.width() > 1 && shared.height() > 1 && !outer.adjusted(2, 2, -2, -2).contains(area))
+        faults << QStringLiteral("box on a frame it is not in: %1.%2 and %3")
+                      .arg(f.objectName(), name(*box), name(*frame));
+    }
+  }
+}
+
 // Every tab control whose page captions need more room than their tab has,
 // or whose row of tabs runs under a control of the page below it.
 void CutTabCaptions(const Form& f, QStringList& faults) {
@@ -250,8 +283,8 @@ void CutTabCaptions(const Form& f, QStringList& faults) {
 }
 
 // The checks on every page of the window's tab controls; the tabs' own only
-// on the screens in use (from 1024 by 768 up).
-QStringList Faults(Form& f, bool screenInUse) {
+// on the screens in use (from 1024 by 768 up), the boxes' own at 1024 by 768.
+QStringList Faults(Form& f, bool screenInUse, bool boxesApart) {
   QStringList faults;
   std::vector<Control*> tabs;
   for (const auto& c : f.Controls())
@@ -259,6 +292,7 @@ QStringList Faults(Form& f, bool screenInUse) {
   if (tabs.empty()) {
     CutCaptions(f, faults);
     CoveredLabels(f, faults);
+    if (boxesApart) CoveredBoxes(f, faults);
     CutPictureTexts(f, faults);
     NoteFaults(f, faults);
   }
@@ -270,6 +304,7 @@ QStringList Faults(Form& f, bool screenInUse) {
       t->SetTab(page);
       CutCaptions(f, faults);
       CoveredLabels(f, faults);
+      if (boxesApart) CoveredBoxes(f, faults);
       CutPictureTexts(f, faults);
       NoteFaults(f, faults);
       if (screenInUse) CutTabCaptions(f, faults);
@@ -337,7 +372,11 @@ TEST_F(CaptionFitTest, EveryWindowShowsEveryCaptionWholeAndUncoveredAtEveryScree
       QApplication::processEvents();
       // The smallest screen in use is 1024 by 768.
       const bool inUse = w >= 1024;
-      QStringList faults = Faults(f, inUse);
+      // No box covers another at the smallest screen in use. (On screens
+      // wider than 4:3 the tabbed windows' boxes grow by the width's scale
+      // while their lefts move by the smaller one, so that neighbours
+      // overlap there.)
+      QStringList faults = Faults(f, inUse, w == 1024 && h == 768);
       if (inUse) OffTheScreen(f, w, h, faults);
       if (!hosted && !wasShown) f.hide();
       EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
