@@ -32,14 +32,20 @@ constexpr OleColor kLightCyan = 0xFFFFC0;  // red 192, green and blue 255
 // four box columns; the new spouse's half is a frame with the service-trade
 // check box and the same four columns.
 
+// A box is as wide as the widest figure the window writes in it once it is
+// left, "-$ 9,999,999.00", so that a loss keeps its minus sign in sight. Four
+// such columns a half leave the new spouse's frame no room for a margin the
+// width of the row captions: its columns start near its left border, and its
+// check boxes lie under their row's first box.
 constexpr float kRowLabelLeft = 60, kRowLabelWidth = 1140;
-constexpr float kPartyCol[4] = {1220, 2345, 3470, 4595};
-constexpr float kSpouseFrameLeft = 5740, kSpouseFrameWidth = 5880;
+constexpr float kColWidth = 1260, kColPitch = kColWidth + 10, kGroupWidth = 2 * kColWidth + 30;
+constexpr float kPartyCol[4] = {1220, 1220 + kColPitch, 1220 + 2 * kColPitch, 1220 + 3 * kColPitch};
+constexpr float kSpouseFrameLeft = kPartyCol[3] + kColWidth + 30, kSpouseFrameWidth = 11620 - kSpouseFrameLeft;
 constexpr float kSpouseCheckLeft = 60;
 // Under its row's first box, the check may reach past the row captions.
 constexpr float kCheckWidth = 1240;
-constexpr float kSpouseCol[4] = {1300, 2425, 3550, 4675};
-constexpr float kColWidth = 1115, kGroupWidth = 2260;
+constexpr float kSpouseCol[4] = {115, 115 + kColPitch, 115 + 2 * kColPitch, 115 + 3 * kColPitch};
+static_assert(kSpouseCol[3] + kColWidth + 100 <= kSpouseFrameWidth, "the spouse's columns lie within its frame");
 constexpr float kBoxHeight = 285, kLineHeight = 170, kCheckHeight = 255;
 constexpr float kSectionLeft = 60, kSectionWidth = 11655;
 constexpr float kSpouseFrameTop = 195;  // below the section caption

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -221,6 +222,39 @@ void CoveredLabels(const Form& f, QStringList& faults) {
   }
 }
 
+// Every entry box that another entry box covers, or that a frame's border
+// runs through: the one drawn later hides the border or the text of the
+// other. Both must show; a pixel of contact is no cover. A box laid over a
+// frame it is not a child of, wholly inside its borders, is in it as the
+// user sees it.
+void CoveredBoxes(const Form& f, QStringList& faults) {
+  std::vector<std::pair<const Control*, QRect>> boxes, frames;
+  for (const auto& c : f.Controls()) {
+    const QWidget* w = c->widget();
+    if (!w || !w->isVisibleTo(&f)) continue;
+    if (IsEntryBox(w)) boxes.emplace_back(c.get(), QRect(w->mapTo(&f, QPoint(0, 0)), w->size()));
+    else if (qobject_cast<const QGroupBox*>(w)) frames.emplace_back(c.get(), QRect(w->mapTo(&f, QPoint(0, 0)), w->size()));
+  }
+  const auto name = [](const Control& c) {
+    return c.Name() + (c.Index() >= 0 ? QStringLiteral("(%1)").arg(c.Index()) : QString());
+  };
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const auto& [box, area] = boxes[i];
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const QRect shared = area.intersected(boxes[j].second);
+      if (shared.width() > 1 && shared.height() > 1)
+        faults << QStringLiteral("box on box: %1.%2 and %3").arg(f.objectName(), name(*box), name(*boxes[j].first));
+    }
+    for (const auto& [frame, outer] : frames) {
+      if (frame->widget()->isAncestorOf(box->widget())) continue;
+      const QRect shared = area.intersected(outer);
+      if (shared.width() > 1 && shared.height() > 1 && !outer.adjusted(2, 2, -2, -2).contains(area))
+        faults << QStringLiteral("box on a frame it is not in: %1.%2 and %3")
+                      .arg(f.objectName(), name(*box), name(*frame));
+    }
+  }
+}
+
 // Every tab control whose page captions need more room than their tab has,
 // or whose row of tabs runs under a control of the page below it.
 void CutTabCaptions(const Form& f, QStringList& faults) {
@@ -249,8 +283,8 @@ void CutTabCaptions(const Form& f, QStringList& faults) {
 }
 
 // The checks on every page of the window's tab controls; the tabs' own only
-// on the screens in use (from 1024 by 768 up).
-QStringList Faults(Form& f, bool screenInUse) {
+// on the screens in use (from 1024 by 768 up), the boxes' own at 1024 by 768.
+QStringList Faults(Form& f, bool screenInUse, bool boxesApart) {
   QStringList faults;
   std::vector<Control*> tabs;
   for (const auto& c : f.Controls())
@@ -258,6 +292,7 @@ QStringList Faults(Form& f, bool screenInUse) {
   if (tabs.empty()) {
     CutCaptions(f, faults);
     CoveredLabels(f, faults);
+    if (boxesApart) CoveredBoxes(f, faults);
     CutPictureTexts(f, faults);
     NoteFaults(f, faults);
   }
@@ -269,6 +304,7 @@ QStringList Faults(Form& f, bool screenInUse) {
       t->SetTab(page);
       CutCaptions(f, faults);
       CoveredLabels(f, faults);
+      if (boxesApart) CoveredBoxes(f, faults);
       CutPictureTexts(f, faults);
       NoteFaults(f, faults);
       if (screenInUse) CutTabCaptions(f, faults);
@@ -336,7 +372,11 @@ TEST_F(CaptionFitTest, EveryWindowShowsEveryCaptionWholeAndUncoveredAtEveryScree
       QApplication::processEvents();
       // The smallest screen in use is 1024 by 768.
       const bool inUse = w >= 1024;
-      QStringList faults = Faults(f, inUse);
+      // No box covers another at the smallest screen in use. (On screens
+      // wider than 4:3 the tabbed windows' boxes grow by the width's scale
+      // while their lefts move by the smaller one, so that neighbours
+      // overlap there.)
+      QStringList faults = Faults(f, inUse, w == 1024 && h == 768);
       if (inUse) OffTheScreen(f, w, h, faults);
       if (!hosted && !wasShown) f.hide();
       EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
@@ -382,56 +422,90 @@ TEST_F(CaptionFitTest, PrintedLinesShowWholeInTheirPictureBoxesAtEveryScreenSize
   }
 }
 
-// The largest figure an amount box takes, as the user types it: the
-// largest amount with its thousands commas and its cents, a sign where the
-// box takes a negative, as much of it as the box's length lets in. Bare
-// digits are narrower: "9999999.00" fitted boxes that cut "9,999,999.00".
-QString LargestFigure(const Control& c) {
-  QString figure;
+// The largest figures an amount box takes, as the user types them: the
+// largest amount with its thousands commas and its cents, with and without
+// its sign where the box takes a negative, as much of each as the box's
+// length lets in. Bare digits are narrower: "9999999.00" fitted boxes that
+// cut "9,999,999.00".
+QStringList LargestFigures(const Control& c) {
+  QStringList figures;
   switch (NumberKindOf(c)) {
-    case NumberKind::Amount: figure = QStringLiteral("9,999,999.00"); break;
-    case NumberKind::SignedAmount: figure = QStringLiteral("-9,999,999.00"); break;
-    case NumberKind::WholeAmount: figure = QStringLiteral("9,999,999"); break;
+    case NumberKind::Amount: figures = {QStringLiteral("9,999,999.00")}; break;
+    case NumberKind::SignedAmount: figures = {QStringLiteral("9,999,999.00"), QStringLiteral("-9,999,999.00")}; break;
+    case NumberKind::WholeAmount: figures = {QStringLiteral("9,999,999")}; break;
     default: return {};
   }
   static_assert(kLargestAmount == 9999999, "the figure is the largest amount");
-  return c.MaxLength() > 0 ? figure.left(c.MaxLength()) : figure;
+  if (c.MaxLength() > 0)
+    for (QString& f : figures) f = f.left(c.MaxLength());
+  return figures;
+}
+
+// The room a line edit leaves its text inside its frame and margins, as it
+// draws it: two pixels each side of the text, and a pixel for the caret.
+int TextRoom(const QLineEdit& e) {
+  QStyleOptionFrame opt;
+  opt.initFrom(&e);
+  opt.rect = e.rect();
+  opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+  const QMargins margins = e.textMargins();
+  return e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() - margins.left() - margins.right() -
+         2 * 2 - 1;
 }
 
 // Every amount box the user types in shows the largest figure it takes
-// whole at 1024 by 768, the smallest screen in use: a box narrower than its
-// figure scrolls its first digits out of sight (12000.35 shown ".2000.35").
-// The room is what the box leaves its text inside its frame and margins, as
-// it draws it; a box shown on one page or in one mode only counts too.
+// whole at 1024 by 768, the smallest screen in use, both as it is typed and
+// as its window writes it once the box is left ("-9,999,999.00" left in a
+// business box reads "-$ 9,999,999.00"): a box narrower than its figure
+// scrolls its first digits, or its minus sign, out of sight (12000.35 shown
+// ".2000.35"). The figure is typed as a user types it, each window shown as
+// the user sees it; a box shown on one page or in one mode only counts too.
 TEST_F(CaptionFitTest, EveryAmountBoxShowsTheLargestFigureItTakesWholeAt1024By768) {
   Forms::Reset();
   SetScreenOverride(ScreenOf(1024, 768, 15));
   LayoutStartupForms();
-  int swept = 0;
+  int swept = 0, left = 0;
   QStringList narrow;
+  const auto measure = [&](const Form& f, const Control& c, const QLineEdit& e, const char* when) {
+    const QString text = e.text();
+    const int needed = e.fontMetrics().horizontalAdvance(text), room = TextRoom(e);
+    if (needed > room)
+      narrow << QStringLiteral("%1 needs %2 px for \"%3\" %4, has %5")
+                    .arg(Where(f, c, c.Name())).arg(needed).arg(text, QLatin1String(when)).arg(room);
+  };
   for (const WindowRow& row : EveryWindow()) {
     Form& f = row.open();
-    for (const auto& c : f.Controls()) {
-      auto* e = qobject_cast<QLineEdit*>(c->widget());
-      const QString figure = e && !c->Locked() ? LargestFigure(*c) : QString();
-      if (figure.isEmpty()) continue;
+    const bool wasShown = f.isVisible();
+    if (!f.Host()) f.Show();
+    for (const auto& cp : f.Controls()) {
+      Control& c = *cp;
+      auto* e = qobject_cast<QLineEdit*>(c.widget());
+      const QStringList figures = e && !c.Locked() ? LargestFigures(c) : QStringList();
+      if (figures.isEmpty()) continue;
       ++swept;
-      QStyleOptionFrame opt;
-      opt.initFrom(e);
-      opt.rect = e->rect();
-      opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-      const QMargins margins = e->textMargins();
-      // The line edit keeps two pixels each side of its text, and a pixel
-      // for the caret after it.
-      const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - margins.left() -
-                       margins.right() - 2 * 2;
-      const int needed = e->fontMetrics().horizontalAdvance(figure) + 1;
-      if (needed > room)
-        narrow << QStringLiteral("%1 needs %2 px for \"%3\", has %4").arg(Where(f, *c, c->Name())).arg(needed)
-                      .arg(figure).arg(room);
+      const QString before = c.Text();
+      for (const QString& figure : figures) {
+        // Pasted over the box as the user types it, then left for the next
+        // box: the window writes the figure in its own way.
+        c.SetFocus();
+        e->selectAll();
+        e->insert(figure);
+        QCoreApplication::processEvents();
+        measure(f, c, *e, "as typed");
+        if (e->text() == figure && c.LeaveRefused) {
+          ++left;
+          QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+          QCoreApplication::sendEvent(e, &out);
+          measure(f, c, *e, "once left");
+        }
+      }
+      const Form::HandlerSuspension quiet(f);
+      c.SetText(before);
     }
+    if (!f.Host() && !wasShown) f.Hide();
   }
   EXPECT_GT(swept, 300);
+  EXPECT_GT(left, 300);
   EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
 }
 
