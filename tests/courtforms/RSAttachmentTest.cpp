@@ -117,6 +117,14 @@ TEST(RSAttachment, ColumnsFollowTheClaimantsColumnAndMissingValuesCarryThrough) 
   EXPECT_FALSE(att.c[0] || att.e[0] || att.g[0]);
   EXPECT_TRUE(att.c[1] && att.e[1]);
   EXPECT_FALSE(att.g[1]);
+
+  // A page with one parent's line G blank has no higher amount to compare
+  // with the case's transfer: no notice.
+  in.vars.d14m = Family().vars.d14m;
+  const RSAttachment oneLineG = ComputeRSAttachment(in);
+  ASSERT_FALSE(oneLineG.g[0]);
+  ASSERT_TRUE(oneLineG.g[1] && oneLineG.transfer);
+  EXPECT_EQ(RSAttachmentNotice(oneLineG).toStdString(), "");
 }
 
 TEST(RSAttachment, OnlyTheWorksheetsChildrenCountAndEachMustBePlaced) {
