@@ -12,6 +12,7 @@
 #include "case/Form1.h"
 #include "findec/FinDecFile.h"
 #include "findec/FinDecGlobals.h"
+#include "findec/FinDecVars.h"
 #include "findec/Form12Design.h"
 #include "findec/PrintFinDec.h"
 #include "mainwindow/MDIForm1.h"
@@ -129,6 +130,23 @@ std::span<const char* const> Form12::AmountBoxes() { return boxLists().amounts; 
 std::span<const char* const> Form12::TotalBoxes() { return boxLists().totals; }
 std::span<const char* const> Form12::TextBoxes() { return boxLists().texts; }
 std::span<const char* const> Form12::CaretBoxes() { return boxLists().caret; }
+
+std::span<Control* const> Form12::FieldControls() {
+  if (fieldControls_.empty())
+    for (const FinDecFields::Ref& r : FinDecFields::Fields()) fieldControls_.push_back(Find(QLatin1String(r.box)));
+  return fieldControls_;
+}
+
+std::span<const std::array<Control*, 2>> Form12::TotalControls() {
+  if (totalControls_.empty())
+    for (const FinDecTotal& t : FinDecTotals()) {
+      std::array<Control*, 2> boxes{};
+      for (size_t i = 0; i < boxes.size(); ++i)
+        if (t.boxes[i]) boxes[i] = Find(QLatin1String(t.boxes[i]));
+      totalControls_.push_back(boxes);
+    }
+  return totalControls_;
+}
 
 Form12::Form12() : Form(QStringLiteral("Form12"), QStringLiteral("Financial Declaration"), 11880, designHeight(), Form12Design()) {
   KeyPreview = true;

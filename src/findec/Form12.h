@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include <QStringList>
 
@@ -30,6 +32,12 @@ class Form12 : public Form, public KeptDocument {
   static std::span<const char* const> TotalBoxes();
   static std::span<const char* const> TextBoxes();
   static std::span<const char* const> CaretBoxes();
+  // The box of each field of FinDecFields::Fields(), in its order, and the
+  // boxes that show each total of FinDecTotals() (the second nullptr where
+  // one box shows it), found by name once: Calculate, Get Data, Estimate
+  // Taxes and the preview read and write them all.
+  std::span<Control* const> FieldControls();
+  std::span<const std::array<Control*, 2>> TotalControls();
 
   // Empties the declaration: "$" in every amount box (totals included) but
   // d23, which is emptied with the other boxes of section 1; every text box
@@ -118,6 +126,8 @@ class Form12 : public Form, public KeptDocument {
   void BindHandlers();
   void Rescale(double zoom, bool reduced);
   QStringList kept_;
+  std::vector<Control*> fieldControls_;
+  std::vector<std::array<Control*, 2>> totalControls_;
   double fitScaleX_ = 1;
   double fitScaleMin_ = 1;
   double fitScreenWidthPx_ = 800;
