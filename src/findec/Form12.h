@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -52,8 +53,23 @@ class Form12 : public Form, public KeptDocument {
   // What the declaration is called in the PDF file name its preview proposes
   // ("<case> - Financial Declaration - Claimant.pdf"): each party's sworn
   // paper a file of its own, so that printing one never offers to replace
-  // the other's.
+  // the other's. A declaration opened from a file whose name tells no party
+  // is called by that file ("<case> - Robert Quill.pdf" for "Robert
+  // Quill.FIN"), the case's name not said twice.
   QString DocumentName();
+  // The declaration's own file name its save proposes: "<case> - Financial
+  // Declaration - Claimant.FIN" by the declarant, or the name of the file
+  // it was opened from (or last saved to) when that name tells no party.
+  QString OwnFileName();
+  // Whose declaration a file is by its name, as the save proposes it: one
+  // ending "- Claimant" is the claimant's (true), "- Other Party" the other
+  // party's (false); any other name tells nothing. The file does not keep
+  // its declarant.
+  static std::optional<bool> ClaimantDeclaresByName(const QString& path);
+  // The name of the file the declaration was opened from when that name
+  // tells no party (then kept for the names proposed), else empty.
+  const QString& OpenedName() const { return openedName_; }
+  void SetOpenedName(const QString& name) { openedName_ = name; }
 
   // --- The declaration as a document of its own --------------------------------
   // The entries a declaration file keeps (its texts and amounts, the two
@@ -124,8 +140,12 @@ class Form12 : public Form, public KeptDocument {
 
  private:
   void BindHandlers();
+  // Selects the declarant option that shows the claimant (or the other
+  // party) as the declarant.
+  void ShowDeclarant(bool claimant);
   void Rescale(double zoom, bool reduced);
   QStringList kept_;
+  QString openedName_;
   std::vector<Control*> fieldControls_;
   std::vector<std::array<Control*, 2>> totalControls_;
   double fitScaleX_ = 1;
