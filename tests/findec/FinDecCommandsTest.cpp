@@ -915,6 +915,38 @@ TEST_F(FinDecExpressTest, GetDataFillsSectionThreeByTheDeclarantChoice) {
     EXPECT_TRUE(CaseState::Differences(state, CaseState::Capture()).isEmpty());
     box->SetText(kept);
   }
+
+  // The claimant pays the current maintenance (its figure below zero on the
+  // express window): $412.50 on the claimant's paid line and the other
+  // party's received line, in whichever column each party stands, never
+  // below zero; the totals count its whole dollars, 413. The claimant's
+  // gross is 3,250 + 100 = 3,350 and deductions 20 + 150 + 413 = 583 (no
+  // taxes estimated); the other party's gross 5,000 + 413 = 5,413.
+  X("CurrentMaintTransfer").SetText(QStringLiteral("-412.50"));
+  Put("a32p", "$");
+  Put("a32r", "$");
+  struct Paying {
+    const char* option;
+    const char *claimantPaid, *otherReceived, *claimantReceived, *otherPaid;
+    const char *claimantGross, *claimantDeductions, *otherGross;
+  };
+  for (const Paying& p : {Paying{"FDMother", "f32pCurrent", "d31rCurrent", "d31pCurrent", "f32rCurrent", "f31p", "h32p",
+                                 "f31r"},
+                          Paying{"FDFather", "f32rCurrent", "d31pCurrent", "d31rCurrent", "f32pCurrent", "f31r", "h32r",
+                                 "f31p"}}) {
+    SCOPED_TRACE(p.option);
+    W(p.option).SetValue(1);
+    messages.clear();
+    main->Testing_Click();
+    ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+    EXPECT_EQ(T(p.claimantPaid), "$ 412.50");
+    EXPECT_EQ(T(p.otherReceived), "$ 412.50");
+    EXPECT_EQ(T(p.claimantReceived), "$");
+    EXPECT_EQ(T(p.otherPaid), "$");
+    EXPECT_EQ(T(p.claimantGross), "$ 3,350");
+    EXPECT_EQ(T(p.claimantDeductions), "$ 583");
+    EXPECT_EQ(T(p.otherGross), "$ 5,413");
+  }
 }
 
 TEST_F(FinDecExpressTest, EstimateTaxesWritesLineThreeBsTaxesAndRecalculates) {
