@@ -127,7 +127,8 @@ bool Form9::BlankSheet() const {
   auto* self = const_cast<Form9*>(this);
   const std::span<Control* const> boxes = FieldBoxes();
   for (size_t i = 0; i < boxes.size(); ++i) {
-    if (WorksheetFields()[i].rule == WSReadRule::None) continue;
+    // The lines no longer used keep their words out of sight: no entry.
+    if (WorksheetFields()[i].rule == WSReadRule::None || !boxes[i]->Visible()) continue;
     // Any entry counts, a slip too: the calculation names it.
     if (!NumberBoxBlank(*boxes[i])) return false;
   }
