@@ -227,7 +227,7 @@ TEST_F(WSPreviewTest, ABlankWorksheetPrintsAsTheBlankForm) {
   ReturnFromPreview(true);
   VS().KillDoc();
 
-  Put("b1f", "$ 100.00");
+  Put("a1f", "$ 100.00", 0);
   ws->PreviewPrintWS_Click();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "To Calculate the Child Support Worksheet, Please Enter The Child(ren) And Their Ages");

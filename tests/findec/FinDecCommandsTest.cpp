@@ -804,6 +804,37 @@ TEST_F(FinDecCommandsTest, EveryOpenOfATornDeclarationNamesTheKeptCopy) {
   }
 }
 
+// A file's name tells its declarant only as the save proposes it, its
+// party ending the name after a dash or alone, in any case of letters; any
+// other name tells nothing, the options stay as they were, and the file is
+// proposed under its own name.
+TEST_F(FinDecCommandsTest, AnOpenedFilesNameTellsItsDeclarantOnlyAsTheSaveProposesIt) {
+  struct Row {
+    const char* file;
+    const char* before;  // the declarant option chosen before the open
+    const char* after;   // the one shown once it is open
+    const char* fin;     // what Save Financial Declaration To File proposes
+  };
+  const Row rows[] = {
+      {"Claimant.FIN", "FDFather", "FDMother", "Financial Declaration - Claimant.FIN"},
+      {"smith - other party.FIN", "FDMother", "FDFather", "Financial Declaration - Other Party.FIN"},
+      {"NonClaimant.FIN", "FDFather", "FDFather", "NonClaimant.FIN"},
+      {"Claimant v. Other Party, draft.FIN", "FDMother", "FDMother", "Claimant v. Other Party, draft.FIN"},
+  };
+  ASSERT_TRUE(fd->SaveFinDec(Path("saved.FIN")));
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    ASSERT_TRUE(QFile::copy(Path("saved.FIN"), Path(r.file)));
+    W(r.before).SetValue(1);
+    dialogAnswer = Path(r.file);
+    fd->OpenFinDec_Click();
+    EXPECT_EQ(W(r.after).Value(), 1);
+    dialogAnswer = std::nullopt;
+    fd->SaveFinDec_Click();
+    EXPECT_EQ(LastSaveDialogOptions().fileName.toStdString(), r.fin);
+  }
+}
+
 TEST_F(FinDecCommandsTest, OpeningWhileReducedReturnsToFullSizeInTheFilesFont) {
   ASSERT_TRUE(fd->SaveFinDec(Path("a.FIN")));
   const float width = W("a31p").Width();
