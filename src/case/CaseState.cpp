@@ -186,6 +186,7 @@ struct FormState {
   QString synFlag;               // the worksheet's synopsis mark
   QStringList calculatedMark;    // what the worksheet's last calculation left
   QStringList keptEntries;       // the declaration as last saved, opened or cleared
+  QString openedName;            // and the name of its file, when that tells no party
   std::vector<CaseFileValue> keptCase;  // the case as last saved, opened or cleared
   ChildSupportRecord shownRun;   // the results window's run on the screen
   QString netInForce[2];         // the results window's nets in force
@@ -381,7 +382,10 @@ CaseState CaseState::Capture() {
       fs.synFlag = ws->SynFlag;
       fs.calculatedMark = ws->CalculatedMark();
     }
-    if (auto* fd = qobject_cast<Form12*>(f)) fs.keptEntries = fd->KeptEntries();
+    if (auto* fd = qobject_cast<Form12*>(f)) {
+      fs.keptEntries = fd->KeptEntries();
+      fs.openedName = fd->OpenedName();
+    }
     if (auto* express = qobject_cast<Form1*>(f)) fs.keptCase = express->KeptCaseRecord();
     if (auto* results = qobject_cast<Form5*>(f)) {
       fs.shownRun = results->ShownRun();
@@ -418,7 +422,10 @@ void CaseState::Restore(bool keepAnswers) const {
       ws->SynFlag = fs.synFlag;
       ws->SetCalculatedMark(fs.calculatedMark);
     }
-    if (auto* fd = qobject_cast<Form12*>(f)) fd->SetKeptEntries(fs.keptEntries);
+    if (auto* fd = qobject_cast<Form12*>(f)) {
+      fd->SetKeptEntries(fs.keptEntries);
+      fd->SetOpenedName(fs.openedName);
+    }
     if (auto* express = qobject_cast<Form1*>(f)) express->SetKeptCaseRecord(fs.keptCase);
     if (auto* results = qobject_cast<Form5*>(f)) {
       results->SetShownRun(fs.shownRun);
@@ -465,6 +472,7 @@ QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
     if (fx.synFlag != fy.synFlag) out << fx.name + QStringLiteral(".SynFlag");
     if (fx.calculatedMark != fy.calculatedMark) out << fx.name + QStringLiteral(".CalculatedMark");
     if (fx.keptEntries != fy.keptEntries) out << fx.name + QStringLiteral(".KeptEntries");
+    if (fx.openedName != fy.openedName) out << fx.name + QStringLiteral(".OpenedName");
     if (fx.keptCase != fy.keptCase) out << fx.name + QStringLiteral(".KeptCase");
     if (!(fx.shownRun == fy.shownRun)) out << fx.name + QStringLiteral(".ShownRun");
     if (fx.netInForce[0] != fy.netInForce[0] || fx.netInForce[1] != fy.netInForce[1])

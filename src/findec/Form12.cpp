@@ -12,6 +12,7 @@
 #include "case/Form1.h"
 #include "findec/FinDecFile.h"
 #include "findec/FinDecGlobals.h"
+#include "findec/FinDecVars.h"
 #include "findec/Form12Design.h"
 #include "findec/PrintFinDec.h"
 #include "mainwindow/MDIForm1.h"
@@ -82,6 +83,9 @@ float designHeight() {
 
 void TellFailure(const QString& text) { ShowMsgBox(text, 0, QStringLiteral("Warning")); }
 
+// The case's name on the express window, which names the files proposed.
+QString CaseName() { return Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(); }
+
 // What the user calls the box of an item: the names by what they hold,
 // every other box by the words the declaration shows beside it.
 QString BoxCalled(Form12& fd, int item) {
@@ -116,8 +120,7 @@ FileDialogOptions fileDialogOptions(bool forSave) {
     // The declarant's role is in the name, as in the PDF the preview
     // proposes: each party's sworn declaration is a file of its own, so that
     // saving the other party's never proposes to replace the first.
-    o.fileName = ProposedFileName(Forms::Get<Form1>().C(QStringLiteral("ClaimantName")).Text(),
-                                  Forms::Get<Form12>().DocumentName(), QLatin1Char('.') + kExtension);
+    o.fileName = Forms::Get<Form12>().OwnFileName();
     AskBeforeReplacing(o, QStringLiteral("Financial Declaration"));
   }
   return o;
@@ -129,6 +132,23 @@ std::span<const char* const> Form12::AmountBoxes() { return boxLists().amounts; 
 std::span<const char* const> Form12::TotalBoxes() { return boxLists().totals; }
 std::span<const char* const> Form12::TextBoxes() { return boxLists().texts; }
 std::span<const char* const> Form12::CaretBoxes() { return boxLists().caret; }
+
+std::span<Control* const> Form12::FieldControls() {
+  if (fieldControls_.empty())
+    for (const FinDecFields::Ref& r : FinDecFields::Fields()) fieldControls_.push_back(Find(QLatin1String(r.box)));
+  return fieldControls_;
+}
+
+std::span<const std::array<Control*, 2>> Form12::TotalControls() {
+  if (totalControls_.empty())
+    for (const FinDecTotal& t : FinDecTotals()) {
+      std::array<Control*, 2> boxes{};
+      for (size_t i = 0; i < boxes.size(); ++i)
+        if (t.boxes[i]) boxes[i] = Find(QLatin1String(t.boxes[i]));
+      totalControls_.push_back(boxes);
+    }
+  return totalControls_;
+}
 
 Form12::Form12() : Form(QStringLiteral("Form12"), QStringLiteral("Financial Declaration"), 11880, designHeight(), Form12Design()) {
   KeyPreview = true;
@@ -194,6 +214,7 @@ void Form12::ClearEntries() {
   C(QStringLiteral("d23")).SetText(QString());
   C(QStringLiteral("X23a")).SetValue(0);
   C(QStringLiteral("X23b")).SetValue(0);
+  openedName_.clear();
   MarkEntriesKept();
 }
 
@@ -268,8 +289,45 @@ void Form12::PreviewFinDec_Click() {
 }
 
 QString Form12::DocumentName() {
-  return FormVS::DocumentNameOf(QStringLiteral("FD")) +
-         (ClaimantIsDeclarant() ? QStringLiteral(" - Claimant") : QStringLiteral(" - Other Party"));
+  if (openedName_.isEmpty())
+    return FormVS::DocumentNameOf(QStringLiteral("FD")) +
+           (ClaimantIsDeclarant() ? QStringLiteral(" - Claimant") : QStringLiteral(" - Other Party"));
+  // The proposal puts the case's name first: a file already named by the
+  // case ("Smith v. Jones.FIN", as an earlier edition proposed) does not
+  // name it twice.
+  const QString caseName = FileNamePart(CaseName());
+  QString name = FileNamePart(openedName_);
+  if (!caseName.isEmpty()) {
+    const QString head = caseName + QStringLiteral(" - ");
+    if (name.compare(caseName, Qt::CaseInsensitive) == 0) name.clear();
+    else if (name.startsWith(head, Qt::CaseInsensitive)) name = name.mid(head.size()).trimmed();
+  }
+  return name.isEmpty() ? FormVS::DocumentNameOf(QStringLiteral("FD")) : name;
+}
+
+QString Form12::OwnFileName() {
+  const QString ext = QLatin1Char('.') + kExtension;
+  if (!openedName_.isEmpty()) return ProposedFileName(QString(), openedName_, ext);
+  return ProposedFileName(CaseName(), DocumentName(), ext);
+}
+
+std::optional<bool> Form12::ClaimantDeclaresByName(const QString& path) {
+  const QString name = QFileInfo(path).completeBaseName().trimmed();
+  // The party's name ends the file's name, after a dash or alone.
+  auto endsWithParty = [&](QLatin1String party) {
+    if (!name.endsWith(party, Qt::CaseInsensitive)) return false;
+    const QStringView before = QStringView(name).chopped(party.size()).trimmed();
+    return before.isEmpty() || before.endsWith(QLatin1Char('-'));
+  };
+  if (endsWithParty(QLatin1String("Claimant"))) return true;
+  if (endsWithParty(QLatin1String("Other Party"))) return false;
+  return std::nullopt;
+}
+
+void Form12::ShowDeclarant(bool claimant) {
+  // As ClaimantIsDeclarant reads the options with the hidden pair.
+  const bool petitioner = C(QStringLiteral("FDPetit")).Value() != 0;
+  C(QLatin1String(claimant == petitioner ? "FDMother" : "FDFather")).SetValue(1);
 }
 
 void Form12::PrinterSetup_Click() { ChoosePrinterSetup(this); }
@@ -453,6 +511,8 @@ bool Form12::SaveFinDec(const QString& path) {
   const UserSave saved = SaveAskingUser(this, path, bytes, QStringLiteral("Financial Declaration"), another, MaxFinDecFileBytes);
   if (saved.saved) {
     MarkEntriesKept();
+    // A declaration named by its file is named by the file it now is.
+    if (!openedName_.isEmpty()) openedName_ = QFileInfo(saved.path).completeBaseName();
     return true;
   }
   if (saved.problem.isEmpty()) return false;  // the user chose to save nothing
@@ -508,6 +568,17 @@ bool Form12::OpenFinDec(const QString& path) {
     FullSizeSheetFD();
   }
   ApplyFDFont();
+  // The file keeps no declarant. Its name tells whose it is, as the save
+  // proposes it, and the declarant options then show that party: the names
+  // proposed, Get Data and Estimate Taxes follow it. A name that tells no
+  // party leaves the options as they were, and the names proposed are the
+  // file's own, never a party's that could be the other's declaration.
+  if (const std::optional<bool> claimant = ClaimantDeclaresByName(path)) {
+    ShowDeclarant(*claimant);
+    openedName_.clear();
+  } else {
+    openedName_ = QFileInfo(path).completeBaseName();
+  }
   MarkEntriesKept();
   NoteFileOnScreen(path);
   return true;

@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include <QStringList>
 
@@ -30,6 +33,12 @@ class Form12 : public Form, public KeptDocument {
   static std::span<const char* const> TotalBoxes();
   static std::span<const char* const> TextBoxes();
   static std::span<const char* const> CaretBoxes();
+  // The box of each field of FinDecFields::Fields(), in its order, and the
+  // boxes that show each total of FinDecTotals() (the second nullptr where
+  // one box shows it), found by name once: Calculate, Get Data, Estimate
+  // Taxes and the preview read and write them all.
+  std::span<Control* const> FieldControls();
+  std::span<const std::array<Control*, 2>> TotalControls();
 
   // Empties the declaration: "$" in every amount box (totals included) but
   // d23, which is emptied with the other boxes of section 1; every text box
@@ -44,8 +53,23 @@ class Form12 : public Form, public KeptDocument {
   // What the declaration is called in the PDF file name its preview proposes
   // ("<case> - Financial Declaration - Claimant.pdf"): each party's sworn
   // paper a file of its own, so that printing one never offers to replace
-  // the other's.
+  // the other's. A declaration opened from a file whose name tells no party
+  // is called by that file ("<case> - Robert Quill.pdf" for "Robert
+  // Quill.FIN"), the case's name not said twice.
   QString DocumentName();
+  // The declaration's own file name its save proposes: "<case> - Financial
+  // Declaration - Claimant.FIN" by the declarant, or the name of the file
+  // it was opened from (or last saved to) when that name tells no party.
+  QString OwnFileName();
+  // Whose declaration a file is by its name, as the save proposes it: one
+  // ending "- Claimant" is the claimant's (true), "- Other Party" the other
+  // party's (false); any other name tells nothing. The file does not keep
+  // its declarant.
+  static std::optional<bool> ClaimantDeclaresByName(const QString& path);
+  // The name of the file the declaration was opened from when that name
+  // tells no party (then kept for the names proposed), else empty.
+  const QString& OpenedName() const { return openedName_; }
+  void SetOpenedName(const QString& name) { openedName_ = name; }
 
   // --- The declaration as a document of its own --------------------------------
   // The entries a declaration file keeps (its texts and amounts, the two
@@ -116,8 +140,14 @@ class Form12 : public Form, public KeptDocument {
 
  private:
   void BindHandlers();
+  // Selects the declarant option that shows the claimant (or the other
+  // party) as the declarant.
+  void ShowDeclarant(bool claimant);
   void Rescale(double zoom, bool reduced);
   QStringList kept_;
+  QString openedName_;
+  std::vector<Control*> fieldControls_;
+  std::vector<std::array<Control*, 2>> totalControls_;
   double fitScaleX_ = 1;
   double fitScaleMin_ = 1;
   double fitScreenWidthPx_ = 800;

@@ -37,9 +37,10 @@ std::optional<double> FinDecBoxAmount(const Control& box) {
 // not ask. It is named as RefuseNumberBox names it; a total's box is left to
 // be worked out again.
 bool RefuseWordsInFinDec(Form12& fd) {
-  for (const FinDecFields::Ref& r : FinDecFields::Fields()) {
-    Control* box = fd.Find(QLatin1String(r.box));
-    if (!box || IsFinDecTotal(r.field) || FinDecBoxAmount(*box)) continue;
+  const std::span<Control* const> boxes = fd.FieldControls();
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    Control* box = boxes[i];
+    if (!box || IsFinDecTotal(FinDecFields::Fields()[i].field) || FinDecBoxAmount(*box)) continue;
     RefuseNumberBox(*box);
     return true;
   }
@@ -57,10 +58,11 @@ bool MDIForm1::AssignFDVars() {
   Form12& fd = Forms::Get<Form12>();
   // Words never count as $0 without a word, whoever calls.
   if (RefuseWordsInFinDec(fd)) return false;
-  for (const FinDecFields::Ref& r : FinDecFields::Fields()) {
-    Control* box = fd.Find(QLatin1String(r.box));
+  const std::span<Control* const> boxes = fd.FieldControls();
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    Control* box = boxes[i];
     if (!box) continue;
-    FinDecVars.*r.field = FinDecBoxAmount(*box).value_or(0.0);
+    FinDecVars.*FinDecFields::Fields()[i].field = FinDecBoxAmount(*box).value_or(0.0);
     // An empty box shows as one.
     if (NumberBoxBlank(*box)) box->SetText(QStringLiteral("$"));
   }
@@ -70,11 +72,11 @@ bool MDIForm1::AssignFDVars() {
 void MDIForm1::CalculateFinDec() {
   Form12& fd = Forms::Get<Form12>();
   CalculateFinDecTotals(FinDecVars);
-  for (const FinDecTotal& t : FinDecTotals()) {
-    const QString text = FormatFinDecAmount((FinDecVars.*t.field).value_or(0.0));
-    for (const char* name : t.boxes)
-      if (name)
-        if (Control* box = fd.Find(QLatin1String(name))) box->SetText(text);
+  const std::span<const std::array<Control*, 2>> boxes = fd.TotalControls();
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const QString text = FormatFinDecAmount((FinDecVars.*FinDecTotals()[i].field).value_or(0.0));
+    for (Control* box : boxes[i])
+      if (box) box->SetText(text);
   }
 }
 

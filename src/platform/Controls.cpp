@@ -852,7 +852,7 @@ void Control::SetText(const QString& t) {
   if (!widget_) return;
   if (Text() == t) return;  // an unchanged text raises no change
   if (auto* e = qobject_cast<QLineEdit*>(widget_)) {
-    EntryRule* limit = entryRuleOf(e);
+    EntryRule* limit = static_cast<EntryRule*>(entryRule_.data());
     const bool wasAssigning = limit && limit->assigning;  // a Change handler may assign in turn
     if (limit) limit->assigning = true;
     e->setText(t);  // textChanged runs Change
@@ -1205,7 +1205,7 @@ void Control::PlaceCaretOnFocus(int position) {
 }
 
 bool Control::CentsTypedPastTwo() const {
-  const EntryRule* rule = entryRuleOf(widget_);
+  const auto* rule = static_cast<const EntryRule*>(entryRule_.data());
   if (!rule || !rule->centsTyped) return false;
   const QString t = Text();
   const qsizetype point = t.indexOf(QLatin1Char('.'));
@@ -1336,7 +1336,10 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
         w = e;
       } else {
         auto* e = new QLineEdit(cap, parent);
-        if (s.maxLength > 0 || c->IsAmountBox()) e->setValidator(new EntryRule(s.maxLength, c->IsAmountBox(), e, c));
+        if (s.maxLength > 0 || c->IsAmountBox()) {
+          c->entryRule_ = new EntryRule(s.maxLength, c->IsAmountBox(), e, c);
+          e->setValidator(c->entryRule_);
+        }
         e->setAlignment(s.alignment == 1 ? Qt::AlignRight : s.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
         e->setFrame(true);
         QObject::connect(e, &QLineEdit::textChanged, e, [c](const QString&) { c->RunChange(); });

@@ -30,6 +30,7 @@ class QWidget;
 class QAction;
 class QMenu;
 class QTimer;
+class QValidator;
 class Form;
 
 enum class CtlKind {
@@ -309,6 +310,9 @@ class Control {
   Control* container_ = nullptr;
   std::vector<Control*> children_;
   bool inSetText_ = false;
+  // The entry rule of a one-line box with a length limit or an amount,
+  // kept here because every read of an amount box asks it.
+  QPointer<QValidator> entryRule_;
   friend class Form;
   friend QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent);
 };

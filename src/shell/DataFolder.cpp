@@ -45,12 +45,14 @@ QString HeadWithinBytes(const QString& text, qsizetype bytes) {
 
 }  // namespace
 
+QString FileNamePart(const QString& name) { return StripChars(name, QStringLiteral("\\/:*?\"<>|")).trimmed(); }
+
 QString ProposedFileName(const QString& caseName, const QString& document, const QString& ext) {
-  const QString unfit = QStringLiteral("\\/:*?\"<>|"), dash = QStringLiteral(" - ");
+  const QString dash = QStringLiteral(" - ");
   auto bytes = [](const QString& s) { return s.toUtf8().size(); };
-  QString what = StripChars(document, unfit).trimmed();
+  QString what = FileNamePart(document);
   what = HeadWithinBytes(what, MaxFileNameBytes - bytes(ext)).trimmed();
-  QString name = StripChars(caseName, unfit).trimmed();
+  QString name = FileNamePart(caseName);
   if (!name.isEmpty()) {
     const qsizetype room = MaxFileNameBytes - bytes(ext) - (what.isEmpty() ? 0 : bytes(dash + what));
     name = HeadWithinBytes(name, std::max<qsizetype>(0, room)).trimmed();

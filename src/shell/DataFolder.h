@@ -27,3 +27,6 @@ QString PrepareDataFolder(const QString& folder);
 // the case's gives up its end, whole letters at a time. With neither name,
 // "Printout".
 QString ProposedFileName(const QString& caseName, const QString& document, const QString& ext);
+// A name as a part of a proposed file name: without the letters no file
+// name may hold, and the blanks around it.
+QString FileNamePart(const QString& name);

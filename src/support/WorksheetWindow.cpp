@@ -67,9 +67,11 @@ void MDIForm1::AssignWSVars() {
   Form9& ws = Forms::Get<Form9>();
   keepCount(CountWorksheetChildren(ageTexts(ws)));
 
-  for (const WorksheetFieldInfo& f : WorksheetFields()) {
+  const std::span<Control* const> boxes = ws.FieldBoxes();
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const WorksheetFieldInfo& f = WorksheetFields()[i];
     if (f.rule == WSReadRule::None) continue;
-    Control& box = ws.C(QLatin1String(f.name), f.index);
+    Control& box = *boxes[i];
     if (const auto reset = ReadWorksheetBox(box.Text(), ReadNumberBox(box), f.rule, f.Ref(WSVars)))
       box.SetText(*reset);
   }

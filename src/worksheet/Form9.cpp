@@ -115,12 +115,22 @@ QStringList Form9::CalculationState() const {
   return state;
 }
 
+std::span<Control* const> Form9::FieldBoxes() const {
+  if (fieldBoxes_.empty()) {
+    auto* self = const_cast<Form9*>(this);
+    for (const WorksheetFieldInfo& f : WorksheetFields()) fieldBoxes_.push_back(&self->C(QLatin1String(f.name), f.index));
+  }
+  return fieldBoxes_;
+}
+
 bool Form9::BlankSheet() const {
   auto* self = const_cast<Form9*>(this);
-  for (const WorksheetFieldInfo& f : WorksheetFields()) {
-    if (f.rule == WSReadRule::None) continue;
+  const std::span<Control* const> boxes = FieldBoxes();
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    // The lines no longer used keep their words out of sight: no entry.
+    if (WorksheetFields()[i].rule == WSReadRule::None || !boxes[i]->Visible()) continue;
     // Any entry counts, a slip too: the calculation names it.
-    if (!NumberBoxBlank(self->C(QLatin1String(f.name), f.index))) return false;
+    if (!NumberBoxBlank(*boxes[i])) return false;
   }
   for (int k = 0; k < 5; ++k)
     if (!self->C(QStringLiteral("Age"), k).Text().trimmed().isEmpty() ||

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/Form.h"
 
@@ -81,6 +82,10 @@ class Form9 : public Form {
   // whether it ran.
   bool CalculateForPrinting(bool* recalculated = nullptr);
 
+  // The box of each worksheet field, in the order of WorksheetFields(),
+  // found by name once: every calculation reads them all.
+  std::span<Control* const> FieldBoxes() const;
+
   // The input amount boxes whose caret goes after the first character when
   // they take the focus, by name and control-array index.
   struct BoxRef {
@@ -101,4 +106,5 @@ class Form9 : public Form {
   QStringList CalculationState() const;
   bool BlankSheet() const;
   QStringList calculated_;
+  mutable std::vector<Control*> fieldBoxes_;
 };

@@ -106,6 +106,55 @@ TEST(RSAttachment, TheNoticeNamesBothFiguresWhereLineGIsNotTheCasesTransfer) {
   }
 }
 
+// Three children with one parent and one with the other, where the weights
+// matter: each parent's line 17 is weighed by the children living with the
+// other parent. The family's line 17 is 1,571 (column 1) and 480 (column 2).
+// Children 1 to 3 in column 1: 1,571 x 1/4 = 392.75, $393, less 480 x 3/4 =
+// $360: $33 paid by column 1; the page's line G is 1,500.4 - 1,207.5 + 120.6
+// - 50 = 363.5, $364, and 700 - 404.7 + 80 - 300 = 75.3, $75. Child 1 alone in
+// column 1: 1,571 x 3/4 = 1,178.25, $1,178, less 480 x 1/4 = $120: $1,058;
+// line G 1,500.4 - 401.4 + 120.6 - 50 = $1,170, and column 2's B of 1,210.8
+// above its A leaves C 0 and G 80 - 300 = -$220. Each notice names the page's
+// figures and the case's.
+TEST(RSAttachment, TheNoticeWeighsEachObligationByTheChildrenWithTheOtherParent) {
+  struct Row {
+    const char* name;
+    std::array<bool, 5> claimChild;
+    const char *g1, *g2, *higher, *transfer;
+  };
+  const Row rows[] = {
+      {"three children in column 1", {true, true, true, false, false}, "$364", "$75", "$364", "$33"},
+      {"three children in column 2", {true, false, false, false, false}, "$1,170", "-$220", "$1,170", "$1,058"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    RSAttachmentInputs in = Family();
+    in.claimChild = r.claimChild;
+    for (size_t i = 0; i < 4; ++i) in.otherChild[i] = !r.claimChild[i];
+    const RSAttachment att = ComputeRSAttachment(in);
+    EXPECT_EQ(RSAttachmentNotice(att).toStdString(),
+              QStringLiteral("Line G Of The Attachment For Residential Split Adjustment Shows %1 For Column 1 And %2 "
+                             "For Column 2, And The Form Says To Enter The Higher Amount, %3, As The Amount For The "
+                             "Parent Paying Support. This Case Computes A Transfer Payment Of %4 Per Month By The "
+                             "Arvey Formula, Paid By The Parent In Column 1 To The Parent In Column 2. The Split "
+                             "Custody Synopsis States The Case's Figure; The Attachment Prints As The State's Form "
+                             "Gives It. Please Check Which Figure The Order Should State.")
+                  .arg(QLatin1String(r.g1), QLatin1String(r.g2), QLatin1String(r.higher), QLatin1String(r.transfer))
+                  .toStdString());
+    // The page prints the same line G.
+    VSPrinter vs;
+    vs.StartDoc();
+    DrawRSAttachment(vs, att);
+    vs.EndDoc();
+    std::vector<QString> texts;
+    for (const print::TextRun* t : vs.Doc().Texts(1)) texts.push_back(t->text);
+    for (QString g : {QString::fromLatin1(r.g1), QString::fromLatin1(r.g2)}) {
+      g.replace(QLatin1Char('$'), QStringLiteral("$ "));
+      EXPECT_NE(std::find(texts.begin(), texts.end(), g), texts.end()) << g.toStdString();
+    }
+  }
+}
+
 TEST(RSAttachment, ColumnsFollowTheClaimantsColumnAndMissingValuesCarryThrough) {
   RSAttachmentInputs in = Family();
   in.claimantInColumn2 = true;

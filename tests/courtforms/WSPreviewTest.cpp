@@ -217,6 +217,23 @@ TEST_F(WSPreviewTest, AChangedWorksheetThatCannotBeCalculatedGivesNoPreview) {
   EXPECT_TRUE(ws->isVisible());
 }
 
+// A worksheet with no amount and no child is the blank court form: it has
+// nothing to contradict and prints without a calculation, which would ask
+// for the children. One amount typed makes it a worksheet to calculate.
+TEST_F(WSPreviewTest, ABlankWorksheetPrintsAsTheBlankForm) {
+  ws->PreviewPrintWS_Click();
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(VS().Doc().PageCount(), 5);
+  ReturnFromPreview(true);
+  VS().KillDoc();
+
+  Put("a1f", "$ 100.00", 0);
+  ws->PreviewPrintWS_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "To Calculate the Child Support Worksheet, Please Enter The Child(ren) And Their Ages");
+  EXPECT_EQ(VS().Doc().PageCount(), 0);
+}
+
 TEST_F(WSPreviewTest, AttachmentRefusalsLeaveNoPreview) {
   struct Case {
     const char* what;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtTest/QTest>
 #include <cfloat>
 #include <map>
@@ -803,6 +804,37 @@ TEST_F(FinDecCommandsTest, EveryOpenOfATornDeclarationNamesTheKeptCopy) {
   }
 }
 
+// A file's name tells its declarant only as the save proposes it, its
+// party ending the name after a dash or alone, in any case of letters; any
+// other name tells nothing, the options stay as they were, and the file is
+// proposed under its own name.
+TEST_F(FinDecCommandsTest, AnOpenedFilesNameTellsItsDeclarantOnlyAsTheSaveProposesIt) {
+  struct Row {
+    const char* file;
+    const char* before;  // the declarant option chosen before the open
+    const char* after;   // the one shown once it is open
+    const char* fin;     // what Save Financial Declaration To File proposes
+  };
+  const Row rows[] = {
+      {"Claimant.FIN", "FDFather", "FDMother", "Financial Declaration - Claimant.FIN"},
+      {"smith - other party.FIN", "FDMother", "FDFather", "Financial Declaration - Other Party.FIN"},
+      {"NonClaimant.FIN", "FDFather", "FDFather", "NonClaimant.FIN"},
+      {"Claimant v. Other Party, draft.FIN", "FDMother", "FDMother", "Claimant v. Other Party, draft.FIN"},
+  };
+  ASSERT_TRUE(fd->SaveFinDec(Path("saved.FIN")));
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    ASSERT_TRUE(QFile::copy(Path("saved.FIN"), Path(r.file)));
+    W(r.before).SetValue(1);
+    dialogAnswer = Path(r.file);
+    fd->OpenFinDec_Click();
+    EXPECT_EQ(W(r.after).Value(), 1);
+    dialogAnswer = std::nullopt;
+    fd->SaveFinDec_Click();
+    EXPECT_EQ(LastSaveDialogOptions().fileName.toStdString(), r.fin);
+  }
+}
+
 TEST_F(FinDecCommandsTest, OpeningWhileReducedReturnsToFullSizeInTheFilesFont) {
   ASSERT_TRUE(fd->SaveFinDec(Path("a.FIN")));
   const float width = W("a31p").Width();
@@ -914,6 +946,38 @@ TEST_F(FinDecExpressTest, GetDataFillsSectionThreeByTheDeclarantChoice) {
     EXPECT_TRUE(CaseState::Differences(state, CaseState::Capture()).isEmpty());
     box->SetText(kept);
   }
+
+  // The claimant pays the current maintenance (its figure below zero on the
+  // express window): $412.50 on the claimant's paid line and the other
+  // party's received line, in whichever column each party stands, never
+  // below zero; the totals count its whole dollars, 413. The claimant's
+  // gross is 3,250 + 100 = 3,350 and deductions 20 + 150 + 413 = 583 (no
+  // taxes estimated); the other party's gross 5,000 + 413 = 5,413.
+  X("CurrentMaintTransfer").SetText(QStringLiteral("-412.50"));
+  Put("a32p", "$");
+  Put("a32r", "$");
+  struct Paying {
+    const char* option;
+    const char *claimantPaid, *otherReceived, *claimantReceived, *otherPaid;
+    const char *claimantGross, *claimantDeductions, *otherGross;
+  };
+  for (const Paying& p : {Paying{"FDMother", "f32pCurrent", "d31rCurrent", "d31pCurrent", "f32rCurrent", "f31p", "h32p",
+                                 "f31r"},
+                          Paying{"FDFather", "f32rCurrent", "d31pCurrent", "d31rCurrent", "f32pCurrent", "f31r", "h32r",
+                                 "f31p"}}) {
+    SCOPED_TRACE(p.option);
+    W(p.option).SetValue(1);
+    messages.clear();
+    main->Testing_Click();
+    ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
+    EXPECT_EQ(T(p.claimantPaid), "$ 412.50");
+    EXPECT_EQ(T(p.otherReceived), "$ 412.50");
+    EXPECT_EQ(T(p.claimantReceived), "$");
+    EXPECT_EQ(T(p.otherPaid), "$");
+    EXPECT_EQ(T(p.claimantGross), "$ 3,350");
+    EXPECT_EQ(T(p.claimantDeductions), "$ 583");
+    EXPECT_EQ(T(p.otherGross), "$ 5,413");
+  }
 }
 
 TEST_F(FinDecExpressTest, EstimateTaxesWritesLineThreeBsTaxesAndRecalculates) {
@@ -1017,7 +1081,7 @@ TEST_F(FinDecExpressTest, EachPartysDeclarationProposesAPdfOfItsOwn) {
 // Both parties' declarations of one case saved to file as proposed: each
 // proposes a name of its own with the declarant's role in it, so the second
 // save asks nothing and the first party's sworn declaration stays; each file
-// opens as its own party's declaration.
+// opens as its own party's declaration, its declarant chosen again.
 TEST_F(FinDecExpressTest, EachPartysDeclarationFileProposesANameOfItsOwn) {
   SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), dir.path());
   ExpressCase();
@@ -1057,7 +1121,147 @@ TEST_F(FinDecExpressTest, EachPartysDeclarationFileProposesANameOfItsOwn) {
     ASSERT_TRUE(fd->OpenFinDec(dir.filePath(QString::fromUtf8(p.file))));
     EXPECT_EQ(T("Nameof"), p.name);
     EXPECT_EQ(T("a31p"), p.wages);
+    EXPECT_EQ(W(p.option).Value(), 1);  // its declarant, whoever was chosen before
   }
+}
+
+// Each declaration file opened in a new copy of the program, after its case:
+// the party its name tells is shown as the declarant, and the names the
+// save and Save As PDF propose are its own. A file whose name tells no
+// party (named by the user, or by the case alone as an earlier edition
+// proposed it) leaves the declarant options as a new copy has them and is
+// proposed under its own name: never a party's file, which could be the
+// other party's sworn declaration.
+struct ReopenedDeclaration {
+  const char* file;    // the file opened, in the data folder
+  const char* option;  // the declarant option shown once it is open
+  const char* fin;     // what Save Financial Declaration To File proposes
+  const char* pdf;     // what the preview's Save As PDF proposes
+  const char* name;    // the declarant's name on page 1
+  const char* wages;   // the wage row's figures: the declarant's, then the other party's
+};
+const ReopenedDeclaration kReopened[] = {
+    {"Smith v. Jones - Financial Declaration - Other Party.FIN", "FDFather",
+     "Smith v. Jones - Financial Declaration - Other Party.FIN",
+     "Smith v. Jones - Financial Declaration - Other Party.pdf", "Robert Quill", "$ 5,000 $ 3,250"},
+    {"Smith v. Jones - Financial Declaration - Claimant.FIN", "FDMother",
+     "Smith v. Jones - Financial Declaration - Claimant.FIN", "Smith v. Jones - Financial Declaration - Claimant.pdf",
+     "Anna Quill", "$ 3,250 $ 5,000"},
+    {"Robert Quill.FIN", "FDMother", "Robert Quill.FIN", "Smith v. Jones - Robert Quill.pdf", "Robert Quill",
+     "$ 5,000 $ 3,250"},
+    {"Smith v. Jones.FIN", "FDMother", "Smith v. Jones.FIN", "Smith v. Jones - Financial Declaration.pdf",
+     "Anna Quill", "$ 3,250 $ 5,000"},
+};
+
+// The new copy of the program, run by the test below for one row: it opens
+// the case, then the declaration through the menu, and uses the names
+// proposed as the user takes them. Skipped when not run for that.
+TEST_F(FinDecExpressTest, ANewCopyReopensADeclaration) {
+  const QString folder = qEnvironmentVariable("PAX_REOPENED_FOLDER");
+  if (folder.isEmpty()) GTEST_SKIP() << "run by the test of reopened declarations as a new copy of the program";
+  const ReopenedDeclaration& row = kReopened[qEnvironmentVariable("PAX_REOPENED_ROW").toInt()];
+  SCOPED_TRACE(row.file);
+  InstallPrintFileProposal();
+  courtforms::InstallFinDecForm();
+  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), folder);
+  QDir data(folder);
+  ASSERT_TRUE(express->OpenData(data.filePath(QStringLiteral("Smith v. Jones.ZPK")), true));
+  express->FinDec_Click();
+  messages.clear();
+  dialogAnswer = data.filePath(QString::fromUtf8(row.file));
+  fd->OpenFinDec_Click();
+  for (const ShownMessage& m : messages) ADD_FAILURE() << "opening: " << m.text.toStdString();
+  EXPECT_EQ(T("Nameof").toStdString(), row.name);
+  for (const char* option : {"FDMother", "FDFather"})
+    EXPECT_EQ(W(option).Value(), qstrcmp(option, row.option) == 0 ? 1 : 0) << option;
+
+  // Every file of the folder but the one proposed stays as it was.
+  auto others = [&](const QString& own) {
+    std::map<QString, QByteArray> files;
+    for (const QString& f : data.entryList(QDir::Files))
+      if (f != own) files[f] = Bytes(data.filePath(f));
+    return files;
+  };
+  dialogAnswer = std::nullopt;
+  fd->SaveFinDec_Click();
+  const FileDialogOptions save = LastSaveDialogOptions();
+  EXPECT_EQ(save.fileName.toStdString(), row.fin);
+  std::map<QString, QByteArray> before = others(save.fileName);
+  dialogAnswer = QDir(save.initialFolder).filePath(save.fileName);
+  messages.clear();
+  fd->SaveFinDec_Click();
+  // Its own file, which the dialog asks to replace.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("The File %1 Already Exists. Do You Want To Replace It With The "
+                                             "Financial Declaration On The Screen?")
+                                  .arg(QDir::toNativeSeparators(*dialogAnswer)));
+  EXPECT_EQ(others(save.fileName), before);
+
+  fd->PreviewFinDec_Click();
+  FormVS& preview = Forms::Get<FormVS>();
+  const FileDialogOptions pdf = preview.SaveAsPdfOptions();
+  EXPECT_EQ(pdf.fileName.toStdString(), row.pdf);
+  before = others(pdf.fileName);
+  dialogAnswer = QDir(pdf.initialFolder).filePath(pdf.fileName);
+  messages.clear();
+  preview.SaveAsPDFile_Click();
+  if (Forms::Loaded<Form17>()) Forms::Get<Form17>().OK_Click();
+  for (const ShownMessage& m : messages) ADD_FAILURE() << "saving the PDF: " << m.text.toStdString();
+  preview.Exit_Click();
+  EXPECT_EQ(others(pdf.fileName), before);
+  const QStringList pages = pdfpages::ReadFile(*dialogAnswer, true);
+  ASSERT_GE(pages.size(), 2);
+  QString name, wages;
+  for (const QString& l : pages[0].split(QLatin1Char('\n')))
+    if (l.contains(QStringLiteral("Name:"))) name = l.simplified();
+  for (const QString& l : pages[1].split(QLatin1Char('\n')))
+    if (l.contains(QStringLiteral("Monthly wage / salary"))) wages = l.simplified();
+  EXPECT_EQ(name.toStdString(), std::string("Name: ") + row.name);
+  EXPECT_TRUE(wages.endsWith(QString::fromUtf8(row.wages))) << wages.toStdString();
+}
+
+// Both parties' declarations of a case saved as proposed, copies of them
+// named by the user, and the case saved; then each file opened in a new
+// copy of the program (a process of its own) after the case.
+TEST_F(FinDecExpressTest, EachDeclarationReopenedInANewCopyProposesItsOwnNames) {
+  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), dir.path());
+  ExpressCase();
+  X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+  express->FinDec_Click();
+  messages.clear();
+  for (const auto& [option, name] : {std::pair{"FDMother", "Anna Quill"}, std::pair{"FDFather", "Robert Quill"}}) {
+    W(option).SetValue(1);
+    main->Testing_Click();
+    Put("Nameof", name);
+    dialogAnswer = std::nullopt;
+    fd->SaveFinDec_Click();
+    const FileDialogOptions o = LastSaveDialogOptions();
+    dialogAnswer = QDir(o.initialFolder).filePath(o.fileName);
+    fd->SaveFinDec_Click();
+  }
+  ASSERT_TRUE(QFile::copy(Path("Smith v. Jones - Financial Declaration - Other Party.FIN"), Path("Robert Quill.FIN")));
+  ASSERT_TRUE(QFile::copy(Path("Smith v. Jones - Financial Declaration - Claimant.FIN"), Path("Smith v. Jones.FIN")));
+  messages.clear();
+  ASSERT_TRUE(express->SaveData(Path("Smith v. Jones.ZPK")));
+  for (const ShownMessage& m : messages) ADD_FAILURE() << m.text.toStdString();
+  for (size_t i = 0; i < std::size(kReopened); ++i) {
+    SCOPED_TRACE(kReopened[i].file);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PAX_REOPENED_FOLDER"), dir.path());
+    env.insert(QStringLiteral("PAX_REOPENED_ROW"), QString::number(i));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=FinDecExpressTest.ANewCopyReopensADeclaration")});
+    EXPECT_TRUE(p.waitForFinished(300000));
+    const QByteArray out = p.readAll();
+    EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+  }
+  // Each copy saved its declaration over its own file and its PDF beside it.
+  const QStringList pdfs = QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+  EXPECT_EQ(pdfs.size(), qsizetype(std::size(kReopened))) << pdfs.join(QStringLiteral(" | ")).toStdString();
 }
 
 // A declaration whose file would be larger than any declaration file the

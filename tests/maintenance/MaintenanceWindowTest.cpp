@@ -193,6 +193,39 @@ TEST_F(MaintenanceWindowTest, ASharedCaseShowsAndPrintsEachPartysNights) {
         << printed.join(QLatin1Char('\n')).toStdString();
 }
 
+// A split case of three children, the claimant with two of them and the
+// other party with one: the window's case data and the printed report give
+// each party's count under its own name.
+TEST_F(MaintenanceWindowTest, ASplitCaseShowsAndPrintsEachPartysChildren) {
+  MaintenanceCase();
+  Enter("NumChild", "3");
+  Enter("MinChild", "3");
+  Enter("Child", "12", 2);
+  Enter("ClaimDepend17", "2");
+  Enter("PayerDepend17", "1");
+  Pick("SplitOption");
+  Pick("ClaimChild", 0);
+  Pick("ClaimChild", 1);
+  Pick("OtherChild", 2);
+  Pick("PayerHeadHouse");  // each party keeps a household with a child
+  Pick("CharOption1");
+  messages.clear();
+  Ask();
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(LineOf("Picture7", " Claimant's Children"), " Claimant's Children| = 2 ");
+  EXPECT_EQ(LineOf("Picture7", " Other's Children"), " Other's Children| = 1 ");
+
+  // Each line read without its blanks, which the PDF's text spaces as it
+  // finds them.
+  Maint().PreviewMaint_Click();
+  const QStringList printed = Printed(VS().Doc());
+  for (const char* expected : {"-SplitCustody-", "Claimant'sChildren=2", "Other'sChildren=1"})
+    EXPECT_TRUE(std::any_of(printed.begin(), printed.end(),
+                            [&](const QString& l) { return QString(l).remove(QLatin1Char(' ')).endsWith(QLatin1String(expected)); }))
+        << expected << " not printed in:\n"
+        << printed.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(MaintenanceWindowTest, ARefusedRequestKeepsTheTypedMaintenance) {
   MaintenanceCase();
   Enter("CurrentMaintTransfer", "$700");

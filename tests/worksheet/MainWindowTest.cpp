@@ -918,9 +918,19 @@ TEST_F(MainWindowTest, SummaryGetDataFillsTheListedBoxesFromTheWorksheetAndNoOth
   Put("County", "King");
   Children({{"Ann", "13"}, {"Bob", "7"}});
   Nets("4000", "2000");
+  // Both columns of every line 11a to 11f, with cents.
   Put("a9f", "$ 299.50");
   Put("a9m", "$ 100.50");
+  Put("b9f", "$ 40.00");
+  Put("b9m", "$ 60.50");
+  Put("c9f", "$ 12.49");
+  Put("c9m", "$ 7.50");
   Put("d9f", "$ 50");
+  Put("d9m", "$ 25.25");
+  Put("e9f", "$ .50");
+  Put("e9m", "$ .49");
+  Put("f9f", "$ 1,000.75");
+  Put("f9m", "$ 333.33");
   Put("SText", "Tutoring", 1);
   Put("SText", "Camp", 2);
   Put("SText", "", 3);
@@ -930,8 +940,9 @@ TEST_F(MainWindowTest, SummaryGetDataFillsTheListedBoxesFromTheWorksheetAndNoOth
   main->GetData_Click();
   EXPECT_TRUE(messages.empty()) << (messages.empty() ? std::string() : messages[0].text.toStdString());
   // Combined 6,000 with two children: 795 for each child (the 2019 table's
-  // 6,000 row); line 11a of both columns added as the worksheet shows them,
-  // $300 (299.50) and $101 (100.50): $401.
+  // 6,000 row). Each of lines 11a to 11f adds both columns as the worksheet
+  // shows them, in whole dollars, halves away from zero: 300 + 101 = 401,
+  // 40 + 61 = 101, 12 + 8 = 20, 50 + 25 = 75, 1 + 0 = 1, 1,001 + 333 = 1,334.
   const std::map<QString, QString> filled = {
       {"FatherName", "Robert Quill"}, {"MotherName", "Anna Quill"}, {"CauseNumber", "20-3-01234-5"},
       {"County", "King"},             {"NumChildren", "2"},         {"Age1", "7"},
@@ -939,8 +950,8 @@ TEST_F(MainWindowTest, SummaryGetDataFillsTheListedBoxesFromTheWorksheetAndNoOth
       {"Age5", ""},                   {"sum5", "$ 4,000"},          {"sum6", "$ 2,000"},
       {"ob1", "$ 795"},               {"ob2", "$ 795"},             {"ob3", "$ "},
       {"ob4", "$ "},                  {"ob5", "$ "},                {"sum8", T("d8")},
-      {"sum9a", "$ 401"},             {"sum9b", "$ 0"},             {"sum9c", "$ 0"},
-      {"sum9d", "$ 50"},              {"sum9e", "$ 0"},             {"sum9f", "$ 0"},
+      {"sum9a", "$ 401"},             {"sum9b", "$ 101"},           {"sum9c", "$ 20"},
+      {"sum9d", "$ 75"},              {"sum9e", "$ 1"},             {"sum9f", "$ 1334"},
       {"sum9dtext", "Tutoring"},      {"sum9etext", "Camp"},        {"Sum9ftext", ""},
   };
   for (const auto& [name, text] : filled) {
