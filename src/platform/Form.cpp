@@ -120,13 +120,13 @@ bool IsKeyboardsOwnKey(const QKeyEvent* e) {
 }
 
 // Whether the widget with the focus takes `typed` as the user types it: a
-// box the user may type in, or a list one of whose items it picks.
+// box the user may type in (a drop-down list's own box among them), or a
+// list one of whose items it picks.
 bool TakesTyped(const QWidget* w, const QString& typed) {
   if (const auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
   if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) return !e->isReadOnly();
   if (const auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
-  if (const auto* c = qobject_cast<const QComboBox*>(w))
-    return c->isEditable() || c->findText(typed, Qt::MatchStartsWith) >= 0;
+  if (qobject_cast<const QComboBox*>(w)) return true;
   if (const auto* l = qobject_cast<const QListWidget*>(w)) return !l->findItems(typed, Qt::MatchStartsWith).isEmpty();
   return false;
 }
