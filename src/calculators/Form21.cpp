@@ -82,8 +82,10 @@ const CtlSpec kDesign[] = {
     PAX_ENTRY("Label13", "Value of Hard Business Assets", "HardAssets", "Frame4", 840, false, NumberKind::Amount),
     PAX_ENTRY("Label15", "Accounts Receivable", "Receivables", "Frame4", 1140, false, NumberKind::Amount),
     PAX_ENTRY("Label20", "Likelihood of Receivable Collection (as decimal)", "Likelihood", "Frame4", 1440, false, kDecimal),
+    // Each box starts where the one above it ends (a box is 285 high): the
+    // last two rows of a frame once overlapped the box above by a pixel or two.
     PAX_ENTRY("Label14", "Business Liabilities", "Liabilities", "Frame4", 1740, false, NumberKind::Amount),
-    PAX_ENTRY("Label19", "Net Tangible Assets", "NetAssets", "Frame4", 2010, true, NumberKind::SignedAmount),
+    PAX_ENTRY("Label19", "Net Tangible Assets", "NetAssets", "Frame4", 2025, true, NumberKind::SignedAmount),
 
     {.kind = CtlKind::Frame, .name = "Frame5", .left = 6000, .top = 4800, .width = 5880, .height = 2040,
      .caption = "Business Income and Expenses", .bold = true, .foreColor = kNavy},
@@ -92,7 +94,7 @@ const CtlSpec kDesign[] = {
     PAX_ENTRY("Label16", "Business Income (Before Taxes and Expenses)", "Income", "Frame5", 840, false, NumberKind::Amount),
     PAX_ENTRY("Label17", "Business Expenses (Excluding Owner's Salary)", "Expenses", "Frame5", 1140, false, NumberKind::Amount),
     PAX_ENTRY("Label18", "Net Earnings of Owner", "NetEarnings", "Frame5", 1440, true, NumberKind::SignedAmount),
-    PAX_ENTRY("Label23", "Owner's Marginal Tax Rate     (as decimal)", "TaxRate", "Frame5", 1710, false, kDecimal),
+    PAX_ENTRY("Label23", "Owner's Marginal Tax Rate     (as decimal)", "TaxRate", "Frame5", 1725, false, kDecimal),
 
     {.kind = CtlKind::Frame, .name = "Frame6", .left = 6000, .top = 6900, .width = 5880, .height = 1620,
      .caption = "Business Value (Excess Earnings Model)", .bold = true, .foreColor = kNavy},

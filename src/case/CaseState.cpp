@@ -136,6 +136,7 @@ constexpr CaseState::NotCaseState kNotCaseState[] = {
     {"src/platform/Form.cpp: activeForm()::f", "the window the program counts as active"},
     {"src/platform/Form.cpp: amountBoxRule()::rule", "the amount entry rule, installed at start-up"},
     {"src/platform/Controls.cpp: lengthLimitNotice()::notice", "the message of an entry too long for its box, installed at start-up"},
+    {"src/platform/Form.cpp: strayFigureNotice()::notice", "the message of a figure typed on a control that takes none, installed at start-up"},
     {"src/shell/NumberBoxes.cpp: WatchAmountBox()::telling", "set only while a box's leaving names a slip"},
     {"src/platform/Form.cpp: exitHook()::h", "what ends the program, which tests replace"},
     {"src/platform/Form.cpp: registry()::r", "the windows loaded"},

@@ -95,13 +95,18 @@ class DesignBuilder {
   // of either sign (a business loss), as the totals, the program's own
   // figures, do; wages, W-2 wages paid and depreciable assets are never
   // below zero. A box shows its amount in the window's period: typed
-  // weekly, made yearly, it may pass the largest amount a user types.
+  // weekly, made yearly, it may pass the largest amount a user types. Its
+  // figure is set a quarter point below the window's 8.25: the fitting grows
+  // a box's width exactly by the screen's factor, but its font to whole
+  // pixels, up to a pixel more (8.25 points grown to 11 show at 15 pixels on
+  // 1280 by 800), and a loss's "-$ 9,999,999.00" then ran past the box.
   void Box(const char* name, int index, const char* container, float left, float top, BoxLook look) {
     const OleColor back = look == BoxLook::Income ? kWhite : look == BoxLook::Share ? kLightGrey : kLightCyan;
     const bool wages = std::strcmp(name, "CWages") == 0 || std::strcmp(name, "DWages") == 0;
     const bool takesLoss = look == BoxLook::Total || (look == BoxLook::Income && !wages);
     rows.push_back({.kind = CtlKind::TextBox, .name = name, .index = index, .container = container,
-                    .left = left, .top = top, .width = kColWidth, .height = kBoxHeight, .backColor = back,
+                    .left = left, .top = top, .width = kColWidth, .height = kBoxHeight, .fontSize = 8,
+                    .backColor = back,
                     .locked = look == BoxLook::Total,
                     .number = takesLoss ? NumberKind::SignedAmount : NumberKind::Amount,
                     .numberLargest = kLargestYearlyItem});

@@ -176,6 +176,8 @@ class TabWidget : public QWidget {
   explicit TabWidget(QWidget* parent) : QWidget(parent), bar(new WrappingTabBar(this)) {
     bar->setDrawBase(true);
     bar->setExpanding(false);
+    // The control takes the focus on its tabs, as the Tab key brings it there.
+    setFocusProxy(bar);
   }
   QTabBar* bar;
   QStringList captions;  // as designed; the bar may show them wrapped
@@ -466,8 +468,6 @@ class EntryRule : public QValidator {
   }
 
  private:
-  static constexpr int kTypingPauseMs = 700;
-
   // An edit of the user goes in: the box's empty amount is gone once
   // anything was put in, and a selection made for the entry to be typed
   // again has served.

@@ -317,6 +317,10 @@ class Control {
   friend QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent);
 };
 
+// The pause in the user's typing that ends an entry typed where it cannot
+// go: what was typed until then is told as one.
+inline constexpr int kTypingPauseMs = 700;
+
 // Told when an edit of the user (a key, a paste, a drop) does not fit a text
 // box's maximum length: the edit is refused whole, never cut, and this runs
 // once it is over with the box, the text the edit would have made and the

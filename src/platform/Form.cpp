@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -99,7 +100,47 @@ void insertText(QWidget* w, const QString& t) {
   }
 }
 
+// A character of a figure as people type one: digits, a sign, a point, a
+// "$" or a comma (Shift for "$" is allowed, no other modifier).
+bool IsFigureKey(const QKeyEvent* e) {
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString t = e->text();
+  return t.size() == 1 && QStringView(u"0123456789-+.,$").contains(t[0]);
+}
+
+// A key of the keyboard's own (Shift for "$"), part of no entry.
+bool IsKeyboardsOwnKey(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
+    case Qt::Key_CapsLock: case Qt::Key_NumLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether the widget with the focus takes `typed` as the user types it: a
+// box the user may type in (a drop-down list's own box among them), or a
+// list one of whose items it picks.
+bool TakesTyped(const QWidget* w, const QString& typed) {
+  if (const auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
+  if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) return !e->isReadOnly();
+  if (const auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
+  if (qobject_cast<const QComboBox*>(w)) return true;
+  if (const auto* l = qobject_cast<const QListWidget*>(w)) return !l->findItems(typed, Qt::MatchStartsWith).isEmpty();
+  return false;
+}
+
+std::function<void(Control&, const QString&)>& strayFigureNotice() {
+  static std::function<void(Control&, const QString&)> notice;
+  return notice;
+}
+
 }  // namespace
+
+void SetStrayFigureNotice(std::function<void(Control&, const QString&)> notice) {
+  strayFigureNotice() = std::move(notice);
+}
 
 Form* FormOf(QWidget* w) {
   while (w) {
@@ -164,6 +205,10 @@ Form::Form(const QString& name, const QString& caption, float widthTwips, float 
   lay->addWidget(client_, 1);
   client_->setMouseTracking(true);
   client_->installEventFilter(this);
+  strayPause_ = new QTimer(this);
+  strayPause_->setSingleShot(true);
+  strayPause_->setInterval(kTypingPauseMs);
+  connect(strayPause_, &QTimer::timeout, this, [this] { TellStrayFigure(); });
   Build(design);
   ReplaceCommandMenus();
   SetBackColor(backColor_);
@@ -468,6 +513,7 @@ void Form::showEvent(QShowEvent* e) {
 }
 
 void Form::Hide() {
+  TellStrayFigure();
   hide();
   if (modalLoop_) modalLoop_->quit();
   HandBackActivation();
@@ -476,6 +522,7 @@ void Form::Hide() {
 bool Form::RequestUnload(int unloadMode) {
   if (unloaded_) return true;
   if (inUnload_) return false;
+  TellStrayFigure();
   inUnload_ = true;
   int cancel = 0;
   Form_QueryUnload(cancel, unloadMode);
@@ -562,6 +609,40 @@ void Form::keyReleaseEvent(QKeyEvent* e) {
   QWidget::keyReleaseEvent(e);
 }
 
+bool Form::StrayFigureKey(QWidget* w, Control* ctl, const QKeyEvent* e, bool first) {
+  if (!NamesStrayFigures || IsKeyboardsOwnKey(e)) return false;
+  if (first) {
+    // Only on the widget with the focus: a key its control left unused goes
+    // on to the frame around it, which takes no figure either.
+    if (w->window()->focusWidget() != w || !IsFigureKey(e) || TakesTyped(w, e->text())) return false;
+    strayFigure_ = e->text();
+    strayControl_ = ctl;
+    strayAt_ = w;
+    strayPause_->start();
+    return true;
+  }
+  if (strayFigure_.isEmpty() || strayAt_ != w) return false;
+  if (IsFigureKey(e)) {
+    strayFigure_ += e->text();
+    strayPause_->start();
+    return true;
+  }
+  TellStrayFigure();
+  return true;
+}
+
+void Form::TellStrayFigure() {
+  if (strayFigure_.isEmpty()) return;
+  strayPause_->stop();
+  const QString figure = strayFigure_;
+  Control* control = strayControl_;
+  strayFigure_.clear();
+  strayControl_ = nullptr;
+  strayAt_ = nullptr;
+  if (strayFigureNotice()) strayFigureNotice()(*control, figure);
+  else QApplication::beep();
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* e) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w) return false;
@@ -590,6 +671,7 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       return false;
     case QEvent::KeyPress: {
       auto* ke = static_cast<QKeyEvent*>(e);
+      if (StrayFigureKey(w, ctl, ke, false)) return true;
       int code = keyCodeOf(ke);
       const int shift = shiftState(ke->modifiers());
       // Where this key went down, and what the box held before it. A press
@@ -619,6 +701,7 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
           insertText(w, QString(QChar(ascii)));
           return true;
         }
+        if (StrayFigureKey(w, ctl, ke, true)) return true;
       }
       // Enter presses the command button that has the focus, as Space does.
       if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && ctl->kind() == CtlKind::Button) {
@@ -661,6 +744,9 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       // nothing checks or rewrites the box the user comes back to.
       const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
       NoteFocusOut(w, why);
+      // A figure typed here is named as the user leaves (for a box, a menu
+      // or another window).
+      if (strayAt_ == w) TellStrayFigure();
       if (FocusPauses(why)) return false;
       if (ctl->LeaveRefused && ctl->LeaveRefused()) return false;
       if (ctl->LostFocus) ctl->LostFocus();

@@ -17,6 +17,7 @@
 class QKeyEvent;
 class QMenuBar;
 class QEventLoop;
+class QTimer;
 
 class Form : public QWidget {
   Q_OBJECT
@@ -79,6 +80,22 @@ class Form : public QWidget {
   bool HostedInMainWindow = false;
   // The window that the program counts as active now, if any.
   static Form* ActiveForm();
+
+  // A figure typed on a control of this window that takes none (a check
+  // box, an option, a command button, a tab, a locked box, a note) is named,
+  // never lost without a word: the Tab before it may have stopped there
+  // while the user typed on from box to box. Its keys (digits, a sign, a
+  // point, "$", commas) go in nowhere and belong to one figure until the
+  // user pauses, leaves the control, presses another key (Tab, Enter,
+  // Space: it does nothing more, so the focus stays where the figure went),
+  // or the window hides or closes; then the notice (SetStrayFigureNotice)
+  // names the control and the whole figure. A figure's first key that a
+  // key handler of the window takes, or that picks an item of a list, is no
+  // such figure; a check box's Space, an option's arrows and a button's
+  // Enter keep their work when no figure was typed before them. A window
+  // whose keys typed on are answers, not entries (the message box, which
+  // the notice itself shows), takes no part.
+  bool NamesStrayFigures = true;
 
   // Puts the focus on the first box the user can type in, in the window's
   // Tab order, unless a shown entry box of the window holds it already, so
@@ -155,6 +172,13 @@ class Form : public QWidget {
   // Alt pressed and let go alone, or F10, opens the menu bar; true when the
   // key was taken for that.
   bool MenuBarKey(const QKeyEvent* e);
+  // A key pressed on `w`, the control `ctl` or inside it, that goes to a
+  // figure typed where no figure goes or ends one; true when the key was
+  // taken for that. `first`: whether the key may begin a figure (after the
+  // key handlers let it through), else whether it goes on with or ends one.
+  bool StrayFigureKey(QWidget* w, Control* ctl, const QKeyEvent* e, bool first);
+  // Names the stray figure, if any, and forgets it.
+  void TellStrayFigure();
   void OpenMenuBar();
   friend class Forms;
   friend class Control;
@@ -185,6 +209,12 @@ class Form : public QWidget {
     QString text;
   };
   std::map<quint32, KeyDownAt> keysDown_;
+  // The figure typed where no figure goes, the control it went to and the
+  // widget with the focus there; the pause after its last key names it.
+  QString strayFigure_;
+  Control* strayControl_ = nullptr;
+  QPointer<QWidget> strayAt_;
+  QTimer* strayPause_ = nullptr;
 };
 
 // The loaded windows, by class; a window is loaded by its first use.
@@ -241,5 +271,10 @@ void SetExitHook(std::function<void(int)> hook);
 // window with amount boxes built before then stops the program, since its
 // boxes would take any number.
 void SetAmountBoxRule(std::function<void(Control&)> rule);
+// The notice of a figure typed on a control that takes none (see
+// Form::NamesStrayFigures): the control and the figure as typed. Without a
+// notice the figure only beeps. The program installs its message once at
+// its start.
+void SetStrayFigureNotice(std::function<void(Control&, const QString&)> notice);
 // The window holding a control's widget, if any.
 Form* FormOf(QWidget* w);

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QStringList>
+#include <QTabBar>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -225,12 +226,17 @@ BoxCaptions CaptionsOfBox(const Control& box) {
 
 QString BoxCalled(const Control& box, const QString& window) {
   const QString of = QStringLiteral(" Of ") + window;
-  if (box.kind() == CtlKind::Option || box.kind() == CtlKind::Check) {
+  if (box.kind() == CtlKind::Option || box.kind() == CtlKind::Check || box.kind() == CtlKind::Button) {
     const QString caption = CaptionWords(box.Caption());
-    if (!caption.isEmpty())
-      return QStringLiteral("The \"%1\" %2").arg(caption, box.kind() == CtlKind::Option ? QStringLiteral("Choice")
-                                                                                       : QStringLiteral("Check Box")) +
-             of;
+    const QString kind = box.kind() == CtlKind::Option ? QStringLiteral("Choice")
+                         : box.kind() == CtlKind::Check ? QStringLiteral("Check Box")
+                                                        : QStringLiteral("Button");
+    if (!caption.isEmpty()) return QStringLiteral("The \"%1\" %2").arg(caption, kind) + of;
+  }
+  // A tab control by the page it shows.
+  if (const QTabBar* bar = box.kind() == CtlKind::Tab && box.widget() ? box.widget()->findChild<const QTabBar*>() : nullptr) {
+    const QString page = CaptionWords(bar->tabText(bar->currentIndex()));
+    if (!page.isEmpty()) return QStringLiteral("The \"%1\" Tab").arg(page) + of;
   }
   const BoxCaptions words = CaptionsOfBox(box);
   QString name = words.row.isEmpty() ? QStringLiteral("A Box") : QStringLiteral("The \"%1\" Box").arg(words.row);
@@ -279,6 +285,9 @@ QString WindowCalled(const Form& window) {
       {"Form16", "The Parenting Time Screen"},
       {"Form26", "The Claimant's Business Income"},
       {"Form27", "The Other Party's Business Income"},
+      // Around the worksheet, the declaration and the summary, with their
+      // toolbars; it has no caption of its own.
+      {"MDIForm1", "The Main Window"},
   };
   for (const auto& [name, called] : kNames)
     if (window.Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return QString::fromLatin1(called);

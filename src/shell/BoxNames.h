@@ -28,7 +28,9 @@ BoxCaptions CaptionsOfBox(const class Control& box);
 // top); a box on a row of the user's own words (a further "Other
 // (describe)" line) takes the words of the row it continues; an option or
 // check box is named by its own caption (`The "Children are in Shared
-// Possession" Choice Of ...`). `window` names the window ("The
+// Possession" Choice Of ...`), and so is a command button (`The "Calculate"
+// Button Of ...`); a tab control by the page it shows (`The "Deductions"
+// Tab Of ...`). `window` names the window ("The
 // Worksheet"); a box without a row is "A Box (Column 1) Of The Worksheet",
 // or "A Box Of ..." without a column.
 QString BoxCalled(const class Control& box, const QString& window);

@@ -82,6 +82,9 @@ Box::Box() : Form(QStringLiteral("Box"), QString(), 5340, 3090, kBoxDesign) {
   // A message leaves the window that asked active: its answer is part of
   // what that window is doing, not a move to another window.
   TakesActivation = false;
+  // Keys typed on after a message comes up (the rest of a figure, the next
+  // one) reach its buttons, which answer it: no message of their own.
+  NamesStrayFigures = false;
 }
 
 void Box::Form_KeyDown(int& keyCode, int shift) {

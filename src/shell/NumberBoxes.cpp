@@ -111,11 +111,21 @@ void TellEntryTooLong(Control& box, const QString& refused, int limit) {
   box.SetFocus();
 }
 
+// A figure typed on a control that takes none went in nowhere: said so,
+// naming the control, and the focus back on it, so that what the user types
+// next does not land a box further on.
+void TellStrayFigure(Control& control, const QString& figure) {
+  ShowMsgBox(QStringLiteral("%1 Takes No Figure, So \"%2\" Was Not Entered.").arg(BoxOfItsWindow(control), figure), 0,
+             QStringLiteral("Entry Error"));
+  control.SetFocus();
+}
+
 }  // namespace
 
 void InstallAmountEntryRule() {
   SetAmountBoxRule(&WatchAmountBox);
   SetLengthLimitNotice(&TellEntryTooLong);
+  SetStrayFigureNotice(&TellStrayFigure);
 }
 
 bool RefuseAmountOutOfRange(Control& box) {

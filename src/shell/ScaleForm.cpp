@@ -395,12 +395,11 @@ void ScaleTabbedForm(Form& f) {
     scaleFontIf(c, ScaleMin <= 1);
     if (c.Has(Prop::Position)) {
       c.SetTop(static_cast<float>(c.Top() * ScaleY));
-      // A right-aligned caption ends at its label's right edge: on a screen
-      // wider than 4:3 a width grown by ScaleX, while the left moves by
-      // ScaleMin, would push the caption under the box beside it.
-      const auto* label = qobject_cast<const QLabel*>(c.widget());
-      const bool rightAligned = label && (label->alignment() & Qt::AlignRight);
-      c.SetWidth(static_cast<float>(c.Width() * (rightAligned ? std::min(ScaleX, ScaleMin) : ScaleX)));
+      // Across, a control grows by the factor its left moves by (below):
+      // grown by ScaleX while its left moved by the smaller ScaleMin, a box
+      // ran over its neighbour on every screen wider than 4:3 (by 49 pixels
+      // at 1920 by 1080) and a caption under the box beside it.
+      c.SetWidth(static_cast<float>(c.Width() * ScaleMin));
       c.SetHeight(static_cast<float>(c.Height() * ScaleY));
     }
     scaleFontIf(c, ScaleMin > 1);

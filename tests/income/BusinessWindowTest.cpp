@@ -482,6 +482,72 @@ TEST_F(BusinessWindowTest, TheCaretStandsAfterTheCurrencySignAlsoWhenTabbedInto)
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
 }
 
+// Fault mended: Tab after a business's assets stops on the next business's
+// "Service Trade" check box, which takes no figure; a loss typed there went
+// in nowhere without a word, and the figures typed after it each landed a
+// box further on. Both windows, by Tab alone from the box they open on, in
+// the monthly figures they open with: the figure typed on the check box is
+// named with the box and the figure, the focus stays there, the check box
+// stays clear, and the figures typed once the user goes on land where typed.
+TEST_F(BusinessWindowTest, AFigureTypedOnAServiceTradeCheckBoxByTabIsNamedAndNothingShifts) {
+  struct Row {
+    BusinessWindow* window;
+    const char* called;
+    BusinessColumn* column;
+    Form* incomeWindow;
+    const char* incomeWindowBox;
+  };
+  const Row rows[] = {
+      {&Forms::Get<Form26>(), "The Claimant's Business Income", &ClaimBus, &Forms::Get<Form13>(), "ClaimSelf"},
+      {&Forms::Get<Form27>(), "The Other Party's Business Income", &OtherBus, &Forms::Get<Form14>(), "PayerSelf"},
+  };
+  for (const Row& r : rows) {
+    BusinessWindow& f = *r.window;
+    SCOPED_TRACE(r.called);
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    ASSERT_EQ(f.focusWidget(), f.C("AWages", 0).widget());
+    messages.clear();
+    // Business A's net income, none not qualified, its W-2 wages and its
+    // assets; then the loss of Business B, typed where the Tab stopped.
+    const auto type = [&](const QString& keys) {
+      for (const QString& figure : keys.split(QLatin1Char('|'))) {
+        QTest::keyClicks(f.focusWidget(), figure);
+        QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+      }
+    };
+    type(QStringLiteral("4000||1500|12000|-2590.30"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text.toStdString(),
+              std::string("The \"Service Trade\" Check Box Of ") + r.called +
+                  " Takes No Figure, So \"-2590.30\" Was Not Entered.");
+    EXPECT_EQ(f.focusWidget(), f.C("BTrade", 0).widget());
+    EXPECT_EQ(f.C("BTrade", 0).Value(), 0);
+    // On from the check box, once the message is closed: the loss, none not
+    // qualified, the W-2 wages.
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
+    type(QStringLiteral("-2590.30||6800"));
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Text(f, "AWages", 0), "$ 4,000.00");
+    EXPECT_EQ(Text(f, "ANot", 0), "$ .00");
+    EXPECT_EQ(Text(f, "AW2", 0), "$ 1,500.00");
+    EXPECT_EQ(Text(f, "ACap", 0), "$ 12,000.00");
+    EXPECT_EQ(Text(f, "BWages", 0), "-$ 2,590.30");
+    EXPECT_EQ(Text(f, "BW2", 0), "$ 6,800.00");
+    EXPECT_EQ(Text(f, "TotalWages", 0), "$ 1,409.70");
+    // Closed, the window hands its yearly income to the income window:
+    // (4,000 - 2,590.30) x 12.
+    f.ExitOut_Click();
+    EXPECT_FLOAT_EQ(r.column->BWages, -31083.6f);
+    EXPECT_FLOAT_EQ(r.column->BW2, 81600);
+    EXPECT_EQ(r.incomeWindow->C(QLatin1String(r.incomeWindowBox)).Text(), "$16,916.40");
+  }
+}
+
 TEST_F(BusinessWindowTest, EnterStoresMovesOnAndLeavingRewritesTheBox) {
   Form26& f = Forms::Get<Form26>();
   f.Show();

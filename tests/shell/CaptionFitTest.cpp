@@ -3,8 +3,10 @@
 // shows whole within its control, every text drawn on a picture box lies
 // within it, a read-only note shows its whole text with no scroll bar where
 // the text fits, no entry box covers a label's text, no label covers the
-// border of its frame, and from 1024 by 768 up every window lies within the
-// screen (a window in the main window within its width).
+// border of its frame or runs under a frame it is not in, and on the screens
+// in use no entry box covers another or a frame it is not in, and every
+// window lies within the screen (a window in the main window within its
+// width).
 //
 // Each window is one row of the table below: a window that lands later is one
 // more row.
@@ -185,13 +187,16 @@ bool IsEntryBox(const QWidget* w) {
          qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
 }
 
-// Every label whose drawn text an entry box covers. Both must show: a label
-// under a hidden box, or on another tab page, is not covered.
+// Every label whose drawn text an entry box covers, or a frame it is not in
+// (the frame hides it, or it runs over the frame's border). Both must show:
+// a label under a hidden box, or on another tab page, is not covered.
 void CoveredLabels(const Form& f, QStringList& faults) {
-  std::vector<std::pair<const Control*, QRect>> boxes;
+  std::vector<std::pair<const Control*, QRect>> boxes, frames;
   for (const auto& c : f.Controls()) {
     const QWidget* w = c->widget();
-    if (w && IsEntryBox(w) && w->isVisibleTo(&f)) boxes.emplace_back(c.get(), QRect(w->mapTo(&f, QPoint(0, 0)), w->size()));
+    if (!w || !w->isVisibleTo(&f)) continue;
+    if (IsEntryBox(w)) boxes.emplace_back(c.get(), QRect(w->mapTo(&f, QPoint(0, 0)), w->size()));
+    else if (qobject_cast<const QGroupBox*>(w)) frames.emplace_back(c.get(), QRect(w->mapTo(&f, QPoint(0, 0)), w->size()));
   }
   for (const auto& c : f.Controls()) {
     const auto* l = qobject_cast<const QLabel*>(c->widget());
@@ -210,6 +215,13 @@ void CoveredLabels(const Form& f, QStringList& faults) {
                       QStringLiteral(" at %1..%2, down to %3, in a frame of %4 by %5").arg(drawn.left() - outer.left())
                           .arg(drawn.right() - outer.left()).arg(drawn.bottom() - outer.top())
                           .arg(outer.width()).arg(outer.height());
+    }
+    for (const auto& [frame, outer] : frames) {
+      if (frame->widget()->isAncestorOf(l)) continue;
+      const QRect shared = text.intersected(outer);
+      if (shared.width() > 1 && shared.height() > 1 && !outer.adjusted(2, 2, -2, -2).contains(text))
+        faults << QStringLiteral("under a frame it is not in: ") + Where(f, *c, words) + QStringLiteral(" and ") +
+                      frame->Name();
     }
     for (const auto& [box, area] : boxes) {
       // A box on the label (or the label on the box, drawn later) hides the
@@ -282,9 +294,9 @@ void CutTabCaptions(const Form& f, QStringList& faults) {
   }
 }
 
-// The checks on every page of the window's tab controls; the tabs' own only
-// on the screens in use (from 1024 by 768 up), the boxes' own at 1024 by 768.
-QStringList Faults(Form& f, bool screenInUse, bool boxesApart) {
+// The checks on every page of the window's tab controls; the tabs' and the
+// boxes' own only on the screens in use (from 1024 by 768 up).
+QStringList Faults(Form& f, bool screenInUse) {
   QStringList faults;
   std::vector<Control*> tabs;
   for (const auto& c : f.Controls())
@@ -292,7 +304,7 @@ QStringList Faults(Form& f, bool screenInUse, bool boxesApart) {
   if (tabs.empty()) {
     CutCaptions(f, faults);
     CoveredLabels(f, faults);
-    if (boxesApart) CoveredBoxes(f, faults);
+    if (screenInUse) CoveredBoxes(f, faults);
     CutPictureTexts(f, faults);
     NoteFaults(f, faults);
   }
@@ -304,7 +316,7 @@ QStringList Faults(Form& f, bool screenInUse, bool boxesApart) {
       t->SetTab(page);
       CutCaptions(f, faults);
       CoveredLabels(f, faults);
-      if (boxesApart) CoveredBoxes(f, faults);
+      if (screenInUse) CoveredBoxes(f, faults);
       CutPictureTexts(f, faults);
       NoteFaults(f, faults);
       if (screenInUse) CutTabCaptions(f, faults);
@@ -355,9 +367,15 @@ void OffTheScreen(Form& f, int screenW, int screenH, QStringList& faults) {
                   .arg(f.objectName()).arg(w).arg(h).arg(screenW).arg(screenH);
 }
 
+// The screens in use, the smallest (1024 by 768) first, and those of the
+// design (800 by 600) and of a shape taller than 4:3 (1280 by 1024).
+const std::pair<int, int> kScreensInUse[] = {{1024, 768}, {1280, 800}, {1366, 768}, {1440, 900},
+                                             {1600, 900}, {1920, 1080}, {2560, 1440}};
+const std::pair<int, int> kScreensAlso[] = {{800, 600}, {1280, 1024}};
+
 TEST_F(CaptionFitTest, EveryWindowShowsEveryCaptionWholeAndUncoveredAtEveryScreenSize) {
-  static const std::pair<int, int> kScreens[] = {{800, 600},  {1024, 768}, {1280, 800},
-                                                 {1280, 1024}, {1366, 768}, {1920, 1080}};
+  std::vector<std::pair<int, int>> kScreens(std::begin(kScreensAlso), std::end(kScreensAlso));
+  kScreens.insert(kScreens.end(), std::begin(kScreensInUse), std::end(kScreensInUse));
   for (const auto& [w, h] : kScreens) {
     Forms::Reset();
     SetScreenOverride(ScreenOf(w, h, 15));
@@ -372,11 +390,7 @@ TEST_F(CaptionFitTest, EveryWindowShowsEveryCaptionWholeAndUncoveredAtEveryScree
       QApplication::processEvents();
       // The smallest screen in use is 1024 by 768.
       const bool inUse = w >= 1024;
-      // No box covers another at the smallest screen in use. (On screens
-      // wider than 4:3 the tabbed windows' boxes grow by the width's scale
-      // while their lefts move by the smaller one, so that neighbours
-      // overlap there.)
-      QStringList faults = Faults(f, inUse, w == 1024 && h == 768);
+      QStringList faults = Faults(f, inUse);
       if (inUse) OffTheScreen(f, w, h, faults);
       if (!hosted && !wasShown) f.hide();
       EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
@@ -401,8 +415,7 @@ TEST_F(CaptionFitTest, PrintedLinesShowWholeInTheirPictureBoxesAtEveryScreenSize
         QStringLiteral("Difference In Maint Recommendations/ Mo: $9,999,999 ($99999999/ Yr)"),
         QStringLiteral("Child Support Amounts Used In The Alimony/Maintenance Calculations")}},
   };
-  static const std::pair<int, int> kScreens[] = {{1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
-  for (const auto& [w, h] : kScreens) {
+  for (const auto& [w, h] : kScreensInUse) {
     Forms::Reset();
     SetScreenOverride(ScreenOf(w, h, 15));
     LayoutStartupForms();
@@ -454,15 +467,17 @@ int TextRoom(const QLineEdit& e) {
 }
 
 // Every amount box the user types in shows the largest figure it takes
-// whole at 1024 by 768, the smallest screen in use, both as it is typed and
+// whole at every screen size in use, both as it is typed and
 // as its window writes it once the box is left ("-9,999,999.00" left in a
 // business box reads "-$ 9,999,999.00"): a box narrower than its figure
 // scrolls its first digits, or its minus sign, out of sight (12000.35 shown
 // ".2000.35"). The figure is typed as a user types it, each window shown as
 // the user sees it; a box shown on one page or in one mode only counts too.
-TEST_F(CaptionFitTest, EveryAmountBoxShowsTheLargestFigureItTakesWholeAt1024By768) {
+TEST_F(CaptionFitTest, EveryAmountBoxShowsTheLargestFigureItTakesWholeAtEveryScreenSize) {
+  for (const auto& [w, h] : kScreensInUse) {
+  SCOPED_TRACE(testing::Message() << w << "x" << h);
   Forms::Reset();
-  SetScreenOverride(ScreenOf(1024, 768, 15));
+  SetScreenOverride(ScreenOf(w, h, 15));
   LayoutStartupForms();
   int swept = 0, left = 0;
   QStringList narrow;
@@ -507,6 +522,7 @@ TEST_F(CaptionFitTest, EveryAmountBoxShowsTheLargestFigureItTakesWholeAt1024By76
   EXPECT_GT(swept, 300);
   EXPECT_GT(left, 300);
   EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
+  }
 }
 
 }  // namespace

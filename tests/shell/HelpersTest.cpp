@@ -148,8 +148,13 @@ TEST_F(HelpersTest, ABoxIsNamedByTheWordsItsWindowShows) {
        .caption = "Minimum Gross Income/Mo."},
       {.kind = CtlKind::TextBox, .name = "MoMin", .left = 6200, .top = 5740, .width = 900, .height = 285,
        .number = NumberKind::Amount},
+      // A command button by its caption, a tab control by the page it shows.
+      {.kind = CtlKind::Button, .name = "Calc", .left = 100, .top = 6300, .width = 2500, .height = 400,
+       .caption = "   Calculate Value"},
+      {.kind = CtlKind::Tab, .name = "Pages", .left = 3000, .top = 6300, .width = 4000, .height = 1000,
+       .tabs = 2, .tabCaptions = "Gross Income|Deductions"},
   };
-  Form f("NamesForm", "Names", 8000, 6200, design);
+  Form f("NamesForm", "Names", 8000, 7400, design);
   const QString window = QStringLiteral("The Test Window");
   EXPECT_EQ(BoxCalled(f.C("Wage"), window), "The \"Monthly wage / salary\" Box (You) Of The Test Window");
   EXPECT_EQ(BoxCalled(f.C("Age", 0), window), "The \"Ages of Children\" Box 1 Of The Test Window");
@@ -164,6 +169,10 @@ TEST_F(HelpersTest, ABoxIsNamedByTheWordsItsWindowShows) {
   EXPECT_EQ(BoxCalled(f.C("Maint"), window).toStdString(), "The \"Maint Transfer\" Box Of The Test Window");
   EXPECT_EQ(BoxCalled(f.C("CS"), window).toStdString(), "The \"Child Support Transfer\" Box Of The Test Window");
   EXPECT_EQ(BoxCalled(f.C("MoMin"), window).toStdString(), "The \"Minimum Gross Income/Mo\" Box Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Calc"), window).toStdString(), "The \"Calculate Value\" Button Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Pages"), window).toStdString(), "The \"Gross Income\" Tab Of The Test Window");
+  f.C("Pages").SetTab(1);
+  EXPECT_EQ(BoxCalled(f.C("Pages"), window).toStdString(), "The \"Deductions\" Tab Of The Test Window");
 }
 
 // Boxes a window shows with the same words are told apart: further lines of

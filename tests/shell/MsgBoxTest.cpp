@@ -57,17 +57,28 @@ TEST_F(MsgBoxTest, EnterAnswersTheFocusedButtonAndEscapeAnswersNo) {
     Qt::Key key;
     bool focusOnNo;
     int16_t answer;
+    const char* typedBefore = "";  // keys typed on as the box comes up
   };
   const Case cases[] = {
       {4, Qt::Key_Return, false, 6}, {4, Qt::Key_Enter, false, 6}, {4, Qt::Key_Return, true, 7},
       {4, Qt::Key_Escape, false, 7}, {0, Qt::Key_Return, false, 0}, {0, Qt::Key_Escape, false, 0},
+      // A figure typed on into the box (the rest of the entry a message
+      // interrupted) goes nowhere and brings no message of its own: the
+      // Enter after it answers.
+      {0, Qt::Key_Return, false, 0, "6,800"}, {4, Qt::Key_Return, true, 7, "-2590.30"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.code << " " << c.key << " " << c.focusOnNo);
+    SCOPED_TRACE(testing::Message() << c.code << " " << c.key << " " << c.focusOnNo << " " << c.typedBefore);
     bool answered = false;
+    int boxes = 0;
     SetMsgBoxAutoAnswer([&](Box& b) {
+      if (++boxes > 1) {  // a message of the box's own: leave it
+        b.Command1_Click();
+        return;
+      }
       QWidget* target = (c.focusOnNo ? b.C("Command2") : b.C("Command1")).widget();
       target->setFocus();
+      QTest::keyClicks(target, QLatin1String(c.typedBefore));
       QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
       QApplication::sendEvent(target, &press);
       answered = !Forms::Loaded<Box>() || !b.IsLoaded();
@@ -75,6 +86,7 @@ TEST_F(MsgBoxTest, EnterAnswersTheFocusedButtonAndEscapeAnswersNo) {
     });
     EXPECT_EQ(ShowMsgBox("Go on?", c.code, "Question"), c.answer);
     EXPECT_TRUE(answered);
+    EXPECT_EQ(boxes, 1);
   }
 }
 

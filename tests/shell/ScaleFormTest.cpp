@@ -61,6 +61,31 @@ TEST_F(ScaleFormTest, PositionsWidthsAndFontsScaleAndTheWindowLeftStays) {
   EXPECT_FLOAT_EQ(f.C("Rule").X2(), 3000);
 }
 
+// The tabbed and business windows move their controls' lefts by the smaller
+// factor, and grow their widths by it too: grown by the width's factor, a
+// box ran over the next one on every screen wider than 4:3. Up and down
+// they follow the height's factor; the window itself grows as any does.
+TEST_F(ScaleFormTest, TabbedWindowsGrowAcrossByTheFactorTheirLeftsMoveBy) {
+  struct Case { int w, h; double across, down; };
+  const Case cases[] = {{1920, 1080, 1.8, 1.8}, {1366, 768, 1.28, 1.28}, {1280, 1024, 1.6, 1024.0 / 600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+    SetScreenOverride(ScreenOf(c.w, c.h, 15));
+    Sample f;
+    ScaleTabbedForm(f);
+    const Control& t = f.C("Title");
+    EXPECT_FLOAT_EQ(t.Left(), float(100 * c.across));
+    EXPECT_FLOAT_EQ(t.Width(), float(3000 * c.across));
+    EXPECT_FLOAT_EQ(t.Top(), float(200 * c.down));
+    EXPECT_FLOAT_EQ(t.Height(), float(300 * c.down));
+    // Two buttons side by side stay apart.
+    const Control& a = f.C("Themed");
+    const Control& b = f.C("Plainbutton");
+    EXPECT_FLOAT_EQ(b.Left() - (a.Left() + a.Width()), float(200 * c.across));
+    EXPECT_FLOAT_EQ(f.Width(), float(6000 * c.w / 800.0));
+  }
+}
+
 TEST_F(ScaleFormTest, MonitorAdjustmentRange) {
   struct Case { const char* adj; double factor; };
   const Case cases[] = {{"0.8", 0.8}, {"0.49", 1}, {"1.2", 1}, {"0.5", 0.5}, {"1", 1}, {"x", 1}, {"", 1}};
