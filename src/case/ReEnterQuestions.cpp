@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "case/CheckFlags.h"
-#include "platform/Convert.h"
 #include "shell/MsgBox.h"
 
 namespace {
@@ -33,9 +32,9 @@ QString AgesAbove18(std::span<const std::optional<double>> ages) {
   for (const std::optional<double>& age : ages)
     if (age && *age > 18) above.push_back(*age);
   std::sort(above.begin(), above.end());
-  QStringList shown;
-  for (const double age : above) shown << Format(age, QStringLiteral("#0"));
-  return shown.join(QLatin1Char(' '));
+  QStringList figures;
+  for (const double age : above) figures << QString::number(age, 'g', 17);
+  return figures.join(QLatin1Char(' '));
 }
 
 bool WantsToReEnterAgesAbove18(std::span<const std::optional<double>> ages,

@@ -35,11 +35,10 @@ struct ReEnterQuestion {
 // is asked: the box or page it points at comes up first.
 bool WantsToReEnter(const ReEnterQuestion& question, const std::function<void()>& beforeAsking = {});
 
-// The figures of a question about ages above 18: each such age in whole
-// years as the worksheet shows it, youngest first. Where an age stands does
-// not count: the worksheet's calculation sorts its rows and writes the ages
-// back in whole years, and the express window's boxes are copied into it
-// in their own order.
+// The figures of a question about ages above 18: each such age, youngest
+// first. Where an age stands does not count: the worksheet's calculation
+// sorts its rows youngest first, and Get Data copies the express window's
+// boxes into it in their own order.
 QString AgesAbove18(std::span<const std::optional<double>> ages);
 
 // The question about the case's children above 18 (the express window's
