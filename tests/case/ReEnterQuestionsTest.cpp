@@ -70,6 +70,9 @@ class ReEnterQuestionsTest : public ResultsFixture {
       const bool yesNo = box.C(QStringLiteral("Command2")).Visible();
       const QString text = box.C(QStringLiteral("Text1")).Text();
       messages.push_back({text, yesNo ? 4 : 0, box.Caption()});
+      if (text == kSecondFamilyQuestion)
+        for (const bool claimant : {true, false})
+          if (IncomeOf(claimant).isVisible()) pageAtQuestion = IncomeOf(claimant).C(QStringLiteral("SSTab1")).Tab();
       const bool yes = text == kAgeQuestion || text == kSecondFamilyQuestion ? reEnter : true;
       if (yesNo && !yes) box.Command2_Click();
       else box.Command1_Click();
@@ -227,6 +230,7 @@ class ReEnterQuestionsTest : public ResultsFixture {
 
   bool reEnter = false;    // the answer to the questions under test
   bool previewed = false;  // the split attachment's road made a preview
+  int pageAtQuestion = -1; // the income window's page behind its question
   Form9* ws = nullptr;
   MDIForm1* main = nullptr;
 };
@@ -344,9 +348,12 @@ TEST_F(ReEnterQuestionsTest, ASecondFamilysAgeAnsweredNoIsEachPartysOwn) {
     SCOPED_TRACE(claimant ? "the claimant's window" : "the other party's window");
     inWindow(claimant, [&](IncomeWindow& w) {
       secondFamily(w, "20");
+      w.C(QStringLiteral("SSTab1")).SetTab(0);  // back to the first page
       reEnter = true;
+      pageAtQuestion = -1;
       close(w);
       EXPECT_EQ(Asked(kSecondFamilyQuestion), 1) << "an age changed";
+      EXPECT_EQ(pageAtQuestion, 3) << "the second family's page behind the question";
       EXPECT_TRUE(w.isVisible());
       EXPECT_EQ(w.C(QStringLiteral("SSTab1")).Tab(), 3);
       EXPECT_TRUE(focusIs(w, w.BoxName("NumOther")));
