@@ -808,7 +808,8 @@ void IncomeWindow::AgeWarning() {
       QStringLiteral("You Entered An Age Greater Than 18 For A 2nd Family Child . Do You Want To ReEnter This Age? "
                      "Click On 'Yes' To ReEnter The Age. Click On 'No' To Have The Program Calculate A Deviation "
                      "Using This Non-Minor Child."),
-      AgesAbove18(PartyIncome.*Items().secFamAges), claimant_ ? QStringLiteral("Claimant") : QStringLiteral("Other Party")};
+      AgesAbove18(PartyIncome.*Items().secFamAges),
+      claimant_ ? QStringLiteral("Claimant") : QStringLiteral("Other Party")};
   if (WantsToReEnter(question, [this] { SelectTab(3); })) {
     Box("NumOther").SetFocus();
     SecFamReEnter = 1;

@@ -237,7 +237,8 @@ class ReEnterQuestionsTest : public ResultsFixture {
 
 // --- The case's children above 18, every road against every road ---------
 
-class AgeQuestionRoads : public ReEnterQuestionsTest, public ::testing::WithParamInterface<std::pair<AgeRoad, AgeRoad>> {};
+class AgeQuestionRoads : public ReEnterQuestionsTest,
+                         public ::testing::WithParamInterface<std::pair<AgeRoad, AgeRoad>> {};
 
 // Fault mended: a child above 18 answered No at the first child support
 // request was asked about again at the worksheet's Get Data and Calculate,
