@@ -408,7 +408,7 @@ CaseState CaseState::Capture() {
   return s;
 }
 
-void CaseState::Restore(bool keepAnswers) const {
+void CaseState::Restore() const {
   const Data& d = *d_;
   const QMap<QString, QString> answers = ReEnterAnsweredNo;
   if (!Holds(d.forms, "Form5")) UnloadQuietly<Form5>();
@@ -449,7 +449,7 @@ void CaseState::Restore(bool keepAnswers) const {
 #define PAX_RESTORE(n) ::n = d.n;
   PAX_CASE_GLOBALS(PAX_RESTORE)
 #undef PAX_RESTORE
-  if (keepAnswers) ReEnterAnsweredNo = answers;
+  ReEnterAnsweredNo = answers;
 }
 
 QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
@@ -687,6 +687,8 @@ void CaseState::ResetToFreshStart() {
     if (!expressShown && express.isVisible()) express.Hide();
   }
   Fresh().state->Restore();
+  // The earlier case's answers are no answers of the next.
+  ReEnterAnsweredNo.clear();
   kept.PutBack();
   // The windows show the fresh start's print fonts.
   if (!(WSPrintFont == wsFont)) Forms::Get<Form9>().ApplyPrintFont();

@@ -30,9 +30,13 @@ class CaseState {
   static CaseState Capture();
   // Puts the globals and the windows back as captured, without running any
   // window's handlers. A results or maintenance window loaded since the
-  // capture goes again. `keepAnswers`: the user's No to the entry warnings
-  // given since the capture (ReEnterAnsweredNo) stays.
-  void Restore(bool keepAnswers = false) const;
+  // capture goes again. What the user answered to the questions to re-enter
+  // a figure since the capture (ReEnterAnsweredNo) stays: it is what the
+  // user said of those figures, which no command putting the case back
+  // takes back (a request or a print that then stops, a what-if run, a
+  // synopsis), so the next road does not ask it again. Only a new case
+  // (ResetToFreshStart) starts without any.
+  void Restore() const;
   // Names of what differs between two states (empty when none): a global's
   // name, "Window.member", or "Window.Control(index).property".
   static QStringList Differences(const CaseState& a, const CaseState& b);
@@ -79,7 +83,8 @@ class CaseState {
   std::unique_ptr<Data> d_;
 };
 
-// Captures the state when made and restores it when destroyed.
+// Captures the state when made and restores it when destroyed (the
+// user's answers given meanwhile staying, as every Restore keeps them).
 class CaseStateGuard {
  public:
   CaseStateGuard() : saved_(CaseState::Capture()) {}
@@ -96,14 +101,14 @@ class CaseStateGuard {
 // when destroyed unless the command said it went on (`GoesOn`). A refusal,
 // an entry error or the user's No thus leaves the whole case as found; a
 // results or maintenance window loaded meanwhile goes with it. What the user
-// answered No to an entry warning on the way stays: it is what the user said
-// of those figures, which a later refusal or a Yes to the next question does
-// not take back, so the next request does not ask it again.
+// answered No to a question to re-enter a figure on the way stays (see
+// CaseState::Restore): a later refusal or a Yes to the next question does
+// not take it back, so the next request does not ask it again.
 class CaseKeptUnlessDone {
  public:
   CaseKeptUnlessDone() : found_(CaseState::Capture()) {}
   ~CaseKeptUnlessDone() {
-    if (!goesOn_) found_.Restore(/*keepAnswers=*/true);
+    if (!goesOn_) found_.Restore();
   }
   CaseKeptUnlessDone(const CaseKeptUnlessDone&) = delete;
   CaseKeptUnlessDone& operator=(const CaseKeptUnlessDone&) = delete;

@@ -24,10 +24,15 @@ extern int16_t NetOverrideState;
 // "Syn", "WS", "FD", "SR", "Manual", "Form5" or "Form3". During a synopsis
 // preview ("Syn") the warning about ages above 18 is not given.
 extern QString PreviewKind;
-// The Entry Warnings of the express window's request checks ("... Do You
-// Want To ReEnter This Value?") the user answered No, each with the figures
-// it was about then. A No says those figures stand: the same question over
-// the same figures is not asked again at a later request of the case, and
-// is asked again once one of them changes. A piece of the case: a cleared,
+// The questions to re-enter a figure ("... Do You Want To ReEnter This
+// Value?", "... ReEnter This Age? ...") the user answered No, on any road
+// that asks one (the express window's request checks, the worksheet's
+// calculation, the split attachment, the income windows' close), each with
+// the figures it was about then; keyed by the question's text, after whose
+// figures they are where the same text asks over each party's own
+// ("Claimant: ..."). Kept and asked by WantsToReEnter
+// (case/ReEnterQuestions.h): the same question over the same figures is not
+// asked again in the case, and is asked again once one of them changes. A
+// piece of the case that a command putting the case back keeps: a cleared,
 // opened or new case starts without any.
 extern QMap<QString, QString> ReEnterAnsweredNo;

@@ -4,6 +4,7 @@
 // whatever the check wrote before it.
 #include <QApplication>
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "case/CheckFlags.h"
 #include "calculators/Form16.h"
 #include "case/Form1.h"
+#include "case/ReEnterQuestions.h"
 #include "income/IncomeWindows.h"
 #include "income/PartyIncomeBlock.h"
 #include "platform/Convert.h"
@@ -27,10 +29,6 @@ const QString& EntryError() {
   static const QString t = QStringLiteral("Entry Error");
   return t;
 }
-const QString& EntryWarning() {
-  static const QString t = QStringLiteral("Entry Warning");
-  return t;
-}
 
 // Focus the offending box, then tell the user why it is refused.
 int16_t Refuse(Control& box, const QString& text) {
@@ -42,24 +40,8 @@ int16_t Refuse(const QString& text) {
   ShowMsgBox(text, 0, EntryError());
   return kStop;
 }
-// A doubtful value: true when the user answers Yes (wants to re-enter it).
-// `figures` are what the question is about, as they stand now. A No is kept
-// with them (ReEnterAnsweredNo): the user has said they stand, so the same
-// question over the same figures is not asked again at a later request of
-// the case; once one of them changes it is asked again. A Yes forgets the
-// earlier No. `focus`, when given, is the box the question points at, given
-// the focus only when the question is asked.
-bool WantsToReEnter(const QString& text, const QString& figures, Control* focus = nullptr) {
-  const auto answered = ReEnterAnsweredNo.constFind(text);
-  if (answered != ReEnterAnsweredNo.cend() && *answered == figures) return false;
-  if (focus) focus->SetFocus();
-  const bool yes = ShowMsgBox(text, 4, EntryWarning()) == kMsgYes;
-  if (yes) ReEnterAnsweredNo.remove(text);
-  else ReEnterAnsweredNo.insert(text, figures);
-  return yes;
-}
-
-// A figure as the questions above keep it: every digit the program holds.
+// A figure as a question to re-enter it keeps it (case/ReEnterQuestions.h):
+// every digit the program holds.
 QString Figure(double v) { return QString::number(v, 'g', 17); }
 
 // A number box of the window as the checks read it, by its kind: nothing
@@ -157,9 +139,11 @@ int16_t CheckChildrenAndCustody(Form1& f) {
   ChildrenUnder12 = 0;
   Children12Plus = 0;
   int over18 = 0;
+  std::array<std::optional<double>, 5> agesEntered{};
   for (int i = 0; i < 5; ++i) {
     Control& box = f.C(QStringLiteral("Child"), i);
     const std::optional<double> entered = Entered(box);
+    agesEntered[static_cast<size_t>(i)] = entered;
     if (!entered) {
       ChildAges[i].reset();
       continue;
@@ -181,19 +165,10 @@ int16_t CheckChildrenAndCustody(Form1& f) {
     return kStop;
   }
 
-  if (PreviewKind != QLatin1String("Syn") && TaxEstimateRunning != 1 && over18 > 0) {
-    // About the ages above 18, each in its box.
-    QString ages;
-    for (int i = 0; i < 5; ++i)
-      if (const std::optional<double> age = Entered(f.C(QStringLiteral("Child"), i)); age && *age > 18)
-        ages += QStringLiteral("%1:%2 ").arg(i).arg(Figure(*age));
-    if (WantsToReEnter(QStringLiteral("You Entered An Age Greater Than 18 For A Child. Do You Want To ReEnter This "
-                                      "Age? Click On 'Yes' To ReEnter The Age. Click On 'No' To Have The Program "
-                                      "Calculate Support For This Non-Minor Child."),
-                       ages)) {
-      minChild.SetFocus();
-      return kStop;
-    }
+  if (PreviewKind != QLatin1String("Syn") && TaxEstimateRunning != 1 && over18 > 0 &&
+      WantsToReEnterAgesAbove18(agesEntered)) {
+    minChild.SetFocus();
+    return kStop;
   }
 
   if (Selected(f, "NoMinorOption")) CustodyType = "NoMinors";
@@ -464,16 +439,16 @@ int16_t CheckPossession(Form1& f) {
                                           "Possession (As A Decimal)"));
     const double p = *share_;
     if (p < 0.35) {
-      if (WantsToReEnter(QStringLiteral(
-                             "If The Percentage Of Time Children Are In Claimant's Possession Is Less Than 35%, Then "
-                             "The Claimant Is Most Likely A NonCustodial Parent. Do You Want To ReEnter This Value?"),
-                         Figure(p)))
+      if (WantsToReEnter({QStringLiteral("If The Percentage Of Time Children Are In Claimant's Possession Is Less "
+                                         "Than 35%, Then The Claimant Is Most Likely A NonCustodial Parent. Do You "
+                                         "Want To ReEnter This Value?"),
+                          Figure(p)}))
         return kStop;
     } else if (p > 0.65) {
-      if (WantsToReEnter(QStringLiteral(
-                             "If The Percentage Of Time Children Are In Claimant's Possession Is Greater Than 65%, "
-                             "Then The Claimant Is Most Likely A Custodial Parent. Do You Want To ReEnter This Value?"),
-                         Figure(p)))
+      if (WantsToReEnter({QStringLiteral("If The Percentage Of Time Children Are In Claimant's Possession Is "
+                                         "Greater Than 65%, Then The Claimant Is Most Likely A Custodial Parent. Do "
+                                         "You Want To ReEnter This Value?"),
+                          Figure(p)}))
         return kStop;
     }
     ClaimTimeFraction = static_cast<float>(p);
@@ -785,7 +760,7 @@ int16_t CheckIncomesAndTaxStatus(Form1& f) {
       const QString figures = QString::fromStdString(CustodyType) + QLatin1Char(' ') +
                               QString::fromStdString(w.claimant ? ClaimFilingStatus : OtherFilingStatus) +
                               (w.fraction != 0 ? QLatin1Char(' ') + Figure(ClaimTimeFraction) : QString());
-      if (WantsToReEnter(QString::fromLatin1(w.text), figures)) return kStop;
+      if (WantsToReEnter({QString::fromLatin1(w.text), figures})) return kStop;
     }
   }
   return kGood;
@@ -868,9 +843,10 @@ int16_t Form1::CheckDataEntry2() {
 
   if (childSupport.Enabled() && CSForCalculator > 0 && CustodyType == "NonCust" &&
       MenuChecked(*this, "DontAutoCalc")) {
-    if (WantsToReEnter(QStringLiteral("Monthly Child Support Payment For A Non-Custodial Claimant Is Generally "
-                                      "Negative Or $0, Do You Want To ReEnter This Value?"),
-                       Figure(CSForCalculator), &childSupport))
+    if (WantsToReEnter({QStringLiteral("Monthly Child Support Payment For A Non-Custodial Claimant Is Generally "
+                                       "Negative Or $0, Do You Want To ReEnter This Value?"),
+                        Figure(CSForCalculator)},
+                       [&childSupport] { childSupport.SetFocus(); }))
       return kStop;
   }
   // The non-custodial claimant's payment, typed as a negative amount.

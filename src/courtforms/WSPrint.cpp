@@ -3,6 +3,7 @@
 #include "case/CaseGlobals.h"
 #include "case/CheckFlags.h"
 #include "case/Form1.h"
+#include "case/ReEnterQuestions.h"
 #include "platform/Convert.h"
 #include "printing/DirectFrame.h"
 #include "printing/Preview.h"
@@ -152,11 +153,7 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
                0, kEntryError);
     return std::nullopt;
   }
-  if (askOver18 && count.over18 > 0 &&
-      ShowMsgBox(QStringLiteral("You Entered An Age Greater Than 18 For A Child. Do You Want To ReEnter This Age? "
-                                "Click On 'Yes' To ReEnter The Age. Click On 'No' To Have The Program Calculate "
-                                "Support For This Non-Minor Child."),
-                 4, QStringLiteral("Entry Warning")) == kMsgYes) {
+  if (askOver18 && count.over18 > 0 && WantsToReEnterAgesAbove18(count.ages)) {
     ws.C(QStringLiteral("ChildText"), 0).SetFocus();
     return std::nullopt;
   }

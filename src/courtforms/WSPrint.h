@@ -26,7 +26,7 @@ int WSCSSWorksheetsPageCount();
 // family cannot have one (a child without an age, a possession count of 0,
 // a child in neither parent's possession, or an age above 18 the user wants
 // to correct; asked only with `askOver18`, for a caller that has not just
-// asked it).
+// asked it, and not over ages the user answered No about on any road).
 std::optional<RSAttachment> PrepareRSAttachment(bool askOver18 = true);
 
 // Draws the attachment on a new page of the document open on VS().

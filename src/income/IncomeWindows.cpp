@@ -5,6 +5,7 @@
 
 #include "case/CaseFileCodec.h"
 #include "case/Form1.h"
+#include "case/ReEnterQuestions.h"
 #include "income/BusinessWindows.h"
 #include "income/Form11.h"
 #include "income/IncomeDesign.h"
@@ -801,11 +802,15 @@ bool IncomeWindow::RefuseSlips() {
 void IncomeWindow::AgeWarning() {
   // Ages of a second family count only while the second family is checked.
   if (Quitting == 1 || Box("SecFamCheck").Value() != 1 || SecFamOver18Count <= 0) return;
-  SelectTab(3);
-  if (ShowMsgBox(QStringLiteral("You Entered An Age Greater Than 18 For A 2nd Family Child . Do You Want To ReEnter "
-                                "This Age? Click On 'Yes' To ReEnter The Age. Click On 'No' To Have The Program "
-                                "Calculate A Deviation Using This Non-Minor Child."),
-                 4, QStringLiteral("Entry Warning")) == kMsgYes) {
+  // Not asked again over this party's ages the user answered No about: the
+  // same text is each party's own question.
+  const ReEnterQuestion question{
+      QStringLiteral("You Entered An Age Greater Than 18 For A 2nd Family Child . Do You Want To ReEnter This Age? "
+                     "Click On 'Yes' To ReEnter The Age. Click On 'No' To Have The Program Calculate A Deviation "
+                     "Using This Non-Minor Child."),
+      AgesAbove18(PartyIncome.*Items().secFamAges),
+      claimant_ ? QStringLiteral("Claimant") : QStringLiteral("Other Party")};
+  if (WantsToReEnter(question, [this] { SelectTab(3); })) {
     Box("NumOther").SetFocus();
     SecFamReEnter = 1;
   }

@@ -4,6 +4,7 @@
 #include "case/CaseGlobals.h"
 #include "case/CheckFlags.h"
 #include "case/Form1.h"
+#include "case/ReEnterQuestions.h"
 #include "case/SwitchGlobals.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
@@ -166,14 +167,12 @@ void MDIForm1::CalculateWS() {
     ws.C(QStringLiteral("Age"), k).SetText(age ? Format(*age, QStringLiteral("#0")) : QString());
   }
 
-  if (PreviewKind != QLatin1String("Syn") && EstimatingTaxes != 1 && count.over18 > 0) {
-    if (ShowMsgBox(QStringLiteral("You Entered An Age Greater Than 18 For A Child. Do You Want To ReEnter This Age? "
-                                  "Click On 'Yes' To ReEnter The Age. Click On 'No' To Have The Program Calculate "
-                                  "Support For This Non-Minor Child."),
-                   4, QStringLiteral("Entry Warning")) == kMsgYes) {
-      ws.C(QStringLiteral("ChildText"), 0).SetFocus();
-      CalcFlag = 1;
-    }
+  // Not asked again over the ages the user answered No about, here or at a
+  // request: the calculation goes on either way.
+  if (PreviewKind != QLatin1String("Syn") && EstimatingTaxes != 1 && count.over18 > 0 &&
+      WantsToReEnterAgesAbove18(count.ages)) {
+    ws.C(QStringLiteral("ChildText"), 0).SetFocus();
+    CalcFlag = 1;
   }
 
   ExtrapolateFlag = ws.C(QStringLiteral("Dont")).Checked() ? 0 : 1;

@@ -811,7 +811,8 @@ TEST_F(SharedChecksTest, AWarningAnsweredNoComesAgainOnlyWhenItsFiguresChange) {
     bool maintenanceStage = false;  // asked by the maintenance entries' check
   };
   const Row rows[] = {
-      {"an age above 18", [&] { Ages({"19", "3"}); }, [&] { Ages({"19", "5"}); }, [&] { Ages({"20", "5"}); },
+      // The other child turning 18 is no age above 18.
+      {"an age above 18", [&] { Ages({"19", "3"}); }, [&] { Ages({"19", "18"}); }, [&] { Ages({"20", "5"}); },
        QStringLiteral("You Entered An Age Greater Than 18 For A Child. Do You Want To ReEnter This Age? Click On "
                       "'Yes' To ReEnter The Age. Click On 'No' To Have The Program Calculate Support For This "
                       "Non-Minor Child.")},

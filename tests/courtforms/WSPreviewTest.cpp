@@ -282,6 +282,10 @@ TEST_F(WSPreviewTest, AttachmentRefusalsLeaveNoPreview) {
   }
 }
 
+// Asked once by the recalculation a changed sheet needs; answered No, the
+// same ages are not asked about again by the attachment. Answered Yes by
+// the recalculation, the attachment asks again, and a Yes there makes no
+// preview.
 TEST_F(WSPreviewTest, AgeAboveEighteenIsAskedOnce) {
   SplitFamily();
   Put("Age", "19", 0);
@@ -291,6 +295,17 @@ TEST_F(WSPreviewTest, AgeAboveEighteenIsAskedOnce) {
   EXPECT_EQ(messages[0].title, QStringLiteral("Entry Warning"));
   EXPECT_EQ(VS().Doc().PageCount(), 6);
 
+  messages.clear();
+  VS().KillDoc();
+  ws->PreviewPrintWS_Click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(VS().Doc().PageCount(), 6);
+
+  Put("Age", "20", 3);  // the sorted row of the child of 19
+  messages.clear();
+  answers = {true};
+  main->CalculateWS();
+  ASSERT_EQ(messages.size(), 1u);
   messages.clear();
   answers = {true};  // re-enter the age: no preview
   VS().KillDoc();

@@ -90,8 +90,10 @@ TEST_F(IncomeWindowCloseTest, ACheckedSecondFamilyWithNothingEntered) {
   EXPECT_EQ(f.C("SSTab1").Tab(), 3);
 }
 
+// Yes first: a No would be kept for the same ages, which are then not asked
+// about again (ReEnterQuestionsTest).
 TEST_F(IncomeWindowCloseTest, AnAgeOver18IsQuestioned) {
-  for (bool yes : {false, true}) {
+  for (bool yes : {true, false}) {
     messages.clear();
     answerYes = yes;
     IncomeWindow& f = Open(true, "1", {"19"});
