@@ -132,7 +132,7 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
   lines.oldTable = express.C(QStringLiteral("OldTable")).Checked();
   lines.extrapolateFlag = ws.C(QStringLiteral("Dont")).Checked() ? 0 : 1;
   lines.rule = ChosenRule(express, ws);
-  float total = 0;
+  double total = 0;
   // The worksheet was recalculated on screen just before, which refuses
   // the same lines; a refusal here is told and draws nothing.
   if (const WorksheetRefusal refusal = ComputeWorksheetLines(in.vars, lines, in.perChild, total);

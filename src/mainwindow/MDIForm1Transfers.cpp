@@ -171,7 +171,7 @@ void MDIForm1::GetDataFrom() {
   // it, whichever way it goes; the two other boxes hold none, so a sheet
   // kept from an earlier transfer the other way says nothing twice.
   const double transfer = NumberBoxValue(express.C(QStringLiteral("CurrentMaintTransfer")));
-  MaintenanceMonthly = ToSingle(transfer);
+  MaintenanceMonthly = transfer;
   const CurrentMaintenance current = CurrentMaintenanceOf(transfer);
   for (const bool claimant : {true, false}) {
     auto own = [&](const char* f, const char* m) { return claimant ? col.Claimant(f, m) : col.Other(f, m); };

@@ -154,7 +154,7 @@ WorksheetRefusal CheckWorksheetLines(const WorksheetVars& entered) {
 }
 
 WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in, PerChildAmounts& perChild,
-                                       float& basicSupportTotal) {
+                                       double& basicSupportTotal) {
   // Lines 1g to 4 are worked out first; a refusal puts back what they held.
   const std::array<WSField, 7> found{v.f1f, v.f1m, v.h2f, v.h2m, v.a3f, v.a3m, v.a4};
   ComputeWorksheetNetIncomes(v);
@@ -172,7 +172,7 @@ WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInpu
   else
     LookupEconomicTable(in.numChildren, in.kids0To11, in.kids12To18, perChild, basicSupportTotal, combined,
                         in.extrapolateFlag, in.rule);
-  v.a5 = static_cast<double>(basicSupportTotal);
+  v.a5 = basicSupportTotal;
 
   // Lines 6 and 7: the shares as the child support computation takes them,
   // and each parent's share of line 5 in whole dollars (every whole-dollar

@@ -83,7 +83,7 @@ QString WorksheetRefusalMessage(WorksheetRefusal refusal);
 // refused worksheet (CheckWorksheetLines) is returned before anything is
 // changed.
 [[nodiscard]] WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in,
-                                                     PerChildAmounts& perChild, float& basicSupportTotal);
+                                                     PerChildAmounts& perChild, double& basicSupportTotal);
 
 // A split family's transfer by the Arvey formula, from the worksheet's
 // lines 17: each parent's obligation weighed by the share of the children

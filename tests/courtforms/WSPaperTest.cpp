@@ -639,6 +639,10 @@ struct TransferCase {
   // claimant pays), applied to the child support.
   double claimPriorMaintReceived = 0;
   QString currentMaintenance = QStringLiteral("$0");
+  // That maintenance a month in the whole dollars every paper counts,
+  // worked by hand (positive: the claimant receives it): the results
+  // window's and the report's current maintenance lines state twelve of it.
+  std::optional<double> currentMaintenanceByHand;
   // A split family whose attachment's higher line G is not the transfer.
   bool attachmentNotice = false;
   // The imputed party's payroll tax a month (line 2b) and a year (the
@@ -1480,6 +1484,22 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
         if (!after.empty()) reportImputed.push_back(after[0]);
       }
   EXPECT_EQ(reportStated, std::vector<double>{*window}) << "the report states the results window's transfer";
+  if (c.currentMaintenanceByHand) {
+    // Received by one party and paid by the other, a year of the month
+    // worked by hand, on the window and on the report (each row holds the
+    // claimant's figure, then the other party's).
+    const double year = 12 * *c.currentMaintenanceByHand;
+    const bool claimantReceives = year > 0;
+    const char* claimantLine = claimantReceives ? " Current Maint. Received" : " Current Maint. Paid";
+    const char* otherLine = claimantReceives ? " Current Maint. Paid" : " Current Maint. Received";
+    EXPECT_EQ(statementFigure(true, claimantLine), year) << "the results window's" << claimantLine;
+    EXPECT_EQ(statementFigure(false, otherLine), -year) << "the results window's" << otherLine;
+    std::vector<double> reportMaintenance;
+    for (const QString& page : reportLayout)
+      for (const QString& line : page.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("Current Maint."))) reportMaintenance = Amounts(line);
+    EXPECT_EQ(reportMaintenance, (std::vector<double>{year, -year})) << "the report's current maintenance";
+  }
 
   // The papers apply the limitations. As designed, the results window shows
   // none until asked to; shown, its figure is the papers'.
@@ -2179,6 +2199,75 @@ std::vector<TransferCase> TransferCases() {
     c.declarationByHand = {{"Current Marriage", 0, 2565, "Spousal support / maintenance received"},
                            {"1. Total Gross Monthly Income (from A above)", 6359, 9565},
                            {"Current Marriage", 2565, 0, "Spousal support / maintenance paid"}};
+    cases.push_back(c);
+  }
+  // Current maintenance with cents above $100,000 a month counts as the
+  // express window's box holds it, on every paper: $100,000.45 the other
+  // party pays the claimant is $100,000 on line 1d and $1,200,000 a year on
+  // the results window and the report (a 4-byte copy, 100,000.453125, read
+  // as 100,000.5 on its 7 digits, counted $100,001 there); $1,234,567.49 the
+  // claimant pays is $1,234,567 (its 4-byte copy counted $1,234,568). The
+  // claimant keeps the child; the payer earns enough to pay.
+  {
+    TransferCase c;
+    c.name = "MaintenanceOf100000_45WithItsCents";
+    c.method = Method::Custodial;
+    c.ages = {10};
+    c.claimWages = 5000;
+    c.otherWages = 400000;
+    c.currentMaintenance = QStringLiteral("$100,000.45");
+    c.currentMaintenanceByHand = 100000;
+    FilingsOfTheMethod(c, 0, {});
+    c.worksheetByHand = {{"d. Maintenance Received", 100000, 0},
+                         {"(add lines 1a through 1f)", 105000, 400000},
+                         {"g. Maintenance Paid", 0, 100000}};
+    cases.push_back(c);
+  }
+  {
+    TransferCase c;
+    c.name = "MaintenanceOf1234567_49TheClaimantPays";
+    c.method = Method::Custodial;
+    c.ages = {10};
+    c.claimWages = 4000000;
+    c.otherWages = 6000;
+    c.currentMaintenance = QStringLiteral("-$1,234,567.49");
+    c.currentMaintenanceByHand = -1234567;
+    FilingsOfTheMethod(c, 0, {});
+    c.worksheetByHand = {{"d. Maintenance Received", 0, 1234567},
+                         {"(add lines 1a through 1f)", 4000000, 1240567},
+                         {"g. Maintenance Paid", 1234567, 0}};
+    cases.push_back(c);
+  }
+  // The largest monthly figures the boxes take: the claimant earns
+  // $9,999,999 a month and receives $9,999,999 of maintenance from the other
+  // party, who earns $9,999,999 and $9,999,999 of business income; the
+  // claimant pays $9,999,999 a month of health insurance and as much of
+  // special expenses, the other party as much of health insurance. Nets
+  // pass $10,000,000 a month and the obligations $16,777,216 (the whole
+  // dollars a 4-byte figure holds): each paper states the worksheet's nets,
+  // obligations and transfer, every printed line adding as printed. A month:
+  // - The claimant: line 1a $9,999,999, 1d $9,999,999, 1g $19,999,998.
+  // - The other party: line 1a $9,999,999, 1c $9,999,999, 1g $19,999,998,
+  //   2g $9,999,999.
+  {
+    TransferCase c;
+    c.name = "MonthlyFiguresAtTheLargestTheBoxesTake";
+    c.method = Method::Custodial;
+    c.ages = {10, 4};
+    c.claimWages = 9999999;
+    c.otherWages = 9999999;
+    c.otherBusiness = 9999999;
+    c.claimHealth = QStringLiteral("$9,999,999");
+    c.claimSpecial = QStringLiteral("$9,999,999");
+    c.otherHealth = QStringLiteral("$9,999,999");
+    c.currentMaintenance = QStringLiteral("$9,999,999");
+    c.currentMaintenanceByHand = 9999999;
+    FilingsOfTheMethod(c, 0, {});
+    c.worksheetByHand = {{"a. Wages and Salaries", 9999999, 9999999},
+                         {"c. Business Income", 0, 9999999},
+                         {"d. Maintenance Received", 9999999, 0},
+                         {"(add lines 1a through 1f)", 19999998, 19999998},
+                         {"g. Maintenance Paid", 0, 9999999}};
     cases.push_back(c);
   }
   // A split family, the claimant (the mother, column 2) paying the father

@@ -174,7 +174,7 @@ TEST(WorksheetChildrenTest, RowsSortYoungestFirstWithEmptyAgesLast) {
 struct Lines {
   WorksheetVars v;
   PerChildAmounts perChild;
-  float total = 0;
+  double total = 0;
 };
 
 // Both parents' net incomes as wages (no deductions), the current table,
@@ -426,7 +426,7 @@ TEST(WorksheetLinesTest, ANetBelowZeroIsRefusedBeforeAnyLineChanges) {
     WorksheetLineInputs in;
     in.numChildren = in.kids0To11 = 1;
     PerChildAmounts perChild;
-    float total = -1;
+    double total = -1;
     EXPECT_EQ(CheckWorksheetLines(v), c.refusal);
     EXPECT_EQ(ComputeWorksheetLines(v, in, perChild, total), c.refusal);
     if (c.refusal == WorksheetRefusal::None) {
@@ -465,7 +465,7 @@ TEST(WorksheetLinesTest, TheLargestEntriesEverywhereLeaveEveryLineANumber) {
         in.rule = rule;
         in.oldTable = oldTable;
         PerChildAmounts perChild;
-        float total = 0;
+        double total = 0;
         // Refused (a net below zero) or computed, every line stays a number.
         [[maybe_unused]] const WorksheetRefusal refusal = ComputeWorksheetLines(v, in, perChild, total);
         EXPECT_TRUE(std::isfinite(total));
