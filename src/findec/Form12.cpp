@@ -14,6 +14,7 @@
 #include "findec/FinDecGlobals.h"
 #include "findec/Form12Design.h"
 #include "findec/PrintFinDec.h"
+#include "income/CurrentMaintenanceLines.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -463,6 +464,11 @@ bool Form12::SaveFinDec(const QString& path) {
   return false;
 }
 
+QString Form12::PutCurrentMaintenanceAsCourtReads(Control** held) {
+  static constexpr MaintenanceLineBoxes kColumns[] = {{"d31pCurrent", "f32pCurrent"}, {"d31rCurrent", "f32rCurrent"}};
+  return ::PutCurrentMaintenanceAsCourtReads(*this, kColumns, held);
+}
+
 bool Form12::OpenFinDec(const QString& path) {
   // A save of this file that was stopped part-way kept a copy of the file as
   // it was: the user is told where, whatever the file holds now.
@@ -508,6 +514,9 @@ bool Form12::OpenFinDec(const QString& path) {
     FullSizeSheetFD();
   }
   ApplyFDFont();
+  // The current maintenance as the court reads it, whatever the file's
+  // edition wrote (one that cannot be put so is named when it is read).
+  PutCurrentMaintenanceAsCourtReads();
   MarkEntriesKept();
   NoteFileOnScreen(path);
   return true;

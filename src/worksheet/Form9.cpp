@@ -8,6 +8,7 @@
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
 #include "case/SwitchGlobals.h"
+#include "income/CurrentMaintenanceLines.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -142,6 +143,11 @@ void Form9::ApplyPrintFont() {
   }
   if (Control* title = Find(QStringLiteral("t"), 24)) title->SetFontSize(14 * ScaleMin);
   if (Control* ruler = Find(QStringLiteral("Picture1"))) ruler->SetFontSize(WSPrintFont.size);
+}
+
+QString Form9::PutCurrentMaintenanceAsCourtReads(Control** held) {
+  static constexpr MaintenanceLineBoxes kColumns[] = {{"d1fCM", "f2fCM"}, {"d1mCM", "f2mCM"}};
+  return ::PutCurrentMaintenanceAsCourtReads(*this, kColumns, held);
 }
 
 bool Form9::CalculateForPrinting(bool* recalculated) {

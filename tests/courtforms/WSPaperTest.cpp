@@ -1751,6 +1751,93 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
   }
 }
 
+// A case an earlier edition saved after its Get Data, where the claimant
+// pays: that Get Data wrote the signed figure, -$ 2,150.40, on the
+// claimant's line 1d and the other party's line 2g. Opened, it prints as
+// the court reads the lines, with no message: the claimant (column 1, 2,500
+// of wages) pays $2,150 on line 2g, the other party (4,000) receives it on
+// line 1d. A month, by hand: the claimant's 1g $2,500, 2i $2,150, net $350;
+// the other party's 1g 4,000 + 2,150 = $6,150, 2i none, net $6,150 (the
+// nets of the earlier sheet, whose 1g read $350 and 2i -$2,150). The case
+// keeps its one signed figure.
+TEST_F(TransferFixture, AnEarlierEditionsSheetWhereTheClaimantPaysPrintsAsTheCourtReadsIt) {
+  TransferCase c;
+  c.method = Method::Custodial;
+  c.ages = {10};
+  c.claimWages = 2500;
+  c.otherWages = 4000;
+  c.currentMaintenance = QStringLiteral("-$ 2,150.40");
+  EnterCase(c);
+  if (HasFatalFailure()) return;
+  answerYes = true;  // a cleared sheet
+  main->GetDataFrom();
+  answerYes = false;
+  // The earlier edition's lines; the two it did not write show no amount.
+  ws->C(QStringLiteral("d1fCM")).SetText(QStringLiteral("-$ 2,150.40"));
+  ws->C(QStringLiteral("f2fCM")).SetText(QStringLiteral("$"));
+  ws->C(QStringLiteral("d1mCM")).SetText(QStringLiteral("$"));
+  ws->C(QStringLiteral("f2mCM")).SetText(QStringLiteral("-$ 2,150.40"));
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("earlier.ZPK"));
+  ASSERT_TRUE(express->SaveData(file));
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  saved.close();
+  ASSERT_EQ(bytes.count("-$ 2,150.40"), 3) << "the earlier sheet's two lines and the express window's figure";
+
+  // Opened, then printed from the preview (which calculates the sheet) or
+  // straight by the worksheet's Print command to the printer dialog's file.
+  for (const bool preview : {true, false}) {
+    SCOPED_TRACE(preview ? "the preview" : "the Print command");
+    messages.clear();
+    ASSERT_TRUE(express->OpenData(file, true));
+    for (const ShownMessage& m : messages) ADD_FAILURE() << "opening the case: " << m.text.toStdString();
+    // On the screen as the court reads it; the case's figure as it was,
+    // and nothing to save: the file holds the same case.
+    EXPECT_EQ(ws->C(QStringLiteral("d1fCM")).Text(), "$");
+    EXPECT_EQ(ws->C(QStringLiteral("f2fCM")).Text(), "$ 2,150.40");
+    EXPECT_EQ(ws->C(QStringLiteral("d1mCM")).Text(), "$ 2,150.40");
+    EXPECT_EQ(ws->C(QStringLiteral("f2mCM")).Text(), "$");
+    EXPECT_EQ(X("CurrentMaintTransfer").Text(), "-$ 2,150.40");
+    EXPECT_FALSE(express->HoldsUnsavedCase());
+    QFile again(file);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), bytes) << "the file is as it was";
+
+    main->Show();
+    ws->Show();
+    const QString pdf = dir.filePath(preview ? QStringLiteral("preview.pdf") : QStringLiteral("printed.pdf"));
+    messages.clear();
+    if (preview) {
+      ws->PreviewPrintWS_Click();
+      ASSERT_TRUE(Forms::Loaded<FormVS>());
+      ASSERT_TRUE(print::WritePdf(VS().Doc(), pdf));
+      ReturnFromPreview(true);
+    } else {
+      dialogAnswer = QStringLiteral("file:") + pdf;
+      ws->PrintWS_Click();
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    const std::vector<PdfPage> pages = ReadPdf(pdf);
+    ASSERT_GE(pages.size(), 1u);
+    const Sheet at{pages};
+    auto expectRow = [&](const char* row, double column1, double column2) {
+      const SheetRow r = at(1, row);
+      EXPECT_EQ(r.col1, column1) << row << ", column 1";
+      EXPECT_EQ(r.col2, column2) << row << ", column 2";
+    };
+    expectRow("d. Maintenance Received", 0, 2150);
+    expectRow("(add lines 1a through 1f)", 2500, 6150);
+    expectRow("g. Maintenance Paid", 2150, 0);
+    expectRow("(add lines 2a through 2h)", 2150, 0);
+    expectRow("3. Monthly Net Income (line 1g minus 2i)", 350, 6150);
+    // No negative figure among page 1's incomes and deductions.
+    for (const PdfLine& l : pages[0].lines)
+      for (const double amount : Amounts(l.Text())) EXPECT_GE(amount, 0) << l.Text().toStdString();
+  }
+}
+
 // Who files as head of household, by the case's method: the claimant keeping
 // the children (with `careChildren` in day care), the other party when it
 // keeps them or some of them; in shared custody each files single, and the

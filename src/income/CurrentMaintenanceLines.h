@@ -1,0 +1,31 @@
+#pragma once
+// The current maintenance lines of a paper's window put as the court reads
+// them: the worksheet's lines 1d and 2g of the current marriage and the
+// financial declaration's received and paid lines of the current marriage.
+#include <QString>
+#include <span>
+
+class Control;
+class Form;
+
+// One party's two boxes: maintenance received and maintenance paid.
+struct MaintenanceLineBoxes {
+  const char* received;
+  const char* paid;
+};
+
+// A maintenance amount in its box, to the cent ("$ 2,150.40"); no amount is
+// the bare "$". Get Data writes the worksheet's lines so.
+void PutMaintenanceAmount(Control& box, double amount);
+
+// Each party's lines as the court reads them (`CurrentMaintenanceOf`): an
+// amount below zero moves to the party's other line as an amount above
+// zero, to the cent (`PutMaintenanceAmount`), and the line it left shows no
+// amount; the party's net stays as it was. A box
+// holding a slip is left for the window's reading to name. A line below
+// zero beside an amount the other way on the party's other line is left as
+// it holds: the message naming both is returned, with the box below zero in
+// `held`; empty when every line reads as the court reads it. Reads the four
+// boxes once each and writes only those it moves.
+QString PutCurrentMaintenanceAsCourtReads(Form& window, std::span<const MaintenanceLineBoxes> parties,
+                                          Control** held);
