@@ -9,6 +9,7 @@
 #include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 #include "support/WorksheetCalc.h"
+#include "worksheet/Form5.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -62,6 +63,20 @@ int WSCSSWorksheetsPageCount() {
 namespace {
 
 const QString kEntryError = QStringLiteral("Entry Error");
+
+// The split transfer the results window shows for the case, positive when
+// the other party pays the claimant: where its run is of a split family by
+// the Arvey formula and worked as the worksheet works it, with its
+// limitations (or none arising) and no deviation taken.
+std::optional<double> ResultsWindowArveyTransfer() {
+  if (!Forms::Loaded<Form5>()) return std::nullopt;
+  const ChildSupportRecord& run = Forms::Get<Form5>().ShownRun();
+  const ChildSupportResults& r = run.results;
+  if (run.custodyType != "Split" || !run.arvey) return std::nullopt;
+  if (r.LimitationFound && run.applyLimitsFlag != 1) return std::nullopt;
+  if (r.ClaimDeviationApplied || r.OtherDeviationApplied) return std::nullopt;
+  return r.ChildSupportAmount;
+}
 
 ExtrapolationRule ChosenRule(Form1& express, Form9& ws) {
   auto checked = [&](const char* item) {
@@ -143,6 +158,9 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
 
   RSAttachment att = ComputeRSAttachment(in);
   att.caption = WSCaseCaption(SnapshotWorksheet());
+  // In column terms: column 1 pays column 2 when it is the paying party's.
+  if (const std::optional<double> shown = ResultsWindowArveyTransfer())
+    att.caseTransfer = in.claimantInColumn2 ? *shown : -*shown;
   if (att.unplacedChild > 0) {
     express.Show();
     express.C(QStringLiteral("ClaimChild"), att.unplacedChild - 1).SetFocus();

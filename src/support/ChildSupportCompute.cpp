@@ -152,9 +152,10 @@ class Run {
   // (the child support request refuses such a case; the results window's
   // switches and the other callers get no transfer).
   double SharedTransfer(double claimObligation, double otherObligation) const;
-  // The Arvey transfer: each parent pays its obligation in proportion to the
-  // share of the pass's children living with the other parent, in whole
-  // dollars, and the difference of the two.
+  // The Arvey transfer (`WeighedByArvey`): each parent pays its obligation
+  // in proportion to the share of the pass's children living with the other
+  // parent, in whole dollars, and the difference of the two; positive when
+  // the other party pays the claimant.
   double ArveyTransfer(int16_t k, double claimObligation, double otherObligation) const;
 
   const ChildSupportInputs& in_;
@@ -416,9 +417,8 @@ double Run::SharedTransfer(double claimObligation, double otherObligation) const
 }
 
 double Run::ArveyTransfer(int16_t k, double claimObligation, double otherObligation) const {
-  const float children = k;
-  return WeighedTransfer(otherObligation, ResidenceWeight(ClaimSplitByTier[k - 1], children), claimObligation,
-                         ResidenceWeight(OtherSplitByTier[k - 1], children));
+  return WeighedByArvey(otherObligation, OtherSplitByTier[k - 1], claimObligation, ClaimSplitByTier[k - 1], k)
+      .Transfer();
 }
 
 void Run::ExpensesAndTransfer(int16_t k) {

@@ -136,6 +136,28 @@ inline double IncomeAfterSupport(double net, double transfer, double expensesPai
   return (receives ? net + paid : net - paid) - WholeDollars(expensesPaid);
 }
 
+// The split transfer by the Arvey formula, the one owner of it: each
+// parent's obligation weighed by the share of the children living with the
+// other parent (`ResidenceWeight`, of `children`), in whole dollars
+// (`ShareOf`), and the difference of the two. The child support computation
+// weighs a pass's net obligations by the case's split of its children (the
+// results window, the report and the order summary state it); the split
+// synopsis and the split attachment's notice weigh the worksheet's lines 17
+// by the children each column's parent keeps (`ArveyWeighedObligations`,
+// support/WorksheetCalc.h). Where the worksheet was changed by hand, each
+// paper still states the one transfer of its own figures, and the
+// worksheets preview tells where the two differ (`RSAttachmentNotice`).
+struct ArveyWeighed {
+  double first = 0, second = 0;  // each parent's obligation, weighed
+  // What the first parent pays the second (below zero: the second pays).
+  double Transfer() const { return first - second; }
+};
+inline ArveyWeighed WeighedByArvey(double firstObligation, float childrenWithFirst, double secondObligation,
+                                   float childrenWithSecond, float children) {
+  return {ShareOf(firstObligation, ResidenceWeight(childrenWithSecond, children)),
+          ShareOf(secondObligation, ResidenceWeight(childrenWithFirst, children))};
+}
+
 // The transfer from the other party to the claimant of two weighed
 // obligations: the difference of the two, each in whole dollars.
 inline double WeighedTransfer(double otherObligation, double otherWeight, double claimObligation,

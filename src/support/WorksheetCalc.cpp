@@ -247,9 +247,9 @@ WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInpu
 
 ArveyObligations ArveyWeighedObligations(const WorksheetVars& v, int column1Children, int column2Children) {
   const int total = column1Children + column2Children;
-  auto weighed = [&](const WSField& line17, int withOtherParent) -> WSField {
-    if (!line17 || total <= 0) return std::nullopt;
-    return ShareOf(*line17, ResidenceWeight(static_cast<float>(withOtherParent), static_cast<float>(total)));
-  };
-  return {weighed(v.a17NEWf, column2Children), weighed(v.a17NEWm, column1Children)};
+  if (total <= 0) return {};
+  const ArveyWeighed w = WeighedByArvey(v.a17NEWf.value_or(0), static_cast<float>(column1Children),
+                                        v.a17NEWm.value_or(0), static_cast<float>(column2Children),
+                                        static_cast<float>(total));
+  return {v.a17NEWf ? WSField(w.first) : std::nullopt, v.a17NEWm ? WSField(w.second) : std::nullopt};
 }

@@ -1838,6 +1838,91 @@ TEST_F(TransferFixture, AnEarlierEditionsSheetWhereTheClaimantPaysPrintsAsTheCou
   }
 }
 
+// A split family by the Arvey formula whose worksheet is changed by hand
+// after Get Data: every paper states the one transfer of its own figures,
+// worked by the one Arvey owner (the results window and its report from the
+// case, the worksheet's attachment notice and the split synopsis from the
+// worksheet's lines 17), and the worksheets preview tells both before it
+// opens. The claimant (column 2) keeps the child of 4 and earns 6,000 a
+// month; the other party keeps the child of 9 and earns 3,500, then 4,500
+// typed on its line 1a. With a child each way, each line 17 is weighed by
+// 1/2: the worksheet's transfer is half the difference of its lines 17, each
+// half in whole dollars, as read from the printed page.
+TEST_F(TransferFixture, ASplitSheetChangedByHandStatesItsOwnTransferAndTellsBoth) {
+  TransferCase c;
+  c.method = Method::SplitArvey;
+  c.ages = {4, 9};
+  c.claimantInColumn2 = true;
+  c.claimWages = 6000;
+  c.otherWages = 3500;
+  c.otherHead = true;
+  EnterCase(c);
+  if (HasFatalFailure()) return;
+  answerYes = false;
+  messages.clear();
+  X("ChildSupportButton").RunClick();
+  ASSERT_TRUE(Forms::Loaded<Form5>());
+  ASSERT_EQ(Forms::Get<Form5>().C(QStringLiteral("ApplyLimits")).Caption(), QStringLiteral("No Limitations"));
+  const std::optional<double> results = ResultsFigure();
+  ASSERT_TRUE(results);
+  QTemporaryDir dir;
+  const std::vector<PdfPage> agreed = WorksheetOfTheCase(dir.filePath(QStringLiteral("agreed.pdf")));
+  EXPECT_TRUE(attachmentNotices.isEmpty()) << attachmentNotices.join(QLatin1Char('\n')).toStdString();
+
+  // The other party's line 1a typed over, then the preview.
+  QLineEdit* wages = qobject_cast<QLineEdit*>(ws->C(QStringLiteral("a1f"), 0).widget());
+  ASSERT_NE(wages, nullptr);
+  wages->setFocus();
+  wages->selectAll();
+  QTest::keyClicks(wages, QStringLiteral("4500"));
+  messages.clear();
+  ws->PreviewPrintWS_Click();
+  ASSERT_TRUE(Forms::Loaded<FormVS>());
+  const QString pdf = dir.filePath(QStringLiteral("changed.pdf"));
+  ASSERT_TRUE(print::WritePdf(VS().Doc(), pdf));
+  ReturnFromPreview(true);
+  const std::vector<PdfPage> pages = ReadPdf(pdf);
+  ASSERT_GE(pages.size(), 3u);
+  const SheetRow line17 = Sheet{pages}(3, "whichever is greater)");
+  const double sheetTransfer = std::floor(line17.col1 / 2 + 0.5) - std::floor(line17.col2 / 2 + 0.5);
+  // In column terms (column 1 paying): the claimant is column 2.
+  const double resultsTransfer = *results;
+  ASSERT_NE(sheetTransfer, resultsTransfer);
+  auto inWords = [](double t) {
+    if (t == 0) return QStringLiteral("No Transfer Payment");
+    QString digits = QString::number(std::fabs(t), 'f', 0);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
+    const int payer = t > 0 ? 1 : 2;
+    return QStringLiteral("A Transfer Payment Of $%1 Per Month, Paid By The Parent In Column %2 To The Parent In "
+                          "Column %3")
+        .arg(digits)
+        .arg(payer)
+        .arg(3 - payer);
+  };
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, kRSAttachmentNoticeTitle);
+  EXPECT_TRUE(messages[0].text.contains(
+      QStringLiteral("The Worksheet's Lines 17 (And The Split Custody Synopsis): %1. The Results Window: %2.")
+          .arg(inWords(sheetTransfer), inWords(resultsTransfer))))
+      << messages[0].text.toStdString();
+
+  // The split synopsis states the worksheet's transfer; the results window
+  // keeps its own.
+  messages.clear();
+  ws->PreviewSplit_Click();
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  const QStringList synopsis = PreviewPdf(true);
+  ReturnFromPreview(true);
+  ASSERT_FALSE(synopsis.isEmpty());
+  static const QRegularExpression transfers(
+      QStringLiteral("Parent ([12]) Transfers The Difference: \\$([0-9,]+) Per Month To Parent ([12])"));
+  const QRegularExpressionMatch m = transfers.match(pdfpages::Flat(synopsis[0]));
+  ASSERT_TRUE(m.hasMatch()) << pdfpages::Flat(synopsis[0]).toStdString();
+  const double amount = QString(m.captured(2)).remove(QLatin1Char(',')).toDouble();
+  EXPECT_EQ(m.captured(1).toInt() == 1 ? amount : -amount, sheetTransfer) << "the synopsis's transfer";
+  EXPECT_EQ(ResultsFigure(), results);
+}
+
 // Who files as head of household, by the case's method: the claimant keeping
 // the children (with `careChildren` in day care), the other party when it
 // keeps them or some of them; in shared custody each files single, and the
