@@ -19,6 +19,9 @@ QString PutCurrentMaintenanceAsCourtReads(Form& window, std::span<const Maintena
   for (const MaintenanceLineBoxes& names : parties) {
     Control& received = window.C(QLatin1String(names.received));
     Control& paid = window.C(QLatin1String(names.paid));
+    // No minus sign, nothing below zero: the calculation's usual case reads
+    // no number here.
+    if (!received.Text().contains(QLatin1Char('-')) && !paid.Text().contains(QLatin1Char('-'))) continue;
     const std::optional<double> r = ReadNumberBox(received).value, p = ReadNumberBox(paid).value;
     if (!r || !p || (*r >= 0 && *p >= 0)) continue;
     if (const std::optional<MaintenanceLines> read = CurrentMaintenanceOf(MaintenanceLines{*r, *p})) {

@@ -25,7 +25,8 @@ void PutMaintenanceAmount(Control& box, double amount);
 // holding a slip is left for the window's reading to name. A line below
 // zero beside an amount the other way on the party's other line is left as
 // it holds: the message naming both is returned, with the box below zero in
-// `held`; empty when every line reads as the court reads it. Reads the four
-// boxes once each and writes only those it moves.
+// `held`; empty when every line reads as the court reads it. Reads a number
+// only from a pair of boxes one of which shows a minus sign, and writes only
+// the boxes it moves.
 QString PutCurrentMaintenanceAsCourtReads(Form& window, std::span<const MaintenanceLineBoxes> parties,
                                           Control** held);
