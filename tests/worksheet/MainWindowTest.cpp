@@ -797,16 +797,18 @@ TEST_F(MainWindowTest, CurrentMaintenanceIsPutOnTheLinesTheCourtReads) {
   }
 
   // A line below zero beside an amount the other way on the same parent's
-  // other line: named, the focus on it, the case as it was.
-  const std::pair<const char*, const char*> refused[] = {{"d1mCM", "f2mCM"}, {"f2fCM", "d1fCM"}};
-  for (const auto& [below, beside] : refused) {
+  // other line, a part of a dollar too: named, the focus on it, the case as
+  // it was.
+  const std::tuple<const char*, const char*, const char*> refused[] = {
+      {"d1mCM", "f2mCM", "$ 300"}, {"f2fCM", "d1fCM", "$ 300"}, {"d1fCM", "f2fCM", "$ .75"}, {"f2mCM", "d1mCM", "$ .75"}};
+  for (const auto& [below, beside, besideText] : refused) {
     SCOPED_TRACE(below);
     Put("d1fCM", "$");
     Put("f2fCM", "$");
     Put("d1mCM", "$");
     Put("f2mCM", "$");
     type(below, -1, "-$ 2,150.40");
-    type(beside, -1, "$ 300");
+    type(beside, -1, besideText);
     main->CalcFlag = 0;
     const CaseState before = CaseState::Capture();
     messages.clear();
@@ -815,8 +817,8 @@ TEST_F(MainWindowTest, CurrentMaintenanceIsPutOnTheLinesTheCourtReads) {
     EXPECT_EQ(messages[0].title, kEntryError);
     EXPECT_EQ(messages[0].text,
               BoxOfItsWindow(W(below)) + QStringLiteral(" Holds \"-$ 2,150.40\", Which Is Below Zero, And ") +
-                  BoxOfItsWindow(W(beside)) +
-                  QStringLiteral(" Holds \"$ 300\". The Court's Form States Maintenance Received And Maintenance "
+                  BoxOfItsWindow(W(beside)) + QStringLiteral(" Holds \"%1\".").arg(QLatin1String(besideText)) +
+                  QStringLiteral(" The Court's Form States Maintenance Received And Maintenance "
                                  "Paid Each As An Amount, Never Below Zero: Please Enter What Is Received As "
                                  "Maintenance Received And What Is Paid As Maintenance Paid."));
     EXPECT_EQ(main->CalcFlag, 1);
