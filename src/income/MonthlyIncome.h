@@ -93,7 +93,6 @@ CurrentMaintenance CurrentMaintenanceOf(double otherPaysClaimant);
 // each as its box holds it.
 struct MaintenanceLines {
   double received = 0, paid = 0;
-  bool operator==(const MaintenanceLines&) const = default;
 };
 // Those lines as the court reads them, by the rule above: an amount below
 // zero received is that amount paid, one below zero paid is received, so

@@ -120,6 +120,11 @@ TEST(RSAttachment, TheNoticeNamesBothFiguresWhereLineGIsNotTheCasesTransfer) {
                                          "Parent In Column 2. The Results Window: A Transfer Payment Of $766 Per "
                                          "Month, Paid By The Parent In Column 1 To The Parent In Column 2.") + check,
        766},
+      {"the results window shows a dollar", 2012, 480,
+       twoTransfers + QStringLiteral("A Transfer Payment Of $766 Per Month, Paid By The Parent In Column 1 To The "
+                                     "Parent In Column 2. The Results Window: A Transfer Payment Of $1 Per Month, "
+                                     "Paid By The Parent In Column 1 To The Parent In Column 2.") + check,
+       1},
       {"no line 17, whatever the results window shows", 1571, std::nullopt, QString(), 100},
   };
   for (const Row& r : rows) {

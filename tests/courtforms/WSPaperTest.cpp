@@ -1923,6 +1923,44 @@ TEST_F(TransferFixture, ASplitSheetChangedByHandStatesItsOwnTransferAndTellsBoth
   EXPECT_EQ(ResultsFigure(), results);
 }
 
+// The results window's transfer is set against the worksheet's only where it
+// is worked as the worksheet works it: a deviation for another family
+// taken by one parent (the other's limitation keeps the deviation from it)
+// is no worksheet line, and the worksheets preview names no difference for
+// it. The claimant (column 2, 1,500 a month) keeps the child of 4 and is
+// held to its limitation; the other party (6,000) keeps the child of 9 and
+// has a child of 5 at home from another relationship.
+TEST_F(TransferFixture, AResultsWindowShowingADeviationIsNotSetAgainstTheSplitSheet) {
+  TransferCase c;
+  c.method = Method::SplitArvey;
+  c.ages = {4, 9};
+  c.claimantInColumn2 = true;
+  c.claimWages = 1500;
+  c.otherWages = 6000;
+  c.otherHead = true;
+  c.otherFamily = true;
+  EnterCase(c);
+  if (HasFatalFailure()) return;
+  answerYes = false;
+  X("ChildSupportButton").RunClick();
+  ASSERT_TRUE(Forms::Loaded<Form5>());
+  Form5& results = Forms::Get<Form5>();
+  ASSERT_EQ(results.C(QStringLiteral("ApplyLimits")).Caption(), QStringLiteral("Show Limits"));
+  results.C(QStringLiteral("ApplyLimits")).RunClick();
+  const std::optional<double> limited = ResultsFigure();
+  ASSERT_EQ(results.C(QStringLiteral("ApplyDev")).Caption(), QStringLiteral("Show Deviation"));
+  results.C(QStringLiteral("ApplyDev")).RunClick();
+  const std::optional<double> deviated = ResultsFigure();
+  ASSERT_TRUE(limited && deviated);
+  ASSERT_NE(*deviated, *limited) << "the other party's deviation moves the transfer";
+  ASSERT_FALSE(CSResults.ClaimDeviationApplied);
+  ASSERT_TRUE(CSResults.OtherDeviationApplied);
+  QTemporaryDir dir;
+  WorksheetOfTheCase(dir.filePath(QStringLiteral("deviated.pdf")));
+  for (const QString& notice : attachmentNotices)
+    EXPECT_FALSE(notice.contains(QStringLiteral("Give Two Transfers"))) << notice.toStdString();
+}
+
 // Who files as head of household, by the case's method: the claimant keeping
 // the children (with `careChildren` in day care), the other party when it
 // keeps them or some of them; in shared custody each files single, and the

@@ -768,6 +768,10 @@ TEST_F(MainWindowTest, CurrentMaintenanceIsPutOnTheLinesTheCourtReads) {
       // Both lines of the father below zero: each goes to the other line.
       {"both lines below zero", true, "-100", "-$ 300.50", "$", "$", "$ 300.50", "$ 100.00", "$", "$", "$ 4,301",
        "$ 100", "$ 4,201", "$ 3,000", "$ 0", "$ 3,000"},
+      // A minus sign on no amount is no amount below zero: the lines stay
+      // as typed.
+      {"a minus sign on no amount", true, "-0", "$ 300", "$", "$", "-0", "$ 300", "$", "$", "$ 4,000", "$ 300",
+       "$ 3,700", "$ 3,000", "$ 0", "$ 3,000"},
       // Amounts above zero stay as typed.
       {"nothing below zero", true, "$ 100", "$ 300", "$", "$ 0", "$ 100", "$ 300", "$", "$ 0", "$ 4,100", "$ 300",
        "$ 3,800", "$ 3,000", "$ 0", "$ 3,000"},
