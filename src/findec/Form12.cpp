@@ -465,8 +465,9 @@ bool Form12::SaveFinDec(const QString& path) {
 }
 
 QString Form12::PutCurrentMaintenanceAsCourtReads(Control** held) {
-  static constexpr MaintenanceLineBoxes kColumns[] = {{"d31pCurrent", "f32pCurrent"}, {"d31rCurrent", "f32rCurrent"}};
-  return ::PutCurrentMaintenanceAsCourtReads(*this, kColumns, held);
+  const MaintenanceLineBoxes columns[] = {{&C(QStringLiteral("d31pCurrent")), &C(QStringLiteral("f32pCurrent"))},
+                                          {&C(QStringLiteral("d31rCurrent")), &C(QStringLiteral("f32rCurrent"))}};
+  return ::PutCurrentMaintenanceAsCourtReads(columns, held);
 }
 
 bool Form12::OpenFinDec(const QString& path) {

@@ -4,7 +4,7 @@
 
 #include "income/MonthlyIncome.h"
 #include "platform/Convert.h"
-#include "platform/Form.h"
+#include "platform/Controls.h"
 #include "shell/BoxNames.h"
 #include "shell/NumberBoxes.h"
 
@@ -13,12 +13,11 @@ void PutMaintenanceAmount(Control& box, double amount) {
   if (box.Text() == QLatin1String("$ .00")) box.SetText(QStringLiteral("$"));
 }
 
-QString PutCurrentMaintenanceAsCourtReads(Form& window, std::span<const MaintenanceLineBoxes> parties,
-                                          Control** held) {
+QString PutCurrentMaintenanceAsCourtReads(std::span<const MaintenanceLineBoxes> parties, Control** held) {
   if (held) *held = nullptr;
-  for (const MaintenanceLineBoxes& names : parties) {
-    Control& received = window.C(QLatin1String(names.received));
-    Control& paid = window.C(QLatin1String(names.paid));
+  for (const MaintenanceLineBoxes& boxes : parties) {
+    Control& received = *boxes.received;
+    Control& paid = *boxes.paid;
     // No minus sign, nothing below zero: the calculation's usual case reads
     // no number here.
     if (!received.Text().contains(QLatin1Char('-')) && !paid.Text().contains(QLatin1Char('-'))) continue;

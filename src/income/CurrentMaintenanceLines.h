@@ -6,12 +6,13 @@
 #include <span>
 
 class Control;
-class Form;
 
-// One party's two boxes: maintenance received and maintenance paid.
+// One party's two boxes: maintenance received and maintenance paid. Each
+// window finds its boxes once, when it is built: the worksheet's
+// calculation runs this at every Calculate.
 struct MaintenanceLineBoxes {
-  const char* received;
-  const char* paid;
+  Control* received = nullptr;
+  Control* paid = nullptr;
 };
 
 // A maintenance amount in its box, to the cent ("$ 2,150.40"); no amount is
@@ -28,5 +29,4 @@ void PutMaintenanceAmount(Control& box, double amount);
 // `held`; empty when every line reads as the court reads it. Reads a number
 // only from a pair of boxes one of which shows a minus sign, and writes only
 // the boxes it moves.
-QString PutCurrentMaintenanceAsCourtReads(Form& window, std::span<const MaintenanceLineBoxes> parties,
-                                          Control** held);
+QString PutCurrentMaintenanceAsCourtReads(std::span<const MaintenanceLineBoxes> parties, Control** held);

@@ -81,6 +81,8 @@ Form9::Form9()
   // wrap at the same width whatever their number.
   if (auto* of = qobject_cast<QPlainTextEdit*>(C(QStringLiteral("OFText")).widget()))
     of->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  maintenanceLines_ = {MaintenanceLineBoxes{&C(QStringLiteral("d1fCM")), &C(QStringLiteral("f2fCM"))},
+                       MaintenanceLineBoxes{&C(QStringLiteral("d1mCM")), &C(QStringLiteral("f2mCM"))}};
   BindHandlers();
 }
 
@@ -146,8 +148,7 @@ void Form9::ApplyPrintFont() {
 }
 
 QString Form9::PutCurrentMaintenanceAsCourtReads(Control** held) {
-  static constexpr MaintenanceLineBoxes kColumns[] = {{"d1fCM", "f2fCM"}, {"d1mCM", "f2mCM"}};
-  return ::PutCurrentMaintenanceAsCourtReads(*this, kColumns, held);
+  return ::PutCurrentMaintenanceAsCourtReads(maintenanceLines_, held);
 }
 
 bool Form9::CalculateForPrinting(bool* recalculated) {

@@ -2,8 +2,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <array>
 #include <span>
 
+#include "income/CurrentMaintenanceLines.h"
 #include "platform/Form.h"
 
 // The worksheet window "Worksheet": the Washington State Child Support
@@ -114,4 +116,6 @@ class Form9 : public Form {
   QStringList CalculationState() const;
   bool BlankSheet() const;
   QStringList calculated_;
+  // Lines 1d and 2g of the current marriage, column 1's then column 2's.
+  std::array<MaintenanceLineBoxes, 2> maintenanceLines_{};
 };
