@@ -82,7 +82,7 @@ void BM_ComputeWorksheetLines(benchmark::State& state) {
   in.numChildren = 2;
   in.kids0To11 = 2;
   PerChildAmounts perChild;
-  float total = 0;
+  double total = 0;
   for (auto _ : state) {
     WorksheetVars v = entered;
     benchmark::DoNotOptimize(ComputeWorksheetLines(v, in, perChild, total));

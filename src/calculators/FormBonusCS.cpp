@@ -74,8 +74,8 @@ void FormBonusCS::ButtonPlus1_Click() {
   // The transfer the child support request applies: a slip in its box is
   // named before anything of the case changes.
   if (RefuseUnreadNumberBoxes({&maintTransfer})) return;
-  const float maintTransfer0 = ToSingle(NumberBoxValue(maintTransfer));
-  const float maintenance = express.C(QStringLiteral("ApplyMaintToCS")).Value() == 0 ? 0.0f : maintTransfer0;
+  const double maintTransfer0 = NumberBoxValue(maintTransfer);
+  const double maintenance = express.C(QStringLiteral("ApplyMaintToCS")).Value() == 0 ? 0.0 : maintTransfer0;
   // A case the child support computation refuses is refused before anything
   // of it changes.
   if (RefuseChildSupportCase(maintenance)) return;

@@ -24,7 +24,7 @@ class FormBonusCS : public Form {
   float CSWithoutBonus = 0;
   float CSWithBonus = 0;
   float CSDifference = 0;
-  float SavedMaintTransfer = 0;
+  double SavedMaintTransfer = 0;
   QString SavedPayerEarned;
   float AverageBonus = 0;
   float TransferShare = 0;

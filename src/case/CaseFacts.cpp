@@ -1,6 +1,7 @@
 #include "case/CaseFacts.h"
 
 #include "case/CaseGlobals.h"
+#include "platform/Numeric.h"
 
 CaseFacts TakeCaseFacts() {
   CaseFacts f;
@@ -18,12 +19,12 @@ CaseFacts TakeCaseFacts() {
   f.otherUnder17Children = OtherUnder17Children;
   f.claimCareChildren = ClaimCareChildren;
   f.otherCareChildren = OtherCareChildren;
-  f.claimDayCareAmt = ClaimDayCareAmt;
-  f.otherDayCareAmt = OtherDayCareAmt;
-  f.claimHealthCareAmt = ClaimHealthCareAmt;
-  f.otherHealthCareAmt = OtherHealthCareAmt;
-  f.claimSpecialAmt = ClaimSpecialAmt;
-  f.otherSpecialAmt = OtherSpecialAmt;
+  f.claimDayCareAmt = ToSingle(ClaimDayCareAmt);
+  f.otherDayCareAmt = ToSingle(OtherDayCareAmt);
+  f.claimHealthCareAmt = ToSingle(ClaimHealthCareAmt);
+  f.otherHealthCareAmt = ToSingle(OtherHealthCareAmt);
+  f.claimSpecialAmt = ToSingle(ClaimSpecialAmt);
+  f.otherSpecialAmt = ToSingle(OtherSpecialAmt);
   f.marriageYears = MarriageYears;
   f.claimAgeYears = ClaimAgeYears;
   f.claimEdSkill = ClaimEdSkill;

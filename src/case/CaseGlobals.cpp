@@ -52,15 +52,15 @@ int16_t ClaimCareChildren = 0;
 int16_t OtherCareChildren = 0;
 
 // Child-rearing expenses (monthly)
-float ClaimDayCareAmt = 0;
-float OtherDayCareAmt = 0;
-float ClaimSpecialAmt = 0;
-float OtherSpecialAmt = 0;
-float ClaimHealthCareAmt = 0;
-float OtherHealthCareAmt = 0;
+double ClaimDayCareAmt = 0;
+double OtherDayCareAmt = 0;
+double ClaimSpecialAmt = 0;
+double OtherSpecialAmt = 0;
+double ClaimHealthCareAmt = 0;
+double OtherHealthCareAmt = 0;
 
 // Maintenance
-float MaintenanceMonthly = 0;
+double MaintenanceMonthly = 0;
 float ClaimAgeYears = 0;
 float MarriageYears = 0;
 int16_t CaregiverType = 0;

@@ -95,18 +95,18 @@ extern int16_t OtherCareChildren;
 
 // --- Child-rearing expenses (monthly) --------------------------------------
 // Day care each party pays (0 without minors).
-extern float ClaimDayCareAmt;
-extern float OtherDayCareAmt;
+extern double ClaimDayCareAmt;
+extern double OtherDayCareAmt;
 // Special child-rearing expenses and health care (0 without minors).
-extern float ClaimSpecialAmt;
-extern float OtherSpecialAmt;
-extern float ClaimHealthCareAmt;
-extern float OtherHealthCareAmt;
+extern double ClaimSpecialAmt;
+extern double OtherSpecialAmt;
+extern double ClaimHealthCareAmt;
+extern double OtherHealthCareAmt;
 
 // --- Maintenance -------------------------------------------------------------
 // Current monthly maintenance between the parties: positive when the claimant
 // receives it, negative when the claimant pays it.
-extern float MaintenanceMonthly;
+extern double MaintenanceMonthly;
 // Maintenance inputs: the claimant's age, the years of marriage, the
 // caregiver characterization (1 claimant primary, 2 claimant at least half,
 // 3 other parent primary) and the education and skills score (0 to 15).

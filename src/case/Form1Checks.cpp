@@ -270,11 +270,11 @@ int16_t CheckChildrenAndCustody(Form1& f) {
 // ---------------------------------------------------------------------------
 // Stage 2: expenses, day care credit children and possession
 
-int16_t ReadAmount(Form1& f, const char* name, float& amount, const QString& message) {
+int16_t ReadAmount(Form1& f, const char* name, double& amount, const QString& message) {
   Control& box = f.C(QString::fromLatin1(name));
   const std::optional<double> a = Entered(box);
   if (!a) return Refuse(box, message);
-  amount = static_cast<float>(*a);
+  amount = *a;
   return kGood;
 }
 
@@ -864,6 +864,6 @@ int16_t Form1::CheckDataEntry3() {
   if (SilentRecalc == 1) return kGood;
   // Read first by CheckDataEntry1, as every number box of the window; an
   // empty box is no maintenance.
-  MaintenanceMonthly = ToSingle(NumberBoxValue(C(QStringLiteral("CurrentMaintTransfer"))));
+  MaintenanceMonthly = NumberBoxValue(C(QStringLiteral("CurrentMaintTransfer")));
   return kGood;
 }

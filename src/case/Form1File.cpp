@@ -762,6 +762,10 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
   const float width = factors.Width();
   factors.SetWidth(1440);
   factors.SetWidth(width);
+  // The worksheet's current maintenance as the court reads it, whatever the
+  // file's edition wrote (one that cannot be put so is named when the
+  // worksheet is calculated).
+  f9.PutCurrentMaintenanceAsCourtReads();
   // The declaration's one box the case file holds is kept there.
   w.f12->MarkEntriesKept();
   MarkCaseKept();

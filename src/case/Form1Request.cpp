@@ -90,7 +90,7 @@ void Form1::ChildSupportButton_Click() {
   if (RefuseSharedWithoutOvernights(*this)) return;
   // The computation's own refusal, asked before any window changes.
   {
-    const float maintenance = C(QStringLiteral("ApplyMaintToCS")).Value() == 1 ? MaintenanceMonthly : 0.0f;
+    const double maintenance = C(QStringLiteral("ApplyMaintToCS")).Value() == 1 ? MaintenanceMonthly : 0.0;
     const ChildSupportInputs inputs = GatherChildSupportInputs();
     const ChildSupportRefusal refusal = CheckChildSupportRun(inputs, maintenance);
     if (refusal != ChildSupportRefusal::None) {

@@ -1,5 +1,7 @@
 #include "courtforms/RSAttachment.h"
 
+#include <cmath>
+
 #include "platform/Convert.h"
 #include "printing/TextAttachment.h"
 #include "support/WholeDollars.h"
@@ -58,7 +60,23 @@ RSAttachment ComputeRSAttachment(const RSAttachmentInputs& in) {
   return att;
 }
 
-QString RSAttachmentNotice(const RSAttachment& att) {
+namespace {
+
+const QString kNoticeMoney = QStringLiteral("$###,##0");
+
+// A transfer between the columns in words: positive when column 1 pays.
+QString TransferInWords(double transfer) {
+  if (transfer == 0) return QStringLiteral("No Transfer Payment");
+  const int payer = transfer > 0 ? 1 : 2;
+  return QStringLiteral("A Transfer Payment Of %1 Per Month, Paid By The Parent In Column %2 To The Parent In "
+                        "Column %3")
+      .arg(Format(std::fabs(transfer), kNoticeMoney))
+      .arg(payer)
+      .arg(3 - payer);
+}
+
+// Line G against the worksheet's transfer; empty when they agree.
+QString LineGNotice(const RSAttachment& att) {
   if (!att.g[0] || !att.g[1] || !att.transfer) return QString();
   // Each figure as the page prints it: whole dollars.
   const double g1 = RoundWhole(*att.g[0]), g2 = RoundWhole(*att.g[1]);
@@ -70,8 +88,9 @@ QString RSAttachmentNotice(const RSAttachment& att) {
   const bool samePayer = higherColumn == 0 || payerColumn == 0 || higherColumn == payerColumn;
   if (higher == amount && samePayer) return QString();
 
-  const QString money = QStringLiteral("$###,##0");
-  auto figure = [&](double v) { return v < 0 ? QStringLiteral("-") + Format(-v, money) : Format(v, money); };
+  auto figure = [&](double v) {
+    return v < 0 ? QStringLiteral("-") + Format(-v, kNoticeMoney) : Format(v, kNoticeMoney);
+  };
   QString text = QStringLiteral("Line G Of The Attachment For Residential Split Adjustment Shows %1 For Column 1 And "
                                 "%2 For Column 2, And The Form Says To Enter The Higher Amount, %3, As The Amount "
                                 "For The Parent Paying Support. ")
@@ -81,12 +100,33 @@ QString RSAttachmentNotice(const RSAttachment& att) {
   else
     text += QStringLiteral("This Case Computes A Transfer Payment Of %1 Per Month By The Arvey Formula, Paid By The "
                            "Parent In Column %2 To The Parent In Column %3.")
-                .arg(Format(amount, money))
+                .arg(Format(amount, kNoticeMoney))
                 .arg(payerColumn)
                 .arg(3 - payerColumn);
-  text += QStringLiteral(" The Split Custody Synopsis States The Case's Figure; The Attachment Prints As The State's "
-                         "Form Gives It. Please Check Which Figure The Order Should State.");
-  return text;
+  return text + QStringLiteral(" The Split Custody Synopsis States The Case's Figure; The Attachment Prints As The "
+                               "State's Form Gives It.");
+}
+
+// The worksheet's transfer against the results window's; empty when they
+// agree or the window shows none to compare.
+QString ResultsNotice(const RSAttachment& att) {
+  if (!att.transfer || !att.caseTransfer) return QString();
+  const double sheet = RoundWhole(*att.transfer), results = RoundWhole(*att.caseTransfer);
+  if (sheet == results) return QString();
+  return QStringLiteral("The Worksheet And The Child Support Results Window Give Two Transfers By The Arvey "
+                        "Formula. The Worksheet's Lines 17 (And The Split Custody Synopsis): %1. The Results Window: "
+                        "%2.")
+      .arg(TransferInWords(sheet), TransferInWords(results));
+}
+
+}  // namespace
+
+QString RSAttachmentNotice(const RSAttachment& att) {
+  QStringList parts;
+  for (const QString& part : {LineGNotice(att), ResultsNotice(att)})
+    if (!part.isEmpty()) parts << part;
+  if (parts.isEmpty()) return QString();
+  return parts.join(QLatin1Char(' ')) + QStringLiteral(" Please Check Which Figure The Order Should State.");
 }
 
 namespace {

@@ -42,6 +42,11 @@ struct RSAttachment {
   // The transfer the case computes for this family by the Arvey formula
   // (`ArveyWeighedObligations`), positive when column 1 pays column 2.
   WSField transfer;
+  // The transfer the child support results window shows for the case, in
+  // the same terms, where it shows a split family by the Arvey formula
+  // worked as the worksheet works it (with its limitations, no deviation);
+  // no value otherwise.
+  WSField caseTransfer;
 };
 
 // Lines A to G and the children of line B. Only the worksheet's children in
@@ -63,7 +68,9 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att);
 // two parents' obligations, each weighed by the children living with the
 // other. The two part where a line C is held at 0 or a limitation lowers
 // line 9: a lower income paying support because the other household pays
-// most of the expenses. Empty when they agree, or when a line G or the
-// transfer has no amount to compare.
+// most of the expenses. Also, where the worksheet's transfer is not the
+// one the results window shows for the case (a worksheet changed by hand,
+// or results of entries changed since), both, each paper stating its own.
+// Empty when they agree, or when there is no amount to compare.
 QString RSAttachmentNotice(const RSAttachment& att);
 inline const QString kRSAttachmentNoticeTitle = QStringLiteral("Split Attachment");

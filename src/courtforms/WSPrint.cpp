@@ -10,6 +10,7 @@
 #include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 #include "support/WorksheetCalc.h"
+#include "worksheet/Form5.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -63,6 +64,20 @@ int WSCSSWorksheetsPageCount() {
 namespace {
 
 const QString kEntryError = QStringLiteral("Entry Error");
+
+// The split transfer the results window shows for the case, positive when
+// the other party pays the claimant: where its run is of a split family by
+// the Arvey formula and worked as the worksheet works it, with its
+// limitations (or none arising) and no deviation taken.
+std::optional<double> ResultsWindowArveyTransfer() {
+  if (!Forms::Loaded<Form5>()) return std::nullopt;
+  const ChildSupportRecord& run = Forms::Get<Form5>().ShownRun();
+  const ChildSupportResults& r = run.results;
+  if (run.custodyType != "Split" || !run.arvey) return std::nullopt;
+  if (r.LimitationFound && run.applyLimitsFlag != 1) return std::nullopt;
+  if (r.ClaimDeviationApplied || r.OtherDeviationApplied) return std::nullopt;
+  return r.ChildSupportAmount;
+}
 
 ExtrapolationRule ChosenRule(Form1& express, Form9& ws) {
   auto checked = [&](const char* item) {
@@ -133,7 +148,7 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
   lines.oldTable = express.C(QStringLiteral("OldTable")).Checked();
   lines.extrapolateFlag = ws.C(QStringLiteral("Dont")).Checked() ? 0 : 1;
   lines.rule = ChosenRule(express, ws);
-  float total = 0;
+  double total = 0;
   // The worksheet was recalculated on screen just before, which refuses
   // the same lines; a refusal here is told and draws nothing.
   if (const WorksheetRefusal refusal = ComputeWorksheetLines(in.vars, lines, in.perChild, total);
@@ -144,6 +159,9 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
 
   RSAttachment att = ComputeRSAttachment(in);
   att.caption = WSCaseCaption(SnapshotWorksheet());
+  // In column terms: column 1 pays column 2 when it is the paying party's.
+  if (const std::optional<double> shown = ResultsWindowArveyTransfer())
+    att.caseTransfer = in.claimantInColumn2 ? *shown : -*shown;
   if (att.unplacedChild > 0) {
     express.Show();
     express.C(QStringLiteral("ClaimChild"), att.unplacedChild - 1).SetFocus();

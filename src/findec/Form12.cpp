@@ -15,6 +15,7 @@
 #include "findec/FinDecVars.h"
 #include "findec/Form12Design.h"
 #include "findec/PrintFinDec.h"
+#include "income/CurrentMaintenanceLines.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -523,6 +524,12 @@ bool Form12::SaveFinDec(const QString& path) {
   return false;
 }
 
+QString Form12::PutCurrentMaintenanceAsCourtReads(Control** held) {
+  const MaintenanceLineBoxes columns[] = {{&C(QStringLiteral("d31pCurrent")), &C(QStringLiteral("f32pCurrent"))},
+                                          {&C(QStringLiteral("d31rCurrent")), &C(QStringLiteral("f32rCurrent"))}};
+  return ::PutCurrentMaintenanceAsCourtReads(columns, held);
+}
+
 bool Form12::OpenFinDec(const QString& path) {
   // A save of this file that was stopped part-way kept a copy of the file as
   // it was: the user is told where, whatever the file holds now.
@@ -568,6 +575,9 @@ bool Form12::OpenFinDec(const QString& path) {
     FullSizeSheetFD();
   }
   ApplyFDFont();
+  // The current maintenance as the court reads it, whatever the file's
+  // edition wrote (one that cannot be put so is named when it is read).
+  PutCurrentMaintenanceAsCourtReads();
   // The file keeps no declarant. Its name tells whose it is, as the save
   // proposes it, and the declarant options then show that party: the names
   // proposed, Get Data and Estimate Taxes follow it. A name that tells no

@@ -50,6 +50,12 @@ class Form12 : public Form, public KeptDocument {
   // ("You"): the claimant is the declarant and the hidden pair says
   // petitioner, or the other party is and it says respondent.
   bool ClaimantIsDeclarant();
+  // The current marriage's maintenance received and paid of both columns
+  // as the court reads them, as the worksheet puts its lines 1d and 2g
+  // (`PutCurrentMaintenanceAsCourtReads`, income/CurrentMaintenanceLines.h):
+  // by every reading of the declaration before it is totalled or printed,
+  // and as a declaration file opens.
+  QString PutCurrentMaintenanceAsCourtReads(Control** held = nullptr);
   // What the declaration is called in the PDF file name its preview proposes
   // ("<case> - Financial Declaration - Claimant.pdf"): each party's sworn
   // paper a file of its own, so that printing one never offers to replace

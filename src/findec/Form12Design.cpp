@@ -41,8 +41,10 @@ int linesFor(const char* caption, float width, bool bold) {
 
 // The declaration's lines that can hold a negative: the incomes that take a
 // loss (interest and capital gains, business, other income, the year's
-// gross), the current marriage's maintenance (a transfer either way, copied
-// from the express window) and the income taxes Estimate Taxes writes
+// gross), the current marriage's maintenance (an earlier edition copied the
+// express window's signed transfer there; such a line, or a negative typed
+// there, is put on the line the court reads before the declaration is
+// totalled or printed) and the income taxes Estimate Taxes writes
 // (negative when refundable credits pass the tax). Every other amount (pay,
 // deductions, expenses, assets, debts) is never below zero; the totals are
 // the program's own figures of either sign.

@@ -58,6 +58,13 @@ bool MDIForm1::AssignFDVars() {
   Form12& fd = Forms::Get<Form12>();
   // Words never count as $0 without a word, whoever calls.
   if (RefuseWordsInFinDec(fd)) return false;
+  // The current maintenance as the court reads it, typed or opened.
+  Control* held = nullptr;
+  if (const QString refusal = fd.PutCurrentMaintenanceAsCourtReads(&held); !refusal.isEmpty()) {
+    ShowMsgBox(refusal, 0, QStringLiteral("Entry Error"));
+    held->SetFocus();
+    return false;
+  }
   const std::span<Control* const> boxes = fd.FieldControls();
   for (size_t i = 0; i < boxes.size(); ++i) {
     Control* box = boxes[i];

@@ -103,3 +103,14 @@ CurrentMaintenance CurrentMaintenanceOf(double otherPaysClaimant) {
   if (otherPaysClaimant < 0) m.claimantPays = -otherPaysClaimant;
   return m;
 }
+
+std::optional<MaintenanceLines> CurrentMaintenanceOf(const MaintenanceLines& asHeld) {
+  if ((asHeld.received < 0 && asHeld.paid > 0) || (asHeld.paid < 0 && asHeld.received > 0)) return std::nullopt;
+  // Each line by the signed rule, the party standing as the one whose
+  // figure it is: what the received line holds comes to it from the other
+  // party, what the paid line holds goes the other way.
+  const CurrentMaintenance fromReceived = CurrentMaintenanceOf(asHeld.received);
+  const CurrentMaintenance fromPaid = CurrentMaintenanceOf(-asHeld.paid);
+  return MaintenanceLines{fromReceived.claimantReceives + fromPaid.claimantReceives,
+                          fromReceived.claimantPays + fromPaid.claimantPays};
+}

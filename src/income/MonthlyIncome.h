@@ -16,6 +16,8 @@
 // what the party earns (`IncomeImputed`): the imputed wages are line 1f,
 // and no earned income of either kind counts beside them, neither in the
 // gross nor in the taxes on it (`FicaOnlyEarnings`, `CountedTotalIncome`).
+#include <optional>
+
 #include "income/PartyIncomeBlock.h"
 
 // One item a month: the cents the income window shows for it, and the
@@ -86,6 +88,21 @@ struct CurrentMaintenance {
   double Paid(bool claimant) const { return claimant ? claimantPays : claimantReceives; }
 };
 CurrentMaintenance CurrentMaintenanceOf(double otherPaysClaimant);
+
+// One party's two current maintenance lines of a paper (received, paid),
+// each as its box holds it.
+struct MaintenanceLines {
+  double received = 0, paid = 0;
+};
+// Those lines as the court reads them, by the rule above: an amount below
+// zero received is that amount paid, one below zero paid is received, so
+// the party's gross less its deductions, and so its net, stays as it was.
+// A worksheet an earlier edition's Get Data filled holds the signed figure
+// on the claimant's line 1d and the other party's line 2g; a user may type
+// a received line's payment as a negative. No value where a line below zero
+// stands beside an amount the other way on the party's other line: putting
+// it as the court reads it would add two entries into one line.
+std::optional<MaintenanceLines> CurrentMaintenanceOf(const MaintenanceLines& asHeld);
 
 // The party's monthly income and deductions from the yearly items (the
 // state the income windows keep whenever no command runs on them).

@@ -198,7 +198,7 @@ MaintRun CalculateMaint(bool drawRecommendation) {
   const ChildSupportRerun rerun = [&beforeRerun](float monthly) {
     ChildSupportRerunResult r;
     if (!beforeRerun) beforeRerun = CaseState::Capture();
-    const float found = MaintenanceMonthly;
+    const double found = MaintenanceMonthly;
     MaintenanceMonthly = monthly;
     r.refusal = RerunRefusal(RunChildSupport(), monthly);
     if (r.refusal != MaintenanceRefusal::None) {
@@ -216,7 +216,7 @@ MaintRun CalculateMaint(bool drawRecommendation) {
   // deduction of the income windows counted, the same on every road.
   const WorksheetNetsWith nets = [&controls](float monthly) {
     const MonthlyNetIncomes n = WorksheetNetIncomes(controls, monthly);
-    return WorksheetNets{n.claim, n.other};
+    return WorksheetNets{ToSingle(n.claim), ToSingle(n.other)};
   };
 
   // The business deduction hooks write the income block's deductions.

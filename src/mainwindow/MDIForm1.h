@@ -117,10 +117,10 @@ class MDIForm1 : public Form {
  private:
   // The monthly taxes of both parties an Estimate Taxes command places.
   struct MonthlyTaxes {
-    float claimIncomeTax = 0;
-    float otherIncomeTax = 0;
-    float claimPayroll = 0;
-    float otherPayroll = 0;
+    double claimIncomeTax = 0;
+    double otherIncomeTax = 0;
+    double claimPayroll = 0;
+    double otherPayroll = 0;
   };
   // The steps both Estimate Taxes commands share: shows the notice, brings
   // the income windows up to date, checks the express entries and estimates

@@ -35,10 +35,10 @@ bool MDIForm1::EstimateMonthlyTaxes(const QString& notice, MonthlyTaxes& taxes) 
   // counts it in the monthly net income, so that the worksheet's line 3 is
   // that net (support/WholeDollars.h); refundable credits can make the
   // income tax negative.
-  taxes.claimIncomeTax = ToSingle(MonthlyIncomeTax(t.ClaimFederalTax, t.ClaimTaxCredits, t.ClaimStateTax));
-  taxes.otherIncomeTax = ToSingle(MonthlyIncomeTax(t.OtherFederalTax, t.OtherTaxCredits, t.OtherStateTax));
-  taxes.claimPayroll = ToSingle(MonthlyWholeDollars(t.ClaimFICA));
-  taxes.otherPayroll = ToSingle(MonthlyWholeDollars(t.OtherFICA));
+  taxes.claimIncomeTax = MonthlyIncomeTax(t.ClaimFederalTax, t.ClaimTaxCredits, t.ClaimStateTax);
+  taxes.otherIncomeTax = MonthlyIncomeTax(t.OtherFederalTax, t.OtherTaxCredits, t.OtherStateTax);
+  taxes.claimPayroll = MonthlyWholeDollars(t.ClaimFICA);
+  taxes.otherPayroll = MonthlyWholeDollars(t.OtherFICA);
   return true;
 }
 

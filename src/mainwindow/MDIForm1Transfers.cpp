@@ -7,6 +7,7 @@
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
 #include "income/BusinessWindows.h"
+#include "income/CurrentMaintenanceLines.h"
 #include "income/IncomeWindows.h"
 #include "income/MonthlyIncome.h"
 #include "income/PartyIncomeBlock.h"
@@ -33,12 +34,6 @@ struct Columns {
 };
 
 Columns columnsOf(Form1& express) { return {express.C(QStringLiteral("MParentOption")).Value() != 0}; }
-
-// A maintenance amount in a worksheet box; no amount shows as the bare "$".
-void putMaintenance(Control& box, double amount) {
-  box.SetText(Format(amount, kCents));
-  if (box.Text() == QLatin1String("$ .00")) box.SetText(QStringLiteral("$"));
-}
 
 void setZeroExpense(Control& box) {
   if (box.Text() == QLatin1String("$")) box.SetText(QStringLiteral("$ 0"));
@@ -171,12 +166,12 @@ void MDIForm1::GetDataFrom() {
   // it, whichever way it goes; the two other boxes hold none, so a sheet
   // kept from an earlier transfer the other way says nothing twice.
   const double transfer = NumberBoxValue(express.C(QStringLiteral("CurrentMaintTransfer")));
-  MaintenanceMonthly = ToSingle(transfer);
+  MaintenanceMonthly = transfer;
   const CurrentMaintenance current = CurrentMaintenanceOf(transfer);
   for (const bool claimant : {true, false}) {
     auto own = [&](const char* f, const char* m) { return claimant ? col.Claimant(f, m) : col.Other(f, m); };
-    putMaintenance(box(own("d1fCM", "d1mCM")), current.Received(claimant));
-    putMaintenance(box(own("f2fCM", "f2mCM")), current.Paid(claimant));
+    PutMaintenanceAmount(box(own("d1fCM", "d1mCM")), current.Received(claimant));
+    PutMaintenanceAmount(box(own("f2fCM", "f2mCM")), current.Paid(claimant));
   }
 
   line("d1fPM", "d1mPM", &PartyMonthlyIncome::priorMaintenance);

@@ -395,8 +395,8 @@ void Report::PartyColumn(bool claimant) {
   amount(Format(12 * m.federalTax, kWideMinus));
   row(QStringLiteral(" Federal Tax Credits"), 12 * m.credits, kWide);
   rule();
-  const float preAdj = claimant ? r.ClaimPreAdjNet : r.OtherPreAdjNet;
-  row(QStringLiteral(" Pre Adj Income"), static_cast<double>(preAdj) * 12, kWide);
+  const double preAdj = claimant ? r.ClaimPreAdjNet : r.OtherPreAdjNet;
+  row(QStringLiteral(" Pre Adj Income"), preAdj * 12, kWide);
   rule();
   row(QStringLiteral(" Pre Adj Net/Month"), preAdj, kWide);
   if (run_.netOverrideState >= 1 && run_.netOverrideState <= 4) {
@@ -409,11 +409,11 @@ void Report::PartyColumn(bool claimant) {
     else amount(Format(-adj, kWide));
     rule();
   }
-  const float net = claimant ? r.ClaimNetMonthly : r.OtherNetMonthly;
+  const double net = claimant ? r.ClaimNetMonthly : r.OtherNetMonthly;
   row(QStringLiteral(" Adj Net/Month"), net, kWide);
   row(QStringLiteral(" Child Support/Month"),
-      claimant ? r.ChildSupportAmount : -static_cast<double>(r.ChildSupportAmount), kWide);
-  const float credit = claimant ? r.ClaimExpenseCredit : r.OtherExpenseCredit;
+      claimant ? r.ChildSupportAmount : -r.ChildSupportAmount, kWide);
+  const double credit = claimant ? r.ClaimExpenseCredit : r.OtherExpenseCredit;
   row(QStringLiteral(" Care & Health Paid"), credit, kWideMinus);
   rule();
   row(QStringLiteral(" Income/Month"), IncomeAfterSupport(net, r.ChildSupportAmount, credit, claimant), kWide);

@@ -29,7 +29,7 @@ bool CalculateCS() {
   return false;
 }
 
-bool RefuseChildSupportCase(float maintenanceMonthly) {
+bool RefuseChildSupportCase(double maintenanceMonthly) {
   const ChildSupportInputs inputs = GatherChildSupportInputs();
   const ChildSupportRefusal refusal = CheckChildSupportRun(inputs, maintenanceMonthly);
   if (refusal == ChildSupportRefusal::None) return false;

@@ -93,7 +93,7 @@ QString ChildSupportRefusalMessage(ChildSupportRefusal refusal);
 // names the maintenance, since the income windows' figures are right; one
 // below zero without it names the party's deductions.
 QString ChildSupportRefusalMessage(ChildSupportRefusal refusal, const ChildSupportInputs& inputs,
-                                   float maintenanceMonthly);
+                                   double maintenanceMonthly);
 
 // What a run found that the windows must show.
 struct ChildSupportWindowUpdates {
@@ -136,17 +136,17 @@ void ApplyChildSupportWindowUpdates(const ChildSupportWindowUpdates& updates);
 // check, for a request that must refuse before it changes any window. Leaves
 // every shared value (the tax results, the state tax rates, the income block,
 // SilentRecalc) as it found it.
-[[nodiscard]] ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, float maintenanceMonthly);
+[[nodiscard]] ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, double maintenanceMonthly);
 
 // Both parties' monthly net incomes before any what-if net: yearly income
 // less taxes and deductions, each term in whole dollars a month, with the
 // monthly maintenance paid by the other party to the claimant.
 struct MonthlyNetIncomes {
-  float claim = 0;
-  float other = 0;
+  double claim = 0;
+  double other = 0;
 };
 // From PartyIncome and TaxResults as they stand.
-MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly);
+MonthlyNetIncomes FormMonthlyNetIncomes(double maintenanceMonthly);
 
 // The lines a party's monthly net income is the sum of, each in the whole
 // dollars the worksheet counts it (gross income as line 1g; the income
@@ -164,7 +164,7 @@ struct PartyIncomeBlock;
 // A party's lines from these income items and taxes, with the current
 // monthly maintenance the other party pays the claimant.
 MonthlyNetLines PartyMonthlyNetLines(const PartyIncomeBlock& income, const PartyTaxResults& taxes,
-                                     float maintenanceMonthly, bool claimant);
+                                     double maintenanceMonthly, bool claimant);
 
 // Both parties' monthly net incomes as the worksheet counts them on line 3
 // (FormMonthlyNetIncomes, no what-if net) with this monthly maintenance, the
@@ -172,7 +172,7 @@ MonthlyNetLines PartyMonthlyNetLines(const PartyIncomeBlock& income, const Party
 // Leaves every shared value as it found it: for the maintenance
 // computation's rule that the payer's net carry the award, the same net on
 // every road.
-MonthlyNetIncomes WorksheetNetIncomes(const TaxSequenceControls& controls, float maintenanceMonthly);
+MonthlyNetIncomes WorksheetNetIncomes(const TaxSequenceControls& controls, double maintenanceMonthly);
 
 // Whether some pass 1 to `passes` of a shared-custody case has overnights the
 // formula cannot weigh: ClaimNightsByTier and OtherNightsByTier summing to 0
@@ -204,4 +204,4 @@ void ShowCSResults();
 // monthly maintenance, with the message shown when the case is refused: for
 // a command that changes the case and runs several computations, to refuse
 // before it starts. Returns whether the case was refused.
-[[nodiscard]] bool RefuseChildSupportCase(float maintenanceMonthly);
+[[nodiscard]] bool RefuseChildSupportCase(double maintenanceMonthly);

@@ -84,14 +84,15 @@ class FoundState {
   ChildSupportResults results_;
   PartyTaxResults taxes_;
   PartyIncomeBlock income_;
-  float claimRate_, otherRate_, maintenance_;
+  float claimRate_, otherRate_;
+  double maintenance_;
   int16_t silentRecalc_;
 };
 
 // What one run knows besides the globals.
 class Run {
  public:
-  Run(const ChildSupportInputs& in, float maintenanceMonthly)
+  Run(const ChildSupportInputs& in, double maintenanceMonthly)
       : in_(in), r_(CSResults), maintenance_(maintenanceMonthly) {}
 
   // The whole run; stops after the nets when it refuses the case.
@@ -130,8 +131,8 @@ class Run {
   // A party's whole family deviation: its share, in whole dollars, of what
   // the family's basic support exceeds the case children's support counted
   // among all the party's children (WholeFamilyCase).
-  double WholeFamilyDeviation(float familySupport, float share) const {
-    return ShareOf(static_cast<double>(familySupport) - r_.WholeFamilyCaseSupport, share);
+  double WholeFamilyDeviation(double familySupport, float share) const {
+    return ShareOf(familySupport - r_.WholeFamilyCaseSupport, share);
   }
   void SecondFamilyMethod(int16_t k);
   void ApplyDeviations(int16_t k);
@@ -151,14 +152,15 @@ class Run {
   // (the child support request refuses such a case; the results window's
   // switches and the other callers get no transfer).
   double SharedTransfer(double claimObligation, double otherObligation) const;
-  // The Arvey transfer: each parent pays its obligation in proportion to the
-  // share of the pass's children living with the other parent, in whole
-  // dollars, and the difference of the two.
+  // The Arvey transfer (`WeighedByArvey`): each parent pays its obligation
+  // in proportion to the share of the pass's children living with the other
+  // parent, in whole dollars, and the difference of the two; positive when
+  // the other party pays the claimant.
   double ArveyTransfer(int16_t k, double claimObligation, double otherObligation) const;
 
   const ChildSupportInputs& in_;
   ChildSupportResults& r_;
-  const float maintenance_;
+  const double maintenance_;
   ChildSupportWindowUpdates updates_;
   // The reserve of the passes, as a number, once the first pass read it.
   double reserve_ = kDefaultReserve;
@@ -250,13 +252,13 @@ void Run::NetIncomes() {
   };
   if (NetOverrideState == 2 || NetOverrideState == 4) {
     const double v = typed(in_.newClaimNet);
-    r_.ClaimManualAdj = static_cast<double>(r_.ClaimNetMonthly) - v;
-    r_.ClaimNetMonthly = ToSingle(v);
+    r_.ClaimManualAdj = r_.ClaimNetMonthly - v;
+    r_.ClaimNetMonthly = v;
   }
   if (NetOverrideState == 3 || NetOverrideState == 4) {
     const double v = typed(in_.newOtherNet);
-    r_.OtherManualAdj = static_cast<double>(r_.OtherNetMonthly) - v;
-    r_.OtherNetMonthly = ToSingle(v);
+    r_.OtherManualAdj = r_.OtherNetMonthly - v;
+    r_.OtherNetMonthly = v;
   }
 }
 
@@ -272,8 +274,8 @@ void Run::Pass(int16_t k) {
 // Basic obligation
 
 void Run::BasicObligations(int16_t k) {
-  float combined = ToSingle(static_cast<double>(r_.ClaimNetMonthly) + r_.OtherNetMonthly);
-  if (combined == 0) combined = 1e-11f;
+  double combined = r_.ClaimNetMonthly + r_.OtherNetMonthly;
+  if (combined == 0) combined = 1e-11;
   r_.CombinedNetIncome = combined;
   ExtrapolateFlag = in_.dont ? 0 : 1;
 
@@ -297,10 +299,10 @@ void Run::BasicObligations(int16_t k) {
   r_.OtherIncomeShare = IncomeShare(r_.OtherNetMonthly, combined);
 
   if (oneFamily || dual) {
-    r_.ClaimBasicObligation = ToSingle(ShareOf(r_.BasicSupportTotal, r_.ClaimIncomeShare));
-    r_.OtherBasicObligation = ToSingle(ShareOf(r_.BasicSupportTotal, r_.OtherIncomeShare));
+    r_.ClaimBasicObligation = ShareOf(r_.BasicSupportTotal, r_.ClaimIncomeShare);
+    r_.OtherBasicObligation = ShareOf(r_.BasicSupportTotal, r_.OtherIncomeShare);
   }
-  if (dual) r_.ClaimObligationFam2 = ToSingle(ShareOf(r_.BasicSupportTotalFam2, r_.ClaimIncomeShare));
+  if (dual) r_.ClaimObligationFam2 = ShareOf(r_.BasicSupportTotalFam2, r_.ClaimIncomeShare);
 }
 
 // ---------------------------------------------------------------------------
@@ -340,10 +342,10 @@ void Run::Limitations(int16_t k) {
 
   if (r_.CombinedNetIncome < kLowCombinedIncome) {
     if (dual) {
-      r_.ClaimLimitedObligation = r_.OtherLimitedObligation = ToSingle(minimumF1);
-      r_.ClaimLimitedObligationFam2 = ToSingle(minimumF2);
+      r_.ClaimLimitedObligation = r_.OtherLimitedObligation = minimumF1;
+      r_.ClaimLimitedObligationFam2 = minimumF2;
     } else {
-      r_.ClaimLimitedObligation = r_.OtherLimitedObligation = ToSingle(minimum);
+      r_.ClaimLimitedObligation = r_.OtherLimitedObligation = minimum;
     }
     ShowLimits();
     r_.ClaimLimitNote = kCombinedNote;
@@ -354,17 +356,17 @@ void Run::Limitations(int16_t k) {
     // an earlier one wrote for the same party.
     if (claimNet < reserve_) {  // i
       if (dual) {
-        r_.ClaimLimitedObligation = ToSingle(minimumF1);
-        r_.ClaimLimitedObligationFam2 = ToSingle(minimumF2);
+        r_.ClaimLimitedObligation = minimumF1;
+        r_.ClaimLimitedObligationFam2 = minimumF2;
       } else {
-        r_.ClaimLimitedObligation = ToSingle(minimum);
+        r_.ClaimLimitedObligation = minimum;
       }
       r_.ClaimLimitNote = kClaimBelowReserveNote;
       ShowLimits();
       Mark(r_.ClaimLimitMarker);
     }
     if (otherNet < reserve_) {  // ii
-      r_.OtherLimitedObligation = ToSingle(dual ? minimumF1 : minimum);
+      r_.OtherLimitedObligation = dual ? minimumF1 : minimum;
       r_.OtherLimitNote = kOtherBelowReserveNote;
       ShowLimits();
       Mark(r_.OtherLimitMarker);
@@ -373,12 +375,12 @@ void Run::Limitations(int16_t k) {
     const double otherRoom = RoomAboveReserve(otherNet, reserve_);
     // A party's obligation is held to what the net leaves above the reserve,
     // but not below the minimum obligation.
-    const auto holdToRoom = [&](double room, double floor, float& limited, std::string& note,
+    const auto holdToRoom = [&](double room, double floor, double& limited, std::string& note,
                                 const char* roomNote, const char* floorNote, std::string& marker) {
-      limited = ToSingle(room);
+      limited = room;
       note = roomNote;
       if (room < floor) {
-        limited = ToSingle(floor);
+        limited = floor;
         note = floorNote;
       }
       ShowLimits();
@@ -415,9 +417,8 @@ double Run::SharedTransfer(double claimObligation, double otherObligation) const
 }
 
 double Run::ArveyTransfer(int16_t k, double claimObligation, double otherObligation) const {
-  const float children = k;
-  return WeighedTransfer(otherObligation, ResidenceWeight(ClaimSplitByTier[k - 1], children), claimObligation,
-                         ResidenceWeight(OtherSplitByTier[k - 1], children));
+  return WeighedByArvey(otherObligation, OtherSplitByTier[k - 1], claimObligation, ClaimSplitByTier[k - 1], k)
+      .Transfer();
 }
 
 void Run::ExpensesAndTransfer(int16_t k) {
@@ -426,23 +427,21 @@ void Run::ExpensesAndTransfer(int16_t k) {
   const double claimSpecial = WholeDollars(ClaimSpecialAmt), otherSpecial = WholeDollars(OtherSpecialAmt);
   const double claimDayCare = WholeDollars(ClaimDayCareAmt), otherDayCare = WholeDollars(OtherDayCareAmt);
   const double total = (claimHealth + otherHealth) + (claimSpecial + claimDayCare + otherDayCare + otherSpecial);
-  r_.ClaimExpenseObligation = ToSingle(ShareOf(total, r_.ClaimIncomeShare));
-  r_.OtherExpenseObligation = ToSingle(ShareOf(total, r_.OtherIncomeShare));
-  r_.ClaimExpenseCredit = ToSingle((claimSpecial + claimDayCare) + claimHealth);
-  r_.OtherExpenseCredit = ToSingle((otherSpecial + otherDayCare) + otherHealth);
+  r_.ClaimExpenseObligation = ShareOf(total, r_.ClaimIncomeShare);
+  r_.OtherExpenseObligation = ShareOf(total, r_.OtherIncomeShare);
+  r_.ClaimExpenseCredit = (claimSpecial + claimDayCare) + claimHealth;
+  r_.OtherExpenseCredit = (otherSpecial + otherDayCare) + otherHealth;
 
   claimBasicBeforeRaise_ = r_.ClaimBasicObligation;
   otherBasicBeforeRaise_ = r_.OtherBasicObligation;
   if (Shared() && in_.sumDaysColorado) {
-    r_.ClaimBasicObligation = ToSingle(RaisedBasicObligation(r_.ClaimBasicObligation));
-    r_.OtherBasicObligation = ToSingle(RaisedBasicObligation(r_.OtherBasicObligation));
+    r_.ClaimBasicObligation = RaisedBasicObligation(r_.ClaimBasicObligation);
+    r_.OtherBasicObligation = RaisedBasicObligation(r_.OtherBasicObligation);
   }
 
   auto netObligations = [this] {
-    r_.ClaimNetObligation = ToSingle(static_cast<double>(r_.ClaimExpenseObligation) + r_.ClaimBasicObligation -
-                                     r_.ClaimExpenseCredit);
-    r_.OtherNetObligation = ToSingle(static_cast<double>(r_.OtherExpenseObligation) + r_.OtherBasicObligation -
-                                     r_.OtherExpenseCredit);
+    r_.ClaimNetObligation = r_.ClaimExpenseObligation + r_.ClaimBasicObligation - r_.ClaimExpenseCredit;
+    r_.OtherNetObligation = r_.OtherExpenseObligation + r_.OtherBasicObligation - r_.OtherExpenseCredit;
   };
   if (CustodyType == "Cust" || CustodyType == "NonCust" || Shared()) netObligations();
 
@@ -454,22 +453,20 @@ void Run::ExpensesAndTransfer(int16_t k) {
     // Each household is its own worksheet and the expenses are halved: each
     // half is rounded once, from the unrounded share, and the net
     // obligations and the transfer add and subtract the halves as printed.
-    r_.ClaimHalfExpenseObligation = ToSingle(HalfOf(static_cast<double>(r_.ClaimIncomeShare) * total));
-    r_.OtherHalfExpenseObligation = ToSingle(HalfOf(static_cast<double>(r_.OtherIncomeShare) * total));
-    r_.ClaimHalfExpenseCredit = ToSingle(HalfOf(r_.ClaimExpenseCredit));
-    r_.OtherHalfExpenseCredit = ToSingle(HalfOf(r_.OtherExpenseCredit));
-    r_.ClaimNetObligation = ToSingle(static_cast<double>(r_.ClaimHalfExpenseObligation) - r_.ClaimHalfExpenseCredit +
-                                     r_.ClaimObligationFam2);
-    r_.OtherNetObligation = ToSingle(static_cast<double>(r_.OtherHalfExpenseObligation) - r_.OtherHalfExpenseCredit +
-                                     r_.OtherBasicObligation);
-    r_.ChildSupportAmount = ToSingle(static_cast<double>(r_.OtherNetObligation) - r_.ClaimNetObligation);
+    r_.ClaimHalfExpenseObligation = HalfOf(static_cast<double>(r_.ClaimIncomeShare) * total);
+    r_.OtherHalfExpenseObligation = HalfOf(static_cast<double>(r_.OtherIncomeShare) * total);
+    r_.ClaimHalfExpenseCredit = HalfOf(r_.ClaimExpenseCredit);
+    r_.OtherHalfExpenseCredit = HalfOf(r_.OtherExpenseCredit);
+    r_.ClaimNetObligation = r_.ClaimHalfExpenseObligation - r_.ClaimHalfExpenseCredit + r_.ClaimObligationFam2;
+    r_.OtherNetObligation = r_.OtherHalfExpenseObligation - r_.OtherHalfExpenseCredit + r_.OtherBasicObligation;
+    r_.ChildSupportAmount = r_.OtherNetObligation - r_.ClaimNetObligation;
   } else if (ArveyMethod()) {
     netObligations();
-    r_.ChildSupportAmount = ToSingle(ArveyTransfer(k, r_.ClaimNetObligation, r_.OtherNetObligation));
+    r_.ChildSupportAmount = ArveyTransfer(k, r_.ClaimNetObligation, r_.OtherNetObligation);
   } else if (Shared() && (in_.squaredDays || in_.sumDays || in_.sumDaysColorado)) {
     r_.ClaimPassNights = ClaimNightsByTier[k];
     r_.OtherPassNights = OtherNightsByTier[k];
-    r_.ChildSupportAmount = ToSingle(SharedTransfer(r_.ClaimNetObligation, r_.OtherNetObligation));
+    r_.ChildSupportAmount = SharedTransfer(r_.ClaimNetObligation, r_.OtherNetObligation);
   }
 }
 
@@ -486,11 +483,11 @@ void Run::WholeFamilyCase(double young, double old, double caseYoung, double cas
   const int t = Count(children);
   const int a = Count(caseYoung);
   const int b = Count(caseOld);
-  float sum = 0;
+  double sum = 0;
   if (a > 0)
-    for (int i = 1; i <= a; ++i) sum = ToSingle(static_cast<double>(sum) + r_.PerChildSupportWhole(i));
+    for (int i = 1; i <= a; ++i) sum += r_.PerChildSupportWhole(i);
   if (b > 0)
-    for (int i = t - b + 1; i <= t; ++i) sum = ToSingle(static_cast<double>(sum) + r_.PerChildSupportWhole(i));
+    for (int i = t - b + 1; i <= t; ++i) sum += r_.PerChildSupportWhole(i);
   r_.WholeFamilyCaseSupport = sum;
 }
 
@@ -544,13 +541,13 @@ void Run::SecondFamilyMethod(int16_t k) {
     Lookup(NumMinors, TierYoungCount[k], TierOldCount[k], unused, total, adjusted);
     // The obligations of the sum-of-days formula were raised by half; the
     // deviation is measured from them before the raise.
-    r_.ClaimDeviation = ToSingle(claimBasicBeforeRaise_ - ShareOf(total, qc));
+    r_.ClaimDeviation = claimBasicBeforeRaise_ - ShareOf(total, qc);
     r_.OtherDeviation = otherBasicBeforeRaise_ - ShareOf(total, qo);
   } else {
     double total1 = 0, total2 = 0;
     Lookup(f1_, ClaimSplitYoungByTier[k], ClaimSplitOldByTier[k], unused, total1, adjusted);
     Lookup(f2_, OtherSplitYoungByTier[k], OtherSplitOldByTier[k], unused, total2, adjusted);
-    r_.ClaimDeviation = ToSingle(r_.ClaimObligationFam2 - ShareOf(total2, qc));
+    r_.ClaimDeviation = r_.ClaimObligationFam2 - ShareOf(total2, qc);
     r_.OtherDeviation = r_.OtherBasicObligation - ShareOf(total1, qo);
   }
 }
@@ -574,7 +571,7 @@ void Run::Deviations(int16_t k) {
       WholeFamilyCase(static_cast<double>(TierYoungCount[k]) + ClaimSecFamUnder12ByTier[k],
                       static_cast<double>(TierOldCount[k]) + ClaimSecFam12PlusByTier[k], TierYoungCount[k],
                       TierOldCount[k]);
-      r_.ClaimDeviation = ToSingle(WholeFamilyDeviation(r_.BasicSupportTotal, r_.ClaimIncomeShare));
+      r_.ClaimDeviation = WholeFamilyDeviation(r_.BasicSupportTotal, r_.ClaimIncomeShare);
     }
     if (otherSecFam && dual) {  // W3: family 2 with the other party's other children
       WholeFamilyCase(static_cast<double>(OtherSecFamUnder12ByTier[k]) + OtherSplitYoungByTier[k],
@@ -586,7 +583,7 @@ void Run::Deviations(int16_t k) {
       WholeFamilyCase(static_cast<double>(ClaimSecFamUnder12ByTier[k]) + ClaimSplitYoungByTier[k],
                       static_cast<double>(ClaimSecFam12PlusByTier[k]) + ClaimSplitOldByTier[k],
                       ClaimSplitYoungByTier[k], ClaimSplitOldByTier[k]);
-      r_.ClaimDeviation = ToSingle(WholeFamilyDeviation(r_.BasicSupportTotal, r_.ClaimIncomeShare));
+      r_.ClaimDeviation = WholeFamilyDeviation(r_.BasicSupportTotal, r_.ClaimIncomeShare);
     }
   }
 
@@ -599,10 +596,10 @@ void Run::ApplyDeviations(int16_t k) {
   // A party whose limitation is in force gets no deviation.
   const bool claimUsable = !(r_.ClaimLimitMarker == "NA" && ApplyLimitsFlag == 1);
   const bool otherUsable = !(r_.OtherLimitMarker == "NA" && ApplyLimitsFlag == 1);
-  const double c = claimUsable ? static_cast<double>(r_.ClaimNetObligation) - r_.ClaimDeviation
-                               : static_cast<double>(r_.ClaimNetObligation);
-  const double o = otherUsable ? static_cast<double>(r_.OtherNetObligation) - r_.OtherDeviation
-                               : static_cast<double>(r_.OtherNetObligation);
+  const double c = claimUsable ? r_.ClaimNetObligation - r_.ClaimDeviation
+                               : r_.ClaimNetObligation;
+  const double o = otherUsable ? r_.OtherNetObligation - r_.OtherDeviation
+                               : r_.OtherNetObligation;
 
   // The formulas that weigh both obligations take each usable deviation; a
   // paper's formula line names each one taken (sole custody prints its own
@@ -612,31 +609,31 @@ void Run::ApplyDeviations(int16_t k) {
     r_.OtherDeviationApplied = otherUsable;
   };
   if (CustodyType == "Cust") {
-    if (otherUsable) r_.ChildSupportAmount = ToSingle(r_.ChildSupportAmount - r_.OtherDeviation);
+    if (otherUsable) r_.ChildSupportAmount = r_.ChildSupportAmount - r_.OtherDeviation;
   } else if (CustodyType == "NonCust") {
-    if (claimUsable) r_.ChildSupportAmount = ToSingle(static_cast<double>(r_.ChildSupportAmount) + r_.ClaimDeviation);
+    if (claimUsable) r_.ChildSupportAmount = r_.ChildSupportAmount + r_.ClaimDeviation;
   } else if (Shared() && (in_.squaredDays || in_.sumDays || in_.sumDaysColorado)) {
-    r_.ChildSupportAmount = ToSingle(SharedTransfer(c, o));
+    r_.ChildSupportAmount = SharedTransfer(c, o);
     takeBoth();
   } else if (ArveyMethod()) {
-    r_.ChildSupportAmount = ToSingle(ArveyTransfer(k, c, o));
+    r_.ChildSupportAmount = ArveyTransfer(k, c, o);
     takeBoth();
   } else if (DualWorksheets()) {
-    r_.ChildSupportAmount = ToSingle(o - c);
+    r_.ChildSupportAmount = o - c;
     takeBoth();
   }
 }
 
 void Run::TierStore(int16_t k) {
   if (k > 5) return;
-  const double expenseBalance = static_cast<double>(r_.OtherExpenseObligation) - r_.OtherExpenseCredit;
-  r_.TierSupport[k] = ToSingle(r_.ChildSupportAmount - expenseBalance);
-  r_.TierExpenseObligation[k] = ToSingle(expenseBalance);
+  const double expenseBalance = r_.OtherExpenseObligation - r_.OtherExpenseCredit;
+  r_.TierSupport[k] = r_.ChildSupportAmount - expenseBalance;
+  r_.TierExpenseObligation[k] = expenseBalance;
 }
 
 }  // namespace
 
-MonthlyNetLines PartyMonthlyNetLines(const PartyIncomeBlock& p, const PartyTaxResults& t, float maintenanceMonthly,
+MonthlyNetLines PartyMonthlyNetLines(const PartyIncomeBlock& p, const PartyTaxResults& t, double maintenanceMonthly,
                                      bool claimant) {
   // Each line is rounded to whole dollars by itself; the current maintenance
   // as the worksheet's lines 1d and 2f show it.
@@ -654,10 +651,10 @@ MonthlyNetLines PartyMonthlyNetLines(const PartyIncomeBlock& p, const PartyTaxRe
   return l;
 }
 
-MonthlyNetIncomes FormMonthlyNetIncomes(float maintenanceMonthly) {
+MonthlyNetIncomes FormMonthlyNetIncomes(double maintenanceMonthly) {
   MonthlyNetIncomes nets;
-  nets.other = ToSingle(PartyMonthlyNetLines(PartyIncome, TaxResults, maintenanceMonthly, false).Net());
-  nets.claim = ToSingle(PartyMonthlyNetLines(PartyIncome, TaxResults, maintenanceMonthly, true).Net());
+  nets.other = PartyMonthlyNetLines(PartyIncome, TaxResults, maintenanceMonthly, false).Net();
+  nets.claim = PartyMonthlyNetLines(PartyIncome, TaxResults, maintenanceMonthly, true).Net();
   return nets;
 }
 
@@ -687,7 +684,7 @@ struct NetsBelowZero {
   bool claim = false;
   bool other = false;
 };
-NetsBelowZero CheckNetsBelowZero(const ChildSupportInputs& inputs, float maintenanceMonthly) {
+NetsBelowZero CheckNetsBelowZero(const ChildSupportInputs& inputs, double maintenanceMonthly) {
   const FoundState found;
   MaintenanceMonthly = maintenanceMonthly;
   NetsBelowZero below;
@@ -699,7 +696,7 @@ NetsBelowZero CheckNetsBelowZero(const ChildSupportInputs& inputs, float mainten
   return below;
 }
 
-QString MaintenanceLeavesNetBelowZero(const QString& party, float maintenanceMonthly) {
+QString MaintenanceLeavesNetBelowZero(const QString& party, double maintenanceMonthly) {
   return QStringLiteral("The Current Maintenance Of ") +
          Format(std::fabs(maintenanceMonthly), QStringLiteral("$###,##0")) + QStringLiteral(" A Month Leaves The ") +
          party + QStringLiteral("'s Monthly Net Income Below Zero. Please Enter A Smaller Maintenance.");
@@ -708,7 +705,7 @@ QString MaintenanceLeavesNetBelowZero(const QString& party, float maintenanceMon
 }  // namespace
 
 QString ChildSupportRefusalMessage(ChildSupportRefusal refusal, const ChildSupportInputs& inputs,
-                                   float maintenanceMonthly) {
+                                   double maintenanceMonthly) {
   if (refusal != ChildSupportRefusal::ClaimantNetBelowZero && refusal != ChildSupportRefusal::OtherNetBelowZero)
     return ChildSupportRefusalMessage(refusal);
   // Each party whose net is below zero is named with its own cause. The
@@ -735,7 +732,7 @@ QString ChildSupportRefusalMessage(ChildSupportRefusal refusal, const ChildSuppo
   return causes.join(QLatin1Char(' '));
 }
 
-ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, float maintenanceMonthly) {
+ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, double maintenanceMonthly) {
   const FoundState found;
   // The tax sequence reads the maintenance from the global, as the run does.
   MaintenanceMonthly = maintenanceMonthly;
@@ -744,7 +741,7 @@ ChildSupportRefusal CheckChildSupportRun(const ChildSupportInputs& inputs, float
   return refusal;
 }
 
-MonthlyNetIncomes WorksheetNetIncomes(const TaxSequenceControls& controls, float maintenanceMonthly) {
+MonthlyNetIncomes WorksheetNetIncomes(const TaxSequenceControls& controls, double maintenanceMonthly) {
   const FoundState found;
   // The tax sequence reads the maintenance from the global, as a run does.
   MaintenanceMonthly = maintenanceMonthly;

@@ -24,7 +24,7 @@ struct ChildSupportRecord : CaseFacts, CalculationMenus {
   PartyTaxResults taxes;
   PartyIncomeBlock income;
 
-  float maintenanceMonthly = 0;
+  double maintenanceMonthly = 0;
   std::array<float, 7> claimNightsByTier{}, otherNightsByTier{};
   std::array<float, 7> claimSplitByTier{}, otherSplitByTier{};
   std::array<std::array<float, 7>, 7> childAgesByTier{};

@@ -45,13 +45,13 @@ inline double MonthlyIncomeTax(float federalTax, float credits, float stateTax) 
   return MonthlyWholeDollars(federalTax) - MonthlyWholeDollars(credits) + MonthlyWholeDollars(stateTax);
 }
 
-// A 4-byte amount a box shows to the cent, in the whole dollars the
-// worksheet reads from that box: the cents exactly as the box shows them
-// (`CentsAsShown`, the figure Get Data copies to the worksheet), then the
-// dollars. 1,430.495 a month is the 4-byte 1,430.49499..., which the income
-// window shows as 1,430.50, and so counts 1,431 on every paper; rounding the
-// binary value to the cent would give 1,430.49 and 1,430.
-inline double WholeDollarsOfCents(float amount) { return RoundWhole(CentsAsShown(amount)); }
+// An amount a box shows to the cent (the current maintenance, kept as the
+// express window's box reads it, 8 bytes), in the whole dollars the
+// worksheet reads from the box Get Data copies it to: the cents exactly as
+// the box shows them (`CentsAsShown`), then the dollars. $100,000.45 counts
+// $100,000 on every paper; its 4-byte copy, 100,000.453125, shows as
+// 100,000.5 on its 7 digits and counted $100,001 beside line 1d's $100,000.
+inline double WholeDollarsOfCents(double amount) { return RoundWhole(CentsAsShown(amount)); }
 
 // The income windows' factor from a year to a month (`IncomePeriodFactor`).
 inline constexpr double kYearToMonth = 1.0 / 12;
@@ -134,6 +134,28 @@ inline float ResidenceWeight(float childrenWithOtherParent, float children) {
 inline double IncomeAfterSupport(double net, double transfer, double expensesPaid, bool receives) {
   const double paid = WholeDollars(transfer);
   return (receives ? net + paid : net - paid) - WholeDollars(expensesPaid);
+}
+
+// The split transfer by the Arvey formula, the one owner of it: each
+// parent's obligation weighed by the share of the children living with the
+// other parent (`ResidenceWeight`, of `children`), in whole dollars
+// (`ShareOf`), and the difference of the two. The child support computation
+// weighs a pass's net obligations by the case's split of its children (the
+// results window, the report and the order summary state it); the split
+// synopsis and the split attachment's notice weigh the worksheet's lines 17
+// by the children each column's parent keeps (`ArveyWeighedObligations`,
+// support/WorksheetCalc.h). Where the worksheet was changed by hand, each
+// paper still states the one transfer of its own figures, and the
+// worksheets preview tells where the two differ (`RSAttachmentNotice`).
+struct ArveyWeighed {
+  double first = 0, second = 0;  // each parent's obligation, weighed
+  // What the first parent pays the second (below zero: the second pays).
+  double Transfer() const { return first - second; }
+};
+inline ArveyWeighed WeighedByArvey(double firstObligation, float childrenWithFirst, double secondObligation,
+                                   float childrenWithSecond, float children) {
+  return {ShareOf(firstObligation, ResidenceWeight(childrenWithSecond, children)),
+          ShareOf(secondObligation, ResidenceWeight(childrenWithFirst, children))};
 }
 
 // The transfer from the other party to the claimant of two weighed

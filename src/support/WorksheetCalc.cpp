@@ -154,7 +154,7 @@ WorksheetRefusal CheckWorksheetLines(const WorksheetVars& entered) {
 }
 
 WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in, PerChildAmounts& perChild,
-                                       float& basicSupportTotal) {
+                                       double& basicSupportTotal) {
   // Lines 1g to 4 are worked out first; a refusal puts back what they held.
   const std::array<WSField, 7> found{v.f1f, v.f1m, v.h2f, v.h2m, v.a3f, v.a3m, v.a4};
   ComputeWorksheetNetIncomes(v);
@@ -172,7 +172,7 @@ WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInpu
   else
     LookupEconomicTable(in.numChildren, in.kids0To11, in.kids12To18, perChild, basicSupportTotal, combined,
                         in.extrapolateFlag, in.rule);
-  v.a5 = static_cast<double>(basicSupportTotal);
+  v.a5 = basicSupportTotal;
 
   // Lines 6 and 7: the shares as the child support computation takes them,
   // and each parent's share of line 5 in whole dollars (every whole-dollar
@@ -247,9 +247,9 @@ WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInpu
 
 ArveyObligations ArveyWeighedObligations(const WorksheetVars& v, int column1Children, int column2Children) {
   const int total = column1Children + column2Children;
-  auto weighed = [&](const WSField& line17, int withOtherParent) -> WSField {
-    if (!line17 || total <= 0) return std::nullopt;
-    return ShareOf(*line17, ResidenceWeight(static_cast<float>(withOtherParent), static_cast<float>(total)));
-  };
-  return {weighed(v.a17NEWf, column2Children), weighed(v.a17NEWm, column1Children)};
+  if (total <= 0) return {};
+  const ArveyWeighed w = WeighedByArvey(v.a17NEWf.value_or(0), static_cast<float>(column1Children),
+                                        v.a17NEWm.value_or(0), static_cast<float>(column2Children),
+                                        static_cast<float>(total));
+  return {v.a17NEWf ? WSField(w.first) : std::nullopt, v.a17NEWm ? WSField(w.second) : std::nullopt};
 }

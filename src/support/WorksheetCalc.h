@@ -83,14 +83,16 @@ QString WorksheetRefusalMessage(WorksheetRefusal refusal);
 // refused worksheet (CheckWorksheetLines) is returned before anything is
 // changed.
 [[nodiscard]] WorksheetRefusal ComputeWorksheetLines(WorksheetVars& v, const WorksheetLineInputs& in,
-                                                     PerChildAmounts& perChild, float& basicSupportTotal);
+                                                     PerChildAmounts& perChild, double& basicSupportTotal);
 
-// A split family's transfer by the Arvey formula, from the worksheet's
-// lines 17: each parent's obligation weighed by the share of the children
-// living with the other parent, in whole dollars, and their difference,
-// positive when the parent of column 1 pays the parent of column 2. The
-// split custody synopsis states it, and the residential split attachment
-// is checked against it. No value where a line 17 has none.
+// A split family's transfer by the Arvey formula (`WeighedByArvey`,
+// support/WholeDollars.h, which the child support computation weighs its
+// obligations by), from the worksheet's lines 17: each parent's obligation
+// weighed by the share of the children living with the other parent, in
+// whole dollars, and their difference, positive when the parent of column
+// 1 pays the parent of column 2. The split custody synopsis states it, and
+// the residential split attachment is checked against it. No value where a
+// line 17 has none.
 struct ArveyObligations {
   WSField column1, column2;
   WSField Transfer() const { return column1 && column2 ? WSField(*column1 - *column2) : std::nullopt; }

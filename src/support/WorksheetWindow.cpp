@@ -115,6 +115,14 @@ void MDIForm1::CalculateWS() {
     stopForEntry(*this, ws, box);
     return;
   }
+  // The current maintenance as the court reads lines 1d and 2g, whatever
+  // the sheet held: typed, opened or filled by an earlier edition.
+  Control* held = nullptr;
+  if (const QString refusal = ws.PutCurrentMaintenanceAsCourtReads(&held); !refusal.isEmpty()) {
+    ShowMsgBox(refusal, 0, QStringLiteral("Entry Error"));
+    stopForEntry(*this, ws, *held);
+    return;
+  }
   AssignWSVars();
 
   // Lines 8b to 9 compare each net with the reserve: a negative one would

@@ -73,7 +73,7 @@ struct Party {
 Party Claimant(const TaxSequenceControls& c) {
   PartyIncomeBlock& in = PartyIncome;
   PartyTaxResults& r = TaxResults;
-  return Party{ClaimFilingStatus, ClaimUnder17Children, ClaimCareChildren, ClaimDayCareAmt,
+  return Party{ClaimFilingStatus, ClaimUnder17Children, ClaimCareChildren, ToSingle(ClaimDayCareAmt),
                ClaimStateTaxEntry, ClaimStateTaxRate, +1.0, "NonCust",
                ToSingle(CountedTotalIncome(in, true)), ToSingle(in.ClaimSpouseTotalIncome),
                ToSingle(FicaOnlyEarnings(in, true)), ToSingle(in.ClaimSpouseEarnedExemptIncome),
@@ -95,7 +95,7 @@ Party Claimant(const TaxSequenceControls& c) {
 Party OtherParty(const TaxSequenceControls& c) {
   PartyIncomeBlock& in = PartyIncome;
   PartyTaxResults& r = TaxResults;
-  return Party{OtherFilingStatus, OtherUnder17Children, OtherCareChildren, OtherDayCareAmt,
+  return Party{OtherFilingStatus, OtherUnder17Children, OtherCareChildren, ToSingle(OtherDayCareAmt),
                OtherStateTaxEntry, OtherStateTaxRate, -1.0, "Cust",
                ToSingle(CountedTotalIncome(in, false)), ToSingle(in.OtherSpouseTotalIncome),
                ToSingle(FicaOnlyEarnings(in, false)), ToSingle(in.OtherSpouseEarnedExemptIncome),

@@ -93,7 +93,8 @@ struct StatementValues {
   // The yearly column: each line twelve months of the whole dollars the net
   // counts, so that the column adds to the yearly net it prints.
   MonthlyNetLines lines;
-  float preAdjNet, netMonthly, expenseCredit, incomeShare;
+  double preAdjNet, netMonthly, expenseCredit;
+  float incomeShare;
   double manualAdj;
 };
 
@@ -134,7 +135,7 @@ void DrawStatement(Area& a, const StatementValues& v) {
   a.AmountOnly(Format(12 * m.federalTax, kStatementMinus), margin);
   a.Amount(QStringLiteral(" Federal Tax Credits"), Format(12 * m.credits, kStatement), margin);
   a.Rule(margin);
-  a.Amount(QStringLiteral(" Pre Adj Income"), Format(12.0f * v.preAdjNet, kStatement), margin);
+  a.Amount(QStringLiteral(" Pre Adj Income"), Format(12 * v.preAdjNet, kStatement), margin);
   a.Rule(margin);
   a.Amount(QStringLiteral(" Pre Adj Net/Month"), Format(v.preAdjNet, kStatement), margin);
 
@@ -153,7 +154,7 @@ void DrawStatement(Area& a, const StatementValues& v) {
 
   a.Amount(QStringLiteral(" Adj Net/Month"), Format(v.netMonthly, kStatement), margin);
   // The transfer is added to the receiver's income and taken from the payer's.
-  const float support = v.claimant ? r.ChildSupportAmount : -r.ChildSupportAmount;
+  const double support = v.claimant ? r.ChildSupportAmount : -r.ChildSupportAmount;
   a.Amount(QStringLiteral(" Child Support/Month"), Format(support, kStatement), margin);
   a.Amount(QStringLiteral(" Care & Health Paid"), Format(v.expenseCredit, kStatementMinus), margin);
   a.Rule(margin);
@@ -318,7 +319,7 @@ void DrawTransfer(Form5& f, Area& a) {
   }
 
   // The payer's deviation, for a custodial or non-custodial claimant.
-  auto payerDeviation = [&](const std::string& marker, float netObligation, double deviation) {
+  auto payerDeviation = [&](const std::string& marker, double netObligation, double deviation) {
     f.C(QStringLiteral("ApplyDev")).SetCaption(QStringLiteral("Hide Deviation"));
     if (marker == "NA" && ApplyLimitsFlag == 1) a.Put(N);
     else a.Put(QStringLiteral(" (") + M(netObligation) + L + M(deviation) + QStringLiteral(")"));

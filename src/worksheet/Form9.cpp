@@ -8,6 +8,7 @@
 #include "case/CaseGlobals.h"
 #include "case/Form1.h"
 #include "case/SwitchGlobals.h"
+#include "income/CurrentMaintenanceLines.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -80,6 +81,8 @@ Form9::Form9()
   // wrap at the same width whatever their number.
   if (auto* of = qobject_cast<QPlainTextEdit*>(C(QStringLiteral("OFText")).widget()))
     of->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  maintenanceLines_ = {MaintenanceLineBoxes{&C(QStringLiteral("d1fCM")), &C(QStringLiteral("f2fCM"))},
+                       MaintenanceLineBoxes{&C(QStringLiteral("d1mCM")), &C(QStringLiteral("f2mCM"))}};
   BindHandlers();
 }
 
@@ -152,6 +155,10 @@ void Form9::ApplyPrintFont() {
   }
   if (Control* title = Find(QStringLiteral("t"), 24)) title->SetFontSize(14 * ScaleMin);
   if (Control* ruler = Find(QStringLiteral("Picture1"))) ruler->SetFontSize(WSPrintFont.size);
+}
+
+QString Form9::PutCurrentMaintenanceAsCourtReads(Control** held) {
+  return ::PutCurrentMaintenanceAsCourtReads(maintenanceLines_, held);
 }
 
 bool Form9::CalculateForPrinting(bool* recalculated) {

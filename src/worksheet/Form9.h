@@ -2,9 +2,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <array>
 #include <span>
 #include <vector>
 
+#include "income/CurrentMaintenanceLines.h"
 #include "platform/Form.h"
 
 // The worksheet window "Worksheet": the Washington State Child Support
@@ -85,6 +87,18 @@ class Form9 : public Form {
   // The box of each worksheet field, in the order of WorksheetFields(),
   // found by name once: every calculation reads them all.
   std::span<Control* const> FieldBoxes() const;
+  // The current marriage's maintenance lines of both columns, line 1d
+  // received and line 2g paid, put as the court reads them
+  // (`CurrentMaintenanceOf`): an amount below zero moves to the parent's
+  // other line as an amount above zero, to the cent, and the line it left
+  // shows no amount; each net stays as it was. Run by every road that fills
+  // or opens the sheet before it is printed: Get Data writes the lines so,
+  // a case file opens so, and the calculation puts what was typed so. A
+  // line that cannot be put so (below zero beside an amount the other way
+  // on the parent's other line) is left as it holds, and so is a slip (the
+  // calculation names either); the message naming it is returned, with its
+  // box in `held`; empty when every line reads as the court reads it.
+  QString PutCurrentMaintenanceAsCourtReads(Control** held = nullptr);
 
   // The input amount boxes whose caret goes after the first character when
   // they take the focus, by name and control-array index.
@@ -107,4 +121,6 @@ class Form9 : public Form {
   bool BlankSheet() const;
   QStringList calculated_;
   mutable std::vector<Control*> fieldBoxes_;
+  // Lines 1d and 2g of the current marriage, column 1's then column 2's.
+  std::array<MaintenanceLineBoxes, 2> maintenanceLines_{};
 };

@@ -623,9 +623,12 @@ std::vector<CtlSpec> build() {
   // hold. A negative is an amount only on a line that can be negative: a
   // business, rental or capital loss (lines 1b, 1c and 1e's passive income
   // and long-term gains, which the income windows' signed items fill), the
-  // current marriage's maintenance (written by the program, negative when
-  // the claimant pays), line 2a (income taxes, negative when refundable
-  // credits pass the tax) and the program's own figures (the locked lines).
+  // current marriage's maintenance (an earlier edition wrote it negative
+  // when the claimant pays, and a negative typed there plainly means the
+  // other way: the calculation puts either on the line the court reads,
+  // `PutCurrentMaintenanceAsCourtReads`), line 2a (income taxes, negative
+  // when refundable credits pass the tax) and the program's own figures
+  // (the locked lines).
   // Wages, pensions, benefits, deductions, expenses, assets and debts are
   // never below zero: a negative there is a slip, named.
   static const char* const kSigned[] = {"b1f",   "b1m",   "c1f",   "c1m",   "d1fCM", "d1mCM", "e1fPT",

@@ -202,10 +202,12 @@ TEST_F(Form1ChecksTest, OddTextInAnyBoxIsRefusedOrReadNeverFails) {
         for (const ShownMessage& m : messages)
           EXPECT_TRUE(m.title == kError || m.title == kWarning) << m.title.toStdString();
         if (r1 != 0 || r2 != 0) continue;
-        for (float v : {ClaimDayCareAmt, OtherDayCareAmt, ClaimSpecialAmt, OtherSpecialAmt, ClaimHealthCareAmt,
-                        OtherHealthCareAmt, ClaimStateTaxRate, OtherStateTaxRate, ClaimStateTaxEntry,
-                        OtherStateTaxEntry, ClaimTimeFraction, ClaimYearNights, OtherYearNights, MaintenanceMonthly,
-                        CSForCalculator, ClaimAgeYears, MarriageYears, ClaimEdSkill})
+        for (float v : {ClaimStateTaxRate, OtherStateTaxRate, ClaimStateTaxEntry, OtherStateTaxEntry,
+                        ClaimTimeFraction, ClaimYearNights, OtherYearNights, CSForCalculator, ClaimAgeYears,
+                        MarriageYears, ClaimEdSkill})
+          EXPECT_TRUE(std::isfinite(v));
+        for (double v : {ClaimDayCareAmt, OtherDayCareAmt, ClaimSpecialAmt, OtherSpecialAmt, ClaimHealthCareAmt,
+                         OtherHealthCareAmt, MaintenanceMonthly})
           EXPECT_TRUE(std::isfinite(v));
         for (const auto& tier : ChildAgesByTier)
           for (float age : tier) EXPECT_TRUE(std::isfinite(age));

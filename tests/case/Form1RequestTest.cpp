@@ -761,7 +761,9 @@ class MaintenanceRoadTest : public Form1RequestTest {
 
   // What a refusal must leave as it found it.
   struct Found {
-    float award, suggested, claimNet, otherNet, cs, monthly, otherTax;
+    float award, suggested, claimNet, otherNet, cs;
+    double monthly;
+    float otherTax;
     double csAmount;
     std::string useNew;
     QString childSupportBox, newAwardBox, awardLine;

@@ -71,10 +71,16 @@ TEST(RSAttachment, TheNoticeNamesBothFiguresWhereLineGIsNotTheCasesTransfer) {
   const QString after = QStringLiteral(
       " The Split Custody Synopsis States The Case's Figure; The Attachment Prints As The State's Form Gives It. "
       "Please Check Which Figure The Order Should State.");
+  const QString twoTransfers = QStringLiteral(
+      "The Worksheet And The Child Support Results Window Give Two Transfers By The Arvey Formula. The Worksheet's "
+      "Lines 17 (And The Split Custody Synopsis): ");
+  const QString check = QStringLiteral(" Please Check Which Figure The Order Should State.");
   struct Row {
     const char* name;
     std::optional<double> line17f, line17m;
     QString notice;  // empty: none
+    // The transfer the results window shows, positive when column 1 pays.
+    std::optional<double> results = std::nullopt;
   };
   const Row rows[] = {
       {"the case nets the weighed obligations", 1571, 480,
@@ -92,13 +98,42 @@ TEST(RSAttachment, TheNoticeNamesBothFiguresWhereLineGIsNotTheCasesTransfer) {
        page + QStringLiteral("This Case Computes A Transfer Payment Of $1 Per Month By The Arvey Formula, Paid By "
                              "The Parent In Column 1 To The Parent In Column 2.") + after},
       {"no line 17 to compare", 1571, std::nullopt, QString()},
+      // The results window shows the worksheet's transfer: nothing to tell.
+      {"the results window agrees", 2012, 480, QString(), 766},
+      {"the results window agrees to the dollar", 2012, 480, QString(), 766.4},
+      // A worksheet changed since the results window's run: each paper
+      // states its own transfer, and the user is told both.
+      {"the results window shows another payer", 2012, 480,
+       twoTransfers + QStringLiteral("A Transfer Payment Of $766 Per Month, Paid By The Parent In Column 1 To The "
+                                     "Parent In Column 2. The Results Window: A Transfer Payment Of $300 Per Month, "
+                                     "Paid By The Parent In Column 2 To The Parent In Column 1.") + check,
+       -300},
+      {"the results window shows none", 2012, 480,
+       twoTransfers + QStringLiteral("A Transfer Payment Of $766 Per Month, Paid By The Parent In Column 1 To The "
+                                     "Parent In Column 2. The Results Window: No Transfer Payment.") + check,
+       0},
+      {"line G and the results window each differ", 1571, 480,
+       page + QStringLiteral("This Case Computes A Transfer Payment Of $546 Per Month By The Arvey Formula, Paid By "
+                             "The Parent In Column 1 To The Parent In Column 2. The Split Custody Synopsis States "
+                             "The Case's Figure; The Attachment Prints As The State's Form Gives It. ") +
+           twoTransfers + QStringLiteral("A Transfer Payment Of $546 Per Month, Paid By The Parent In Column 1 To The "
+                                         "Parent In Column 2. The Results Window: A Transfer Payment Of $766 Per "
+                                         "Month, Paid By The Parent In Column 1 To The Parent In Column 2.") + check,
+       766},
+      {"the results window shows a dollar", 2012, 480,
+       twoTransfers + QStringLiteral("A Transfer Payment Of $766 Per Month, Paid By The Parent In Column 1 To The "
+                                     "Parent In Column 2. The Results Window: A Transfer Payment Of $1 Per Month, "
+                                     "Paid By The Parent In Column 1 To The Parent In Column 2.") + check,
+       1},
+      {"no line 17, whatever the results window shows", 1571, std::nullopt, QString(), 100},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     RSAttachmentInputs in = Family();
     in.vars.a17NEWf = r.line17f;
     in.vars.a17NEWm = r.line17m;
-    const RSAttachment att = ComputeRSAttachment(in);
+    RSAttachment att = ComputeRSAttachment(in);
+    att.caseTransfer = r.results;
     ASSERT_TRUE(att.g[0] && att.g[1]);
     ASSERT_NEAR(*att.g[0], 766, 1e-9);
     ASSERT_EQ(*att.g[1], -220);

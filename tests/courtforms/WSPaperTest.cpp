@@ -639,6 +639,10 @@ struct TransferCase {
   // claimant pays), applied to the child support.
   double claimPriorMaintReceived = 0;
   QString currentMaintenance = QStringLiteral("$0");
+  // That maintenance a month in the whole dollars every paper counts,
+  // worked by hand (positive: the claimant receives it): the results
+  // window's and the report's current maintenance lines state twelve of it.
+  std::optional<double> currentMaintenanceByHand;
   // A split family whose attachment's higher line G is not the transfer.
   bool attachmentNotice = false;
   // The imputed party's payroll tax a month (line 2b) and a year (the
@@ -1480,6 +1484,22 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
         if (!after.empty()) reportImputed.push_back(after[0]);
       }
   EXPECT_EQ(reportStated, std::vector<double>{*window}) << "the report states the results window's transfer";
+  if (c.currentMaintenanceByHand) {
+    // Received by one party and paid by the other, a year of the month
+    // worked by hand, on the window and on the report (each row holds the
+    // claimant's figure, then the other party's).
+    const double year = 12 * *c.currentMaintenanceByHand;
+    const bool claimantReceives = year > 0;
+    const char* claimantLine = claimantReceives ? " Current Maint. Received" : " Current Maint. Paid";
+    const char* otherLine = claimantReceives ? " Current Maint. Paid" : " Current Maint. Received";
+    EXPECT_EQ(statementFigure(true, claimantLine), year) << "the results window's" << claimantLine;
+    EXPECT_EQ(statementFigure(false, otherLine), -year) << "the results window's" << otherLine;
+    std::vector<double> reportMaintenance;
+    for (const QString& page : reportLayout)
+      for (const QString& line : page.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("Current Maint."))) reportMaintenance = Amounts(line);
+    EXPECT_EQ(reportMaintenance, (std::vector<double>{year, -year})) << "the report's current maintenance";
+  }
 
   // The papers apply the limitations. As designed, the results window shows
   // none until asked to; shown, its figure is the papers'.
@@ -1729,6 +1749,216 @@ TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
     EXPECT_EQ(column == 0 ? line2a.col1 : line2a.col2, *c.imputedIncomeTaxByHand)
         << "line 2a of the imputed party without its FICA-only pay";
   }
+}
+
+// A case an earlier edition saved after its Get Data, where the claimant
+// pays: that Get Data wrote the signed figure, -$ 2,150.40, on the
+// claimant's line 1d and the other party's line 2g. Opened, it prints as
+// the court reads the lines, with no message: the claimant (column 1, 2,500
+// of wages) pays $2,150 on line 2g, the other party (4,000) receives it on
+// line 1d. A month, by hand: the claimant's 1g $2,500, 2i $2,150, net $350;
+// the other party's 1g 4,000 + 2,150 = $6,150, 2i none, net $6,150 (the
+// nets of the earlier sheet, whose 1g read $350 and 2i -$2,150). The case
+// keeps its one signed figure.
+TEST_F(TransferFixture, AnEarlierEditionsSheetWhereTheClaimantPaysPrintsAsTheCourtReadsIt) {
+  TransferCase c;
+  c.method = Method::Custodial;
+  c.ages = {10};
+  c.claimWages = 2500;
+  c.otherWages = 4000;
+  c.currentMaintenance = QStringLiteral("-$ 2,150.40");
+  EnterCase(c);
+  if (HasFatalFailure()) return;
+  answerYes = true;  // a cleared sheet
+  main->GetDataFrom();
+  answerYes = false;
+  // The earlier edition's lines; the two it did not write show no amount.
+  ws->C(QStringLiteral("d1fCM")).SetText(QStringLiteral("-$ 2,150.40"));
+  ws->C(QStringLiteral("f2fCM")).SetText(QStringLiteral("$"));
+  ws->C(QStringLiteral("d1mCM")).SetText(QStringLiteral("$"));
+  ws->C(QStringLiteral("f2mCM")).SetText(QStringLiteral("-$ 2,150.40"));
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("earlier.ZPK"));
+  ASSERT_TRUE(express->SaveData(file));
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  saved.close();
+  ASSERT_EQ(bytes.count("-$ 2,150.40"), 3) << "the earlier sheet's two lines and the express window's figure";
+
+  // Opened, then printed from the preview (which calculates the sheet) or
+  // straight by the worksheet's Print command to the printer dialog's file.
+  for (const bool preview : {true, false}) {
+    SCOPED_TRACE(preview ? "the preview" : "the Print command");
+    messages.clear();
+    ASSERT_TRUE(express->OpenData(file, true));
+    for (const ShownMessage& m : messages) ADD_FAILURE() << "opening the case: " << m.text.toStdString();
+    // On the screen as the court reads it; the case's figure as it was,
+    // and nothing to save: the file holds the same case.
+    EXPECT_EQ(ws->C(QStringLiteral("d1fCM")).Text(), "$");
+    EXPECT_EQ(ws->C(QStringLiteral("f2fCM")).Text(), "$ 2,150.40");
+    EXPECT_EQ(ws->C(QStringLiteral("d1mCM")).Text(), "$ 2,150.40");
+    EXPECT_EQ(ws->C(QStringLiteral("f2mCM")).Text(), "$");
+    EXPECT_EQ(X("CurrentMaintTransfer").Text(), "-$ 2,150.40");
+    EXPECT_FALSE(express->HoldsUnsavedCase());
+    QFile again(file);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), bytes) << "the file is as it was";
+
+    main->Show();
+    ws->Show();
+    const QString pdf = dir.filePath(preview ? QStringLiteral("preview.pdf") : QStringLiteral("printed.pdf"));
+    messages.clear();
+    if (preview) {
+      ws->PreviewPrintWS_Click();
+      ASSERT_TRUE(Forms::Loaded<FormVS>());
+      ASSERT_TRUE(print::WritePdf(VS().Doc(), pdf));
+      ReturnFromPreview(true);
+    } else {
+      dialogAnswer = QStringLiteral("file:") + pdf;
+      ws->PrintWS_Click();
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    const std::vector<PdfPage> pages = ReadPdf(pdf);
+    ASSERT_GE(pages.size(), 1u);
+    const Sheet at{pages};
+    auto expectRow = [&](const char* row, double column1, double column2) {
+      const SheetRow r = at(1, row);
+      EXPECT_EQ(r.col1, column1) << row << ", column 1";
+      EXPECT_EQ(r.col2, column2) << row << ", column 2";
+    };
+    expectRow("d. Maintenance Received", 0, 2150);
+    expectRow("(add lines 1a through 1f)", 2500, 6150);
+    expectRow("g. Maintenance Paid", 2150, 0);
+    expectRow("(add lines 2a through 2h)", 2150, 0);
+    expectRow("3. Monthly Net Income (line 1g minus 2i)", 350, 6150);
+    // No negative figure among page 1's incomes and deductions.
+    for (const PdfLine& l : pages[0].lines)
+      for (const double amount : Amounts(l.Text())) EXPECT_GE(amount, 0) << l.Text().toStdString();
+  }
+}
+
+// A split family by the Arvey formula whose worksheet is changed by hand
+// after Get Data: every paper states the one transfer of its own figures,
+// worked by the one Arvey owner (the results window and its report from the
+// case, the worksheet's attachment notice and the split synopsis from the
+// worksheet's lines 17), and the worksheets preview tells both before it
+// opens. The claimant (column 2) keeps the child of 4 and earns 6,000 a
+// month; the other party keeps the child of 9 and earns 3,500, then 4,500
+// typed on its line 1a. With a child each way, each line 17 is weighed by
+// 1/2: the worksheet's transfer is half the difference of its lines 17, each
+// half in whole dollars, as read from the printed page.
+TEST_F(TransferFixture, ASplitSheetChangedByHandStatesItsOwnTransferAndTellsBoth) {
+  TransferCase c;
+  c.method = Method::SplitArvey;
+  c.ages = {4, 9};
+  c.claimantInColumn2 = true;
+  c.claimWages = 6000;
+  c.otherWages = 3500;
+  c.otherHead = true;
+  EnterCase(c);
+  if (HasFatalFailure()) return;
+  answerYes = false;
+  messages.clear();
+  X("ChildSupportButton").RunClick();
+  ASSERT_TRUE(Forms::Loaded<Form5>());
+  ASSERT_EQ(Forms::Get<Form5>().C(QStringLiteral("ApplyLimits")).Caption(), QStringLiteral("No Limitations"));
+  const std::optional<double> results = ResultsFigure();
+  ASSERT_TRUE(results);
+  QTemporaryDir dir;
+  const std::vector<PdfPage> agreed = WorksheetOfTheCase(dir.filePath(QStringLiteral("agreed.pdf")));
+  EXPECT_TRUE(attachmentNotices.isEmpty()) << attachmentNotices.join(QLatin1Char('\n')).toStdString();
+
+  // The other party's line 1a typed over, then the preview.
+  QLineEdit* wages = qobject_cast<QLineEdit*>(ws->C(QStringLiteral("a1f"), 0).widget());
+  ASSERT_NE(wages, nullptr);
+  wages->setFocus();
+  wages->selectAll();
+  QTest::keyClicks(wages, QStringLiteral("4500"));
+  messages.clear();
+  ws->PreviewPrintWS_Click();
+  ASSERT_TRUE(Forms::Loaded<FormVS>());
+  const QString pdf = dir.filePath(QStringLiteral("changed.pdf"));
+  ASSERT_TRUE(print::WritePdf(VS().Doc(), pdf));
+  ReturnFromPreview(true);
+  const std::vector<PdfPage> pages = ReadPdf(pdf);
+  ASSERT_GE(pages.size(), 3u);
+  const SheetRow line17 = Sheet{pages}(3, "whichever is greater)");
+  const double sheetTransfer = std::floor(line17.col1 / 2 + 0.5) - std::floor(line17.col2 / 2 + 0.5);
+  // In column terms (column 1 paying): the claimant is column 2.
+  const double resultsTransfer = *results;
+  ASSERT_NE(sheetTransfer, resultsTransfer);
+  auto inWords = [](double t) {
+    if (t == 0) return QStringLiteral("No Transfer Payment");
+    QString digits = QString::number(std::fabs(t), 'f', 0);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
+    const int payer = t > 0 ? 1 : 2;
+    return QStringLiteral("A Transfer Payment Of $%1 Per Month, Paid By The Parent In Column %2 To The Parent In "
+                          "Column %3")
+        .arg(digits)
+        .arg(payer)
+        .arg(3 - payer);
+  };
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, kRSAttachmentNoticeTitle);
+  EXPECT_TRUE(messages[0].text.contains(
+      QStringLiteral("The Worksheet's Lines 17 (And The Split Custody Synopsis): %1. The Results Window: %2.")
+          .arg(inWords(sheetTransfer), inWords(resultsTransfer))))
+      << messages[0].text.toStdString();
+
+  // The split synopsis states the worksheet's transfer; the results window
+  // keeps its own.
+  messages.clear();
+  ws->PreviewSplit_Click();
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  const QStringList synopsis = PreviewPdf(true);
+  ReturnFromPreview(true);
+  ASSERT_FALSE(synopsis.isEmpty());
+  static const QRegularExpression transfers(
+      QStringLiteral("Parent ([12]) Transfers The Difference: \\$([0-9,]+) Per Month To Parent ([12])"));
+  const QRegularExpressionMatch m = transfers.match(pdfpages::Flat(synopsis[0]));
+  ASSERT_TRUE(m.hasMatch()) << pdfpages::Flat(synopsis[0]).toStdString();
+  const double amount = QString(m.captured(2)).remove(QLatin1Char(',')).toDouble();
+  EXPECT_EQ(m.captured(1).toInt() == 1 ? amount : -amount, sheetTransfer) << "the synopsis's transfer";
+  EXPECT_EQ(ResultsFigure(), results);
+}
+
+// The results window's transfer is set against the worksheet's only where it
+// is worked as the worksheet works it: a deviation for another family
+// taken by one parent (the other's limitation keeps the deviation from it)
+// is no worksheet line, and the worksheets preview names no difference for
+// it. The claimant (column 2, 1,500 a month) keeps the child of 4 and is
+// held to its limitation; the other party (6,000) keeps the child of 9 and
+// has a child of 5 at home from another relationship.
+TEST_F(TransferFixture, AResultsWindowShowingADeviationIsNotSetAgainstTheSplitSheet) {
+  TransferCase c;
+  c.method = Method::SplitArvey;
+  c.ages = {4, 9};
+  c.claimantInColumn2 = true;
+  c.claimWages = 1500;
+  c.otherWages = 6000;
+  c.otherHead = true;
+  c.otherFamily = true;
+  EnterCase(c);
+  if (HasFatalFailure()) return;
+  answerYes = false;
+  X("ChildSupportButton").RunClick();
+  ASSERT_TRUE(Forms::Loaded<Form5>());
+  Form5& results = Forms::Get<Form5>();
+  ASSERT_EQ(results.C(QStringLiteral("ApplyLimits")).Caption(), QStringLiteral("Show Limits"));
+  results.C(QStringLiteral("ApplyLimits")).RunClick();
+  const std::optional<double> limited = ResultsFigure();
+  ASSERT_EQ(results.C(QStringLiteral("ApplyDev")).Caption(), QStringLiteral("Show Deviation"));
+  results.C(QStringLiteral("ApplyDev")).RunClick();
+  const std::optional<double> deviated = ResultsFigure();
+  ASSERT_TRUE(limited && deviated);
+  ASSERT_NE(*deviated, *limited) << "the other party's deviation moves the transfer";
+  ASSERT_FALSE(CSResults.ClaimDeviationApplied);
+  ASSERT_TRUE(CSResults.OtherDeviationApplied);
+  QTemporaryDir dir;
+  WorksheetOfTheCase(dir.filePath(QStringLiteral("deviated.pdf")));
+  for (const QString& notice : attachmentNotices)
+    EXPECT_FALSE(notice.contains(QStringLiteral("Give Two Transfers"))) << notice.toStdString();
 }
 
 // Who files as head of household, by the case's method: the claimant keeping
@@ -2179,6 +2409,75 @@ std::vector<TransferCase> TransferCases() {
     c.declarationByHand = {{"Current Marriage", 0, 2565, "Spousal support / maintenance received"},
                            {"1. Total Gross Monthly Income (from A above)", 6359, 9565},
                            {"Current Marriage", 2565, 0, "Spousal support / maintenance paid"}};
+    cases.push_back(c);
+  }
+  // Current maintenance with cents above $100,000 a month counts as the
+  // express window's box holds it, on every paper: $100,000.45 the other
+  // party pays the claimant is $100,000 on line 1d and $1,200,000 a year on
+  // the results window and the report (a 4-byte copy, 100,000.453125, read
+  // as 100,000.5 on its 7 digits, counted $100,001 there); $1,234,567.49 the
+  // claimant pays is $1,234,567 (its 4-byte copy counted $1,234,568). The
+  // claimant keeps the child; the payer earns enough to pay.
+  {
+    TransferCase c;
+    c.name = "MaintenanceOf100000_45WithItsCents";
+    c.method = Method::Custodial;
+    c.ages = {10};
+    c.claimWages = 5000;
+    c.otherWages = 400000;
+    c.currentMaintenance = QStringLiteral("$100,000.45");
+    c.currentMaintenanceByHand = 100000;
+    FilingsOfTheMethod(c, 0, {});
+    c.worksheetByHand = {{"d. Maintenance Received", 100000, 0},
+                         {"(add lines 1a through 1f)", 105000, 400000},
+                         {"g. Maintenance Paid", 0, 100000}};
+    cases.push_back(c);
+  }
+  {
+    TransferCase c;
+    c.name = "MaintenanceOf1234567_49TheClaimantPays";
+    c.method = Method::Custodial;
+    c.ages = {10};
+    c.claimWages = 4000000;
+    c.otherWages = 6000;
+    c.currentMaintenance = QStringLiteral("-$1,234,567.49");
+    c.currentMaintenanceByHand = -1234567;
+    FilingsOfTheMethod(c, 0, {});
+    c.worksheetByHand = {{"d. Maintenance Received", 0, 1234567},
+                         {"(add lines 1a through 1f)", 4000000, 1240567},
+                         {"g. Maintenance Paid", 1234567, 0}};
+    cases.push_back(c);
+  }
+  // The largest monthly figures the boxes take: the claimant earns
+  // $9,999,999 a month and receives $9,999,999 of maintenance from the other
+  // party, who earns $9,999,999 and $9,999,999 of business income; the
+  // claimant pays $9,999,999 a month of health insurance and as much of
+  // special expenses, the other party as much of health insurance. Nets
+  // pass $10,000,000 a month and the obligations $16,777,216 (the whole
+  // dollars a 4-byte figure holds): each paper states the worksheet's nets,
+  // obligations and transfer, every printed line adding as printed. A month:
+  // - The claimant: line 1a $9,999,999, 1d $9,999,999, 1g $19,999,998.
+  // - The other party: line 1a $9,999,999, 1c $9,999,999, 1g $19,999,998,
+  //   2g $9,999,999.
+  {
+    TransferCase c;
+    c.name = "MonthlyFiguresAtTheLargestTheBoxesTake";
+    c.method = Method::Custodial;
+    c.ages = {10, 4};
+    c.claimWages = 9999999;
+    c.otherWages = 9999999;
+    c.otherBusiness = 9999999;
+    c.claimHealth = QStringLiteral("$9,999,999");
+    c.claimSpecial = QStringLiteral("$9,999,999");
+    c.otherHealth = QStringLiteral("$9,999,999");
+    c.currentMaintenance = QStringLiteral("$9,999,999");
+    c.currentMaintenanceByHand = 9999999;
+    FilingsOfTheMethod(c, 0, {});
+    c.worksheetByHand = {{"a. Wages and Salaries", 9999999, 9999999},
+                         {"c. Business Income", 0, 9999999},
+                         {"d. Maintenance Received", 9999999, 0},
+                         {"(add lines 1a through 1f)", 19999998, 19999998},
+                         {"g. Maintenance Paid", 0, 9999999}};
     cases.push_back(c);
   }
   // A split family, the claimant (the mother, column 2) paying the father

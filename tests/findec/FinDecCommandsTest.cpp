@@ -33,6 +33,7 @@
 #include "platform/Settings.h"
 #include "printing/FormVS.h"
 #include "printing/Preview.h"
+#include "shell/BoxNames.h"
 #include "shell/SettingNames.h"
 #include "tax/PartyTaxes.h"
 #include "worksheet/Form9.h"
@@ -120,6 +121,55 @@ TEST_F(FinDecCommandsTest, CalculateReadsEveryAmountBoxAndWritesTheTotals) {
   main->AssignFDVars();
   EXPECT_EQ(*FinDecVars.a33p, -1003);
   EXPECT_EQ(*FinDecVars.a59, 200);
+}
+
+// The current marriage's maintenance is put as the court reads it, on every
+// road that opens or reads the declaration: an earlier edition's Get Data
+// wrote the express window's signed figure on the declarant's received line
+// and the other party's paid line. The claimant declares, earns 2,500 a
+// month and pays 2,150.40 ($2,150); the other party earns 4,000. By hand:
+// the declarant's gross $2,500, deductions $2,150, net $350; the other
+// party's gross 4,000 + 2,150 = $6,150, net $6,150 (the nets the earlier
+// lines gave). A line below zero beside an amount the other way on the same
+// party's other line is named, and the declaration is not totalled.
+TEST_F(FinDecCommandsTest, CurrentMaintenanceIsPutOnTheLinesTheCourtReads) {
+  Put("a31p", "$ 2,500");
+  Put("a31r", "$ 4,000");
+  Put("d31pCurrent", "-$ 2,150.40");
+  Put("f32rCurrent", "-$ 2,150.40");
+  const QString path = Path("Earlier.FIN");
+  ASSERT_TRUE(fd->SaveFinDec(path));
+  const QByteArray bytes = Bytes(path);
+  ASSERT_EQ(bytes.count("-$ 2,150.40"), 2);
+  main->ClearFDEntries();
+  messages.clear();
+  ASSERT_TRUE(fd->OpenFinDec(path));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(T("d31pCurrent"), "$");
+  EXPECT_EQ(T("f32pCurrent"), "$ 2,150.40");
+  EXPECT_EQ(T("d31rCurrent"), "$ 2,150.40");
+  EXPECT_EQ(T("f32rCurrent"), "$");
+  EXPECT_FALSE(fd->HasUnsavedEntries());
+  EXPECT_EQ(Bytes(path), bytes) << "the file is as it was";
+  main->CalculateFD_Click();
+  EXPECT_TRUE(messages.empty());
+  for (const auto& [box, text] : {std::pair{"f31p", "$ 2,500"}, {"h32p", "$ 2,150"}, {"a33p", "$ 350"},
+                                  {"f31r", "$ 6,150"}, {"h32r", "$ 0"}, {"a33r", "$ 6,150"}})
+    EXPECT_EQ(T(box), text) << box;
+
+  // Typed below zero on the other party's paid line beside what it receives.
+  Put("f32rCurrent", "-$ 100");
+  const auto before = Sheet();
+  main->CalculateFD_Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            BoxOfItsWindow(W("f32rCurrent")) + QStringLiteral(" Holds \"-$ 100\", Which Is Below Zero, And ") +
+                BoxOfItsWindow(W("d31rCurrent")) +
+                QStringLiteral(" Holds \"$ 2,150.40\". The Court's Form States Maintenance Received And Maintenance "
+                               "Paid Each As An Amount, Never Below Zero: Please Enter What Is Received As "
+                               "Maintenance Received And What Is Paid As Maintenance Paid."));
+  EXPECT_EQ(Sheet(), before);
+  EXPECT_EQ(fd->focusWidget(), W("f32rCurrent").widget());
 }
 
 // An amount no box can carry ("3e38", which the old reading took past the

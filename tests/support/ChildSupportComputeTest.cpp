@@ -445,7 +445,7 @@ TEST_F(ChildSupportCompute, BothNetsZero) {
   Children(2, 0);
   Nets(0, 0);
   Run();
-  EXPECT_EQ(r.CombinedNetIncome, 1e-11f);
+  EXPECT_EQ(r.CombinedNetIncome, 1e-11);
   EXPECT_EQ(r.ClaimIncomeShare, 0);
   EXPECT_EQ(r.OtherIncomeShare, 0);
   EXPECT_EQ(r.ClaimBasicObligation, 0);
@@ -1339,9 +1339,10 @@ TEST_F(ChildSupportCompute, HugeAndNegativeEntriesGiveADefinedResult) {
             in.newClaimNet = in.newOtherNet = typed;
             Run();
             EXPECT_EQ(NumMinors, 2);
-            for (float x : {r.ClaimNetMonthly, r.OtherNetMonthly, r.CombinedNetIncome, r.ClaimIncomeShare,
-                            r.BasicSupportTotal, r.ClaimBasicObligation, r.OtherBasicObligation,
-                            r.ChildSupportAmount, r.TierSupport[1], r.TierSupport[2], r.TierExpenseObligation[2]})
+            for (double x : {r.ClaimNetMonthly, r.OtherNetMonthly, r.CombinedNetIncome,
+                             static_cast<double>(r.ClaimIncomeShare), r.BasicSupportTotal, r.ClaimBasicObligation,
+                             r.OtherBasicObligation, r.ChildSupportAmount, r.TierSupport[1], r.TierSupport[2],
+                             r.TierExpenseObligation[2]})
               EXPECT_TRUE(std::isfinite(x)) << x;
             FinishChildSupport();
           }

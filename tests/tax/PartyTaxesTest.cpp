@@ -344,9 +344,8 @@ void SetAllAmounts(float v) {
                    &p.OtherSpouseLTIncome, &p.OtherSTPassIncome, &p.OtherSpouseSTPassIncome, &p.OtherFreeIncome,
                    &p.OtherSpouseFreeIncome, &p.OtherItemizedAmt, &p.OtherNIIBase, &p.OtherOtherCreditsAmt,
                    &p.OtherQBIDeduction);
-  for (float* f : {&ClaimDayCareAmt, &OtherDayCareAmt, &ClaimStateTaxEntry, &OtherStateTaxEntry,
-                   &ClaimStateTaxRate, &OtherStateTaxRate, &MaintenanceMonthly})
-    *f = v;
+  for (float* f : {&ClaimStateTaxEntry, &OtherStateTaxEntry, &ClaimStateTaxRate, &OtherStateTaxRate}) *f = v;
+  for (double* d : {&ClaimDayCareAmt, &OtherDayCareAmt, &MaintenanceMonthly}) *d = v;
 }
 
 std::vector<std::pair<const char*, float>> Results() {

@@ -18,6 +18,7 @@
 #include "findec/Form12.h"
 #include "printing/Preview.h"
 #include "reports/Form15.h"
+#include "shell/BoxNames.h"
 #include "support/ChildSupportResults.h"
 
 namespace {
@@ -714,7 +715,7 @@ TEST_F(MainWindowTest, EntryLinesAreNamedInTheSheetsOrderBeforeAnythingChanges) 
   // Signed figures as the program writes them and a loss: father 3,000 of
   // wages, a business loss of 500 (line 1g 2,500) and a tax of -$ 350
   // (line 2i -350, line 3 2,850); mother 3,000 and -$ 200 paid as current
-  // maintenance (line 3 3,200).
+  // maintenance, which is $200 received (line 1g 3,200, line 3 3,200).
   put("a1f", 0, "3000");
   put("c1f", -1, "-500");
   put("a1m", 0, "3000");
@@ -726,9 +727,111 @@ TEST_F(MainWindowTest, EntryLinesAreNamedInTheSheetsOrderBeforeAnythingChanges) 
   EXPECT_EQ(T("f1f"), "$ 2,500");
   EXPECT_EQ(T("h2f"), "-$ 350");
   EXPECT_EQ(T("a3f"), "$ 2,850");
-  EXPECT_EQ(T("h2m"), "-$ 200");
+  EXPECT_EQ(T("d1mCM"), "$ 200.00");
+  EXPECT_EQ(T("f2mCM"), "$");
+  EXPECT_EQ(T("f1m"), "$ 3,200");
+  EXPECT_EQ(T("h2m"), "$ 0");
   EXPECT_EQ(T("a3m"), "$ 3,200");
   EXPECT_EQ(T("a4"), "$ 6,050");
+}
+
+// The current marriage's maintenance lines are put as the court reads them
+// by the calculation, whatever was typed: an amount below zero on a
+// received line is paid, on a paid line received, moved to the parent's
+// other line to the cent; each line 3 stays as typed lines count it. A line
+// below zero beside an amount the other way on the parent's other line is
+// named, nothing changed. Wages of 4,000 (father) and 3,000 (mother); each
+// row worked by hand.
+TEST_F(MainWindowTest, CurrentMaintenanceIsPutOnTheLinesTheCourtReads) {
+  main->Show();
+  ws->Show();
+  Children({{"Ann", "4"}});
+  struct Row {
+    const char* what;
+    // Lines 1d and 2g of the current marriage as typed (or, for an earlier
+    // edition's sheet, as its Get Data wrote them): father's, mother's.
+    bool typed;
+    const char *d1f, *f2f, *d1m, *f2m;
+    // As the calculation leaves them, then lines 1g, 2i and 3 of each.
+    const char *d1fAfter, *f2fAfter, *d1mAfter, *f2mAfter;
+    const char *f1f, *h2f, *a3f, *f1m, *h2m, *a3m;
+  };
+  const Row rows[] = {
+      // An earlier edition's Get Data, the father (the claimant) paying
+      // 2,150.40: his 1d and her 2g hold the signed figure. Nets 4,000 -
+      // 2,150 = 1,850 and 3,000 + 2,150 = 5,150.
+      {"an earlier edition's sheet", false, "-$ 2,150.40", "$", "$", "-$ 2,150.40", "$", "$ 2,150.40", "$ 2,150.40", "$",
+       "$ 4,000", "$ 2,150", "$ 1,850", "$ 5,150", "$ 0", "$ 5,150"},
+      // Typed with a minus on the mother's received line: she pays 500.
+      {"typed below zero received", true, "$ 500.00", "$", "-500", "$", "$ 500.00", "$", "$", "$ 500.00", "$ 4,500",
+       "$ 0", "$ 4,500", "$ 3,000", "$ 500", "$ 2,500"},
+      // Both lines of the father below zero: each goes to the other line.
+      {"both lines below zero", true, "-100", "-$ 300.50", "$", "$", "$ 300.50", "$ 100.00", "$", "$", "$ 4,301",
+       "$ 100", "$ 4,201", "$ 3,000", "$ 0", "$ 3,000"},
+      // A minus sign on no amount is no amount below zero: the lines stay
+      // as typed.
+      {"a minus sign on no amount", true, "-0", "$ 300", "$", "$", "-0", "$ 300", "$", "$", "$ 4,000", "$ 300",
+       "$ 3,700", "$ 3,000", "$ 0", "$ 3,000"},
+      // Amounts above zero stay as typed.
+      {"nothing below zero", true, "$ 100", "$ 300", "$", "$ 0", "$ 100", "$ 300", "$", "$ 0", "$ 4,100", "$ 300",
+       "$ 3,800", "$ 3,000", "$ 0", "$ 3,000"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Nets("4000", "3000");
+    for (const auto& [box, text] : {std::pair{"d1fCM", r.d1f}, {"f2fCM", r.f2f}, {"d1mCM", r.d1m}, {"f2mCM", r.f2m}}) {
+      if (r.typed) type(box, -1, text);
+      else Put(box, text);
+    }
+    messages.clear();
+    calculate();
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_EQ(T("d1fCM"), QLatin1String(r.d1fAfter));
+    EXPECT_EQ(T("f2fCM"), QLatin1String(r.f2fAfter));
+    EXPECT_EQ(T("d1mCM"), QLatin1String(r.d1mAfter));
+    EXPECT_EQ(T("f2mCM"), QLatin1String(r.f2mAfter));
+    EXPECT_EQ(T("f1f"), QLatin1String(r.f1f));
+    EXPECT_EQ(T("h2f"), QLatin1String(r.h2f));
+    EXPECT_EQ(T("a3f"), QLatin1String(r.a3f));
+    EXPECT_EQ(T("f1m"), QLatin1String(r.f1m));
+    EXPECT_EQ(T("h2m"), QLatin1String(r.h2m));
+    EXPECT_EQ(T("a3m"), QLatin1String(r.a3m));
+    // The calculation put the lines once: the sheet stands as calculated.
+    EXPECT_TRUE(ws->IsCalculated());
+  }
+
+  // A line below zero beside an amount the other way on the same parent's
+  // other line, a part of a dollar too: named, the focus on it, the case as
+  // it was.
+  const std::tuple<const char*, const char*, const char*> refused[] = {
+      {"d1mCM", "f2mCM", "$ 300"}, {"f2fCM", "d1fCM", "$ 300"}, {"d1fCM", "f2fCM", "$ .75"}, {"f2mCM", "d1mCM", "$ .75"}};
+  for (const auto& [below, beside, besideText] : refused) {
+    SCOPED_TRACE(below);
+    Put("d1fCM", "$");
+    Put("f2fCM", "$");
+    Put("d1mCM", "$");
+    Put("f2mCM", "$");
+    type(below, -1, "-$ 2,150.40");
+    type(beside, -1, besideText);
+    main->CalcFlag = 0;
+    const CaseState before = CaseState::Capture();
+    messages.clear();
+    calculate();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, kEntryError);
+    EXPECT_EQ(messages[0].text,
+              BoxOfItsWindow(W(below)) + QStringLiteral(" Holds \"-$ 2,150.40\", Which Is Below Zero, And ") +
+                  BoxOfItsWindow(W(beside)) + QStringLiteral(" Holds \"%1\".").arg(QLatin1String(besideText)) +
+                  QStringLiteral(" The Court's Form States Maintenance Received And Maintenance "
+                                 "Paid Each As An Amount, Never Below Zero: Please Enter What Is Received As "
+                                 "Maintenance Received And What Is Paid As Maintenance Paid."));
+    EXPECT_EQ(main->CalcFlag, 1);
+    EXPECT_EQ(ws->focusWidget(), W(below).widget());
+    // The calculation's own mark of a stop aside, nothing changed.
+    main->CalcFlag = 0;
+    EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture()).isEmpty())
+        << CaseState::Differences(before, CaseState::Capture()).join(' ').toStdString();
+  }
 }
 
 // Lines 8b to 9 compare each net with the reserve in the worksheet's box: a

@@ -171,7 +171,7 @@ TEST_F(MainWindowTransferTest, GetDataFillsTheListedLinesInTheClaimantsColumn) {
   EXPECT_EQ(claim->CheckedPeriod(), IncomePeriod::Yearly);
   EXPECT_EQ(other->CheckedPeriod(), IncomePeriod::Yearly);
   EXPECT_EQ(claim->Box("Earned").Text(), "$ 60,000.00");
-  EXPECT_FLOAT_EQ(MaintenanceMonthly, 500);
+  EXPECT_DOUBLE_EQ(MaintenanceMonthly, 500);
 }
 
 // Maintenance the claimant pays stands as the court reads lines 1d and 2g:
@@ -197,7 +197,7 @@ TEST_F(MainWindowTransferTest, GetDataStatesMaintenanceTheClaimantPaysAsPaidByTh
   EXPECT_EQ(T("f2fCM"), "$");
   // The case keeps its one signed figure.
   EXPECT_EQ(X("CurrentMaintTransfer").Text(), "-2,150.40");
-  EXPECT_FLOAT_EQ(MaintenanceMonthly, -2150.40f);
+  EXPECT_DOUBLE_EQ(MaintenanceMonthly, -2150.40);
   main->CalculateWS();
   EXPECT_EQ(T("f1m"), "$ 5,100");
   EXPECT_EQ(T("h2m"), "$ 2,320");

@@ -150,14 +150,15 @@ class RandomDrive : public WorksheetFixture {
       ASSERT_TRUE(!v || std::isfinite(*v)) << "step " << step << ": worksheet " << field.name << " = " << *v;
     }
     const ChildSupportResults& r = CSResults;
-    for (float v : {r.ClaimNetMonthly, r.OtherNetMonthly, r.CombinedNetIncome, r.BasicSupportTotal,
-                    r.ClaimIncomeShare, r.OtherIncomeShare, r.ClaimBasicObligation, r.OtherBasicObligation,
-                    r.ClaimNetObligation, r.OtherNetObligation, r.ChildSupportAmount, static_cast<float>(PartyIncome.ClaimGrossIncome),
-                    static_cast<float>(PartyIncome.OtherGrossIncome), TaxResults.ClaimFederalTax, TaxResults.OtherFederalTax,
+    for (double v : {r.ClaimNetMonthly, r.OtherNetMonthly, r.CombinedNetIncome, r.BasicSupportTotal,
+                     r.ClaimBasicObligation, r.OtherBasicObligation, r.ClaimNetObligation, r.OtherNetObligation,
+                     r.ChildSupportAmount, PartyIncome.ClaimGrossIncome, PartyIncome.OtherGrossIncome})
+      ASSERT_TRUE(std::isfinite(v)) << "step " << step << ": a child support result or gross income is " << v;
+    for (float v : {r.ClaimIncomeShare, r.OtherIncomeShare, TaxResults.ClaimFederalTax, TaxResults.OtherFederalTax,
                     TaxResults.ClaimTaxCredits, TaxResults.OtherTaxCredits, TaxResults.ClaimFICA,
                     TaxResults.OtherFICA})
-      ASSERT_TRUE(std::isfinite(v)) << "step " << step << ": a child support or tax result is " << v;
-    for (float v : r.TierSupport) ASSERT_TRUE(std::isfinite(v)) << "step " << step << ": a tier's support";
+      ASSERT_TRUE(std::isfinite(v)) << "step " << step << ": a share or tax result is " << v;
+    for (double v : r.TierSupport) ASSERT_TRUE(std::isfinite(v)) << "step " << step << ": a tier's support";
     const MaintenanceResults& m = MaintResults;
     for (float v : {m.CaseScore, m.MaintAward, m.SuggestedMaintAward, m.ClaimNetAfterMaint, m.OtherNetAfterMaint,
                     m.ClaimExpenseCredit, m.OtherExpenseCredit})

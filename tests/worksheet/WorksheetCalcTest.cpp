@@ -174,7 +174,7 @@ TEST(WorksheetChildrenTest, RowsSortYoungestFirstWithEmptyAgesLast) {
 struct Lines {
   WorksheetVars v;
   PerChildAmounts perChild;
-  float total = 0;
+  double total = 0;
 };
 
 // Both parents' net incomes as wages (no deductions), the current table,
@@ -426,7 +426,7 @@ TEST(WorksheetLinesTest, ANetBelowZeroIsRefusedBeforeAnyLineChanges) {
     WorksheetLineInputs in;
     in.numChildren = in.kids0To11 = 1;
     PerChildAmounts perChild;
-    float total = -1;
+    double total = -1;
     EXPECT_EQ(CheckWorksheetLines(v), c.refusal);
     EXPECT_EQ(ComputeWorksheetLines(v, in, perChild, total), c.refusal);
     if (c.refusal == WorksheetRefusal::None) {
@@ -465,7 +465,7 @@ TEST(WorksheetLinesTest, TheLargestEntriesEverywhereLeaveEveryLineANumber) {
         in.rule = rule;
         in.oldTable = oldTable;
         PerChildAmounts perChild;
-        float total = 0;
+        double total = 0;
         // Refused (a net below zero) or computed, every line stays a number.
         [[maybe_unused]] const WorksheetRefusal refusal = ComputeWorksheetLines(v, in, perChild, total);
         EXPECT_TRUE(std::isfinite(total));
@@ -474,6 +474,42 @@ TEST(WorksheetLinesTest, TheLargestEntriesEverywhereLeaveEveryLineANumber) {
           EXPECT_TRUE(!value || std::isfinite(*value)) << f.name;
         }
       }
+}
+
+// --- The split transfer of the worksheet ------------------------------------------
+
+// Each line 17 weighed by the share of the children living with the other
+// column's parent, in whole dollars (halves away from zero), and their
+// difference, positive when column 1 pays column 2; the same weighing as
+// the child support computation's (`WeighedByArvey`). Worked by hand.
+TEST(WorksheetLinesTest, TheArveyTransferWeighsEachLine17ByTheOtherParentsChildren) {
+  struct Row {
+    const char* what;
+    std::optional<double> line17f, line17m;
+    int column1Children, column2Children;
+    std::optional<double> weighed1, weighed2, transfer;
+  };
+  const Row rows[] = {
+      // 1,571 / 2 = 785.5, $786; 480 / 2 = $240.
+      {"a child each way", 1571, 480, 1, 1, 786, 240, 546},
+      // 900 x 1/3 = $300; 600 x 2/3 = $400: column 2 pays $100.
+      {"two with column 1, one with column 2", 900, 600, 2, 1, 300, 400, -100},
+      // The only child lives with column 1's parent: its own line 17 weighs
+      // nothing, column 2's is paid whole.
+      {"the one child with column 1", 500, 300, 1, 0, 0, 300, -300},
+      {"no line 17 in column 2", 500, std::nullopt, 1, 1, 250, std::nullopt, std::nullopt},
+      {"no children", 500, 300, 0, 0, std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    WorksheetVars v;
+    v.a17NEWf = r.line17f;
+    v.a17NEWm = r.line17m;
+    const ArveyObligations o = ArveyWeighedObligations(v, r.column1Children, r.column2Children);
+    EXPECT_EQ(o.column1, r.weighed1);
+    EXPECT_EQ(o.column2, r.weighed2);
+    EXPECT_EQ(o.Transfer(), r.transfer);
+  }
 }
 
 }  // namespace
