@@ -609,6 +609,72 @@ void SyncFolder(const QString& folder)
     }
 }
 
+// The lock file `lockPath` in `folder`, made if there is none. It is made
+// whole (open to every user who may write in the folder, whatever their
+// umask) under a name of its own and then put in place, so no one ever finds
+// it unusable.
+int OpenLockFile(const QString& folder, const QByteArray& lockPath, QString& problem)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int fd = ::open(lockPath.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return kNoLockFile;
+        }
+        if (fd >= 0)
+            return fd;
+        // A folder, a link or anything but a file of ours where the lock
+        // file goes is no one holding the lock now, and not ours to remove:
+        // the work goes on without the lock, as below.
+        const int error = errno;
+        if (::lstat(lockPath.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            return kNoLockFile;
+        errno = error;
+        if (errno == EACCES) {
+            // Not one of ours (each is open to all): it goes if it may.
+            if (::unlink(lockPath.constData()) == 0 || errno == ENOENT)
+                continue;
+            // Another user's file of that name that no one may move (a
+            // shared folder where only a file's owner removes it) is no one
+            // holding the lock now: the work goes on without the lock (a
+            // save's new name still taken only while no file has it).
+            return kNoLockFile;
+        }
+        if (errno != ENOENT) {
+            problem = ErrorText(errno);
+            return -1;
+        }
+        QString made;
+        fd = CreateOwnFile(folder, made);
+        if (fd < 0) {
+            problem = CannotCreateIn(folder, errno);
+            return -1;
+        }
+        const QByteArray madeName = QFile::encodeName(made);
+        ::fchmod(fd, 0666);
+        const int linked = ::link(madeName.constData(), lockPath.constData()) == 0 ? 0 : errno;
+        ::unlink(madeName.constData());
+        if (linked == 0)
+            return fd;
+        ::close(fd);
+        if (linked == EEXIST)
+            continue;
+        // A disk without hard links: made in place, then opened to all.
+        fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::fchmod(fd, 0666);
+            return fd;
+        }
+        if (errno != EEXIST) {
+            problem = CannotCreateIn(folder, errno);
+            return -1;
+        }
+    }
+    problem = ErrorText(EEXIST);
+    return -1;
+}
+
 #endif
 }  // namespace safe_file_parts
 
@@ -730,7 +796,7 @@ public:
 
 private:
     static constexpr int kGone = -2;    // the name changed on the way: look again
-    static constexpr int kNoLock = -3;  // a lock file no one can use: the save goes on without
+    static constexpr int kNoLock = kNoLockFile;  // a lock file no one can use: the save goes on without
 
     // The file itself, open for the lock (a lock to write needs a file open
     // to write, and only one who may write it saves it).
@@ -749,71 +815,8 @@ private:
         return -1;
     }
 
-    // The lock file of a new name, made if there is none. It is made whole
-    // (open to every user who may write in the folder, whatever their umask)
-    // under a name of its own and then put in place, so no one ever finds
-    // it unusable.
-    int OpenNewNameLock(QString& problem)
-    {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            int fd = ::open(lockPath_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            struct stat st {};
-            if (fd >= 0 && ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-                ::close(fd);
-                return kNoLock;
-            }
-            if (fd >= 0)
-                return fd;
-            // A folder, a link or anything but a file of ours where the lock
-            // file goes is no copy saving now, and not ours to remove: the
-            // save goes on without the lock, as below.
-            const int error = errno;
-            if (::lstat(lockPath_.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-                return kNoLock;
-            errno = error;
-            if (errno == EACCES) {
-                // Not one of ours (each is open to all): it goes if it may.
-                if (::unlink(lockPath_.constData()) == 0 || errno == ENOENT)
-                    continue;
-                // Another user's file of that name that no one may move (a
-                // shared folder where only a file's owner removes it) is no
-                // copy saving now: the save goes on without the lock, a new
-                // name still taken only while no file has it.
-                return kNoLock;
-            }
-            if (errno != ENOENT) {
-                problem = ErrorText(errno);
-                return -1;
-            }
-            QString made;
-            fd = CreateOwnFile(folder_, made);
-            if (fd < 0) {
-                problem = CannotCreateIn(folder_, errno);
-                return -1;
-            }
-            const QByteArray madeName = QFile::encodeName(made);
-            ::fchmod(fd, 0666);
-            const int linked = ::link(madeName.constData(), lockPath_.constData()) == 0 ? 0 : errno;
-            ::unlink(madeName.constData());
-            if (linked == 0)
-                return fd;
-            ::close(fd);
-            if (linked == EEXIST)
-                continue;
-            // A disk without hard links: made in place, then opened to all.
-            fd = ::open(lockPath_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                ::fchmod(fd, 0666);
-                return fd;
-            }
-            if (errno != EEXIST) {
-                problem = CannotCreateIn(folder_, errno);
-                return -1;
-            }
-        }
-        problem = ErrorText(EEXIST);
-        return -1;
-    }
+    // The lock file of a new name (OpenLockFile).
+    int OpenNewNameLock(QString& problem) { return OpenLockFile(folder_, lockPath_, problem); }
 
     // Which machine saves and since when, written whole under a name of its
     // own and then put in place, for a copy that must wait. It stays locked

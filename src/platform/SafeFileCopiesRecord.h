@@ -28,10 +28,13 @@
 // is replaced, and ended only once the file holds what the save wrote. A copy is never
 // known by its name: what it holds is read each time it is looked at. Where this user may not add
 // to the record (a colleague's record that the folder's permissions or a
-// restore left closed to the group), the lines go to a record of the user's
-// own beside it (".paxwold-record-<sum>-<letters>"), numbered after every
-// line of the others; a record no one can read makes every copy's standing
-// unknown rather than guessed.
+// restore left closed to the group), or whose lock another user holds longer
+// than a user waits (a save holds it across its write), the lines go to a
+// record of the user's own beside it (".paxwold-record-<sum>-<letters>").
+// Every user numbers the lines they add, to any record of the file, under
+// one lock (".paxwold-numbering-<sum>"), after every line of all of them,
+// a save's line still open included: no two facts share a number. A record
+// no one can read makes every copy's standing unknown rather than guessed.
 #include "platform/SafeFileParts.h"
 
 #include <QHash>

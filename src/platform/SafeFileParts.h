@@ -107,6 +107,15 @@ bool NamesOpenFile(const QByteArray& path, int fd);
 // descriptor, or -1 with errno.
 int CreateOwnFile(const QString& folder, QString& made);
 
+// A lock file of the program's own, `lockPath` in `folder`, open to every
+// user who may write in the folder and removed by whoever held it last, where
+// it may: open (not yet locked), made whole where there is none;
+// kNoLockFile where what has its name is no lock file anyone can use (a
+// folder, a link, another user's file no one may open or remove), so the work
+// goes on without the lock; -1 with `problem` where none can be made.
+inline constexpr int kNoLockFile = -3;
+int OpenLockFile(const QString& folder, const QByteArray& lockPath, QString& problem);
+
 // Every byte out, or why not; the system's sync (or a test's wrapper);
 // the folder's names on the disk.
 QString WriteAll(int fd, QByteArrayView bytes);

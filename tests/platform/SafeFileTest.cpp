@@ -902,13 +902,16 @@ TEST(SafeFile, AFileInALinkedFolderIsKnownUnderEveryNameOfIt) {
 }
 
 // Another copy of the program, a process of its own, that saves `path` and
-// stops at `step` until told to go on; its answer is its exit code.
+// stops at `step` until told to go on; its answer is its exit code. `as`,
+// when given, makes the process another user's first (false: it could not).
 class PausedCopy {
  public:
-  PausedCopy(const QString& path, const QByteArray& bytes, Step step, IfChangedOnDisk ifChanged = IfChangedOnDisk::Replace) {
+  PausedCopy(const QString& path, const QByteArray& bytes, Step step, IfChangedOnDisk ifChanged = IfChangedOnDisk::Replace,
+             const std::function<bool()>& as = {}) {
     if (::pipe(ready_) != 0 || ::pipe(go_) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
+      if (as && !as()) ::_exit(99);
       safe_file_seams::SetStepHook([this, step](Step s) {
         if (s == step) {
           (void)!::write(ready_[1], "x", 1);
@@ -2319,6 +2322,29 @@ struct Person {
 };
 constexpr Person kAnn{"Ann", kColleague, 61201}, kBob{"Bob", kUser, kOwnGroup}, kCal{"Cal", 61004, 61202};
 
+// The process becomes `p`, in the office's group, as the helpers below run
+// each user; false when it could not.
+bool Become(const Person& p) {
+  const gid_t groups[] = {p.own, kOffice};
+  if (::setgroups(2, groups) != 0 || ::setgid(p.own) != 0 || ::setuid(p.uid) != 0) return false;
+  ::umask(002);
+  return true;
+}
+
+// The numbers that more than one fact holds among the records of the copies
+// kept beside the files of `folder` (each record, and the users' own).
+QStringList NumbersGivenTwice(const QString& folder) {
+  std::map<QByteArray, int> count;
+  for (const QString& r :
+       QDir(folder).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden))
+    for (const QByteArray& line : Contents(folder + QLatin1Char('/') + r).split('\n'))
+      if (!line.isEmpty() && !line.startsWith('#') && line.contains(' ')) ++count[line.left(line.indexOf(' '))];
+  QStringList twice;
+  for (const auto& [number, n] : count)
+    if (n > 1) twice << QString::fromLatin1(number);
+  return twice;
+}
+
 // What an open of `path` by `p` tells: the notice, then which copy the
 // record holds for the last whole save, those it cannot place ("(possibly
 // older: NAME, NAME)", by name: a restore that keeps no times leaves no
@@ -2570,6 +2596,28 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
          damaged(path);
        },
        QStringLiteral("(the last whole save: ") + kept1 + QLatin1Char(')'), "version 1", 1},
+      // A colleague's open while another's whole save holds the record's
+      // lock longer than a user waits for it (a big file written in place,
+      // a busy disk): the open adds to a record of its own, its facts
+      // numbered after the save's line, which is still open. The copy a
+      // later stopped save keeps holds that save.
+      {"an open while a save holds the record past the wait",
+       [&](const QString& path) {
+         EXPECT_TRUE(SavedBy(kAnn, path, "never written", true));
+         {
+           PausedCopy cal(path, "version 2", Step::RecordLineEnd, IfChangedOnDisk::Replace, [] { return Become(kCal); });
+           ASSERT_TRUE(cal.Stopped());
+           EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+           EXPECT_EQ(cal.Finish(), kWritten);
+         }
+         ASSERT_EQ(Contents(path), "version 2");
+         EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden).size(), 2);
+         EXPECT_TRUE(SavedBy(kBob, path, "never written either", true));
+         damaged(path);
+         EXPECT_FALSE(OpenedBy(kAnn, path).isEmpty());
+         EXPECT_EQ(NumbersGivenTwice(QFileInfo(path).path()), QStringList());
+       },
+       QStringLiteral("(the last whole save: ") + kept2 + QLatin1Char(')'), "version 2", 2},
       // A torn case and its copies moved out of the folder while another
       // case there is saved, which removes the record of the case gone;
       // moved back, its copies are named as possibly older.
