@@ -950,8 +950,14 @@ bool RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names, 
 // written over in place, which keeps the file itself. A copy of what it held
 // is on the disk first under a name that tells whose copy it is; the earlier
 // bytes go back should the write fail.
+//
+// `went` tells that the file was written, but its name no longer leads to it
+// (its owner removed it, or put another file in its place, while it was
+// written): no file of that name holds the save, which is taken back from
+// the record of kept copies, and the save must begin again under the name as
+// it is now.
 FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, const FolderNames& names,
-                               bool copies, QByteArrayView bytes, qint64 largestOfKind, SaveLock& lock)
+                               bool copies, QByteArrayView bytes, qint64 largestOfKind, SaveLock& lock, bool& went)
 {
     using safe_file_seams::Step;
     FileWriteResult r;
@@ -1100,6 +1106,14 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         (void)::fchmod(fd, (st.st_mode & 07777) | S_IRUSR);
     ::unlink(copyName.constData());
     SyncFolder(folder);
+    // The name must still lead to the file written: the lock keeps other
+    // saves out, not its owner's hand, who may remove the file (in a shared
+    // folder only its owner may) or put another in its place meanwhile. The
+    // bytes then went to a file no name holds, and "Written" would be false.
+    if (!NamesOpenFile(finalName, fd)) {
+        went = true;
+        return r;
+    }
     r.notice = RecordNotEnded(note.Done());
     if (::fstat(fd, &st) == 0)
         Remember(finalPath, st, bytes);
@@ -1356,7 +1370,11 @@ void AgreeToReplace(const ShownFile& shown)
     KnownFiles().insert(shown.key, agreed);
 }
 
-FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChangedOnDisk ifChanged, qint64 largestOfKind)
+namespace {
+
+// One save of WriteFileAt; `went` as for ReplaceInPlace.
+FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOnDisk ifChanged, qint64 largestOfKind,
+                          bool& went)
 {
     FileWriteResult r;
 #ifdef Q_OS_UNIX
@@ -1438,7 +1456,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         RemoveLeftoverTemporaries(folder, names, QFile::encodeName(KeptNameStart(QFileInfo(finalPath))));
     // A file of more than one name keeps them all only when written in place.
     if (replacing && S_ISREG(existing.st_mode) && (existing.st_nlink > 1 || g_alwaysInPlace))
-        return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock);
+        return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock, went);
 
     QString tempPath;
     const int fd = CreateOwnFile(folder, tempPath);
@@ -1489,7 +1507,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
             temp.fd = -1;
             ::unlink(tempName.constData());
             temp.keep = true;
-            return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock);
+            return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock, went);
         }
     } else {
         const mode_t mask = ::umask(0);
@@ -1549,6 +1567,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
 #else
     Q_UNUSED(ifChanged);
     Q_UNUSED(largestOfKind);
+    Q_UNUSED(went);
     QSaveFile file(target.absoluteFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         r.problem = file.errorString();
@@ -1566,4 +1585,24 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     r.status = FileWriteStatus::Written;
     return r;
 #endif
+}
+
+}  // namespace
+
+FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChangedOnDisk ifChanged, qint64 largestOfKind)
+{
+    // A file written in place whose name went meanwhile is saved again under
+    // its name as it is now: as a new file where the name is free, as the
+    // save that renames a new file over it does; a file put there meanwhile
+    // is a change on disk. Only a file of that name holding the bytes is
+    // "Written".
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bool went = false;
+        const FileWriteResult r = WriteOnce(path, bytes, ifChanged, largestOfKind, went);
+        if (!went)
+            return r;
+    }
+    FileWriteResult r;
+    r.problem = QStringLiteral("The File Was Removed Or Replaced Each Time It Was Written");
+    return r;
 }

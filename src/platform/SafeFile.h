@@ -129,7 +129,11 @@ void AgreeToReplace(const ShownFile& shown);
 // copy of the earlier file (".paxwold-copy-", a sum of the file's name and
 // letters of its own) is on the disk beside it: should the write fail, the
 // earlier bytes are put back and the copy removed; should the program be
-// killed meanwhile, the copy stays, and UnfinishedSaveNotice names it. Once
+// killed meanwhile, the copy stays, and UnfinishedSaveNotice names it. A
+// file written so whose name went meanwhile (its owner removed it, or put
+// another in its place) is saved again under the name as it is now: a free
+// name anew, a file put there as a change on disk. Written means a file of
+// that name holds the bytes. Once
 // the file is written whole, the record of the copies that stopped saves
 // kept of it beside it learns of the save (see UnfinishedSaveNotice). A
 // read-only file (one no one may write) is not replaced, whoever runs the

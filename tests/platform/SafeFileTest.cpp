@@ -1155,6 +1155,62 @@ TEST(SafeFile, ASaveWhoseLockWasTakenOverWritesNothingAndALiveSavesTemporaryStay
   EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
 }
 
+// A save written in place whose file's name went while it ran (its owner
+// removed the file, or put another in its place: the lock keeps saves out,
+// not them) says "Written" only where a file of that name holds what it
+// wrote: a name left free is saved anew, as a new file, and a file put
+// there is asked about, never replaced unasked. A file with a second name
+// keeps the bytes under that name too. The record of kept copies tells the
+// save once, of the file that holds it.
+TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    const char* what;
+    bool secondName;          // the file has another name, which stays
+    const char* putThere;     // what is put in its place; none: the name is left free
+    int expected;
+  };
+  const Case cases[] = {
+      {"the file removed", false, nullptr, kWritten},
+      {"another file put in its place", false, "another program's", kChanged},
+      {"one of its two names removed", true, nullptr, kWritten},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString name = QStringLiteral("case%1.ZPK").arg(++n);
+    const QByteArray ours = "ours " + QByteArray::number(n);
+    const QString path = Make(dir, name, "earlier");
+    const QString second = dir.filePath(QStringLiteral("case%1, second name.ZPK").arg(n));
+    if (c.secondName) {
+      ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+    }
+    // A copy a stopped save kept beside it, named: the record tells of it.
+    Agreed(path);
+    SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+    ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+    Seams seams;
+    seams.InPlace(!c.secondName);
+    {
+      PausedCopy saving(path, ours, Step::BeforeWriteInPlace, IfChangedOnDisk::Refuse, [&] {
+        Agreed(path);
+        return true;
+      });
+      ASSERT_TRUE(saving.Stopped());
+      ASSERT_TRUE(QFile::remove(path));
+      if (c.putThere) Make(dir, name, c.putThere);
+      EXPECT_EQ(saving.Finish(), c.expected);
+    }
+    EXPECT_EQ(Contents(path), c.putThere ? QByteArray(c.putThere) : ours);
+    if (c.secondName) {
+      EXPECT_EQ(Contents(second), ours);
+    }
+    EXPECT_EQ(Facts(dir.path(), "whole").count(Digest(ours)), c.expected == kWritten ? 1 : 0);
+    EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+  }
+}
+
 // A save's own files (its temporary, the safety copy of a file written in
 // place, the lock file of a new name, the record of who saves) are its own
 // from the moment they exist: another save in the folder at that very
@@ -2618,6 +2674,30 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
          EXPECT_EQ(NumbersGivenTwice(QFileInfo(path).path()), QStringList());
        },
        QStringLiteral("(the last whole save: ") + kept2 + QLatin1Char(')'), "version 2", 2},
+      // The owner removes the case (a shared folder lets only its owner)
+      // while a colleague's save, written in place, is between its record
+      // line and its write: that save writes the case anew under its name,
+      // and says "Written" only once the name holds it. Its line of the
+      // file removed goes from the record; the new file's whole save is
+      // told, so the copy kept before is older.
+      {"the owner removes the case while a colleague's save in place runs",
+       [&](const QString& path) {
+         firstCopyNamed(path);
+         {
+           PausedCopy bob(path, "version 2", Step::BeforeWriteInPlace, IfChangedOnDisk::Refuse, [&] {
+             if (!Become(kBob)) return false;
+             Agreed(path);
+             return true;
+           });
+           ASSERT_TRUE(bob.Stopped());
+           EXPECT_EQ(RunAs(kAnn.uid, kAnn.own, {kAnn.own, kOffice}, [&] { return QFile::remove(path) ? 0 : 1; }), 0);
+           EXPECT_EQ(bob.Finish(), kWritten);
+         }
+         EXPECT_EQ(Contents(path), "version 2");
+         EXPECT_EQ(Info(path).st_uid, kBob.uid);
+         damaged(path);
+       },
+       QStringLiteral("(older: ") + kept1 + QLatin1Char(')'), QByteArray(), 1},
       // A torn case and its copies moved out of the folder while another
       // case there is saved, which removes the record of the case gone;
       // moved back, its copies are named as possibly older.
