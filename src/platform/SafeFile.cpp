@@ -379,8 +379,6 @@ QString StoredName(const QString& folder, const QString& name, const FolderNames
     return stored;
 }
 
-// Why no file of ours could be made in `folder`: the folder named when it is
-// the folder that refuses.
 // A save refused because the record of the file's kept copies took nothing
 // of it (a full disk): the file is left as it was, since a save the record
 // does not know of would leave an older copy vouched for as its last.
@@ -399,6 +397,19 @@ QString RecordNotEnded(const QString& why)
            QStringLiteral("): Should The File Be Damaged, Those Copies Will Be Named As Possibly Older");
 }
 
+// What a save written in place says after its write failed and the earlier
+// bytes could not be put back either: where the whole earlier file is, the
+// hidden copy by its folder and name, since no file dialog shows it.
+QString NotPutBack(const QString& copyPath)
+{
+    return QStringLiteral(". The File Could Not Be Put Back As It Was Either, So It May Be Damaged: The Whole Earlier "
+                          "File Is Kept In The Folder ") +
+           QDir::toNativeSeparators(FolderOf(copyPath)) + QStringLiteral(" As The Hidden File \"") +
+           QFileInfo(copyPath).fileName() + QStringLiteral("\", Which The Next Open Of The File Names And Offers");
+}
+
+// Why no file of ours could be made in `folder`: the folder named when it is
+// the folder that refuses.
 QString CannotCreateIn(const QString& folder, int error)
 {
     if (error == EACCES || error == EPERM)
@@ -1085,14 +1096,21 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
     else
         problem = WriteInPlace(fd, bytes, Step::SyncInPlace);
     if (!problem.isEmpty()) {
+        // The earlier bytes go back over the file. The record learns first
+        // that the copy holds them whole, before the file is touched again:
+        // should the program be stopped while they go back, the next open
+        // offers that copy as the last whole save.
+        note.PuttingBack(copyName, earlierSize);
         QString putBack = CopyBytes(copy, fd, earlierSize);
         if (putBack.isEmpty())
             if (const int error = Sync(fd, Step::SyncPutBack))
                 putBack = ErrorText(error);
         if (!putBack.isEmpty()) {
-            // The earlier file could not be put back: its copy stays.
-            r.problem = problem + QStringLiteral(". The Earlier File Is Kept As ") +
-                        QDir::toNativeSeparators(copyPath);
+            // The earlier file could not be put back: its copy stays, and
+            // the record keeps what it says of it.
+            (void)note.Done();
+            r.problem = problem + NotPutBack(copyPath);
+            r.earlierNotPutBack = true;
             return r;
         }
         ::unlink(copyName.constData());

@@ -603,10 +603,12 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
     const qsizetype separator = lines.size();
     const qint64 before = highest_;
     qsizetype wholeAt = -1;
+    qint64 wholeNumber = -1;
     for (const Fact& f : facts)
         if (!Holds(f) || (f.kind == 'w' && highest_ > before)) {
             wholeAt = f.kind == 'w' ? lines.size() : -1;
             lines += LineOf(++highest_, f.kind, f.digest, f.name);
+            wholeNumber = highest_;
         }
     if (!wasWhole.isEmpty())
         lines += LineOf(++highest_, 'w', wasWhole, QByteArray());
@@ -633,6 +635,8 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
     if (open) {
         openFd_ = fd;
         openLineAt_ = st.st_size + wholeAt;
+        openNumber_ = wholeNumber;
+        openEnded_ = false;
     } else {
         ::close(fd);
     }
@@ -640,10 +644,39 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
     return QString();
 }
 
+QString CopiesRecord::WholeBecomesCopy(const QByteArray& digest)
+{
+    if (openFd_ < 0 || openEnded_ || digest.isEmpty())
+        return QString();
+    // Under the numbering lock: no one numbers a fact while the save's
+    // number is, for that moment, in no line.
+    NumberingLock numbering(folder_, key_);
+    QString problem = ::ftruncate(openFd_, off_t(openLineAt_)) == 0
+                          ? WriteAll(openFd_, LineOf(openNumber_, 'c', digest, QByteArray()))
+                          : ErrorText(errno);
+    numbering.Release();
+    if (problem.isEmpty())
+        if (const int error = SystemSync(openFd_))
+            problem = ErrorText(error);
+    // Nothing of it stays where it could not be written whole; where it
+    // cannot go, it is ended as a lost fact. Either way the line is ended.
+    if (!problem.isEmpty() && ::ftruncate(openFd_, off_t(openLineAt_)) != 0)
+        (void)WriteAll(openFd_, "!\n");
+    openEnded_ = true;
+    Read();
+    return problem;
+}
+
 QString CopiesRecord::EndWhole()
 {
     if (openFd_ < 0)
         return QString();
+    if (openEnded_) {
+        ::close(openFd_);
+        openFd_ = -1;
+        Read();
+        return QString();
+    }
     QString problem;
     if (const int fault = Fault(safe_file_seams::Step::RecordLineEnd))
         problem = ErrorText(fault);

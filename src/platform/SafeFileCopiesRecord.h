@@ -116,6 +116,14 @@ public:
     // Empty, or why the line could not be ended.
     QString EndWhole();
     void TakeBackWhole();
+    // The save's write failed and the earlier bytes, which a copy holds
+    // whole (`digest`), go back over the file next: the save's line becomes
+    // that copy's fact, ended, under the save's number, so that should the
+    // put-back be stopped too, the record vouches for the copy. EndWhole then
+    // keeps it (the put-back failed: the copy stays), TakeBackWhole takes it
+    // (the file is as it was). Empty, or why the record could not take it
+    // (the line is then gone).
+    QString WholeBecomesCopy(const QByteArray& digest);
     ~CopiesRecord();
 
 private:
@@ -162,7 +170,8 @@ private:
     // While a whole save's line is open: the record, locked, and where the
     // line begins.
     int openFd_ = -1;
-    qint64 openLineAt_ = -1;
+    qint64 openLineAt_ = -1, openNumber_ = -1;
+    bool openEnded_ = false;  // WholeBecomesCopy ended it as a copy's fact
     OpenLine openLine_;
     QByteArray heldFile_;  // the record file OpenForAdding opened
     bool settle_ = false, ownCopyFound_ = false;

@@ -162,11 +162,19 @@ public:
     // The file holds the bytes: the line is ended. Empty, or why it could not
     // be (the record then reads as cut there: no copy is vouched for).
     QString Done();
+    // The write failed, and the earlier bytes, which the safety copy at
+    // `copyPath` holds whole (`size` bytes), go back over the file next: the
+    // record says first that the copy holds them (the save's line becomes
+    // the copy's fact), so that should the put-back be stopped too, the next
+    // open offers that copy. Done keeps that fact (the put-back failed, the
+    // copy stays); TakeBack takes it too (the file is as it was).
+    void PuttingBack(const QByteArray& copyPath, qint64 size);
     // The file was not replaced: the line goes.
     void TakeBack();
 
 private:
     std::unique_ptr<CopiesRecord> record_;
+    qint64 largest_ = 0;
 };
 #endif
 

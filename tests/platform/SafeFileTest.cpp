@@ -83,6 +83,22 @@ QStringList Facts(const QString& folder, const char* kind) {
   return facts;
 }
 
+// The numbers that more than one fact holds among the records of one file's
+// copies kept (the file's record and its users' own), for every file of
+// `folder`: "<sum of the file's name> <number>".
+QStringList NumbersGivenTwice(const QString& folder) {
+  std::map<QString, int> count;
+  for (const QString& r :
+       QDir(folder).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden))
+    for (const QByteArray& line : Contents(folder + QLatin1Char('/') + r).split('\n'))
+      if (!line.isEmpty() && !line.startsWith('#') && line.contains(' '))
+        ++count[r.mid(16, 16) + u' ' + QString::fromLatin1(line.left(line.indexOf(' ')))];
+  QStringList twice;
+  for (const auto& [number, n] : count)
+    if (n > 1) twice << number;
+  return twice;
+}
+
 // The digest by which the record knows bytes: the first half of their
 // SHA-256, in hex.
 QString Digest(const QByteArray& bytes) {
@@ -583,21 +599,86 @@ TEST(SafeFile, ASyncThatFailsFailsTheSaveAndLeavesTheEarlierFileWhole) {
     EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
   }
 
-  // Neither the write in place nor the earlier bytes put back reach the disk:
-  // the copy stays, and the problem says where.
-  const QString path = Make(dir, QStringLiteral("lost.ZPK"), earlier);
-  Agreed(path);
-  Seams seams;
-  seams.InPlace(true);
-  seams.Hook([](Step s) { return s == Step::SyncInPlace || s == Step::SyncPutBack ? EIO : 0; });
-  const FileWriteResult r = WriteFileAt(path, shorter);
-  EXPECT_EQ(r.status, FileWriteStatus::Failed);
-  const QStringList copies =
-      QDir(dir.path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
-  ASSERT_EQ(copies.size(), 1);
-  EXPECT_TRUE(r.problem.endsWith(QStringLiteral(". The Earlier File Is Kept As ") + dir.filePath(copies[0])))
-      << r.problem.toStdString();
-  EXPECT_EQ(Contents(dir.filePath(copies[0])), earlier);
+  // Neither the write in place nor the earlier bytes put back reach the disk,
+  // or the program is stopped while they go back (the file left cut): the
+  // copy stays, and the answer says plainly that the file may be damaged and
+  // where the whole earlier file is (never that it is unchanged). The next
+  // open names that copy and offers it as the last whole save, also beside
+  // a record that knew its bytes from a copy kept and removed before.
+  struct PutBack {
+    const char* what;
+    bool recordKnowsThem;  // a copy of the same bytes was kept, named and removed before
+    bool stopped;          // the program is stopped while the bytes go back
+  };
+  const PutBack putBacks[] = {
+      {"the put-back refused", false, false},
+      {"the put-back refused, beside a record that knew those bytes", true, false},
+      {"the program stopped during the put-back", false, true},
+      {"the program stopped during the put-back, beside a record that knew those bytes", true, true},
+  };
+  for (const PutBack& p : putBacks) {
+    SCOPED_TRACE(p.what);
+    const QString path = Make(dir, QStringLiteral("lost%1.ZPK").arg(++n), earlier);
+    Agreed(path);
+    if (p.recordKnowsThem) {
+      SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+      KeptCopies named;
+      ASSERT_FALSE(UnfinishedSaveNotice(path, &named).isEmpty());
+      ASSERT_EQ(Contents(named.newest), earlier);
+      ASSERT_TRUE(QFile::remove(named.newest));
+    }
+    const QString hiddenStart = QStringLiteral(".paxwold-copy-") +
+                                QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(QFileInfo(path).fileName()),
+                                                                             QCryptographicHash::Sha1)
+                                                        .toHex()
+                                                        .left(16));
+    auto hidden = [&] { return QDir(dir.path()).entryList({hiddenStart + u'*'}, QDir::Files | QDir::Hidden); };
+    if (p.stopped) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        safe_file_seams::SetAlwaysInPlace(true);
+        safe_file_seams::SetStepHook([&](Step s) {
+          if (s == Step::SyncPutBack) {
+            // Stopped with a third of the earlier bytes back.
+            (void)QFile::resize(path, earlier.size() / 3);
+            ::raise(SIGKILL);
+          }
+          return s == Step::SyncInPlace ? EIO : 0;
+        });
+        WriteFileAt(path, shorter);
+        ::_exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFSIGNALED(status));
+    } else {
+      Seams seams;
+      seams.InPlace(true);
+      seams.Hook([](Step s) { return s == Step::SyncInPlace ? EIO : s == Step::SyncPutBack ? ENOSPC : 0; });
+      const FileWriteResult r = WriteFileAt(path, shorter);
+      EXPECT_EQ(r.status, FileWriteStatus::Failed);
+      EXPECT_TRUE(r.earlierNotPutBack);
+      ASSERT_EQ(hidden().size(), 1);
+      EXPECT_EQ(r.problem, QString::fromLocal8Bit(std::strerror(EIO)) +
+                               QStringLiteral(". The File Could Not Be Put Back As It Was Either, So It May Be Damaged: "
+                                              "The Whole Earlier File Is Kept In The Folder ") +
+                               dir.path() + QStringLiteral(" As The Hidden File \"") + hidden()[0] +
+                               QStringLiteral("\", Which The Next Open Of The File Names And Offers"));
+      // Damaged, as a full disk leaves it.
+      ASSERT_TRUE(QFile::resize(path, 0));
+    }
+    ASSERT_EQ(hidden().size(), 1);
+    EXPECT_EQ(Contents(dir.filePath(hidden()[0])), earlier);
+    for (int open = 0; open < 2; ++open) {
+      KeptCopies kept;
+      EXPECT_EQ(UnfinishedSaveNotice(path, &kept).isEmpty(), open == 1);
+      EXPECT_EQ(kept.newer.empty() ? QByteArray() : Contents(kept.newer.front()), earlier);
+      EXPECT_TRUE(kept.unsure.empty());
+    }
+    EXPECT_TRUE(hidden().isEmpty());
+    EXPECT_EQ(NumbersGivenTwice(dir.path()), QStringList());
+  }
 }
 
 // The copy of a file written in place is on the disk under its own name
@@ -2385,20 +2466,6 @@ bool Become(const Person& p) {
   if (::setgroups(2, groups) != 0 || ::setgid(p.own) != 0 || ::setuid(p.uid) != 0) return false;
   ::umask(002);
   return true;
-}
-
-// The numbers that more than one fact holds among the records of the copies
-// kept beside the files of `folder` (each record, and the users' own).
-QStringList NumbersGivenTwice(const QString& folder) {
-  std::map<QByteArray, int> count;
-  for (const QString& r :
-       QDir(folder).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden))
-    for (const QByteArray& line : Contents(folder + QLatin1Char('/') + r).split('\n'))
-      if (!line.isEmpty() && !line.startsWith('#') && line.contains(' ')) ++count[line.left(line.indexOf(' '))];
-  QStringList twice;
-  for (const auto& [number, n] : count)
-    if (n > 1) twice << QString::fromLatin1(number);
-  return twice;
 }
 
 // What an open of `path` by `p` tells: the notice, then which copy the
