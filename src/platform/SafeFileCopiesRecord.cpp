@@ -117,6 +117,7 @@ public:
     {
         QElapsedTimer waited;
         waited.start();
+        bool toldBusy = false;
         while (waited.elapsed() < kNumberingWaitMs) {
             QString problem;
             const int fd = OpenLockFile(folder, path_, problem);
@@ -134,6 +135,10 @@ public:
                 continue;
             }
             ::close(fd);
+            if (!toldBusy) {
+                toldBusy = true;
+                Fault(safe_file_seams::Step::NumberingBusy);
+            }
             ::usleep(useconds_t(500 + QRandomGenerator::system()->bounded(2000)));
         }
     }
@@ -608,7 +613,8 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
         if (!Holds(f) || (f.kind == 'w' && highest_ > before)) {
             wholeAt = f.kind == 'w' ? lines.size() : -1;
             lines += LineOf(++highest_, f.kind, f.digest, f.name);
-            wholeNumber = highest_;
+            if (f.kind == 'w')
+                wholeNumber = highest_;
         }
     if (!wasWhole.isEmpty())
         lines += LineOf(++highest_, 'w', wasWhole, QByteArray());

@@ -604,28 +604,33 @@ TEST(SafeFile, ASyncThatFailsFailsTheSaveAndLeavesTheEarlierFileWhole) {
   // copy stays, and the answer says plainly that the file may be damaged and
   // where the whole earlier file is (never that it is unchanged). The next
   // open names that copy and offers it as the last whole save, also beside
-  // a record that knew its bytes from a copy kept and removed before.
+  // a record that holds those bytes as older (a copy of them kept, named and
+  // removed, the file saved whole with others since, and then those bytes
+  // put back by another program).
   struct PutBack {
     const char* what;
-    bool recordKnowsThem;  // a copy of the same bytes was kept, named and removed before
-    bool stopped;          // the program is stopped while the bytes go back
+    bool recordHoldsThemOlder;
+    bool stopped;  // the program is stopped while the bytes go back
   };
   const PutBack putBacks[] = {
       {"the put-back refused", false, false},
-      {"the put-back refused, beside a record that knew those bytes", true, false},
+      {"the put-back refused, beside a record that holds those bytes as older", true, false},
       {"the program stopped during the put-back", false, true},
-      {"the program stopped during the put-back, beside a record that knew those bytes", true, true},
+      {"the program stopped during the put-back, beside a record that holds those bytes as older", true, true},
   };
   for (const PutBack& p : putBacks) {
     SCOPED_TRACE(p.what);
     const QString path = Make(dir, QStringLiteral("lost%1.ZPK").arg(++n), earlier);
     Agreed(path);
-    if (p.recordKnowsThem) {
+    if (p.recordHoldsThemOlder) {
       SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
       KeptCopies named;
       ASSERT_FALSE(UnfinishedSaveNotice(path, &named).isEmpty());
       ASSERT_EQ(Contents(named.newest), earlier);
       ASSERT_TRUE(QFile::remove(named.newest));
+      ASSERT_TRUE(WriteFileAt(path, "saved whole with other bytes", IfChangedOnDisk::Replace).ok());
+      Make(dir, QFileInfo(path).fileName(), earlier);
+      Agreed(path);
     }
     const QString hiddenStart = QStringLiteral(".paxwold-copy-") +
                                 QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(QFileInfo(path).fileName()),
@@ -1075,21 +1080,25 @@ TEST(SafeFile, ASaveWaitsOnlyForAnotherCopyThatIsSavingNow) {
   // Nothing left beside a file holds a save back: not a lock file nobody
   // holds (empty, unreadable, of an earlier edition naming a process of
   // this machine that another program has now), nor a record of another
-  // machine whose clock runs ahead.
+  // machine whose clock runs ahead. The program's own go with the save that
+  // took them over: one nobody could open would otherwise leave every later
+  // save of the name without a lock.
   struct Left {
     const char* what;
     const char* name;  // "%1": the sum of the file's name
     QByteArray bytes;
     mode_t mode;
+    bool goes;
   };
   const QString key = QString::fromLatin1(
       QCryptographicHash::hash(QByteArray("new.zpk"), QCryptographicHash::Sha1).toHex().left(16));
   const Left leftovers[] = {
-      {"an empty lock file", ".paxwold-newname-%1", "", 0666},
-      {"a lock file no one may read", ".paxwold-newname-%1", "", 0000},
+      {"an empty lock file", ".paxwold-newname-%1", "", 0666, true},
+      {"a lock file no one may read", ".paxwold-newname-%1", "", 0000, true},
       {"an earlier edition's lock naming a process now another's", ".paxwold-lock-%1",
-       "paxwold save lock\npid 1\nmachine " + QSysInfo::machineHostName().toUtf8() + "\n", 0600},
-      {"another machine's record, its clock ahead", ".paxwold-saving-%1", "machine elsewhere\nsince 4102444800\n", 0600},
+       "paxwold save lock\npid 1\nmachine " + QSysInfo::machineHostName().toUtf8() + "\n", 0600, false},
+      {"another machine's record, its clock ahead", ".paxwold-saving-%1", "machine elsewhere\nsince 4102444800\n", 0600,
+       true},
   };
   if (::geteuid() == 0) { ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0); }
   int n = 0;
@@ -1100,12 +1109,19 @@ TEST(SafeFile, ASaveWaitsOnlyForAnotherCopyThatIsSavingNow) {
     const QString fresh = dir.filePath(QStringLiteral("new.zpk"));
     QFile::remove(fresh);
     // As an ordinary user: the superuser reads any file.
-    const int code = ::geteuid() == 0 ? RunAs(kUser, kOwnGroup, {kOwnGroup}, [&] {
-      return Code(WriteFileAt(fresh, QByteArray::number(n)));
-    })
-                                      : Code(WriteFileAt(fresh, QByteArray::number(n)));
+    // The save that takes a lock file nobody could open over holds the lock
+    // it makes in its place: another save meanwhile waits.
+    auto save = [&] {
+      if (l.mode != 0000) return Code(WriteFileAt(fresh, QByteArray::number(n)));
+      PausedCopy holding(fresh, QByteArray::number(n), Step::LockHeld);
+      if (!holding.Stopped()) return 10;
+      if (WriteFileAt(fresh, "another copy's", IfChangedOnDisk::Replace).status != FileWriteStatus::Busy) return 11;
+      return holding.Finish();
+    };
+    const int code = ::geteuid() == 0 ? RunAs(kUser, kOwnGroup, {kOwnGroup}, save) : save();
     EXPECT_EQ(code, kWritten);
     EXPECT_EQ(Contents(fresh), QByteArray::number(n++));
+    EXPECT_EQ(QFileInfo::exists(lock), !l.goes);
     QFile::remove(lock);
   }
 }
@@ -3000,4 +3016,58 @@ TEST(SafeFile, UsersAddingToTheRecordAtOnceLoseNoneOfOneAnothersFacts) {
       }
   EXPECT_EQ(lines, 3 * kEach);
   EXPECT_EQ(int(numbers.size()), lines);
+
+  // A user who finds another numbering facts of the file (between its read
+  // of the records and its lines, held here as a program holds that lock)
+  // waits, and numbers after the line that one writes meanwhile: never from
+  // what it could read before.
+  const QString other = QStringLiteral("fedcba9876543210");
+  const QString record = folder + QStringLiteral("/.paxwold-record-") + other;
+  QFile made(record);
+  ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+  made.write("# The copies that stopped saves kept of one file, and the file's whole saves, as the program learnt "
+             "them.\n1 copy " + Digest("before").toLatin1() + '\n');
+  made.close();
+  ASSERT_EQ(::chmod(QFile::encodeName(record).constData(), 0666), 0);
+  const QByteArray numbering = QFile::encodeName(folder + QStringLiteral("/.paxwold-numbering-") + other);
+  const int held = ::open(numbering.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::fchmod(held, 0666), 0);
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &fl), 0);
+  int waits[2];
+  ASSERT_EQ(::pipe(waits), 0);
+  const pid_t user = ::fork();
+  ASSERT_GE(user, 0);
+  if (user == 0) {
+    ::close(waits[0]);
+    if (root && (::setgroups(1, &kOffice) != 0 || ::setgid(kCal.own) != 0 || ::setuid(kCal.uid) != 0)) ::_exit(99);
+    safe_file_seams::SetStepHook([&](Step s) {
+      if (s == Step::NumberingBusy) (void)!::write(waits[1], "x", 1);
+      return 0;
+    });
+    safe_file_parts::CopiesRecord r(folder, other, safe_file_parts::FolderNames(folder));
+    r.AddCopy(safe_file_parts::DigestOf("the user's"));
+    ::_exit(r.Write() ? 0 : 1);
+  }
+  ::close(waits[1]);
+  char c = 0;
+  // 1: it waits; 0: it ended without waiting.
+  EXPECT_EQ(::read(waits[0], &c, 1), 1);
+  ::close(waits[0]);
+  QFile holder(record);
+  ASSERT_TRUE(holder.open(QIODevice::Append));
+  holder.write("2 copy " + Digest("the holder's").toLatin1() + '\n');
+  holder.close();
+  ASSERT_EQ(::unlink(numbering.constData()), 0);
+  ::close(held);
+  int status = 0;
+  ASSERT_EQ(::waitpid(user, &status, 0), user);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(Contents(record).endsWith("2 copy " + Digest("the holder's").toLatin1() + "\n3 copy " +
+                                         Digest("the user's").toLatin1() + '\n'))
+      << Contents(record).toStdString();
+  EXPECT_EQ(NumbersGivenTwice(folder), QStringList());
 }
