@@ -553,10 +553,10 @@ bool Form1::SaveData(const QString& path) {
   }
   // Letters the file cannot keep are named before anything is written.
   if (!SaveLosingLetters(QStringLiteral("Case"), LettersTheFileLoses(windows, record))) return false;
-  QString problem;
-  QString target = path;
+  UserSave failed;
+  failed.path = path;
   if (!out.ok()) {
-    problem = QStringLiteral("A Value Of The Case Could Not Be Written (Position %1)").arg(out.badPosition);
+    failed.problem = QStringLiteral("A Value Of The Case Could Not Be Written (Position %1)").arg(out.badPosition);
   } else {
     // The new record goes to a temporary file next to the chosen one, which
     // takes its place only once the whole record is on disk; a file changed
@@ -572,11 +572,9 @@ bool Form1::SaveData(const QString& path) {
       return true;
     }
     if (saved.problem.isEmpty()) return false;  // the user chose to save nothing
-    problem = saved.problem;
-    target = saved.path;
+    failed = saved;
   }
-  TellFailure(QStringLiteral("The Case Could Not Be Saved To ") + Shown(target) + QStringLiteral(": ") + problem +
-              QStringLiteral(". Any Earlier File Of That Name Is Unchanged, And The Case Is Still On The Screen."));
+  TellFailure(SaveFailedText(QStringLiteral("Case"), failed));
   return false;
 }
 

@@ -517,10 +517,7 @@ bool Form12::SaveFinDec(const QString& path) {
     return true;
   }
   if (saved.problem.isEmpty()) return false;  // the user chose to save nothing
-  TellFailure(QStringLiteral("The Financial Declaration Could Not Be Saved To ") + Shown(saved.path) +
-              QStringLiteral(": ") + saved.problem +
-              QStringLiteral(". Any Earlier File Of That Name Is Unchanged, And The Financial Declaration Is Still On "
-                             "The Screen."));
+  TellFailure(SaveFailedText(QStringLiteral("Financial Declaration"), saved));
   return false;
 }
 

@@ -379,8 +379,6 @@ QString StoredName(const QString& folder, const QString& name, const FolderNames
     return stored;
 }
 
-// Why no file of ours could be made in `folder`: the folder named when it is
-// the folder that refuses.
 // A save refused because the record of the file's kept copies took nothing
 // of it (a full disk): the file is left as it was, since a save the record
 // does not know of would leave an older copy vouched for as its last.
@@ -399,6 +397,19 @@ QString RecordNotEnded(const QString& why)
            QStringLiteral("): Should The File Be Damaged, Those Copies Will Be Named As Possibly Older");
 }
 
+// What a save written in place says after its write failed and the earlier
+// bytes could not be put back either: where the whole earlier file is, the
+// hidden copy by its folder and name, since no file dialog shows it.
+QString NotPutBack(const QString& copyPath)
+{
+    return QStringLiteral(". The File Could Not Be Put Back As It Was Either, So It May Be Damaged: The Whole Earlier "
+                          "File Is Kept In The Folder ") +
+           QDir::toNativeSeparators(FolderOf(copyPath)) + QStringLiteral(" As The Hidden File \"") +
+           QFileInfo(copyPath).fileName() + QStringLiteral("\", Which The Next Open Of The File Names And Offers");
+}
+
+// Why no file of ours could be made in `folder`: the folder named when it is
+// the folder that refuses.
 QString CannotCreateIn(const QString& folder, int error)
 {
     if (error == EACCES || error == EPERM)
@@ -609,6 +620,72 @@ void SyncFolder(const QString& folder)
     }
 }
 
+// The lock file `lockPath` in `folder`, made if there is none. It is made
+// whole (open to every user who may write in the folder, whatever their
+// umask) under a name of its own and then put in place, so no one ever finds
+// it unusable.
+int OpenLockFile(const QString& folder, const QByteArray& lockPath, QString& problem)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int fd = ::open(lockPath.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return kNoLockFile;
+        }
+        if (fd >= 0)
+            return fd;
+        // A folder, a link or anything but a file of ours where the lock
+        // file goes is no one holding the lock now, and not ours to remove:
+        // the work goes on without the lock, as below.
+        const int error = errno;
+        if (::lstat(lockPath.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            return kNoLockFile;
+        errno = error;
+        if (errno == EACCES) {
+            // Not one of ours (each is open to all): it goes if it may.
+            if (::unlink(lockPath.constData()) == 0 || errno == ENOENT)
+                continue;
+            // Another user's file of that name that no one may move (a
+            // shared folder where only a file's owner removes it) is no one
+            // holding the lock now: the work goes on without the lock (a
+            // save's new name still taken only while no file has it).
+            return kNoLockFile;
+        }
+        if (errno != ENOENT) {
+            problem = ErrorText(errno);
+            return -1;
+        }
+        QString made;
+        fd = CreateOwnFile(folder, made);
+        if (fd < 0) {
+            problem = CannotCreateIn(folder, errno);
+            return -1;
+        }
+        const QByteArray madeName = QFile::encodeName(made);
+        ::fchmod(fd, 0666);
+        const int linked = ::link(madeName.constData(), lockPath.constData()) == 0 ? 0 : errno;
+        ::unlink(madeName.constData());
+        if (linked == 0)
+            return fd;
+        ::close(fd);
+        if (linked == EEXIST)
+            continue;
+        // A disk without hard links: made in place, then opened to all.
+        fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::fchmod(fd, 0666);
+            return fd;
+        }
+        if (errno != EEXIST) {
+            problem = CannotCreateIn(folder, errno);
+            return -1;
+        }
+    }
+    problem = ErrorText(EEXIST);
+    return -1;
+}
+
 #endif
 }  // namespace safe_file_parts
 
@@ -730,7 +807,7 @@ public:
 
 private:
     static constexpr int kGone = -2;    // the name changed on the way: look again
-    static constexpr int kNoLock = -3;  // a lock file no one can use: the save goes on without
+    static constexpr int kNoLock = kNoLockFile;  // a lock file no one can use: the save goes on without
 
     // The file itself, open for the lock (a lock to write needs a file open
     // to write, and only one who may write it saves it).
@@ -749,71 +826,8 @@ private:
         return -1;
     }
 
-    // The lock file of a new name, made if there is none. It is made whole
-    // (open to every user who may write in the folder, whatever their umask)
-    // under a name of its own and then put in place, so no one ever finds
-    // it unusable.
-    int OpenNewNameLock(QString& problem)
-    {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            int fd = ::open(lockPath_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            struct stat st {};
-            if (fd >= 0 && ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-                ::close(fd);
-                return kNoLock;
-            }
-            if (fd >= 0)
-                return fd;
-            // A folder, a link or anything but a file of ours where the lock
-            // file goes is no copy saving now, and not ours to remove: the
-            // save goes on without the lock, as below.
-            const int error = errno;
-            if (::lstat(lockPath_.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-                return kNoLock;
-            errno = error;
-            if (errno == EACCES) {
-                // Not one of ours (each is open to all): it goes if it may.
-                if (::unlink(lockPath_.constData()) == 0 || errno == ENOENT)
-                    continue;
-                // Another user's file of that name that no one may move (a
-                // shared folder where only a file's owner removes it) is no
-                // copy saving now: the save goes on without the lock, a new
-                // name still taken only while no file has it.
-                return kNoLock;
-            }
-            if (errno != ENOENT) {
-                problem = ErrorText(errno);
-                return -1;
-            }
-            QString made;
-            fd = CreateOwnFile(folder_, made);
-            if (fd < 0) {
-                problem = CannotCreateIn(folder_, errno);
-                return -1;
-            }
-            const QByteArray madeName = QFile::encodeName(made);
-            ::fchmod(fd, 0666);
-            const int linked = ::link(madeName.constData(), lockPath_.constData()) == 0 ? 0 : errno;
-            ::unlink(madeName.constData());
-            if (linked == 0)
-                return fd;
-            ::close(fd);
-            if (linked == EEXIST)
-                continue;
-            // A disk without hard links: made in place, then opened to all.
-            fd = ::open(lockPath_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                ::fchmod(fd, 0666);
-                return fd;
-            }
-            if (errno != EEXIST) {
-                problem = CannotCreateIn(folder_, errno);
-                return -1;
-            }
-        }
-        problem = ErrorText(EEXIST);
-        return -1;
-    }
+    // The lock file of a new name (OpenLockFile).
+    int OpenNewNameLock(QString& problem) { return OpenLockFile(folder_, lockPath_, problem); }
 
     // Which machine saves and since when, written whole under a name of its
     // own and then put in place, for a copy that must wait. It stays locked
@@ -947,8 +961,14 @@ bool RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names, 
 // written over in place, which keeps the file itself. A copy of what it held
 // is on the disk first under a name that tells whose copy it is; the earlier
 // bytes go back should the write fail.
+//
+// `went` tells that the file was written, but its name no longer leads to it
+// (its owner removed it, or put another file in its place, while it was
+// written): no file of that name holds the save, which is taken back from
+// the record of kept copies, and the save must begin again under the name as
+// it is now.
 FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, const FolderNames& names,
-                               bool copies, QByteArrayView bytes, qint64 largestOfKind, SaveLock& lock)
+                               bool copies, QByteArrayView bytes, qint64 largestOfKind, SaveLock& lock, bool& went)
 {
     using safe_file_seams::Step;
     FileWriteResult r;
@@ -1076,14 +1096,21 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
     else
         problem = WriteInPlace(fd, bytes, Step::SyncInPlace);
     if (!problem.isEmpty()) {
+        // The earlier bytes go back over the file. The record learns first
+        // that the copy holds them whole, before the file is touched again:
+        // should the program be stopped while they go back, the next open
+        // offers that copy as the last whole save.
+        note.PuttingBack(copyName, earlierSize);
         QString putBack = CopyBytes(copy, fd, earlierSize);
         if (putBack.isEmpty())
             if (const int error = Sync(fd, Step::SyncPutBack))
                 putBack = ErrorText(error);
         if (!putBack.isEmpty()) {
-            // The earlier file could not be put back: its copy stays.
-            r.problem = problem + QStringLiteral(". The Earlier File Is Kept As ") +
-                        QDir::toNativeSeparators(copyPath);
+            // The earlier file could not be put back: its copy stays, and
+            // the record keeps what it says of it.
+            (void)note.Done();
+            r.problem = problem + NotPutBack(copyPath);
+            r.earlierNotPutBack = true;
             return r;
         }
         ::unlink(copyName.constData());
@@ -1097,6 +1124,14 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         (void)::fchmod(fd, (st.st_mode & 07777) | S_IRUSR);
     ::unlink(copyName.constData());
     SyncFolder(folder);
+    // The name must still lead to the file written: the lock keeps other
+    // saves out, not its owner's hand, who may remove the file (in a shared
+    // folder only its owner may) or put another in its place meanwhile. The
+    // bytes then went to a file no name holds, and "Written" would be false.
+    if (!NamesOpenFile(finalName, fd)) {
+        went = true;
+        return r;
+    }
     r.notice = RecordNotEnded(note.Done());
     if (::fstat(fd, &st) == 0)
         Remember(finalPath, st, bytes);
@@ -1353,7 +1388,11 @@ void AgreeToReplace(const ShownFile& shown)
     KnownFiles().insert(shown.key, agreed);
 }
 
-FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChangedOnDisk ifChanged, qint64 largestOfKind)
+namespace {
+
+// One save of WriteFileAt; `went` as for ReplaceInPlace.
+FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOnDisk ifChanged, qint64 largestOfKind,
+                          bool& went)
 {
     FileWriteResult r;
 #ifdef Q_OS_UNIX
@@ -1435,7 +1474,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
         RemoveLeftoverTemporaries(folder, names, QFile::encodeName(KeptNameStart(QFileInfo(finalPath))));
     // A file of more than one name keeps them all only when written in place.
     if (replacing && S_ISREG(existing.st_mode) && (existing.st_nlink > 1 || g_alwaysInPlace))
-        return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock);
+        return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock, went);
 
     QString tempPath;
     const int fd = CreateOwnFile(folder, tempPath);
@@ -1486,7 +1525,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
             temp.fd = -1;
             ::unlink(tempName.constData());
             temp.keep = true;
-            return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock);
+            return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock, went);
         }
     } else {
         const mode_t mask = ::umask(0);
@@ -1546,6 +1585,7 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
 #else
     Q_UNUSED(ifChanged);
     Q_UNUSED(largestOfKind);
+    Q_UNUSED(went);
     QSaveFile file(target.absoluteFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         r.problem = file.errorString();
@@ -1563,4 +1603,24 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     r.status = FileWriteStatus::Written;
     return r;
 #endif
+}
+
+}  // namespace
+
+FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChangedOnDisk ifChanged, qint64 largestOfKind)
+{
+    // A file written in place whose name went meanwhile is saved again under
+    // its name as it is now: as a new file where the name is free, as the
+    // save that renames a new file over it does; a file put there meanwhile
+    // is a change on disk. Only a file of that name holding the bytes is
+    // "Written".
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bool went = false;
+        const FileWriteResult r = WriteOnce(path, bytes, ifChanged, largestOfKind, went);
+        if (!went)
+            return r;
+    }
+    FileWriteResult r;
+    r.problem = QStringLiteral("The File Was Removed Or Replaced Each Time It Was Written");
+    return r;
 }

@@ -64,6 +64,11 @@ struct FileWriteResult {
     // Written, but something the user should hear of at the save (the
     // record of the file's kept copies could not be finished); empty if not.
     QString notice;
+    // Failed after the file was written over in place, and the earlier bytes
+    // could not be put back: the file may be damaged, and `problem` says
+    // where the whole earlier file is kept (a hidden copy, which the next
+    // open of the file names and offers). Never "unchanged".
+    bool earlierNotPutBack = false;
     bool ok() const { return status == FileWriteStatus::Written; }
 };
 
@@ -128,8 +133,15 @@ void AgreeToReplace(const ShownFile& shown);
 // than one name (hard links), the file is written in place instead, after a
 // copy of the earlier file (".paxwold-copy-", a sum of the file's name and
 // letters of its own) is on the disk beside it: should the write fail, the
-// earlier bytes are put back and the copy removed; should the program be
-// killed meanwhile, the copy stays, and UnfinishedSaveNotice names it. Once
+// earlier bytes are put back and the copy removed; should they not go back
+// either, the copy stays and the answer says where (earlierNotPutBack);
+// should the program be killed meanwhile, the copy stays, and
+// UnfinishedSaveNotice names it (and offers it as the last whole save,
+// also when the program was killed while the earlier bytes went back). A
+// file written so whose name went meanwhile (its owner removed it, or put
+// another in its place) is saved again under the name as it is now: a free
+// name anew, a file put there as a change on disk. Written means a file of
+// that name holds the bytes. Once
 // the file is written whole, the record of the copies that stopped saves
 // kept of it beside it learns of the save (see UnfinishedSaveNotice). A
 // read-only file (one no one may write) is not replaced, whoever runs the

@@ -94,6 +94,76 @@ qint64 NumberOf(QByteArrayView part, bool& ok)
     return n;
 }
 
+// How long a user adding to a record waits for the lock under which facts
+// take their numbers. Its holders hold it only while they read the records
+// and write their lines (never across a save, nor while a disk syncs), so a
+// wait this long is a holder that is stopped, not ended.
+constexpr int kNumberingWaitMs = 20 * kLockWaitMs;
+
+// The lock under which the facts added to any record of one file take their
+// numbers: a lock file of its own (".paxwold-numbering-" and the sum of the
+// file's name), taken by every user who adds, to the record or to a record
+// of their own, after the lock of the record added to. The record's lock
+// alone cannot order them: a save holds it across its whole write, so a user
+// who cannot wait that long adds to a record of their own instead, and
+// reading the others without this lock would number after the same facts as
+// a holder adding at that moment. Where no lock file can be had (a folder
+// that takes no new file, a file of its name no one can use), or its holder
+// never lets go, the facts are numbered under the record's lock alone.
+class NumberingLock {
+public:
+    NumberingLock(const QString& folder, const QString& key)
+        : path_(QFile::encodeName(folder + QStringLiteral("/.paxwold-numbering-") + key))
+    {
+        QElapsedTimer waited;
+        waited.start();
+        bool toldBusy = false;
+        while (waited.elapsed() < kNumberingWaitMs) {
+            QString problem;
+            const int fd = OpenLockFile(folder, path_, problem);
+            if (fd < 0)
+                return;
+            const int got = TryLock(fd);
+            // A disk that keeps no locks numbers without one.
+            if (got != EAGAIN) {
+                if (got != 0 || NamesOpenFile(path_, fd)) {
+                    fd_ = fd;
+                    return;
+                }
+                // Its holder let it go and removed it meanwhile.
+                ::close(fd);
+                continue;
+            }
+            ::close(fd);
+            if (!toldBusy) {
+                toldBusy = true;
+                Fault(safe_file_seams::Step::NumberingBusy);
+            }
+            ::usleep(useconds_t(500 + QRandomGenerator::system()->bounded(2000)));
+        }
+    }
+    NumberingLock(const NumberingLock&) = delete;
+    NumberingLock& operator=(const NumberingLock&) = delete;
+    ~NumberingLock() { Release(); }
+
+    // The lock file goes before the lock does, where this user may remove it:
+    // a user who opened it meanwhile finds the name no longer leads to it,
+    // and takes the next.
+    void Release()
+    {
+        if (fd_ < 0)
+            return;
+        if (NamesOpenFile(path_, fd_))
+            ::unlink(path_.constData());
+        ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    QByteArray path_;
+    int fd_ = -1;
+};
+
 }  // namespace
 
 QByteArrayView RecordKeyOf(QByteArrayView entry)
@@ -184,12 +254,16 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
             const qsizetype space = rest.indexOf(' ');
             bool numbered = false;
             if (space > 0 && rest.size() == space + 7 + 32 && rest.sliced(space + 1, 6) == "whole ") {
-                NumberOf(rest.first(space), numbered);
+                const qint64 number = NumberOf(rest.first(space), numbered);
                 const QByteArrayView digest = rest.sliced(space + 7);
                 if (numbered && std::all_of(digest.begin(), digest.end(), [](char c) {
                         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-                    }))
+                    })) {
                     open = OpenLine{name, at, digest.toByteArray()};
+                    // Its number is the save's, whose line is ended once
+                    // the file holds its bytes: no later fact takes it.
+                    highest = std::max(highest, number);
+                }
             }
             break;
         }
@@ -241,10 +315,13 @@ void CopiesRecord::Read()
     openLine_ = OpenLine();
     for (const QByteArray& file : files_)
         complete_ = ReadFile(file, facts, highest_, vouchFrom_, texts, openLine_) && complete_;
-    // In the order learnt; of facts numbered alike (two users adding at
-    // once, one to a record of their own), a whole save last: the copies
-    // another user told of at that moment were there before it. One record
-    // is in that order as written.
+    // In the order learnt. Facts take their numbers under one lock
+    // (NumberingLock), so no two share one; where two do (records an earlier
+    // edition wrote, which numbered a user's own record from what it read
+    // while a holder of the record numbered from the same figure, or facts
+    // numbered where no lock could be had), a whole save comes last: the
+    // copies another user told of at that moment were there before it. One
+    // record is in that order as written.
     const auto earlier = [](const Fact& a, const Fact& b) {
         return std::make_pair(a.number, a.kind == 'w') < std::make_pair(b.number, b.kind == 'w');
     };
@@ -492,7 +569,9 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
     if (fd < 0)
         return ErrorText(errno != 0 ? errno : EIO);
     // What others added meanwhile counts: the facts are numbered after
-    // theirs, and none is added twice.
+    // theirs (a save's line still open among them), and none is added twice.
+    // No one else numbers facts of this file until they are written.
+    NumberingLock numbering(folder_, key_);
     Read();
     if (highest_ > kLargestNumber - qint64(facts.size())) {
         ::close(fd);
@@ -529,10 +608,13 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
     const qsizetype separator = lines.size();
     const qint64 before = highest_;
     qsizetype wholeAt = -1;
+    qint64 wholeNumber = -1;
     for (const Fact& f : facts)
         if (!Holds(f) || (f.kind == 'w' && highest_ > before)) {
             wholeAt = f.kind == 'w' ? lines.size() : -1;
             lines += LineOf(++highest_, f.kind, f.digest, f.name);
+            if (f.kind == 'w')
+                wholeNumber = highest_;
         }
     if (!wasWhole.isEmpty())
         lines += LineOf(++highest_, 'w', wasWhole, QByteArray());
@@ -542,6 +624,8 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
     if (open)
         lines.chop(1);
     QString problem = lines.isEmpty() ? QString() : WriteAll(fd, lines);
+    // Written, the facts hold their numbers for whoever reads next.
+    numbering.Release();
     if (problem.isEmpty() && !lines.isEmpty())
         if (const int error = SystemSync(fd))
             problem = ErrorText(error);
@@ -557,6 +641,8 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
     if (open) {
         openFd_ = fd;
         openLineAt_ = st.st_size + wholeAt;
+        openNumber_ = wholeNumber;
+        openEnded_ = false;
     } else {
         ::close(fd);
     }
@@ -564,10 +650,39 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
     return QString();
 }
 
+QString CopiesRecord::WholeBecomesCopy(const QByteArray& digest)
+{
+    if (openFd_ < 0 || openEnded_ || digest.isEmpty())
+        return QString();
+    // Under the numbering lock: no one numbers a fact while the save's
+    // number is, for that moment, in no line.
+    NumberingLock numbering(folder_, key_);
+    QString problem = ::ftruncate(openFd_, off_t(openLineAt_)) == 0
+                          ? WriteAll(openFd_, LineOf(openNumber_, 'c', digest, QByteArray()))
+                          : ErrorText(errno);
+    numbering.Release();
+    if (problem.isEmpty())
+        if (const int error = SystemSync(openFd_))
+            problem = ErrorText(error);
+    // Nothing of it stays where it could not be written whole; where it
+    // cannot go, it is ended as a lost fact. Either way the line is ended.
+    if (!problem.isEmpty() && ::ftruncate(openFd_, off_t(openLineAt_)) != 0)
+        (void)WriteAll(openFd_, "!\n");
+    openEnded_ = true;
+    Read();
+    return problem;
+}
+
 QString CopiesRecord::EndWhole()
 {
     if (openFd_ < 0)
         return QString();
+    if (openEnded_) {
+        ::close(openFd_);
+        openFd_ = -1;
+        Read();
+        return QString();
+    }
     QString problem;
     if (const int fault = Fault(safe_file_seams::Step::RecordLineEnd))
         problem = ErrorText(fault);

@@ -28,10 +28,13 @@
 // is replaced, and ended only once the file holds what the save wrote. A copy is never
 // known by its name: what it holds is read each time it is looked at. Where this user may not add
 // to the record (a colleague's record that the folder's permissions or a
-// restore left closed to the group), the lines go to a record of the user's
-// own beside it (".paxwold-record-<sum>-<letters>"), numbered after every
-// line of the others; a record no one can read makes every copy's standing
-// unknown rather than guessed.
+// restore left closed to the group), or whose lock another user holds longer
+// than a user waits (a save holds it across its write), the lines go to a
+// record of the user's own beside it (".paxwold-record-<sum>-<letters>").
+// Every user numbers the lines they add, to any record of the file, under
+// one lock (".paxwold-numbering-<sum>"), after every line of all of them,
+// a save's line still open included: no two facts share a number. A record
+// no one can read makes every copy's standing unknown rather than guessed.
 #include "platform/SafeFileParts.h"
 
 #include <QHash>
@@ -113,6 +116,14 @@ public:
     // Empty, or why the line could not be ended.
     QString EndWhole();
     void TakeBackWhole();
+    // The save's write failed and the earlier bytes, which a copy holds
+    // whole (`digest`), go back over the file next: the save's line becomes
+    // that copy's fact, ended, under the save's number, so that should the
+    // put-back be stopped too, the record vouches for the copy. EndWhole then
+    // keeps it (the put-back failed: the copy stays), TakeBackWhole takes it
+    // (the file is as it was). Empty, or why the record could not take it
+    // (the line is then gone).
+    QString WholeBecomesCopy(const QByteArray& digest);
     ~CopiesRecord();
 
 private:
@@ -159,7 +170,8 @@ private:
     // While a whole save's line is open: the record, locked, and where the
     // line begins.
     int openFd_ = -1;
-    qint64 openLineAt_ = -1;
+    qint64 openLineAt_ = -1, openNumber_ = -1;
+    bool openEnded_ = false;  // WholeBecomesCopy ended it as a copy's fact
     OpenLine openLine_;
     QByteArray heldFile_;  // the record file OpenForAdding opened
     bool settle_ = false, ownCopyFound_ = false;

@@ -442,8 +442,10 @@ QString WholeSaveNote::Begin(const QString& folder, const QString& name, const F
                 record->AddCopy(c.digest);
     record->AddWhole(DigestOf(bytes));
     const QString problem = record->BeginWhole();
-    if (problem.isEmpty())
+    if (problem.isEmpty()) {
         record_ = std::move(record);
+        largest_ = largest;
+    }
     return problem;
 }
 
@@ -454,6 +456,14 @@ QString WholeSaveNote::Done()
     const QString problem = record_->EndWhole();
     record_.reset();
     return problem;
+}
+
+void WholeSaveNote::PuttingBack(const QByteArray& copyPath, qint64 size)
+{
+    // Should the record not take it, the line is gone, and the next open
+    // tells of the copy as one the record does not know.
+    if (record_ && size <= largest_)
+        (void)record_->WholeBecomesCopy(DigestOfFileAt(copyPath, size));
 }
 
 void WholeSaveNote::TakeBack()

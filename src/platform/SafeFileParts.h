@@ -107,6 +107,15 @@ bool NamesOpenFile(const QByteArray& path, int fd);
 // descriptor, or -1 with errno.
 int CreateOwnFile(const QString& folder, QString& made);
 
+// A lock file of the program's own, `lockPath` in `folder`, open to every
+// user who may write in the folder and removed by whoever held it last, where
+// it may: open (not yet locked), made whole where there is none;
+// kNoLockFile where what has its name is no lock file anyone can use (a
+// folder, a link, another user's file no one may open or remove), so the work
+// goes on without the lock; -1 with `problem` where none can be made.
+inline constexpr int kNoLockFile = -3;
+int OpenLockFile(const QString& folder, const QByteArray& lockPath, QString& problem);
+
 // Every byte out, or why not; the system's sync (or a test's wrapper);
 // the folder's names on the disk.
 QString WriteAll(int fd, QByteArrayView bytes);
@@ -153,11 +162,19 @@ public:
     // The file holds the bytes: the line is ended. Empty, or why it could not
     // be (the record then reads as cut there: no copy is vouched for).
     QString Done();
+    // The write failed, and the earlier bytes, which the safety copy at
+    // `copyPath` holds whole (`size` bytes), go back over the file next: the
+    // record says first that the copy holds them (the save's line becomes
+    // the copy's fact), so that should the put-back be stopped too, the next
+    // open offers that copy. Done keeps that fact (the put-back failed, the
+    // copy stays); TakeBack takes it too (the file is as it was).
+    void PuttingBack(const QByteArray& copyPath, qint64 size);
     // The file was not replaced: the line goes.
     void TakeBack();
 
 private:
     std::unique_ptr<CopiesRecord> record_;
+    qint64 largest_ = 0;
 };
 #endif
 

@@ -21,6 +21,8 @@ enum class Step : uint8_t {
     RecordLineEnd,       // the file holds the new bytes; the record's line of the save is ended next
     MadeOwnFile,         // a file of the save (its temporary, the safety copy, the lock file of a new name,
                          // the record of who saves) was just made under a temporary name; its lock is next
+    NumberingBusy,       // another user is numbering facts of the record of kept copies; this one waits (once
+                         // an update)
 };
 
 // Called at each step; an error number (errno) other than 0 makes the step

@@ -359,7 +359,8 @@ void FormVS::SaveAsPDFile_Click() {
   WaitProcessingEvents(500);
 
   // Through the program's one writer: a failure leaves any earlier file
-  // whole, and a replaced file keeps its owner, group and permissions. A
+  // whole (or, written in place and not put back, says where the whole of
+  // it is kept), and a replaced file keeps its owner, group and permissions. A
   // file saved under the name since it was chosen (the name free then, or
   // the file the user agreed to replace another by now) is asked about.
   QString why;

@@ -106,6 +106,14 @@ QString NewFileNameBeside(const QString& path) {
   }
 }
 
+QString SaveFailedText(const QString& what, const UserSave& save) {
+  return QStringLiteral("The ") + what + QStringLiteral(" Could Not Be Saved To ") + Shown(save.path) +
+         QStringLiteral(": ") + save.problem +
+         (save.earlierNotPutBack ? QStringLiteral(". The ")
+                                 : QStringLiteral(". Any Earlier File Of That Name Is Unchanged, And The ")) +
+         what + QStringLiteral(" Is Still On The Screen.");
+}
+
 void AskBeforeReplacing(FileDialogOptions& o, const QString& what) {
   o.overwritePrompt = true;
   o.confirmReplace = [what](const QString& path) {
@@ -145,6 +153,7 @@ UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView byte
       // the file right now.
       if (r.status == FileWriteStatus::Failed || r.status == FileWriteStatus::Busy) {
         out.problem = r.problem;
+        out.earlierNotPutBack = r.earlierNotPutBack;
         return out;
       }
       unseen = r.unseen;

@@ -26,6 +26,9 @@ struct UserSave {
   bool saved = false;
   QString path;     // the file written, or the one last tried
   QString problem;  // why it was not written; empty when saved or when the user chose not to save
+  // Not written, and the earlier file, written over in place, could not be
+  // put back: `problem` says where the whole of it is kept.
+  bool earlierNotPutBack = false;
 };
 
 // `what` names the contents in the questions ("Case", "Financial
@@ -34,6 +37,13 @@ struct UserSave {
 // `largestOfKind` is the largest file of the kind (WriteFileAt).
 UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView bytes, const QString& what,
                         const FileDialogOptions& anotherName, qint64 largestOfKind);
+
+// What a window says of a save of its `what` ("Case") that wrote nothing to
+// keep: to which file and why, then that any earlier file of that name is
+// unchanged (unless it could not be put back: the problem then said so, and
+// where the whole earlier file is) and that the `what` is still on the
+// screen.
+QString SaveFailedText(const QString& what, const UserSave& save);
 
 // Makes a save dialog ask the program's own question about an existing file
 // (`what` as above), and none about a file changed on disk since it was

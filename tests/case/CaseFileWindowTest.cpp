@@ -1639,33 +1639,86 @@ TEST_F(CaseFileWindowTest, ASaveTheRecordOfKeptCopiesCannotTakeIsSaidAtTheSave) 
   }
 }
 
+// A save whose write fails part-way (a full disk) says so, and that any
+// earlier file of that name is unchanged: it is, byte for byte, with nothing
+// of the attempt beside it. Written in place (a file with a second name),
+// where its earlier bytes could not be put back either, it never says
+// "unchanged": it says the file may be damaged and where the whole earlier
+// file is, and the next open offers that copy as the last whole save.
 TEST_F(CaseFileWindowTest, AWriteThatFailsPartWayLeavesTheEarlierFileWhole) {
   ASSERT_TRUE(Open(FileOf(CaseFixture())));
   const QByteArray record = Saved();
-  const QString target = Write(QStringLiteral("kept.ZPK"), record);
-  AgreeToReplace(FileAsShown(target));  // chosen in the save dialog
-  Ctl(*express, "ClaimantName").SetText(QStringLiteral("A case that does not fit"));
-
-  // No file may grow past a kilobyte: the new record's write fails part-way,
-  // as on a full disk.
-  rlimit before{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  messages.clear();
-  const bool saved = express->SaveData(target);
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, previousSignal);
-
-  EXPECT_FALSE(saved);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].text.startsWith("The Case Could Not Be Saved To")) << messages[0].text.toStdString();
-  EXPECT_EQ(Read(target), record);
-  // Nothing of the failed attempt is left beside it.
-  EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden).filter("kept").size(), 1);
-  EXPECT_TRUE(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden).filter(".paxwold").isEmpty());
+  const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+  for (const bool putBack : {true, false}) {
+    SCOPED_TRACE(putBack ? "the earlier bytes put back" : "the earlier bytes not put back either");
+    const QString name = putBack ? QStringLiteral("kept.ZPK") : QStringLiteral("lost.ZPK");
+    const QString target = Write(name, record);
+    const QString folder = QFileInfo(target).path();
+    if (!putBack) {
+      ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(Path(QStringLiteral("lost, second name.ZPK"))).constData()), 0);
+    }
+    AgreeToReplace(FileAsShown(target));  // chosen in the save dialog
+    Ctl(*express, "ClaimantName").SetText(QStringLiteral("A case that does not fit"));
+    messages.clear();
+    bool saved = true;
+    if (putBack) {
+      // No file may grow past a kilobyte: the new record's write fails
+      // part-way, as on a full disk.
+      rlimit before{};
+      ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+      const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+      rlimit small = before;
+      small.rlim_cur = 1024;
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+      saved = express->SaveData(target);
+      setrlimit(RLIMIT_FSIZE, &before);
+      std::signal(SIGXFSZ, previousSignal);
+    } else {
+      safe_file_seams::SetStepHook([](safe_file_seams::Step s) {
+        return s == safe_file_seams::Step::SyncInPlace || s == safe_file_seams::Step::SyncPutBack ? ENOSPC : 0;
+      });
+      saved = express->SaveData(target);
+      safe_file_seams::SetStepHook(nullptr);
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(messages.size(), 1u);
+    const QStringList beside = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    if (putBack) {
+      EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("The Case Could Not Be Saved To ") +
+                                              QDir::toNativeSeparators(target) + QStringLiteral(": ")))
+          << messages[0].text.toStdString();
+      EXPECT_TRUE(messages[0].text.endsWith(
+          QStringLiteral(". Any Earlier File Of That Name Is Unchanged, And The Case Is Still On The Screen.")))
+          << messages[0].text.toStdString();
+      EXPECT_EQ(Read(target), record);
+      // Nothing of the failed attempt is left beside it.
+      EXPECT_EQ(beside.filter("kept").size(), 1);
+      EXPECT_TRUE(beside.filter(".paxwold").isEmpty());
+      continue;
+    }
+    const QStringList hidden = beside.filter(QStringLiteral(".paxwold-copy-"));
+    ASSERT_EQ(hidden.size(), 1);
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("The Case Could Not Be Saved To ") + QDir::toNativeSeparators(target) + QStringLiteral(": ") +
+                  full +
+                  QStringLiteral(". The File Could Not Be Put Back As It Was Either, So It May Be Damaged: The Whole "
+                                 "Earlier File Is Kept In The Folder ") +
+                  QDir::toNativeSeparators(folder) + QStringLiteral(" As The Hidden File \"") + hidden[0] +
+                  QStringLiteral("\", Which The Next Open Of The File Names And Offers. The Case Is Still On The "
+                                 "Screen."));
+    EXPECT_EQ(Read(folder + QLatin1Char('/') + hidden[0]), record);
+    // Damaged, as a full disk leaves it: the next open offers the copy.
+    ASSERT_TRUE(QFile::resize(target, record.size() / 2));
+    messages.clear();
+    EXPECT_FALSE(express->OpenData(target));
+    ASSERT_EQ(messages.size(), 1u);
+    const QString copy = QDir::toNativeSeparators(Path(QStringLiteral("lost (Kept From A Stopped Save).ZPK")));
+    EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral(" The Last Whole Save Of It Is Kept As ") + copy +
+                                          QStringLiteral(": Open That File Instead. The Case On The Screen Has Not "
+                                                         "Been Changed.")))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(Read(copy), record);
+  }
 }
 #endif
 

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QtTest/QTest>
 #include <cfloat>
+#include <cstring>
 #include <map>
 
 #include <fcntl.h>
@@ -633,6 +634,35 @@ TEST_F(FinDecCommandsTest, AFailedSaveSaysSoAndKeepsTheEarlierFile) {
   ASSERT_TRUE(earlier.setPermissions(writable));
   EXPECT_TRUE(fd->SaveFinDec(Path("Smith.FIN")));
   EXPECT_NE(Bytes(Path("Smith.FIN")), first);
+  // Written in place (the file has a second name), a save whose write and
+  // then the put-back of the earlier bytes a full disk refuses never says the
+  // earlier file is unchanged: it may be damaged, and the whole of it is
+  // kept beside it, named by its folder and hidden name.
+  const QByteArray second = Bytes(Path("Smith.FIN"));
+  ASSERT_EQ(::link(QFile::encodeName(Path("Smith.FIN")).constData(),
+                   QFile::encodeName(Path("Smith, second name.FIN")).constData()),
+            0);
+  Put("County", "Third");
+  safe_file_seams::SetStepHook([](safe_file_seams::Step s) {
+    return s == safe_file_seams::Step::SyncInPlace || s == safe_file_seams::Step::SyncPutBack ? ENOSPC : 0;
+  });
+  EXPECT_FALSE(fd->SaveFinDec(Path("Smith.FIN")));
+  safe_file_seams::SetStepHook(nullptr);
+  ASSERT_EQ(messages.size(), 4u);
+  const QStringList hidden =
+      QDir(dir.path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
+  ASSERT_EQ(hidden.size(), 1);
+  EXPECT_EQ(messages[3].text,
+            QStringLiteral("The Financial Declaration Could Not Be Saved To ") +
+                QDir::toNativeSeparators(Path("Smith.FIN")) + QStringLiteral(": ") +
+                QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                QStringLiteral(". The File Could Not Be Put Back As It Was Either, So It May Be Damaged: The Whole "
+                               "Earlier File Is Kept In The Folder ") +
+                QDir::toNativeSeparators(dir.path()) + QStringLiteral(" As The Hidden File \"") + hidden[0] +
+                QStringLiteral("\", Which The Next Open Of The File Names And Offers. The Financial Declaration Is "
+                               "Still On The Screen."));
+  EXPECT_EQ(Bytes(dir.filePath(hidden[0])), second);
+  EXPECT_EQ(T("County"), "Third");
 }
 
 // Saved over by the superuser, another user's declaration stays theirs; as

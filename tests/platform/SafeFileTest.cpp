@@ -83,6 +83,22 @@ QStringList Facts(const QString& folder, const char* kind) {
   return facts;
 }
 
+// The numbers that more than one fact holds among the records of one file's
+// copies kept (the file's record and its users' own), for every file of
+// `folder`: "<sum of the file's name> <number>".
+QStringList NumbersGivenTwice(const QString& folder) {
+  std::map<QString, int> count;
+  for (const QString& r :
+       QDir(folder).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden))
+    for (const QByteArray& line : Contents(folder + QLatin1Char('/') + r).split('\n'))
+      if (!line.isEmpty() && !line.startsWith('#') && line.contains(' '))
+        ++count[r.mid(16, 16) + u' ' + QString::fromLatin1(line.left(line.indexOf(' ')))];
+  QStringList twice;
+  for (const auto& [number, n] : count)
+    if (n > 1) twice << number;
+  return twice;
+}
+
 // The digest by which the record knows bytes: the first half of their
 // SHA-256, in hex.
 QString Digest(const QByteArray& bytes) {
@@ -583,21 +599,91 @@ TEST(SafeFile, ASyncThatFailsFailsTheSaveAndLeavesTheEarlierFileWhole) {
     EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
   }
 
-  // Neither the write in place nor the earlier bytes put back reach the disk:
-  // the copy stays, and the problem says where.
-  const QString path = Make(dir, QStringLiteral("lost.ZPK"), earlier);
-  Agreed(path);
-  Seams seams;
-  seams.InPlace(true);
-  seams.Hook([](Step s) { return s == Step::SyncInPlace || s == Step::SyncPutBack ? EIO : 0; });
-  const FileWriteResult r = WriteFileAt(path, shorter);
-  EXPECT_EQ(r.status, FileWriteStatus::Failed);
-  const QStringList copies =
-      QDir(dir.path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
-  ASSERT_EQ(copies.size(), 1);
-  EXPECT_TRUE(r.problem.endsWith(QStringLiteral(". The Earlier File Is Kept As ") + dir.filePath(copies[0])))
-      << r.problem.toStdString();
-  EXPECT_EQ(Contents(dir.filePath(copies[0])), earlier);
+  // Neither the write in place nor the earlier bytes put back reach the disk,
+  // or the program is stopped while they go back (the file left cut): the
+  // copy stays, and the answer says plainly that the file may be damaged and
+  // where the whole earlier file is (never that it is unchanged). The next
+  // open names that copy and offers it as the last whole save, also beside
+  // a record that holds those bytes as older (a copy of them kept, named and
+  // removed, the file saved whole with others since, and then those bytes
+  // put back by another program).
+  struct PutBack {
+    const char* what;
+    bool recordHoldsThemOlder;
+    bool stopped;  // the program is stopped while the bytes go back
+  };
+  const PutBack putBacks[] = {
+      {"the put-back refused", false, false},
+      {"the put-back refused, beside a record that holds those bytes as older", true, false},
+      {"the program stopped during the put-back", false, true},
+      {"the program stopped during the put-back, beside a record that holds those bytes as older", true, true},
+  };
+  for (const PutBack& p : putBacks) {
+    SCOPED_TRACE(p.what);
+    const QString path = Make(dir, QStringLiteral("lost%1.ZPK").arg(++n), earlier);
+    Agreed(path);
+    if (p.recordHoldsThemOlder) {
+      SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+      KeptCopies named;
+      ASSERT_FALSE(UnfinishedSaveNotice(path, &named).isEmpty());
+      ASSERT_EQ(Contents(named.newest), earlier);
+      ASSERT_TRUE(QFile::remove(named.newest));
+      ASSERT_TRUE(WriteFileAt(path, "saved whole with other bytes", IfChangedOnDisk::Replace).ok());
+      Make(dir, QFileInfo(path).fileName(), earlier);
+      Agreed(path);
+    }
+    const QString hiddenStart = QStringLiteral(".paxwold-copy-") +
+                                QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(QFileInfo(path).fileName()),
+                                                                             QCryptographicHash::Sha1)
+                                                        .toHex()
+                                                        .left(16));
+    auto hidden = [&] { return QDir(dir.path()).entryList({hiddenStart + u'*'}, QDir::Files | QDir::Hidden); };
+    if (p.stopped) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        safe_file_seams::SetAlwaysInPlace(true);
+        safe_file_seams::SetStepHook([&](Step s) {
+          if (s == Step::SyncPutBack) {
+            // Stopped with a third of the earlier bytes back.
+            (void)QFile::resize(path, earlier.size() / 3);
+            ::raise(SIGKILL);
+          }
+          return s == Step::SyncInPlace ? EIO : 0;
+        });
+        WriteFileAt(path, shorter);
+        ::_exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFSIGNALED(status));
+    } else {
+      Seams seams;
+      seams.InPlace(true);
+      seams.Hook([](Step s) { return s == Step::SyncInPlace ? EIO : s == Step::SyncPutBack ? ENOSPC : 0; });
+      const FileWriteResult r = WriteFileAt(path, shorter);
+      EXPECT_EQ(r.status, FileWriteStatus::Failed);
+      EXPECT_TRUE(r.earlierNotPutBack);
+      ASSERT_EQ(hidden().size(), 1);
+      EXPECT_EQ(r.problem, QString::fromLocal8Bit(std::strerror(EIO)) +
+                               QStringLiteral(". The File Could Not Be Put Back As It Was Either, So It May Be Damaged: "
+                                              "The Whole Earlier File Is Kept In The Folder ") +
+                               dir.path() + QStringLiteral(" As The Hidden File \"") + hidden()[0] +
+                               QStringLiteral("\", Which The Next Open Of The File Names And Offers"));
+      // Damaged, as a full disk leaves it.
+      ASSERT_TRUE(QFile::resize(path, 0));
+    }
+    ASSERT_EQ(hidden().size(), 1);
+    EXPECT_EQ(Contents(dir.filePath(hidden()[0])), earlier);
+    for (int open = 0; open < 2; ++open) {
+      KeptCopies kept;
+      EXPECT_EQ(UnfinishedSaveNotice(path, &kept).isEmpty(), open == 1);
+      EXPECT_EQ(kept.newer.empty() ? QByteArray() : Contents(kept.newer.front()), earlier);
+      EXPECT_TRUE(kept.unsure.empty());
+    }
+    EXPECT_TRUE(hidden().isEmpty());
+    EXPECT_EQ(NumbersGivenTwice(dir.path()), QStringList());
+  }
 }
 
 // The copy of a file written in place is on the disk under its own name
@@ -902,13 +988,16 @@ TEST(SafeFile, AFileInALinkedFolderIsKnownUnderEveryNameOfIt) {
 }
 
 // Another copy of the program, a process of its own, that saves `path` and
-// stops at `step` until told to go on; its answer is its exit code.
+// stops at `step` until told to go on; its answer is its exit code. `as`,
+// when given, makes the process another user's first (false: it could not).
 class PausedCopy {
  public:
-  PausedCopy(const QString& path, const QByteArray& bytes, Step step, IfChangedOnDisk ifChanged = IfChangedOnDisk::Replace) {
+  PausedCopy(const QString& path, const QByteArray& bytes, Step step, IfChangedOnDisk ifChanged = IfChangedOnDisk::Replace,
+             const std::function<bool()>& as = {}) {
     if (::pipe(ready_) != 0 || ::pipe(go_) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
+      if (as && !as()) ::_exit(99);
       safe_file_seams::SetStepHook([this, step](Step s) {
         if (s == step) {
           (void)!::write(ready_[1], "x", 1);
@@ -991,21 +1080,25 @@ TEST(SafeFile, ASaveWaitsOnlyForAnotherCopyThatIsSavingNow) {
   // Nothing left beside a file holds a save back: not a lock file nobody
   // holds (empty, unreadable, of an earlier edition naming a process of
   // this machine that another program has now), nor a record of another
-  // machine whose clock runs ahead.
+  // machine whose clock runs ahead. The program's own go with the save that
+  // took them over: one nobody could open would otherwise leave every later
+  // save of the name without a lock.
   struct Left {
     const char* what;
     const char* name;  // "%1": the sum of the file's name
     QByteArray bytes;
     mode_t mode;
+    bool goes;
   };
   const QString key = QString::fromLatin1(
       QCryptographicHash::hash(QByteArray("new.zpk"), QCryptographicHash::Sha1).toHex().left(16));
   const Left leftovers[] = {
-      {"an empty lock file", ".paxwold-newname-%1", "", 0666},
-      {"a lock file no one may read", ".paxwold-newname-%1", "", 0000},
+      {"an empty lock file", ".paxwold-newname-%1", "", 0666, true},
+      {"a lock file no one may read", ".paxwold-newname-%1", "", 0000, true},
       {"an earlier edition's lock naming a process now another's", ".paxwold-lock-%1",
-       "paxwold save lock\npid 1\nmachine " + QSysInfo::machineHostName().toUtf8() + "\n", 0600},
-      {"another machine's record, its clock ahead", ".paxwold-saving-%1", "machine elsewhere\nsince 4102444800\n", 0600},
+       "paxwold save lock\npid 1\nmachine " + QSysInfo::machineHostName().toUtf8() + "\n", 0600, false},
+      {"another machine's record, its clock ahead", ".paxwold-saving-%1", "machine elsewhere\nsince 4102444800\n", 0600,
+       true},
   };
   if (::geteuid() == 0) { ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0); }
   int n = 0;
@@ -1016,12 +1109,19 @@ TEST(SafeFile, ASaveWaitsOnlyForAnotherCopyThatIsSavingNow) {
     const QString fresh = dir.filePath(QStringLiteral("new.zpk"));
     QFile::remove(fresh);
     // As an ordinary user: the superuser reads any file.
-    const int code = ::geteuid() == 0 ? RunAs(kUser, kOwnGroup, {kOwnGroup}, [&] {
-      return Code(WriteFileAt(fresh, QByteArray::number(n)));
-    })
-                                      : Code(WriteFileAt(fresh, QByteArray::number(n)));
+    // The save that takes a lock file nobody could open over holds the lock
+    // it makes in its place: another save meanwhile waits.
+    auto save = [&] {
+      if (l.mode != 0000) return Code(WriteFileAt(fresh, QByteArray::number(n)));
+      PausedCopy holding(fresh, QByteArray::number(n), Step::LockHeld);
+      if (!holding.Stopped()) return 10;
+      if (WriteFileAt(fresh, "another copy's", IfChangedOnDisk::Replace).status != FileWriteStatus::Busy) return 11;
+      return holding.Finish();
+    };
+    const int code = ::geteuid() == 0 ? RunAs(kUser, kOwnGroup, {kOwnGroup}, save) : save();
     EXPECT_EQ(code, kWritten);
     EXPECT_EQ(Contents(fresh), QByteArray::number(n++));
+    EXPECT_EQ(QFileInfo::exists(lock), !l.goes);
     QFile::remove(lock);
   }
 }
@@ -1150,6 +1250,62 @@ TEST(SafeFile, ASaveWhoseLockWasTakenOverWritesNothingAndALiveSavesTemporaryStay
   EXPECT_EQ(saving.Finish(), kWritten);
   EXPECT_EQ(Contents(live), QByteArray("the live save's"));
   EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+}
+
+// A save written in place whose file's name went while it ran (its owner
+// removed the file, or put another in its place: the lock keeps saves out,
+// not them) says "Written" only where a file of that name holds what it
+// wrote: a name left free is saved anew, as a new file, and a file put
+// there is asked about, never replaced unasked. A file with a second name
+// keeps the bytes under that name too. The record of kept copies tells the
+// save once, of the file that holds it.
+TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    const char* what;
+    bool secondName;          // the file has another name, which stays
+    const char* putThere;     // what is put in its place; none: the name is left free
+    int expected;
+  };
+  const Case cases[] = {
+      {"the file removed", false, nullptr, kWritten},
+      {"another file put in its place", false, "another program's", kChanged},
+      {"one of its two names removed", true, nullptr, kWritten},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString name = QStringLiteral("case%1.ZPK").arg(++n);
+    const QByteArray ours = "ours " + QByteArray::number(n);
+    const QString path = Make(dir, name, "earlier");
+    const QString second = dir.filePath(QStringLiteral("case%1, second name.ZPK").arg(n));
+    if (c.secondName) {
+      ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+    }
+    // A copy a stopped save kept beside it, named: the record tells of it.
+    Agreed(path);
+    SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+    ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+    Seams seams;
+    seams.InPlace(!c.secondName);
+    {
+      PausedCopy saving(path, ours, Step::BeforeWriteInPlace, IfChangedOnDisk::Refuse, [&] {
+        Agreed(path);
+        return true;
+      });
+      ASSERT_TRUE(saving.Stopped());
+      ASSERT_TRUE(QFile::remove(path));
+      if (c.putThere) Make(dir, name, c.putThere);
+      EXPECT_EQ(saving.Finish(), c.expected);
+    }
+    EXPECT_EQ(Contents(path), c.putThere ? QByteArray(c.putThere) : ours);
+    if (c.secondName) {
+      EXPECT_EQ(Contents(second), ours);
+    }
+    EXPECT_EQ(Facts(dir.path(), "whole").count(Digest(ours)), c.expected == kWritten ? 1 : 0);
+    EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
+  }
 }
 
 // A save's own files (its temporary, the safety copy of a file written in
@@ -2319,6 +2475,15 @@ struct Person {
 };
 constexpr Person kAnn{"Ann", kColleague, 61201}, kBob{"Bob", kUser, kOwnGroup}, kCal{"Cal", 61004, 61202};
 
+// The process becomes `p`, in the office's group, as the helpers below run
+// each user; false when it could not.
+bool Become(const Person& p) {
+  const gid_t groups[] = {p.own, kOffice};
+  if (::setgroups(2, groups) != 0 || ::setgid(p.own) != 0 || ::setuid(p.uid) != 0) return false;
+  ::umask(002);
+  return true;
+}
+
 // What an open of `path` by `p` tells: the notice, then which copy the
 // record holds for the last whole save, those it cannot place ("(possibly
 // older: NAME, NAME)", by name: a restore that keeps no times leaves no
@@ -2570,6 +2735,52 @@ TEST(SafeFile, EveryUserIsToldTheLastWholeSaveAfterEveryRestore) {
          damaged(path);
        },
        QStringLiteral("(the last whole save: ") + kept1 + QLatin1Char(')'), "version 1", 1},
+      // A colleague's open while another's whole save holds the record's
+      // lock longer than a user waits for it (a big file written in place,
+      // a busy disk): the open adds to a record of its own, its facts
+      // numbered after the save's line, which is still open. The copy a
+      // later stopped save keeps holds that save.
+      {"an open while a save holds the record past the wait",
+       [&](const QString& path) {
+         EXPECT_TRUE(SavedBy(kAnn, path, "never written", true));
+         {
+           PausedCopy cal(path, "version 2", Step::RecordLineEnd, IfChangedOnDisk::Replace, [] { return Become(kCal); });
+           ASSERT_TRUE(cal.Stopped());
+           EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+           EXPECT_EQ(cal.Finish(), kWritten);
+         }
+         ASSERT_EQ(Contents(path), "version 2");
+         EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden).size(), 2);
+         EXPECT_TRUE(SavedBy(kBob, path, "never written either", true));
+         damaged(path);
+         EXPECT_FALSE(OpenedBy(kAnn, path).isEmpty());
+         EXPECT_EQ(NumbersGivenTwice(QFileInfo(path).path()), QStringList());
+       },
+       QStringLiteral("(the last whole save: ") + kept2 + QLatin1Char(')'), "version 2", 2},
+      // The owner removes the case (a shared folder lets only its owner)
+      // while a colleague's save, written in place, is between its record
+      // line and its write: that save writes the case anew under its name,
+      // and says "Written" only once the name holds it. Its line of the
+      // file removed goes from the record; the new file's whole save is
+      // told, so the copy kept before is older.
+      {"the owner removes the case while a colleague's save in place runs",
+       [&](const QString& path) {
+         firstCopyNamed(path);
+         {
+           PausedCopy bob(path, "version 2", Step::BeforeWriteInPlace, IfChangedOnDisk::Refuse, [&] {
+             if (!Become(kBob)) return false;
+             Agreed(path);
+             return true;
+           });
+           ASSERT_TRUE(bob.Stopped());
+           EXPECT_EQ(RunAs(kAnn.uid, kAnn.own, {kAnn.own, kOffice}, [&] { return QFile::remove(path) ? 0 : 1; }), 0);
+           EXPECT_EQ(bob.Finish(), kWritten);
+         }
+         EXPECT_EQ(Contents(path), "version 2");
+         EXPECT_EQ(Info(path).st_uid, kBob.uid);
+         damaged(path);
+       },
+       QStringLiteral("(older: ") + kept1 + QLatin1Char(')'), QByteArray(), 1},
       // A torn case and its copies moved out of the folder while another
       // case there is saved, which removes the record of the case gone;
       // moved back, its copies are named as possibly older.
@@ -2805,4 +3016,58 @@ TEST(SafeFile, UsersAddingToTheRecordAtOnceLoseNoneOfOneAnothersFacts) {
       }
   EXPECT_EQ(lines, 3 * kEach);
   EXPECT_EQ(int(numbers.size()), lines);
+
+  // A user who finds another numbering facts of the file (between its read
+  // of the records and its lines, held here as a program holds that lock)
+  // waits, and numbers after the line that one writes meanwhile: never from
+  // what it could read before.
+  const QString other = QStringLiteral("fedcba9876543210");
+  const QString record = folder + QStringLiteral("/.paxwold-record-") + other;
+  QFile made(record);
+  ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+  made.write("# The copies that stopped saves kept of one file, and the file's whole saves, as the program learnt "
+             "them.\n1 copy " + Digest("before").toLatin1() + '\n');
+  made.close();
+  ASSERT_EQ(::chmod(QFile::encodeName(record).constData(), 0666), 0);
+  const QByteArray numbering = QFile::encodeName(folder + QStringLiteral("/.paxwold-numbering-") + other);
+  const int held = ::open(numbering.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::fchmod(held, 0666), 0);
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &fl), 0);
+  int waits[2];
+  ASSERT_EQ(::pipe(waits), 0);
+  const pid_t user = ::fork();
+  ASSERT_GE(user, 0);
+  if (user == 0) {
+    ::close(waits[0]);
+    if (root && (::setgroups(1, &kOffice) != 0 || ::setgid(kCal.own) != 0 || ::setuid(kCal.uid) != 0)) ::_exit(99);
+    safe_file_seams::SetStepHook([&](Step s) {
+      if (s == Step::NumberingBusy) (void)!::write(waits[1], "x", 1);
+      return 0;
+    });
+    safe_file_parts::CopiesRecord r(folder, other, safe_file_parts::FolderNames(folder));
+    r.AddCopy(safe_file_parts::DigestOf("the user's"));
+    ::_exit(r.Write() ? 0 : 1);
+  }
+  ::close(waits[1]);
+  char c = 0;
+  // 1: it waits; 0: it ended without waiting.
+  EXPECT_EQ(::read(waits[0], &c, 1), 1);
+  ::close(waits[0]);
+  QFile holder(record);
+  ASSERT_TRUE(holder.open(QIODevice::Append));
+  holder.write("2 copy " + Digest("the holder's").toLatin1() + '\n');
+  holder.close();
+  ASSERT_EQ(::unlink(numbering.constData()), 0);
+  ::close(held);
+  int status = 0;
+  ASSERT_EQ(::waitpid(user, &status, 0), user);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(Contents(record).endsWith("2 copy " + Digest("the holder's").toLatin1() + "\n3 copy " +
+                                         Digest("the user's").toLatin1() + '\n'))
+      << Contents(record).toStdString();
+  EXPECT_EQ(NumbersGivenTwice(folder), QStringList());
 }
