@@ -271,15 +271,21 @@ bool DollarAndBlanksOnly(QStringView t) {
 //  - an entry with its own "$", put where the box keeps only a "$" and
 //    blanks, takes their place: "$1,234.56" pasted over the figure of
 //    "$ 3,000.00" makes "$1,234.56";
-//  - anything else goes in where it was put, a slip as it was typed.
+//  - anything else goes in where it was put, a slip as it was typed; digits
+//    put after the point of the figure the box held (`afterBoxPoint`: a
+//    point the user's entry did not bring) are its cents all the same
+//    (`cents`), so that "1500" typed just after the "." of "$ 1,500.00"
+//    is named, never $1,500.15 with the zeros after it dropped.
 QString AmountEntryMeant(QStringView head, QStringView replaced, QStringView inserted, QStringView tail,
-                         bool emptyAmountShown, bool& cents) {
+                         bool emptyAmountShown, bool afterBoxPoint, bool& cents) {
+  const bool digits =
+      !inserted.isEmpty() && std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); });
   cents = false;
   const bool ownDollar = inserted.contains(QLatin1Char('$'));
   if (emptyAmountShown) {
     if (ownDollar) return inserted.toString();
     const bool amongTheCents = head.contains(QLatin1Char('.')) && !(replaced.isEmpty() && tail.isEmpty());
-    if (amongTheCents && std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); })) {
+    if (amongTheCents && digits) {
       cents = true;
       return head.toString() + inserted.toString();
     }
@@ -290,6 +296,7 @@ QString AmountEntryMeant(QStringView head, QStringView replaced, QStringView ins
   }
   if (ownDollar && !(head.isEmpty() && tail.isEmpty()) && DollarAndBlanksOnly(head) && DollarAndBlanksOnly(tail))
     return inserted.toString();
+  cents = afterBoxPoint && digits;
   return head.toString() + inserted.toString() + tail.toString();
 }
 
@@ -335,7 +342,8 @@ class EntryRule : public QValidator {
         control_(control),
         before_(box->text()),
         start_(box->text()),
-        emptyAmountShown_(amount && EmptyAmountShown(box->text())) {
+        emptyAmountShown_(amount && EmptyAmountShown(box->text())),
+        boxPoint_(box->text().indexOf(QLatin1Char('.'))) {
     // Connected ahead of the Change handler and the amount rule, so that
     // text a handler assigns is what the next edit starts from, and an
     // entry this rule put in its meant form is the user's edit for them.
@@ -346,6 +354,7 @@ class EntryRule : public QValidator {
       if (!box_->isModified()) {  // put in by the program
         start_ = before_;
         emptyAmountShown_ = amount_ && EmptyAmountShown(before_);
+        boxPoint_ = before_.indexOf(QLatin1Char('.'));
         centsTyped = false;
       }
     });
@@ -362,8 +371,9 @@ class EntryRule : public QValidator {
   // The box's text was selected after a refusal: it stays so when the focus
   // comes back to the box with its window, until the box is edited or left.
   mutable bool selectedForReentry = false;
-  // Digits the user put after the point of the box's empty amount, as its
-  // cents: the point they went after is still there.
+  // Digits the user put after the point of the box's figure (its empty
+  // amount's or a filled one's), as its cents: the point they went after is
+  // still there.
   mutable bool centsTyped = false;
 
   State validate(QString& input, int& pos) const override {
@@ -376,31 +386,46 @@ class EntryRule : public QValidator {
       // Not an insertion at the caret (an undo): may not grow past the limit.
       if (limit_ > 0 && n > limit_ && n > old) return Invalid;
       selectedForReentry = false;
+      // Taken back to the text the typing began from, the box's point is
+      // that text's again.
+      if (input == start_) boxPoint_ = start_.indexOf(QLatin1Char('.'));
+      else if (boxPoint_ >= n || (boxPoint_ >= 0 && input[boxPoint_] != QLatin1Char('.'))) boxPoint_ = -1;
       return Acceptable;
     }
     qsizetype start = 0;
     const qsizetype headRoom = std::min<qsizetype>(pos, old - tail);
     while (start < headRoom && input[start] == before_[start]) ++start;
     const QStringView inserted = QStringView(input).mid(start, pos - start);
+    const qsizetype replacedEnd = old - tail;
     // An edit that takes the point away takes the cents typed after it.
-    if (QStringView(before_).mid(start, old - tail - start).contains(QLatin1Char('.'))) centsTyped = false;
+    if (QStringView(before_).mid(start, replacedEnd - start).contains(QLatin1Char('.'))) centsTyped = false;
+    // Where the box's own point stands once the edit is in: gone with the
+    // stretch it stood in, moved with the text after it.
+    qsizetype pointAfter = boxPoint_;
+    if (boxPoint_ >= start && boxPoint_ < replacedEnd) pointAfter = -1;
+    else if (boxPoint_ >= replacedEnd) pointAfter += inserted.size() - (replacedEnd - start);
     if (amount_ && !inserted.isEmpty()) {
       bool cents = false;
       const QString meant =
-          AmountEntryMeant(QStringView(before_).left(start), QStringView(before_).mid(start, old - tail - start),
-                           inserted, QStringView(before_).right(tail), emptyAmountShown_, cents);
-      if (cents) centsTyped = true;
+          AmountEntryMeant(QStringView(before_).left(start), QStringView(before_).mid(start, replacedEnd - start),
+                           inserted, QStringView(before_).right(tail), emptyAmountShown_,
+                           boxPoint_ >= 0 && boxPoint_ < start, cents);
       if (meant != input) {
         if (limit_ > 0 && meant.size() > limit_) {
           Refuse(meant);
           return Invalid;
         }
+        // The entry takes the empty amount's place, its point too, unless
+        // it went in as the cents behind that point.
+        if (cents) centsTyped = true;
+        else boxPoint_ = -1;
         Accepted(true);
         putMeant_ = true;
         input = meant;
         pos = int(meant.size());
         return Acceptable;
       }
+      if (cents) centsTyped = true;
     }
     if (limit_ > 0 && n > limit_) {
       const qsizetype kept = start + tail;
@@ -410,6 +435,7 @@ class EntryRule : public QValidator {
         return Invalid;
       }
     }
+    boxPoint_ = pointAfter;
     Accepted(!inserted.isEmpty());
     return Acceptable;
   }
@@ -449,6 +475,9 @@ class EntryRule : public QValidator {
     }
     if (e->type() == QEvent::FocusIn) {
       start_ = box_->text();
+      // The box holds a figure as the user comes to it: its point is the
+      // box's, whoever typed it (a window or a menu coming back is no coming).
+      if (!FocusPauses(static_cast<QFocusEvent*>(e)->reason())) boxPoint_ = start_.indexOf(QLatin1Char('.'));
       // The program's focus enters an amount box as Tab does: its figure
       // selected, so that what is typed replaces it (a box's own caret rule,
       // PlaceCaretOnFocus, places it anew once the focus handling is over).
@@ -543,6 +572,10 @@ class EntryRule : public QValidator {
   QString before_;
   QString start_;  // the text before the typing began
   mutable bool emptyAmountShown_;  // the box still shows the program's empty amount, or what deleting left of it
+  // Where the point of the figure the box held stands in its text (the
+  // program's figure, or the one the box held when the user came to it), -1
+  // once the user's edit took it away: digits typed after it are cents.
+  mutable qsizetype boxPoint_;
   mutable bool putMeant_ = false;  // the edit under way went in in its meant form
   bool replaying_ = false;  // that entry is being made again as an edit to undo
   bool typing_ = false;  // the edit under way comes from a typed character

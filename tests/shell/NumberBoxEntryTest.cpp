@@ -519,16 +519,32 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     // user clicked, at the right end of the text to mend its cents, or
     // between two of its digits. The keys that follow change what the user
     // meant to change, never the "$" ("$1,862.12" clicked at its end, then
-    // Backspace and "5", is $1,862.15, not $51,862.12).
+    // Backspace and "5", is $1,862.15, not $51,862.12). Digits typed after
+    // the point of the figure are its cents, as in an empty amount: a third
+    // is named with the box, never read as cents with the rest dropped
+    // ("1500" just after the "." of "$ 1,500.00" is no $1,500.15), and
+    // nothing is derived from it; an entry over the whole text brings its
+    // own point, and its zeros past the cents are the figure typed.
     struct Clicked {
       const char* text;
       int at;  // the caret's place the click means; -1: past the end of the text
+      const char* keys;  // Backspace (\b), Delete (\x7f), Ctrl+A (\x03) among them
       const char* shown;
-      double figure;
+      std::optional<double> figure;
     };
-    for (const Clicked& k : {Clicked{"$1,862.12", -1, "$1,862.15", 1862.15}, Clicked{"$ 1,862.12", -1, "$ 1,862.15", 1862.15},
-                             Clicked{"$ 1,862.12", 9, "$ 1,862.52", 1862.52}}) {
-      SCOPED_TRACE((Where(f, c) + QStringLiteral(" clicked in \"%1\" at %2").arg(QLatin1String(k.text)).arg(k.at))
+    for (const Clicked& k : {Clicked{"$1,862.12", -1, "\b5", "$1,862.15", 1862.15},
+                             Clicked{"$ 1,862.12", -1, "\b5", "$ 1,862.15", 1862.15},
+                             Clicked{"$ 1,862.12", 9, "\b5", "$ 1,862.52", 1862.52},
+                             Clicked{"$ 1,500.00", 8, "1500", "$ 1,500.150000", slip},
+                             Clicked{"$ 1,500.00", 8, "15", "$ 1,500.1500", slip},
+                             Clicked{"$ 1,500.00", -1, "0", "$ 1,500.000", slip},
+                             Clicked{"1500.00", 5, "1500", "1500.150000", slip},
+                             Clicked{"$ 1,500.00", 8, "15\x7f\x7f", "$ 1,500.15", 1500.15},
+                             Clicked{"$ 1,500.00", 8, "\x03" "1,500.000", "1,500.000", 1500.0}}) {
+      SCOPED_TRACE((Where(f, c) + QStringLiteral(" clicked in \"%1\" at %2, typed \"%3\"")
+                        .arg(QLatin1String(k.text))
+                        .arg(k.at)
+                        .arg(QLatin1String(k.keys)))
                        .toStdString());
       f.activateWindow();
       QCoreApplication::processEvents();
@@ -551,9 +567,19 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
       EXPECT_FALSE(edit->hasSelectedText());
       EXPECT_EQ(edit->cursorPosition(), at);
       messages.clear();
-      QTest::keyClick(edit, Qt::Key_Backspace);
-      QTest::keyClicks(edit, QStringLiteral("5"));
-      leave(QString::fromLatin1(k.shown), FigureIn(k.figure, NumberKindOf(c)));
+      const CaseState clickedIn = CaseState::Capture();
+      for (const char* key = k.keys; *key; ++key) {
+        if (*key == '\b') QTest::keyClick(edit, Qt::Key_Backspace);
+        else if (*key == '\x7f') QTest::keyClick(edit, Qt::Key_Delete);
+        else if (*key == '\x03') QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        else QTest::keyClicks(edit, QString(QLatin1Char(*key)));
+      }
+      const std::optional<double> meant = FigureIn(k.figure, NumberKindOf(c));
+      leave(QString::fromLatin1(k.shown), meant,
+            meant ? QString() : k.figure ? QStringLiteral("Is Not In Whole Dollars") : PastTheCents(NumberKindOf(c)));
+      if (!meant) {
+        EXPECT_TRUE(OtherChanges(clickedIn, f, c).isEmpty()) << OtherChanges(clickedIn, f, c).join(' ').toStdString();
+      }
     }
     // A context menu closing over the box gives the focus back to it as the
     // user had it: the figure selected for the menu's Paste stays selected.
@@ -593,7 +619,7 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
   for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form9", "Form12", "Form3"})
     EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name;
   EXPECT_GT(swept, 100);
-  EXPECT_GT(clicked, 3 * 100);
+  EXPECT_GT(clicked, 9 * 100);
 }
 
 // A filled amount box the focus comes to by Tab, Shift+Tab or the program
