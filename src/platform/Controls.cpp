@@ -35,6 +35,8 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Form.h"
@@ -249,6 +251,12 @@ bool EmptyAmountShown(QStringView t) {
   return dollar || point;
 }
 
+// Whether a text has more than two digits after its (first) point.
+bool DigitsPastTheCents(QStringView t) {
+  const qsizetype point = t.indexOf(QLatin1Char('.'));
+  return point >= 0 && std::count_if(t.begin() + point + 1, t.end(), [](QChar c) { return c.isDigit(); }) > 2;
+}
+
 bool DollarAndBlanksOnly(QStringView t) {
   return std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char('$') || c == QLatin1Char(' '); });
 }
@@ -375,6 +383,40 @@ class EntryRule : public QValidator {
   // amount's or a filled one's), as its cents: the point they went after is
   // still there.
   mutable bool centsTyped = false;
+
+  // The focus goes to another window or a menu, to come back (FocusNotes.h):
+  // the entry as the user leaves it.
+  void NoteLeft() {
+    leftAs_ = LeftAs{box_->text(), start_, box_->isModified(), emptyAmountShown_, centsTyped, boxPoint_};
+  }
+  void ForgetLeft() { leftAs_.reset(); }
+  // The focus is back. A correction in progress (the user's own text, not
+  // yet left) that the program rewrote meanwhile as the same amount in its
+  // own form (an income window's re-total as it comes back: "$ 1,862.1"
+  // made "$ 1,862.10") is put back as the user left it, the entry's state
+  // with it, unseen by the handlers: the window derived the same amount
+  // from either text. A slip, a text the program put in, or another amount
+  // (a period changed, a figure a command wrote) stays as the program left
+  // it. True when the text was given back.
+  bool GiveBackCorrection() {
+    const std::optional<LeftAs> was = std::exchange(leftAs_, std::nullopt);
+    if (!was || !was->modified || !amount_ || box_->text() == was->text) return false;
+    const NumberKind kind = control_->NumberInForce();
+    if (kind == NumberKind::None || (was->centsTyped && DigitsPastTheCents(was->text))) return false;
+    const std::optional<double> typed = ReadTypedNumber(was->text, kind, control_->NumberLargest()).value;
+    if (!typed || ReadTypedNumber(box_->text(), kind, control_->NumberLargest()).value != typed) return false;
+    {
+      const QSignalBlocker quiet(box_);
+      box_->setText(was->text);
+      box_->setModified(true);
+    }
+    before_ = was->text;
+    start_ = was->start;
+    emptyAmountShown_ = was->emptyAmountShown;
+    centsTyped = was->centsTyped;
+    boxPoint_ = was->boxPoint;
+    return true;
+  }
 
   State validate(QString& input, int& pos) const override {
     // Text the program puts in (which leaves the box unmodified) is taken
@@ -576,6 +618,12 @@ class EntryRule : public QValidator {
   // program's figure, or the one the box held when the user came to it), -1
   // once the user's edit took it away: digits typed after it are cents.
   mutable qsizetype boxPoint_;
+  struct LeftAs {
+    QString text, start;
+    bool modified, emptyAmountShown, centsTyped;
+    qsizetype boxPoint;
+  };
+  std::optional<LeftAs> leftAs_;  // as the focus went to another window or a menu
   mutable bool putMeant_ = false;  // the edit under way went in in its meant form
   bool replaying_ = false;  // that entry is being made again as an edit to undo
   bool typing_ = false;  // the edit under way comes from a typed character
@@ -1170,10 +1218,13 @@ bool FocusPauses(Qt::FocusReason why) {
 
 void NoteFocusOut(QWidget* box, Qt::FocusReason why) {
   auto* e = qobject_cast<QLineEdit*>(box);
+  EntryRule* rule = entryRuleOf(box);
   if (!e || !FocusPauses(why)) {
     box->setProperty(kLeftAs, QVariant());
+    if (rule) rule->ForgetLeft();
     return;
   }
+  if (rule) rule->NoteLeft();
   // The caret's end and the selection's other end, as the user left them.
   const int caret = e->cursorPosition();
   int anchor = caret;
@@ -1185,7 +1236,9 @@ void NoteFocusOut(QWidget* box, Qt::FocusReason why) {
 }
 
 void ForgetFocusLeftWithWindow(QWidget* box) {
-  if (box) box->setProperty(kLeftAs, QVariant());
+  if (!box) return;
+  box->setProperty(kLeftAs, QVariant());
+  if (EntryRule* rule = entryRuleOf(box)) rule->ForgetLeft();
 }
 
 void NoteFocusIn(QWidget* box, Qt::FocusReason why) {
@@ -1196,13 +1249,19 @@ void NoteFocusIn(QWidget* box, Qt::FocusReason why) {
   const bool back = left.isValid() && FocusPauses(why);
   box->setProperty(kCameBack, back);
   auto* e = qobject_cast<QLineEdit*>(box);
-  if (!back || !e) return;
+  EntryRule* rule = entryRuleOf(box);
+  if (!back || !e) {
+    if (rule) rule->ForgetLeft();
+    return;
+  }
   // The same text: the caret and selection as they were (a menu bar's focus
-  // drops the selection). A text the program rewrote meanwhile keeps the
-  // caret where the rewriting put it, never a figure selected to be typed
-  // over.
+  // drops the selection); so too a correction in progress the program
+  // rewrote meanwhile as the same amount, which goes back as the user left
+  // it. Any other text the program put in meanwhile keeps the caret where
+  // the rewriting put it, never a figure selected to be typed over.
   const QVariantList was = left.toList();
-  if (was.size() != 3 || was[0].toString() != e->text()) return;
+  const bool givenBack = rule && rule->GiveBackCorrection();
+  if (was.size() != 3 || (!givenBack && was[0].toString() != e->text())) return;
   const int anchor = was[1].toInt(), caret = was[2].toInt();
   if (anchor == caret) {
     e->deselect();
@@ -1239,11 +1298,7 @@ void Control::PlaceCaretOnFocus(int position) {
 
 bool Control::CentsTypedPastTwo() const {
   const EntryRule* rule = entryRuleOf(widget_);
-  if (!rule || !rule->centsTyped) return false;
-  const QString t = Text();
-  const qsizetype point = t.indexOf(QLatin1Char('.'));
-  if (point < 0) return false;
-  return std::count_if(t.begin() + point + 1, t.end(), [](QChar c) { return c.isDigit(); }) > 2;
+  return rule && rule->centsTyped && DigitsPastTheCents(Text());
 }
 
 void Control::SelectForReentry() {

@@ -15,6 +15,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -677,21 +678,55 @@ TEST_F(NumberBoxEntryTest, AFilledAmountBoxEnteredByTheKeyboardTakesTheFigureTyp
 
 // The window deactivated and activated again as a window manager does it:
 // the user looks at another program (Alt+Tab, the taskbar: no window of the
-// program is active) or at another window, and comes back. Or the menus:
-// Alt takes the keyboard to the window's menu bar and Escape gives it back,
-// as the bar does (the toolkit drops the box's selection meanwhile).
-enum class Away { OtherProgram, OtherWindow, Menu };
+// program is active) or at another window, and comes back; or a window of
+// the program comes up over it and is closed, which activates the window
+// again as its opener (the income and business windows re-total then, and
+// write their figures anew). Or the menus: Alt, F10 or a click on the menu
+// bar opens a menu, and one Escape closes it (the toolkit drops the box's
+// selection meanwhile, and kept the keyboard in the bar).
+enum class Away { OtherProgram, OtherWindow, ProgramWindow, MenuByAlt, MenuByF10, MenuByMouse };
+bool ByMenu(Away away) { return away == Away::MenuByAlt || away == Away::MenuByF10 || away == Away::MenuByMouse; }
 void AwayAndBack(Form& f, Away away) {
   QWidget* window = f.window();
-  if (away == Away::Menu) {
+  if (ByMenu(away)) {
     QWidget* box = QApplication::focusWidget();
     auto* bar = window->findChild<QMenuBar*>();
     ASSERT_TRUE(box && bar && bar->isVisible());
-    bar->setFocus(Qt::MenuBarFocusReason);
+    if (away == Away::MenuByAlt) {
+      QTest::keyPress(box, Qt::Key_Alt, Qt::AltModifier);
+      QTest::keyRelease(box, Qt::Key_Alt, Qt::NoModifier);
+    } else if (away == Away::MenuByF10) {
+      QTest::keyClick(box, Qt::Key_F10);
+    } else {
+      QAction* first = nullptr;
+      for (QAction* a : bar->actions())
+        if (!first && a->isVisible() && a->isEnabled() && a->menu()) first = a;
+      ASSERT_NE(first, nullptr);
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(first).center());
+    }
+    ASSERT_FALSE(box->hasFocus() && QApplication::activePopupWidget() == nullptr);
+    // One Escape, where the keyboard is: the menu open, or the bar with a
+    // command item marked.
+    QWidget* menu = QApplication::activePopupWidget();
+    QTest::keyClick(menu ? menu : bar, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
     QCoreApplication::processEvents();
-    ASSERT_FALSE(box->hasFocus());
-    box->setFocus(Qt::MenuBarFocusReason);
+    // The popup gone, the window manager gives the window the keyboard again.
+    if (!window->isActiveWindow()) QApplication::setActiveWindow(window);
     QCoreApplication::processEvents();
+    return;
+  }
+  if (away == Away::ProgramWindow) {
+    Form& other = Fitted<FormBus>();
+    other.Show();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window->isActiveWindow());
+    // Closed as its close box closes it: its opener is active again.
+    Forms::UnloadForm(&other);
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();  // the box's focus handling is over
+    ASSERT_TRUE(window->isActiveWindow());
     return;
   }
   QWidget other;
@@ -712,9 +747,12 @@ void AwayAndBack(Form& f, Away away) {
 // every window alike, so the digit typed next goes where the user put it.
 // A click between the "8" and the "6" of "$ 1,862.12", away and back, "5"
 // is "$ 1,8562.12", named, never $5 without a word; the cents mended after
-// a click at the end (Backspace, away and back, "5") are $1,862.15; the
-// cents selected by Shift+Left are replaced; the figure Tab selected is
-// still the one replaced.
+// a click at the end (Backspace, away and back, "5") are $1,862.15, also
+// where the window's coming back re-totals and writes its figures anew
+// ("$ 1,862.1" is no "$ 1,862.10" with the caret at its end, which "5"
+// made "$ 1,862.105"); the cents selected by Shift+Left are replaced; the
+// figure Tab selected is still the one replaced. A menu closed by Escape
+// gives the keyboard back to the box.
 TEST_F(NumberBoxEntryTest, AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsTheUserLeftThem) {
   LayoutStartupForms();
   enum class Before { ClickedBetweenDigits, ClickedAtEndThenBackspace, CentsSelectedByShiftLeft, EnteredByTab };
@@ -738,8 +776,9 @@ TEST_F(NumberBoxEntryTest, AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsT
                windows.insert(f.Name());
                const QString box = BoxCalled(c, WindowCalled(f));
                for (const Row& row : rows) {
-                 for (Away away : {Away::OtherProgram, Away::OtherWindow, Away::Menu}) {
-                   if (away == Away::Menu) {
+                 for (Away away : {Away::OtherProgram, Away::OtherWindow, Away::ProgramWindow, Away::MenuByAlt,
+                                   Away::MenuByF10, Away::MenuByMouse}) {
+                   if (ByMenu(away)) {
                      const auto* bar = f.window()->findChild<QMenuBar*>();
                      if (!bar || !bar->isVisible()) continue;
                      menus.insert(f.Name());
@@ -826,9 +865,72 @@ TEST_F(NumberBoxEntryTest, AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsT
   for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form9", "Form12", "Form3"})
     EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name;
   EXPECT_GT(swept, 100);
-  EXPECT_GT(kept, 6 * 100);
+  EXPECT_GT(kept, 12 * 100);
   for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form9", "Form3"})
     EXPECT_TRUE(menus.count(QString::fromLatin1(name))) << name;
+}
+
+// The road of a correction in each party's income window: "1862.12" typed
+// and left by Tab, a click at the box's end, Backspace ("$ 1,862.1"), then
+// Impute Income chosen on the menu bar by the mouse and its window closed by
+// its close box. The window comes back re-totalled, the correction as the
+// user left it, the caret after its "1": "5" and Tab make $1,862.15, the
+// window's total with it, and nothing is named (the window's re-total wrote
+// "$ 1,862.10" with the caret at its end, and "5" made "$ 1,862.105").
+TEST_F(NumberBoxEntryTest, ACorrectionInProgressStaysAsTheUserLeftItWhenTheImputeWindowCloses) {
+  LayoutStartupForms();
+  for (const bool claimant : {true, false}) {
+    SCOPED_TRACE(claimant ? "claimant" : "other party");
+    Form& f = claimant ? static_cast<Form&>(Forms::Get<Form13>()) : static_cast<Form&>(Forms::Get<Form14>());
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    QCoreApplication::processEvents();
+    Control& wages = f.C(claimant ? QStringLiteral("ClaimEarned") : QStringLiteral("PayerEarned"));
+    auto* edit = qobject_cast<QLineEdit*>(wages.widget());
+    ASSERT_TRUE(edit);
+    wages.SetFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(edit, QStringLiteral("1862.12"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(wages.Text(), QStringLiteral("$ 1,862.12"));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, ClickPointFor(edit, 10));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_EQ(wages.Text(), QStringLiteral("$ 1,862.1"));
+    // The impute window, given the keyboard as the window manager gives it,
+    // then closed by its close box while it waits.
+    QStringList shown;
+    QTimer::singleShot(0, [&shown, edit] {
+      if (auto* impute = qobject_cast<Form*>(QApplication::activeModalWidget())) {
+        shown << impute->Name();
+        QApplication::setActiveWindow(impute);
+        EXPECT_FALSE(edit->hasFocus());
+        impute->close();
+      }
+    });
+    QMenuBar* bar = f.menuBar();
+    QAction* impute = f.C(QStringLiteral("Impute")).action();
+    ASSERT_TRUE(bar && impute);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(impute).center());
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Form11")});
+    QApplication::setActiveWindow(&f);  // as the window manager gives it back
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(wages.Text(), QStringLiteral("$ 1,862.1"));
+    EXPECT_EQ(edit->cursorPosition(), 9);
+    EXPECT_FALSE(edit->hasSelectedText());
+    messages.clear();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_EQ(wages.Text(), QStringLiteral("$ 1,862.15"));
+    EXPECT_EQ(f.C(claimant ? QStringLiteral("ClaimTotal") : QStringLiteral("PayerTotal")).Text(),
+              QStringLiteral("$ 1,862.15"));
+    f.Hide();
+  }
 }
 
 // Leaving a box the user typed a slip in names it at once, keeps the text and
