@@ -933,6 +933,63 @@ TEST_F(NumberBoxEntryTest, ACorrectionInProgressStaysAsTheUserLeftItWhenTheImput
   }
 }
 
+// A slip held in yearly figures when an income or business window comes
+// back (the window comes up in monthly figures) converts to nothing: it is
+// named as leaving its box names it, and the window stays yearly, so that
+// the slip once mended is read as the yearly figure it was typed as:
+// "24,000x" mended to "24,000" is $2,000.00 a month once the window comes
+// back again, never $24,000.00 a month.
+TEST_F(NumberBoxEntryTest, ASlipHeldInAnotherPeriodIsNamedWhenTheWindowComesBackAndNothingIsConverted) {
+  LayoutStartupForms();
+  struct Row {
+    const char* window;
+    const char* box;
+  };
+  for (const Row& row : {Row{"Form13", "ClaimEarned"}, Row{"Form14", "PayerEarned"}, Row{"Form26", "AWages"},
+                         Row{"Form27", "AWages"}}) {
+    SCOPED_TRACE(row.window);
+    Form* f = nullptr;
+    for (const WindowRow& w : EveryWindow())
+      if (QLatin1String(w.name) == QLatin1String(row.window)) f = &w.open();
+    ASSERT_TRUE(f);
+    f->Show();
+    QApplication::setActiveWindow(f);
+    QCoreApplication::processEvents();
+    Control& box = f->C(QString::fromLatin1(row.box), QByteArray(row.window).startsWith("Form2") ? 0 : -1);
+    auto* edit = qobject_cast<QLineEdit*>(box.widget());
+    ASSERT_TRUE(edit);
+    f->C(QStringLiteral("Yearly")).action()->trigger();
+    ASSERT_TRUE(f->C(QStringLiteral("Yearly")).Checked());
+    box.SetFocus();
+    QCoreApplication::processEvents();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("24,000x"));
+    messages.clear();
+    AwayAndBack(*f, Away::ProgramWindow);
+    EXPECT_EQ(messages.size(), 1u);
+    if (!messages.empty()) {
+      EXPECT_EQ(messages[0].text, BoxCalled(box, WindowCalled(*f)) +
+                                      QStringLiteral(" Holds \"24,000x\", Which Is No Number. Please ReEnter It."));
+    }
+    EXPECT_TRUE(f->C(QStringLiteral("Yearly")).Checked());
+    EXPECT_EQ(box.Text(), QStringLiteral("24,000x"));
+    // Mended and left, then the window comes back in monthly figures.
+    box.SetFocus();
+    QCoreApplication::processEvents();
+    edit->deselect();
+    edit->setCursorPosition(int(box.Text().size()));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    messages.clear();
+    AwayAndBack(*f, Away::ProgramWindow);
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_TRUE(f->C(QStringLiteral("Monthly")).Checked());
+    EXPECT_EQ(box.Text(), QStringLiteral("$ 2,000.00"));
+    f->Hide();
+  }
+}
+
 // Leaving a box the user typed a slip in names it at once, keeps the text and
 // brings the focus back; a mended entry is then taken and left quietly. The
 // keys are real: Tab moves the focus as the window manager does.
