@@ -601,13 +601,21 @@ bool Form::MenuBarKeyWithoutMenu(QKeyEvent* e) {
     default: break;
   }
   if (e->modifiers() & Qt::AltModifier) return false;
-  // An item's underlined letter opens or chooses it.
-  const QString text = e->text();
-  if (text.size() == 1)
-    for (const QAction* a : menuBar_->actions())
-      if (a->isVisible() && a->isEnabled() && !QKeySequence::mnemonic(a->text()).isEmpty() &&
-          QKeySequence::mnemonic(a->text()) == QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(e->key()))))
-        return false;
+  // An item's underlined letter chooses it, as with Alt: its menu opens, or
+  // its command runs and the box has the keyboard again. (The bar marking
+  // an item takes no letter of its own.)
+  const QKeySequence letter(QKeyCombination(Qt::AltModifier, Qt::Key(e->key())));
+  for (QAction* a : menuBar_->actions()) {
+    if (!a->isVisible() || !a->isEnabled() || QKeySequence::mnemonic(a->text()) != letter) continue;
+    if (a->menu()) {
+      menuBar_->setActiveAction(a);
+      return true;
+    }
+    const QPointer<Form> self(this);
+    a->trigger();
+    if (self) GiveKeysBackFromMenuBar();
+    return true;
+  }
   // Any other key (a digit, Tab) is the box's: it goes there with the
   // keyboard, never nowhere.
   GiveKeysBackFromMenuBar();

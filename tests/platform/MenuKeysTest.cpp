@@ -208,10 +208,12 @@ TEST_F(MenuKeysTest, AMenuClosedGivesTheKeyboardBackToTheBoxItCameFrom) {
   }
 }
 
-// A bar item without items that Alt marks: Escape gives the keyboard back,
-// and a key that is no item's letter goes into the box with it.
-TEST_F(MenuKeysTest, AKeyTheMarkedBarDoesNotTakeGoesToTheBox) {
-  for (const char* then : {"Escape", "digit", "Tab"}) {
+// A bar item without items that Alt marks (the toolkit's bar takes no key
+// then but its arrows, Enter and Escape): Escape gives the keyboard back, an
+// item's letter chooses the item as Alt with it does, and any other key goes
+// into the box with the keyboard. No key typed is lost.
+TEST_F(MenuKeysTest, WhileTheBarMarksACommandNoKeyTypedIsLost) {
+  for (const char* then : {"Escape", "digit", "Tab", "letter"}) {
     SCOPED_TRACE(then);
     SetUp();
     form->C("File").SetVisible(false);  // the first item is then the Exit command
@@ -231,10 +233,23 @@ TEST_F(MenuKeysTest, AKeyTheMarkedBarDoesNotTakeGoesToTheBox) {
       QTest::keyClicks(bar, QStringLiteral("5"));
       TypeWhereTheKeyboardIs(QStringLiteral("0"), false);
       EXPECT_EQ(box->text(), "1862.1250");
-    } else {
+    } else if (QByteArray(then) == "Tab") {
       QTest::keyClick(bar, Qt::Key_Tab);
       EXPECT_EQ(box->text(), "1862.12");
       EXPECT_EQ(form->focusWidget(), form->C("Box2").widget());
+    } else {
+      // "P", the underlined letter of "Print & Go", chooses it, as Alt+P
+      // does, and the box has the keyboard again; "I" opens "Fiscal".
+      QTest::keyClick(bar, Qt::Key_P);
+      EXPECT_EQ(form->prints, 1);
+      EXPECT_EQ(OpenPopup(), nullptr);
+      EXPECT_EQ(form->focusWidget(), box);
+      QTest::keyPress(box, Qt::Key_Alt, Qt::AltModifier);
+      QTest::keyRelease(box, Qt::Key_Alt, Qt::NoModifier);
+      ASSERT_EQ(form->focusWidget(), form->menuBar());
+      QTest::keyClick(bar, Qt::Key_I);
+      EXPECT_EQ(OpenPopup(), form->C("Fiscal").menu());
+      EXPECT_EQ(box->text(), "1862.12");
     }
     EXPECT_EQ(form->exits, 0);
   }
