@@ -428,10 +428,9 @@ class EntryRule : public QValidator {
       // Not an insertion at the caret (an undo): may not grow past the limit.
       if (limit_ > 0 && n > limit_ && n > old) return Invalid;
       selectedForReentry = false;
-      // Taken back to the text the typing began from, the box's point is
-      // that text's again.
-      if (input == start_) boxPoint_ = start_.indexOf(QLatin1Char('.'));
-      else if (boxPoint_ >= n || (boxPoint_ >= 0 && input[boxPoint_] != QLatin1Char('.'))) boxPoint_ = -1;
+      // A figure an undo puts back is one the box held: its point is the
+      // box's (where the undo put it).
+      boxPoint_ = input.indexOf(QLatin1Char('.'));
       return Acceptable;
     }
     qsizetype start = 0;

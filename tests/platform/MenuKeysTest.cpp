@@ -206,6 +206,20 @@ TEST_F(MenuKeysTest, AMenuClosedGivesTheKeyboardBackToTheBoxItCameFrom) {
       EXPECT_EQ(form->saves, close == Close::Chosen ? 1 : 0);
     }
   }
+  // A command that disables the box the keyboard came from: the keyboard
+  // goes to the window's first box that takes it.
+  SetUp();
+  form->C("Save").Click = [this] { form->C("Box1").SetEnabled(false); };
+  QTest::keyClick(box, Qt::Key_F10);
+  QMenu* menu = OpenPopup();
+  ASSERT_NE(menu, nullptr);
+  QTest::keyClick(menu, Qt::Key_Down);
+  if (!menu->activeAction()) QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->focusWidget(), form->C("Box2").widget());
+  TypeWhereTheKeyboardIs(QStringLiteral("7"), false);
+  EXPECT_EQ(form->C("Box2").Text(), "7");
 }
 
 // A bar item without items that Alt marks (the toolkit's bar takes no key
@@ -213,7 +227,7 @@ TEST_F(MenuKeysTest, AMenuClosedGivesTheKeyboardBackToTheBoxItCameFrom) {
 // item's letter chooses the item as Alt with it does, and any other key goes
 // into the box with the keyboard. No key typed is lost.
 TEST_F(MenuKeysTest, WhileTheBarMarksACommandNoKeyTypedIsLost) {
-  for (const char* then : {"Escape", "digit", "Tab", "letter"}) {
+  for (const char* then : {"Escape", "digit", "Tab", "letter", "disabled item's letter"}) {
     SCOPED_TRACE(then);
     SetUp();
     form->C("File").SetVisible(false);  // the first item is then the Exit command
@@ -233,6 +247,13 @@ TEST_F(MenuKeysTest, WhileTheBarMarksACommandNoKeyTypedIsLost) {
       QTest::keyClicks(bar, QStringLiteral("5"));
       TypeWhereTheKeyboardIs(QStringLiteral("0"), false);
       EXPECT_EQ(box->text(), "1862.1250");
+    } else if (QByteArray(then) == "disabled item's letter") {
+      // The letter of an item that cannot be chosen is no item's: the box's.
+      form->C("PrintGo").SetEnabled(false);
+      QTest::keyClicks(bar, QStringLiteral("p"));
+      EXPECT_EQ(box->text(), "1862.12p");
+      EXPECT_EQ(form->focusWidget(), box);
+      EXPECT_EQ(form->prints, 0);
     } else if (QByteArray(then) == "Tab") {
       QTest::keyClick(bar, Qt::Key_Tab);
       EXPECT_EQ(box->text(), "1862.12");
