@@ -397,14 +397,14 @@ class EntryRule : public QValidator {
   // with it, unseen by the handlers: the window derived the same amount
   // from either text. A slip, a text the program put in, or another amount
   // (a period changed, a figure a command wrote) stays as the program left
-  // it. True when the text was given back.
-  bool GiveBackCorrection() {
+  // it.
+  void GiveBackCorrection() {
     const std::optional<LeftAs> was = std::exchange(leftAs_, std::nullopt);
-    if (!was || !was->modified || !amount_ || box_->text() == was->text) return false;
+    if (!was || !was->modified || !amount_ || box_->text() == was->text) return;
     const NumberKind kind = control_->NumberInForce();
-    if (kind == NumberKind::None || (was->centsTyped && DigitsPastTheCents(was->text))) return false;
+    if (kind == NumberKind::None || (was->centsTyped && DigitsPastTheCents(was->text))) return;
     const std::optional<double> typed = ReadTypedNumber(was->text, kind, control_->NumberLargest()).value;
-    if (!typed || ReadTypedNumber(box_->text(), kind, control_->NumberLargest()).value != typed) return false;
+    if (!typed || ReadTypedNumber(box_->text(), kind, control_->NumberLargest()).value != typed) return;
     {
       const QSignalBlocker quiet(box_);
       box_->setText(was->text);
@@ -415,7 +415,6 @@ class EntryRule : public QValidator {
     emptyAmountShown_ = was->emptyAmountShown;
     centsTyped = was->centsTyped;
     boxPoint_ = was->boxPoint;
-    return true;
   }
 
   State validate(QString& input, int& pos) const override {
@@ -1258,9 +1257,9 @@ void NoteFocusIn(QWidget* box, Qt::FocusReason why) {
   // rewrote meanwhile as the same amount, which goes back as the user left
   // it. Any other text the program put in meanwhile keeps the caret where
   // the rewriting put it, never a figure selected to be typed over.
+  if (rule) rule->GiveBackCorrection();
   const QVariantList was = left.toList();
-  const bool givenBack = rule && rule->GiveBackCorrection();
-  if (was.size() != 3 || (!givenBack && was[0].toString() != e->text())) return;
+  if (was.size() != 3 || was[0].toString() != e->text()) return;
   const int anchor = was[1].toInt(), caret = was[2].toInt();
   if (anchor == caret) {
     e->deselect();

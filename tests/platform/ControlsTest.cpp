@@ -332,6 +332,7 @@ TEST(Controls, DigitsTypedAfterTheFiguresPointAreItsCentsWhileThatPointStays) {
       {"$ 1,500.00", 10, "\b5", "$ 1,500.05", false},
       {"$ 1,500.00", 8, "15\x7f\x7f", "$ 1,500.15", false},
       {"$ .00", 3, "150", "$ .150", true},
+      {".50", 3, "0", ".500", true},
       // Before the point: no cents.
       {"$ 1,500.00", 5, "2", "$ 1,5200.00", false},
       // A point of the entry's own.
@@ -393,22 +394,37 @@ TEST(Controls, ACorrectionInProgressComesBackAsTheUserLeftIt) {
     QCoreApplication::sendEvent(edit, &e);
   };
   struct Case {
+    const char* before;     // put in by the program
+    int caret;
+    const char* typed;      // then the user's keys (Backspace \\b)
     const char* meanwhile;  // what the program writes while the window is away, if anything
     const char* after;
-    int caret;
+    int caretAfter;
     bool modified;
   };
-  for (const Case& c : {Case{nullptr, "$ 1,862.1", 9, true}, Case{"$ 1,862.10", "$ 1,862.1", 9, true},
-                        Case{"$ 22,345.20", "$ 22,345.20", 11, false}}) {
-    SCOPED_TRACE(c.meanwhile ? c.meanwhile : "nothing");
-    box.SetText(QStringLiteral("$ 1,862.12"));
-    edit->setCursorPosition(10);
-    QTest::keyClick(edit, Qt::Key_Backspace);
+  const Case cases[] = {
+      {"$ 1,862.12", 10, "\b", nullptr, "$ 1,862.1", 9, true},
+      {"$ 1,862.12", 10, "\b", "$ 1,862.10", "$ 1,862.1", 9, true},
+      // Another amount: the program's text stays.
+      {"$ 1,862.12", 10, "\b", "$ 22,345.20", "$ 22,345.20", 11, false},
+      // A slip (cents typed past two) is no amount the program's text is.
+      {"$ 1,500.00", 8, "1500", "$ 1,500.15", "$ 1,500.15", 10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " typed " + c.typed + " meanwhile " + (c.meanwhile ? c.meanwhile : "nothing"));
+    box.SetText(QString::fromUtf8(c.before));
+    edit->setCursorPosition(c.caret);
+    for (const char* k = c.typed; *k; ++k) {
+      if (*k == '\b') QTest::keyClick(edit, Qt::Key_Backspace);
+      else QTest::keyClicks(edit, QString(QLatin1Char(*k)));
+    }
+    // The caret as the user leaves the box (where it stays if given back).
+    edit->setCursorPosition(c.caretAfter);
     focus(QEvent::FocusOut);
     if (c.meanwhile) box.SetText(QString::fromUtf8(c.meanwhile));
     focus(QEvent::FocusIn);
     EXPECT_EQ(box.Text().toStdString(), c.after);
-    EXPECT_EQ(edit->cursorPosition(), c.caret);
+    EXPECT_EQ(edit->cursorPosition(), c.caretAfter);
     EXPECT_EQ(edit->isModified(), c.modified);
     if (!c.meanwhile) {
       // Nothing was rewritten: Ctrl+Z takes the Backspace back.
