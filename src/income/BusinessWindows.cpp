@@ -368,12 +368,24 @@ void BusinessWindow::Form_Activate() {
   // case file rely on: an activation that arrives after the window was
   // hidden changes nothing.
   if (!isVisible()) return;
-  // The window always comes up in monthly figures with fresh totals.
-  Yearly_Click();
-  AddBusinessVars(0);
-  AddBusinessVars(1);
-  Monthly_Click();
+  // The window always comes up in monthly figures with fresh totals; but a
+  // slip held in another period converts to nothing: it is named, as
+  // leaving its box names it, and the window stays in its period, so that
+  // the slip once mended is read in the period it was typed in.
+  bool slipHeld = false;
+  if (!C("Monthly").Checked())
+    for (const auto& cp : Controls())
+      if (cp->Number() != NumberKind::None && !cp->Locked() && cp->Visible() && cp->Enabled() &&
+          !ReadNumberBox(*cp).value)
+        slipHeld = true;
+  if (!slipHeld) {
+    Yearly_Click();
+    AddBusinessVars(0);
+    AddBusinessVars(1);
+    Monthly_Click();
+  }
   FocusFirstEntryBoxOnOpening();
+  if (slipHeld) RefuseUnreadNumberBoxes({static_cast<Form*>(this)});
 }
 
 void BusinessWindow::Form_Unload(int& cancel) {

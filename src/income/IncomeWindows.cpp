@@ -768,9 +768,17 @@ void IncomeWindow::Form_Activate() {
   if (closing_ || !isVisible()) return;
   AddIncomeVars();
   AssignDeductVars();
-  Monthly_Click();
+  // The window comes up in monthly figures. A slip held in another period
+  // (typed in yearly figures, or kept by a case file, which the hidden
+  // window holds yearly) converts to nothing: it is named, as leaving its
+  // box names it, and the window stays in its period, so that the slip once
+  // mended is read in the period it was typed in, never as months.
+  const std::optional<IncomePeriod> period = CheckedPeriod();
+  const bool slipHeld = period && *period != IncomePeriod::Monthly && FirstSlip();
+  if (!slipHeld) Monthly_Click();
   SetWindowState(0);
   FocusFirstEntryBoxOnOpening();
+  if (slipHeld) RefuseSlips();
 }
 
 void IncomeWindow::Form_Resize() {
@@ -781,22 +789,28 @@ void IncomeWindow::ExitOut_Click() { Forms::UnloadForm(this); }
 
 void IncomeWindow::SelectTab(int page) { C(QStringLiteral("SSTab1")).SetTab(page); }
 
-bool IncomeWindow::RefuseSlips() {
+Control* IncomeWindow::FirstSlip() {
   const Control* secondFamily = Find(QStringLiteral("OtherChildPicture"));
   const bool secondFamilyShown = Box("SecFamCheck").Value() == 1;
   for (const auto& cp : Controls()) {
     Control& c = *cp;
     if (c.Number() == NumberKind::None || c.Locked() || !c.Visible() || ReadNumberBox(c).value) continue;
     if (c.Container() == secondFamily && !secondFamilyShown) continue;
-    // The page the box stands on comes up first, which enables its boxes,
-    // while the window is shown; a hidden window is left as it is, the
-    // message naming it and the box.
-    const Control* onPage = &c;
-    while (onPage && onPage->TabPage() < 0) onPage = onPage->Container();
-    if (onPage && isVisible()) SelectTab(onPage->TabPage());
-    if (RefuseNumberBox(c)) return true;
+    return &c;
   }
-  return false;
+  return nullptr;
+}
+
+bool IncomeWindow::RefuseSlips() {
+  Control* c = FirstSlip();
+  if (!c) return false;
+  // The page the box stands on comes up first, which enables its boxes,
+  // while the window is shown; a hidden window is left as it is, the
+  // message naming it and the box.
+  const Control* onPage = c;
+  while (onPage && onPage->TabPage() < 0) onPage = onPage->Container();
+  if (onPage && isVisible()) SelectTab(onPage->TabPage());
+  return RefuseNumberBox(*c);
 }
 
 void IncomeWindow::AgeWarning() {

@@ -60,6 +60,8 @@ class IncomeWindow : public Form {
   // its tab page (any page, and the second family's boxes while it is
   // checked); true when one was named.
   bool RefuseSlips();
+  // That box, unnamed; nullptr when every box holds what it takes.
+  Control* FirstSlip();
   // --- Operations other windows call -------------------------------------
   // Reconciles the twenty gross boxes with their items (an empty box's item
   // is set to 0; the others show their item), totals both columns and

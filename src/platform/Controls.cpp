@@ -35,6 +35,8 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Form.h"
@@ -251,6 +253,12 @@ bool EmptyAmountShown(QStringView t) {
   return dollar || point;
 }
 
+// Whether a text has more than two digits after its (first) point.
+bool DigitsPastTheCents(QStringView t) {
+  const qsizetype point = t.indexOf(QLatin1Char('.'));
+  return point >= 0 && std::count_if(t.begin() + point + 1, t.end(), [](QChar c) { return c.isDigit(); }) > 2;
+}
+
 bool DollarAndBlanksOnly(QStringView t) {
   return std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char('$') || c == QLatin1Char(' '); });
 }
@@ -273,15 +281,21 @@ bool DollarAndBlanksOnly(QStringView t) {
 //  - an entry with its own "$", put where the box keeps only a "$" and
 //    blanks, takes their place: "$1,234.56" pasted over the figure of
 //    "$ 3,000.00" makes "$1,234.56";
-//  - anything else goes in where it was put, a slip as it was typed.
+//  - anything else goes in where it was put, a slip as it was typed; digits
+//    put after the point of the figure the box held (`afterBoxPoint`: a
+//    point the user's entry did not bring) are its cents all the same
+//    (`cents`), so that "1500" typed just after the "." of "$ 1,500.00"
+//    is named, never $1,500.15 with the zeros after it dropped.
 QString AmountEntryMeant(QStringView head, QStringView replaced, QStringView inserted, QStringView tail,
-                         bool emptyAmountShown, bool& cents) {
+                         bool emptyAmountShown, bool afterBoxPoint, bool& cents) {
+  const bool digits =
+      !inserted.isEmpty() && std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); });
   cents = false;
   const bool ownDollar = inserted.contains(QLatin1Char('$'));
   if (emptyAmountShown) {
     if (ownDollar) return inserted.toString();
     const bool amongTheCents = head.contains(QLatin1Char('.')) && !(replaced.isEmpty() && tail.isEmpty());
-    if (amongTheCents && std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); })) {
+    if (amongTheCents && digits) {
       cents = true;
       return head.toString() + inserted.toString();
     }
@@ -292,6 +306,7 @@ QString AmountEntryMeant(QStringView head, QStringView replaced, QStringView ins
   }
   if (ownDollar && !(head.isEmpty() && tail.isEmpty()) && DollarAndBlanksOnly(head) && DollarAndBlanksOnly(tail))
     return inserted.toString();
+  cents = afterBoxPoint && digits;
   return head.toString() + inserted.toString() + tail.toString();
 }
 
@@ -337,7 +352,8 @@ class EntryRule : public QValidator {
         control_(control),
         before_(box->text()),
         start_(box->text()),
-        emptyAmountShown_(amount && EmptyAmountShown(box->text())) {
+        emptyAmountShown_(amount && EmptyAmountShown(box->text())),
+        boxPoint_(box->text().indexOf(QLatin1Char('.'))) {
     // Connected ahead of the Change handler and the amount rule, so that
     // text a handler assigns is what the next edit starts from, and an
     // entry this rule put in its meant form is the user's edit for them.
@@ -348,6 +364,7 @@ class EntryRule : public QValidator {
       if (!box_->isModified()) {  // put in by the program
         start_ = before_;
         emptyAmountShown_ = amount_ && EmptyAmountShown(before_);
+        boxPoint_ = before_.indexOf(QLatin1Char('.'));
         centsTyped = false;
       }
     });
@@ -364,9 +381,43 @@ class EntryRule : public QValidator {
   // The box's text was selected after a refusal: it stays so when the focus
   // comes back to the box with its window, until the box is edited or left.
   mutable bool selectedForReentry = false;
-  // Digits the user put after the point of the box's empty amount, as its
-  // cents: the point they went after is still there.
+  // Digits the user put after the point of the box's figure (its empty
+  // amount's or a filled one's), as its cents: the point they went after is
+  // still there.
   mutable bool centsTyped = false;
+
+  // The focus goes to another window or a menu, to come back (FocusNotes.h):
+  // the entry as the user leaves it.
+  void NoteLeft() {
+    leftAs_ = LeftAs{box_->text(), start_, box_->isModified(), emptyAmountShown_, centsTyped, boxPoint_};
+  }
+  void ForgetLeft() { leftAs_.reset(); }
+  // The focus is back. A correction in progress (the user's own text, not
+  // yet left) that the program rewrote meanwhile as the same amount in its
+  // own form (an income window's re-total as it comes back: "$ 1,862.1"
+  // made "$ 1,862.10") is put back as the user left it, the entry's state
+  // with it, unseen by the handlers: the window derived the same amount
+  // from either text. A slip, a text the program put in, or another amount
+  // (a period changed, a figure a command wrote) stays as the program left
+  // it.
+  void GiveBackCorrection() {
+    const std::optional<LeftAs> was = std::exchange(leftAs_, std::nullopt);
+    if (!was || !was->modified || !amount_ || box_->text() == was->text) return;
+    const NumberKind kind = control_->NumberInForce();
+    if (kind == NumberKind::None || (was->centsTyped && DigitsPastTheCents(was->text))) return;
+    const std::optional<double> typed = ReadTypedNumber(was->text, kind, control_->NumberLargest()).value;
+    if (!typed || ReadTypedNumber(box_->text(), kind, control_->NumberLargest()).value != typed) return;
+    {
+      const QSignalBlocker quiet(box_);
+      box_->setText(was->text);
+      box_->setModified(true);
+    }
+    before_ = was->text;
+    start_ = was->start;
+    emptyAmountShown_ = was->emptyAmountShown;
+    centsTyped = was->centsTyped;
+    boxPoint_ = was->boxPoint;
+  }
 
   State validate(QString& input, int& pos) const override {
     // Text the program puts in (which leaves the box unmodified) is taken
@@ -378,31 +429,45 @@ class EntryRule : public QValidator {
       // Not an insertion at the caret (an undo): may not grow past the limit.
       if (limit_ > 0 && n > limit_ && n > old) return Invalid;
       selectedForReentry = false;
+      // A figure an undo puts back is one the box held: its point is the
+      // box's (where the undo put it).
+      boxPoint_ = input.indexOf(QLatin1Char('.'));
       return Acceptable;
     }
     qsizetype start = 0;
     const qsizetype headRoom = std::min<qsizetype>(pos, old - tail);
     while (start < headRoom && input[start] == before_[start]) ++start;
     const QStringView inserted = QStringView(input).mid(start, pos - start);
+    const qsizetype replacedEnd = old - tail;
     // An edit that takes the point away takes the cents typed after it.
-    if (QStringView(before_).mid(start, old - tail - start).contains(QLatin1Char('.'))) centsTyped = false;
+    if (QStringView(before_).mid(start, replacedEnd - start).contains(QLatin1Char('.'))) centsTyped = false;
+    // Where the box's own point stands once the edit is in: gone with the
+    // stretch it stood in, moved with the text after it.
+    qsizetype pointAfter = boxPoint_;
+    if (boxPoint_ >= start && boxPoint_ < replacedEnd) pointAfter = -1;
+    else if (boxPoint_ >= replacedEnd) pointAfter += inserted.size() - (replacedEnd - start);
     if (amount_ && !inserted.isEmpty()) {
       bool cents = false;
       const QString meant =
-          AmountEntryMeant(QStringView(before_).left(start), QStringView(before_).mid(start, old - tail - start),
-                           inserted, QStringView(before_).right(tail), emptyAmountShown_, cents);
-      if (cents) centsTyped = true;
+          AmountEntryMeant(QStringView(before_).left(start), QStringView(before_).mid(start, replacedEnd - start),
+                           inserted, QStringView(before_).right(tail), emptyAmountShown_,
+                           boxPoint_ >= 0 && boxPoint_ < start, cents);
       if (meant != input) {
         if (limit_ > 0 && meant.size() > limit_) {
           Refuse(meant);
           return Invalid;
         }
+        // The entry takes the empty amount's place, its point too, unless
+        // it went in as the cents behind that point.
+        if (cents) centsTyped = true;
+        else boxPoint_ = -1;
         Accepted(true);
         putMeant_ = true;
         input = meant;
         pos = int(meant.size());
         return Acceptable;
       }
+      if (cents) centsTyped = true;
     }
     if (limit_ > 0 && n > limit_) {
       const qsizetype kept = start + tail;
@@ -412,6 +477,7 @@ class EntryRule : public QValidator {
         return Invalid;
       }
     }
+    boxPoint_ = pointAfter;
     Accepted(!inserted.isEmpty());
     return Acceptable;
   }
@@ -451,6 +517,9 @@ class EntryRule : public QValidator {
     }
     if (e->type() == QEvent::FocusIn) {
       start_ = box_->text();
+      // The box holds a figure as the user comes to it: its point is the
+      // box's, whoever typed it (a window or a menu coming back is no coming).
+      if (!FocusPauses(static_cast<QFocusEvent*>(e)->reason())) boxPoint_ = start_.indexOf(QLatin1Char('.'));
       // The program's focus enters an amount box as Tab does: its figure
       // selected, so that what is typed replaces it (a box's own caret rule,
       // PlaceCaretOnFocus, places it anew once the focus handling is over).
@@ -543,6 +612,16 @@ class EntryRule : public QValidator {
   QString before_;
   QString start_;  // the text before the typing began
   mutable bool emptyAmountShown_;  // the box still shows the program's empty amount, or what deleting left of it
+  // Where the point of the figure the box held stands in its text (the
+  // program's figure, or the one the box held when the user came to it), -1
+  // once the user's edit took it away: digits typed after it are cents.
+  mutable qsizetype boxPoint_;
+  struct LeftAs {
+    QString text, start;
+    bool modified, emptyAmountShown, centsTyped;
+    qsizetype boxPoint;
+  };
+  std::optional<LeftAs> leftAs_;  // as the focus went to another window or a menu
   mutable bool putMeant_ = false;  // the edit under way went in in its meant form
   bool replaying_ = false;  // that entry is being made again as an edit to undo
   bool typing_ = false;  // the edit under way comes from a typed character
@@ -1137,10 +1216,13 @@ bool FocusPauses(Qt::FocusReason why) {
 
 void NoteFocusOut(QWidget* box, Qt::FocusReason why) {
   auto* e = qobject_cast<QLineEdit*>(box);
+  EntryRule* rule = entryRuleOf(box);
   if (!e || !FocusPauses(why)) {
     box->setProperty(kLeftAs, QVariant());
+    if (rule) rule->ForgetLeft();
     return;
   }
+  if (rule) rule->NoteLeft();
   // The caret's end and the selection's other end, as the user left them.
   const int caret = e->cursorPosition();
   int anchor = caret;
@@ -1152,7 +1234,9 @@ void NoteFocusOut(QWidget* box, Qt::FocusReason why) {
 }
 
 void ForgetFocusLeftWithWindow(QWidget* box) {
-  if (box) box->setProperty(kLeftAs, QVariant());
+  if (!box) return;
+  box->setProperty(kLeftAs, QVariant());
+  if (EntryRule* rule = entryRuleOf(box)) rule->ForgetLeft();
 }
 
 void NoteFocusIn(QWidget* box, Qt::FocusReason why) {
@@ -1163,11 +1247,17 @@ void NoteFocusIn(QWidget* box, Qt::FocusReason why) {
   const bool back = left.isValid() && FocusPauses(why);
   box->setProperty(kCameBack, back);
   auto* e = qobject_cast<QLineEdit*>(box);
-  if (!back || !e) return;
+  EntryRule* rule = entryRuleOf(box);
+  if (!back || !e) {
+    if (rule) rule->ForgetLeft();
+    return;
+  }
   // The same text: the caret and selection as they were (a menu bar's focus
-  // drops the selection). A text the program rewrote meanwhile keeps the
-  // caret where the rewriting put it, never a figure selected to be typed
-  // over.
+  // drops the selection); so too a correction in progress the program
+  // rewrote meanwhile as the same amount, which goes back as the user left
+  // it. Any other text the program put in meanwhile keeps the caret where
+  // the rewriting put it, never a figure selected to be typed over.
+  if (rule) rule->GiveBackCorrection();
   const QVariantList was = left.toList();
   if (was.size() != 3 || was[0].toString() != e->text()) return;
   const int anchor = was[1].toInt(), caret = was[2].toInt();
@@ -1206,11 +1296,7 @@ void Control::PlaceCaretOnFocus(int position) {
 
 bool Control::CentsTypedPastTwo() const {
   const auto* rule = static_cast<const EntryRule*>(entryRule_.data());
-  if (!rule || !rule->centsTyped) return false;
-  const QString t = Text();
-  const qsizetype point = t.indexOf(QLatin1Char('.'));
-  if (point < 0) return false;
-  return std::count_if(t.begin() + point + 1, t.end(), [](QChar c) { return c.isDigit(); }) > 2;
+  return rule && rule->centsTyped && DigitsPastTheCents(Text());
 }
 
 void Control::SelectForReentry() {

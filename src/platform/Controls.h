@@ -167,9 +167,9 @@ class Control {
   // Whether the design marks the control as an amount box.
   bool IsAmountBox() const { return amount_; }
   // Whether the user typed more than two digits after the point of the
-  // box's empty amount ("1500" just after the "." of "$ .00"): cents go
-  // there, so the digits past two are a slip to name, never zeros past the
-  // cents read as $0.15.
+  // figure the box held, empty or filled ("1500" just after the "." of
+  // "$ .00" or of "$ 1,500.00"): cents go there, so the digits past two are
+  // a slip to name, never zeros past the cents read as $0.15 or $1,500.15.
   bool CentsTypedPastTwo() const;
   // What the box takes when it takes a number (None for words and figures).
   NumberKind Number() const { return number_; }

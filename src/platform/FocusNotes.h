@@ -4,9 +4,12 @@
 
 class QWidget;
 
-// Where the caret goes when the focus comes to a box is decided here, and
-// only here: the window tells each box how the focus came to it and went
-// from it, and when the mouse went down in it.
+// Whether the focus coming to a box places its caret is decided here: the
+// window tells each box how the focus came to it and went from it, and when
+// the mouse went down in it. (The other moments that set a caret or a
+// selection, a refusal's, an entry put in its meant form, the program's
+// focus into an amount box, are the entry rule's in Controls.cpp; the
+// architecture page lists them all.)
 //
 // Only the keyboard (Tab, Shift+Tab, a shortcut) and the program's own focus
 // place the caret and select (Control::PlaceCaretOnFocus, for the boxes that
@@ -16,7 +19,9 @@ class QWidget;
 // back, the box has the caret and the selection the user left it with, even
 // where the toolkit drops a selection for a menu bar, and nothing places the
 // caret anew. A digit typed after Alt+Tab and back goes where the user put
-// the caret, never over a figure selected behind their back.
+// the caret, never over a figure selected behind their back. A correction in
+// progress that the window rewrote meanwhile as the same amount (a re-total
+// as the window comes back) is given back as the user left it.
 
 // The focus going to another window or to a menu (by the mouse or by Alt),
 // to come back: no leaving of the box, so neither its leaving check nor its

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QShowEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -199,6 +200,7 @@ Form::Form(const QString& name, const QString& caption, float widthTwips, float 
   if (hasMenu) {
     menuBar_ = new QMenuBar(this);
     lay->setMenuBar(menuBar_);
+    menuBar_->installEventFilter(this);
   }
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
@@ -296,7 +298,13 @@ void Form::Build(std::span<const CtlSpec> design) {
         auto* m = menuBar_->addMenu(MenuText(cap, QChar()));
         c->menu_ = m;
         m->menuAction()->setVisible(s.visible);
+        QObject::connect(m, &QMenu::aboutToShow, this, [this] { NoteKeysLeftForMenuBar(); });
         QObject::connect(m, &QMenu::aboutToShow, m, [c] { c->RunClick(); });
+        // Once the menu has gone (Escape leaves the bar holding the keyboard
+        // only after the menu is hidden), and unless another menu of the bar
+        // opened in its place.
+        QObject::connect(m, &QMenu::aboutToHide, this,
+                         [this] { QTimer::singleShot(0, this, [this] { GiveKeysBackFromMenuBar(); }); });
       } else if (cap == QLatin1String("-")) {
         c->action_ = parentMenu->addSeparator();
         c->action_->setVisible(s.visible);
@@ -593,10 +601,76 @@ void Form::OpenMenuBar() {
   for (QAction* a : menuBar_->actions()) {
     if (!a->isVisible() || !a->isEnabled() || a->isSeparator()) continue;
     // A menu opens; a command item is only marked until it is chosen.
+    NoteKeysLeftForMenuBar();
     menuBar_->setFocus(Qt::MenuBarFocusReason);
     menuBar_->setActiveAction(a);
     return;
   }
+}
+
+// The menus give the keyboard back to the box it came from. The toolkit
+// keeps it in the bar once a menu is closed by Escape (or Alt), and, for a
+// bar the program gave the keyboard to (Alt, F10), once an item is chosen
+// too: every digit and Tab typed next went nowhere without a word, and
+// nothing showed where the keyboard was. The box gets it back as from any
+// menu, its caret and selection as the user left them (FocusNotes.h).
+// (The bar may stand in the window that hosts this one: the keyboard is the
+// whole window's.)
+void Form::NoteKeysLeftForMenuBar() {
+  QWidget* f = menuBar_->window()->focusWidget();
+  if (f && f != menuBar_) keysBeforeMenu_ = f;
+}
+
+void Form::GiveKeysBackFromMenuBar() {
+  if (!menuBar_ || menuBar_->window()->focusWidget() != menuBar_ || QApplication::activePopupWidget()) return;
+  QWidget* box = keysBeforeMenu_.data();
+  keysBeforeMenu_ = nullptr;
+  if (box && menuBar_->window()->isAncestorOf(box) && box->isVisible() && box->isEnabled())
+    box->setFocus(Qt::MenuBarFocusReason);
+  else FocusFirstBox(false);
+  // A window without a box to take it: the bar lets the keyboard go, and
+  // shows no item marked.
+  if (menuBar_->window()->focusWidget() == menuBar_) menuBar_->clearFocus();
+}
+
+bool Form::MenuBarKeyWithoutMenu(QKeyEvent* e) {
+  if (QApplication::activePopupWidget()) return false;
+  switch (e->key()) {
+    case Qt::Key_Escape:
+      GiveKeysBackFromMenuBar();
+      return true;
+    // The bar's own keys: moving along it and opening or choosing its
+    // items; Alt and F10 go on to the window (MenuBarKey).
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Return:
+    case Qt::Key_Enter: case Qt::Key_Space: case Qt::Key_Alt: case Qt::Key_AltGr: case Qt::Key_F10:
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Meta: case Qt::Key_CapsLock: case Qt::Key_NumLock:
+      return false;
+    default: break;
+  }
+  if (e->modifiers() & Qt::AltModifier) return false;
+  // An item's underlined letter chooses it, as with Alt: its menu opens, or
+  // its command runs and the box has the keyboard again. (The bar marking
+  // an item takes no letter of its own.)
+  const QKeySequence letter(QKeyCombination(Qt::AltModifier, Qt::Key(e->key())));
+  for (QAction* a : menuBar_->actions()) {
+    if (!a->isVisible() || !a->isEnabled() || QKeySequence::mnemonic(a->text()) != letter) continue;
+    if (a->menu()) {
+      menuBar_->setActiveAction(a);
+      return true;
+    }
+    const QPointer<Form> self(this);
+    a->trigger();
+    if (self) GiveKeysBackFromMenuBar();
+    return true;
+  }
+  // Any other key (a digit, Tab) is the box's: it goes there with the
+  // keyboard, never nowhere.
+  GiveKeysBackFromMenuBar();
+  QWidget* box = menuBar_->window()->focusWidget();
+  if (!box || box == menuBar_) return true;
+  QKeyEvent again(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
+  QCoreApplication::sendEvent(box, &again);
+  return true;
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {
@@ -646,6 +720,7 @@ void Form::TellStrayFigure() {
 bool Form::eventFilter(QObject* watched, QEvent* e) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w) return false;
+  if (w == menuBar_) return e->type() == QEvent::KeyPress && MenuBarKeyWithoutMenu(static_cast<QKeyEvent*>(e));
   if (w == client_) {
     if (e->type() == QEvent::MouseMove) {
       auto* me = static_cast<QMouseEvent*>(e);
@@ -744,6 +819,11 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
       // nothing checks or rewrites the box the user comes back to.
       const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
       NoteFocusOut(w, why);
+      // The bar that took the keyboard is this window's, or the bar of the
+      // window hosting it.
+      if (why == Qt::MenuBarFocusReason)
+        for (QWidget* p = this; p; p = p->parentWidget())
+          if (auto* form = qobject_cast<Form*>(p); form && form->menuBar_) form->keysBeforeMenu_ = w;
       // A figure typed here is named as the user leaves (for a box, a menu
       // or another window).
       if (strayAt_ == w) TellStrayFigure();

@@ -180,6 +180,13 @@ class Form : public QWidget {
   // Names the stray figure, if any, and forgets it.
   void TellStrayFigure();
   void OpenMenuBar();
+  // The box the keyboard was in as a menu of the bar opened, by any way.
+  void NoteKeysLeftForMenuBar();
+  // The bar holds the keyboard with no menu open (a menu closed by Escape,
+  // or by choosing its item): the keyboard goes back to that box.
+  void GiveKeysBackFromMenuBar();
+  // A key that reaches the bar while no menu is open; true when taken.
+  bool MenuBarKeyWithoutMenu(QKeyEvent* e);
   friend class Forms;
   friend class Control;
 
@@ -201,6 +208,7 @@ class Form : public QWidget {
   bool altAlone_ = false;
   bool openedAnew_ = false;  // shown since the last FocusFirstEntryBoxOnOpening
   QPointer<QWidget> focusAtShow_;  // the box that held the focus as the window was shown
+  QPointer<QWidget> keysBeforeMenu_;  // the box the menu bar took the keyboard from
   int handlersSuspended_ = 0;
   // The keys held down in this window: the control each went down in, and
   // that control's text before the key.

@@ -296,6 +296,150 @@ TEST(Controls, AnAmountBoxTakesAPasteWhereverTheCaretStandsWithinItsLength) {
   SetAmountBoxRule(nullptr);
 }
 
+// Digits put after the point of the figure an amount box held are its
+// cents, the box's empty amount or a filled figure alike: a third one is
+// told (CentsTypedPastTwo, which the box's reader names), never read as
+// cents with the zeros after it dropped. The point is the figure's: the
+// program's, the one the box held as the user came to it (not as a window
+// or menu came back), or one an undo put back; a point the entry brings
+// with it is the entry's, whose zeros change nothing.
+TEST(Controls, DigitsTypedAfterTheFiguresPointAreItsCentsWhileThatPointStays) {
+  const CtlSpec design[] = {
+      {.kind = CtlKind::TextBox, .name = "Money", .left = 100, .top = 100, .width = 1500, .height = 300,
+       .amount = true},
+  };
+  SetAmountBoxRule([](Control&) {});
+  Form f("CentsForm", "Cents", 3000, 1000, design);
+  f.Show();
+  Control& box = f.C("Money");
+  auto* edit = qobject_cast<QLineEdit*>(box.widget());
+  const auto focus = [edit](QEvent::Type type, Qt::FocusReason why) {
+    QFocusEvent e(type, why);
+    QCoreApplication::sendEvent(edit, &e);
+  };
+  struct Case {
+    const char* before;  // put in by the program
+    int caret;           // -1: all of it selected
+    // Keys: Backspace \b, Delete \x7f, Home \x01, End \x05, Ctrl+Z \x1a, the box
+    // left by Tab and come to again \t, a window gone and back \x0e.
+    const char* keys;
+    const char* after;
+    bool pastTwo;
+  };
+  const Case cases[] = {
+      {"$ 1,500.00", 8, "1500", "$ 1,500.150000", true},
+      {"$ 1,500.00", 10, "0", "$ 1,500.000", true},
+      {"$ 1,500.00", 10, "\b5", "$ 1,500.05", false},
+      {"$ 1,500.00", 8, "15\x7f\x7f", "$ 1,500.15", false},
+      {"$ .00", 3, "150", "$ .150", true},
+      {".50", 3, "0", ".500", true},
+      // Before the point: no cents.
+      {"$ 1,500.00", 5, "2", "$ 1,5200.00", false},
+      // A point of the entry's own.
+      {"$ 1,500.00", -1, "1,500.000", "1,500.000", false},
+      {"$ 1,500.00", 10, "\b\b\b.150", "$ 1,500.150", false},
+      {"", 0, "1,862.1\x0e\x05" "00", "1,862.100", false},
+      // Come to again, the figure the box holds is a filled one.
+      {"", 0, "1,862.1\t\x05" "00", "1,862.100", true},
+      // A deletion and its undo move the figure's point with the text.
+      {"$ 1,500.00", 0, "\x7f\x05\x01" "2\x1a\x05" "0", " 1,500.000", true},
+      {"$ 1,500.00", 0, "\x7f\x7f\x05\x01\x7f\x1a\x05" "0", "1,500.000", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " typed " + c.keys);
+    box.SetText(QStringLiteral("x"));
+    box.SetText(QString::fromUtf8(c.before));
+    if (c.caret < 0) edit->selectAll();
+    else edit->setCursorPosition(c.caret);
+    for (const char* k = c.keys; *k; ++k) {
+      switch (*k) {
+        case '\b': QTest::keyClick(edit, Qt::Key_Backspace); break;
+        case '\x7f': QTest::keyClick(edit, Qt::Key_Delete); break;
+        case '\x01': QTest::keyClick(edit, Qt::Key_Home); break;
+        case '\x05': QTest::keyClick(edit, Qt::Key_End); break;
+        case '\x1a': QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); break;
+        case '\t':
+          focus(QEvent::FocusOut, Qt::TabFocusReason);
+          focus(QEvent::FocusIn, Qt::MouseFocusReason);
+          break;
+        case '\x0e':
+          focus(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+          focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+          break;
+        default: QTest::keyClicks(edit, QString(QLatin1Char(*k)));
+      }
+    }
+    EXPECT_EQ(box.Text().toStdString(), c.after);
+    EXPECT_EQ(box.CentsTypedPastTwo(), c.pastTwo);
+  }
+  SetAmountBoxRule(nullptr);
+}
+
+// A correction in progress as the focus goes to another window and comes
+// back: as the user left it, its undo too; rewritten meanwhile by the
+// program as the same amount in its own form, given back with its caret;
+// rewritten as another amount, the program's text stays.
+TEST(Controls, ACorrectionInProgressComesBackAsTheUserLeftIt) {
+  const CtlSpec design[] = {
+      {.kind = CtlKind::TextBox, .name = "Money", .left = 100, .top = 100, .width = 1500, .height = 300,
+       .amount = true, .number = NumberKind::Amount},
+  };
+  SetAmountBoxRule([](Control&) {});
+  Form f("BackForm", "Back", 3000, 1000, design);
+  f.Show();
+  Control& box = f.C("Money");
+  auto* edit = qobject_cast<QLineEdit*>(box.widget());
+  const auto focus = [edit](QEvent::Type type) {
+    QFocusEvent e(type, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(edit, &e);
+  };
+  struct Case {
+    const char* before;     // put in by the program
+    int caret;
+    const char* typed;      // then the user's keys (Backspace \\b)
+    const char* meanwhile;  // what the program writes while the window is away, if anything
+    const char* after;
+    int caretAfter;
+    bool modified;
+  };
+  const Case cases[] = {
+      {"$ 1,862.12", 10, "\b", nullptr, "$ 1,862.1", 9, true},
+      {"$ 1,862.12", 10, "\b", "$ 1,862.10", "$ 1,862.1", 9, true},
+      // Another amount: the program's text stays.
+      {"$ 1,862.12", 10, "\b", "$ 22,345.20", "$ 22,345.20", 11, false},
+      // A slip (cents typed past two) is no amount the program's text is.
+      {"$ 1,500.00", 8, "1500", "$ 1,500.15", "$ 1,500.15", 10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " typed " + c.typed + " meanwhile " + (c.meanwhile ? c.meanwhile : "nothing"));
+    box.SetText(QString::fromUtf8(c.before));
+    edit->setCursorPosition(c.caret);
+    for (const char* k = c.typed; *k; ++k) {
+      if (*k == '\b') QTest::keyClick(edit, Qt::Key_Backspace);
+      else QTest::keyClicks(edit, QString(QLatin1Char(*k)));
+    }
+    // The caret as the user leaves the box (where it stays if given back).
+    edit->setCursorPosition(c.caretAfter);
+    focus(QEvent::FocusOut);
+    if (c.meanwhile) box.SetText(QString::fromUtf8(c.meanwhile));
+    focus(QEvent::FocusIn);
+    EXPECT_EQ(box.Text().toStdString(), c.after);
+    EXPECT_EQ(edit->cursorPosition(), c.caretAfter);
+    EXPECT_EQ(edit->isModified(), c.modified);
+    if (!c.meanwhile) {
+      // Nothing was rewritten: Ctrl+Z takes the Backspace back.
+      QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(box.Text(), QStringLiteral("$ 1,862.12"));
+    } else if (c.modified) {
+      // The entry goes on where it stood: a cent digit, two in all.
+      QTest::keyClicks(edit, QStringLiteral("5"));
+      EXPECT_EQ(box.Text(), QStringLiteral("$ 1,862.15"));
+      EXPECT_FALSE(box.CentsTypedPastTwo());
+    }
+  }
+  SetAmountBoxRule(nullptr);
+}
+
 TEST(Controls, GeometryIsKeptInTwipsAndLinesHaveNoPosition) {
   TestForm f;
   Control& b = f.C("Box1");

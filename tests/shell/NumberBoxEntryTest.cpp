@@ -15,6 +15,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -519,16 +520,32 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     // user clicked, at the right end of the text to mend its cents, or
     // between two of its digits. The keys that follow change what the user
     // meant to change, never the "$" ("$1,862.12" clicked at its end, then
-    // Backspace and "5", is $1,862.15, not $51,862.12).
+    // Backspace and "5", is $1,862.15, not $51,862.12). Digits typed after
+    // the point of the figure are its cents, as in an empty amount: a third
+    // is named with the box, never read as cents with the rest dropped
+    // ("1500" just after the "." of "$ 1,500.00" is no $1,500.15), and
+    // nothing is derived from it; an entry over the whole text brings its
+    // own point, and its zeros past the cents are the figure typed.
     struct Clicked {
       const char* text;
       int at;  // the caret's place the click means; -1: past the end of the text
+      const char* keys;  // Backspace (\b), Delete (\x7f), Ctrl+A (\x03) among them
       const char* shown;
-      double figure;
+      std::optional<double> figure;
     };
-    for (const Clicked& k : {Clicked{"$1,862.12", -1, "$1,862.15", 1862.15}, Clicked{"$ 1,862.12", -1, "$ 1,862.15", 1862.15},
-                             Clicked{"$ 1,862.12", 9, "$ 1,862.52", 1862.52}}) {
-      SCOPED_TRACE((Where(f, c) + QStringLiteral(" clicked in \"%1\" at %2").arg(QLatin1String(k.text)).arg(k.at))
+    for (const Clicked& k : {Clicked{"$1,862.12", -1, "\b5", "$1,862.15", 1862.15},
+                             Clicked{"$ 1,862.12", -1, "\b5", "$ 1,862.15", 1862.15},
+                             Clicked{"$ 1,862.12", 9, "\b5", "$ 1,862.52", 1862.52},
+                             Clicked{"$ 1,500.00", 8, "1500", "$ 1,500.150000", slip},
+                             Clicked{"$ 1,500.00", 8, "15", "$ 1,500.1500", slip},
+                             Clicked{"$ 1,500.00", -1, "0", "$ 1,500.000", slip},
+                             Clicked{"1500.00", 5, "1500", "1500.150000", slip},
+                             Clicked{"$ 1,500.00", 8, "15\x7f\x7f", "$ 1,500.15", 1500.15},
+                             Clicked{"$ 1,500.00", 8, "\x03" "1,500.000", "1,500.000", 1500.0}}) {
+      SCOPED_TRACE((Where(f, c) + QStringLiteral(" clicked in \"%1\" at %2, typed \"%3\"")
+                        .arg(QLatin1String(k.text))
+                        .arg(k.at)
+                        .arg(QLatin1String(k.keys)))
                        .toStdString());
       f.activateWindow();
       QCoreApplication::processEvents();
@@ -551,9 +568,19 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
       EXPECT_FALSE(edit->hasSelectedText());
       EXPECT_EQ(edit->cursorPosition(), at);
       messages.clear();
-      QTest::keyClick(edit, Qt::Key_Backspace);
-      QTest::keyClicks(edit, QStringLiteral("5"));
-      leave(QString::fromLatin1(k.shown), FigureIn(k.figure, NumberKindOf(c)));
+      const CaseState clickedIn = CaseState::Capture();
+      for (const char* key = k.keys; *key; ++key) {
+        if (*key == '\b') QTest::keyClick(edit, Qt::Key_Backspace);
+        else if (*key == '\x7f') QTest::keyClick(edit, Qt::Key_Delete);
+        else if (*key == '\x03') QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        else QTest::keyClicks(edit, QString(QLatin1Char(*key)));
+      }
+      const std::optional<double> meant = FigureIn(k.figure, NumberKindOf(c));
+      leave(QString::fromLatin1(k.shown), meant,
+            meant ? QString() : k.figure ? QStringLiteral("Is Not In Whole Dollars") : PastTheCents(NumberKindOf(c)));
+      if (!meant) {
+        EXPECT_TRUE(OtherChanges(clickedIn, f, c).isEmpty()) << OtherChanges(clickedIn, f, c).join(' ').toStdString();
+      }
     }
     // A context menu closing over the box gives the focus back to it as the
     // user had it: the figure selected for the menu's Paste stays selected.
@@ -593,7 +620,7 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
   for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form9", "Form12", "Form3"})
     EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name;
   EXPECT_GT(swept, 100);
-  EXPECT_GT(clicked, 3 * 100);
+  EXPECT_GT(clicked, 9 * 100);
 }
 
 // A filled amount box the focus comes to by Tab, Shift+Tab or the program
@@ -651,21 +678,55 @@ TEST_F(NumberBoxEntryTest, AFilledAmountBoxEnteredByTheKeyboardTakesTheFigureTyp
 
 // The window deactivated and activated again as a window manager does it:
 // the user looks at another program (Alt+Tab, the taskbar: no window of the
-// program is active) or at another window, and comes back. Or the menus:
-// Alt takes the keyboard to the window's menu bar and Escape gives it back,
-// as the bar does (the toolkit drops the box's selection meanwhile).
-enum class Away { OtherProgram, OtherWindow, Menu };
+// program is active) or at another window, and comes back; or a window of
+// the program comes up over it and is closed, which activates the window
+// again as its opener (the income and business windows re-total then, and
+// write their figures anew). Or the menus: Alt, F10 or a click on the menu
+// bar opens a menu, and one Escape closes it (the toolkit drops the box's
+// selection meanwhile, and kept the keyboard in the bar).
+enum class Away { OtherProgram, OtherWindow, ProgramWindow, MenuByAlt, MenuByF10, MenuByMouse };
+bool ByMenu(Away away) { return away == Away::MenuByAlt || away == Away::MenuByF10 || away == Away::MenuByMouse; }
 void AwayAndBack(Form& f, Away away) {
   QWidget* window = f.window();
-  if (away == Away::Menu) {
+  if (ByMenu(away)) {
     QWidget* box = QApplication::focusWidget();
     auto* bar = window->findChild<QMenuBar*>();
     ASSERT_TRUE(box && bar && bar->isVisible());
-    bar->setFocus(Qt::MenuBarFocusReason);
+    if (away == Away::MenuByAlt) {
+      QTest::keyPress(box, Qt::Key_Alt, Qt::AltModifier);
+      QTest::keyRelease(box, Qt::Key_Alt, Qt::NoModifier);
+    } else if (away == Away::MenuByF10) {
+      QTest::keyClick(box, Qt::Key_F10);
+    } else {
+      QAction* first = nullptr;
+      for (QAction* a : bar->actions())
+        if (!first && a->isVisible() && a->isEnabled() && a->menu()) first = a;
+      ASSERT_NE(first, nullptr);
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(first).center());
+    }
+    ASSERT_FALSE(box->hasFocus() && QApplication::activePopupWidget() == nullptr);
+    // One Escape, where the keyboard is: the menu open, or the bar with a
+    // command item marked.
+    QWidget* menu = QApplication::activePopupWidget();
+    QTest::keyClick(menu ? menu : bar, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
     QCoreApplication::processEvents();
-    ASSERT_FALSE(box->hasFocus());
-    box->setFocus(Qt::MenuBarFocusReason);
+    // The popup gone, the window manager gives the window the keyboard again.
+    if (!window->isActiveWindow()) QApplication::setActiveWindow(window);
     QCoreApplication::processEvents();
+    return;
+  }
+  if (away == Away::ProgramWindow) {
+    Form& other = Fitted<FormBus>();
+    other.Show();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window->isActiveWindow());
+    // Closed as its close box closes it: its opener is active again.
+    Forms::UnloadForm(&other);
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();  // the box's focus handling is over
+    ASSERT_TRUE(window->isActiveWindow());
     return;
   }
   QWidget other;
@@ -686,9 +747,12 @@ void AwayAndBack(Form& f, Away away) {
 // every window alike, so the digit typed next goes where the user put it.
 // A click between the "8" and the "6" of "$ 1,862.12", away and back, "5"
 // is "$ 1,8562.12", named, never $5 without a word; the cents mended after
-// a click at the end (Backspace, away and back, "5") are $1,862.15; the
-// cents selected by Shift+Left are replaced; the figure Tab selected is
-// still the one replaced.
+// a click at the end (Backspace, away and back, "5") are $1,862.15, also
+// where the window's coming back re-totals and writes its figures anew
+// ("$ 1,862.1" is no "$ 1,862.10" with the caret at its end, which "5"
+// made "$ 1,862.105"); the cents selected by Shift+Left are replaced; the
+// figure Tab selected is still the one replaced. A menu closed by Escape
+// gives the keyboard back to the box.
 TEST_F(NumberBoxEntryTest, AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsTheUserLeftThem) {
   LayoutStartupForms();
   enum class Before { ClickedBetweenDigits, ClickedAtEndThenBackspace, CentsSelectedByShiftLeft, EnteredByTab };
@@ -712,8 +776,9 @@ TEST_F(NumberBoxEntryTest, AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsT
                windows.insert(f.Name());
                const QString box = BoxCalled(c, WindowCalled(f));
                for (const Row& row : rows) {
-                 for (Away away : {Away::OtherProgram, Away::OtherWindow, Away::Menu}) {
-                   if (away == Away::Menu) {
+                 for (Away away : {Away::OtherProgram, Away::OtherWindow, Away::ProgramWindow, Away::MenuByAlt,
+                                   Away::MenuByF10, Away::MenuByMouse}) {
+                   if (ByMenu(away)) {
                      const auto* bar = f.window()->findChild<QMenuBar*>();
                      if (!bar || !bar->isVisible()) continue;
                      menus.insert(f.Name());
@@ -800,9 +865,129 @@ TEST_F(NumberBoxEntryTest, AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsT
   for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form9", "Form12", "Form3"})
     EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name;
   EXPECT_GT(swept, 100);
-  EXPECT_GT(kept, 6 * 100);
+  EXPECT_GT(kept, 12 * 100);
   for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27", "Form9", "Form3"})
     EXPECT_TRUE(menus.count(QString::fromLatin1(name))) << name;
+}
+
+// The road of a correction in each party's income window: "1862.12" typed
+// and left by Tab, a click at the box's end, Backspace ("$ 1,862.1"), then
+// Impute Income chosen on the menu bar by the mouse and its window closed by
+// its close box. The window comes back re-totalled, the correction as the
+// user left it, the caret after its "1": "5" and Tab make $1,862.15, the
+// window's total with it, and nothing is named (the window's re-total wrote
+// "$ 1,862.10" with the caret at its end, and "5" made "$ 1,862.105").
+TEST_F(NumberBoxEntryTest, ACorrectionInProgressStaysAsTheUserLeftItWhenTheImputeWindowCloses) {
+  LayoutStartupForms();
+  for (const bool claimant : {true, false}) {
+    SCOPED_TRACE(claimant ? "claimant" : "other party");
+    Form& f = claimant ? static_cast<Form&>(Forms::Get<Form13>()) : static_cast<Form&>(Forms::Get<Form14>());
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    QCoreApplication::processEvents();
+    Control& wages = f.C(claimant ? QStringLiteral("ClaimEarned") : QStringLiteral("PayerEarned"));
+    auto* edit = qobject_cast<QLineEdit*>(wages.widget());
+    ASSERT_TRUE(edit);
+    wages.SetFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(edit, QStringLiteral("1862.12"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(wages.Text(), QStringLiteral("$ 1,862.12"));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, ClickPointFor(edit, 10));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_EQ(wages.Text(), QStringLiteral("$ 1,862.1"));
+    // The impute window, given the keyboard as the window manager gives it,
+    // then closed by its close box while it waits.
+    QStringList shown;
+    QTimer::singleShot(0, [&shown, edit] {
+      if (auto* impute = qobject_cast<Form*>(QApplication::activeModalWidget())) {
+        shown << impute->Name();
+        QApplication::setActiveWindow(impute);
+        EXPECT_FALSE(edit->hasFocus());
+        impute->close();
+      }
+    });
+    QMenuBar* bar = f.menuBar();
+    QAction* impute = f.C(QStringLiteral("Impute")).action();
+    ASSERT_TRUE(bar && impute);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(impute).center());
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Form11")});
+    QApplication::setActiveWindow(&f);  // as the window manager gives it back
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(wages.Text(), QStringLiteral("$ 1,862.1"));
+    EXPECT_EQ(edit->cursorPosition(), 9);
+    EXPECT_FALSE(edit->hasSelectedText());
+    messages.clear();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_EQ(wages.Text(), QStringLiteral("$ 1,862.15"));
+    EXPECT_EQ(f.C(claimant ? QStringLiteral("ClaimTotal") : QStringLiteral("PayerTotal")).Text(),
+              QStringLiteral("$ 1,862.15"));
+    f.Hide();
+  }
+}
+
+// A slip held in yearly figures when an income or business window comes
+// back (the window comes up in monthly figures) converts to nothing: it is
+// named as leaving its box names it, and the window stays yearly, so that
+// the slip once mended is read as the yearly figure it was typed as:
+// "24,000x" mended to "24,000" is $2,000.00 a month once the window comes
+// back again, never $24,000.00 a month.
+TEST_F(NumberBoxEntryTest, ASlipHeldInAnotherPeriodIsNamedWhenTheWindowComesBackAndNothingIsConverted) {
+  LayoutStartupForms();
+  struct Row {
+    const char* window;
+    const char* box;
+  };
+  for (const Row& row : {Row{"Form13", "ClaimEarned"}, Row{"Form14", "PayerEarned"}, Row{"Form26", "AWages"},
+                         Row{"Form27", "AWages"}}) {
+    SCOPED_TRACE(row.window);
+    Form* f = nullptr;
+    for (const WindowRow& w : EveryWindow())
+      if (QLatin1String(w.name) == QLatin1String(row.window)) f = &w.open();
+    ASSERT_TRUE(f);
+    f->Show();
+    QApplication::setActiveWindow(f);
+    QCoreApplication::processEvents();
+    Control& box = f->C(QString::fromLatin1(row.box), QByteArray(row.window).startsWith("Form2") ? 0 : -1);
+    auto* edit = qobject_cast<QLineEdit*>(box.widget());
+    ASSERT_TRUE(edit);
+    f->C(QStringLiteral("Yearly")).action()->trigger();
+    ASSERT_TRUE(f->C(QStringLiteral("Yearly")).Checked());
+    box.SetFocus();
+    QCoreApplication::processEvents();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("24,000x"));
+    messages.clear();
+    AwayAndBack(*f, Away::ProgramWindow);
+    EXPECT_EQ(messages.size(), 1u);
+    if (!messages.empty()) {
+      EXPECT_EQ(messages[0].text, BoxCalled(box, WindowCalled(*f)) +
+                                      QStringLiteral(" Holds \"24,000x\", Which Is No Number. Please ReEnter It."));
+    }
+    EXPECT_TRUE(f->C(QStringLiteral("Yearly")).Checked());
+    EXPECT_EQ(box.Text(), QStringLiteral("24,000x"));
+    // Mended and left, then the window comes back in monthly figures.
+    box.SetFocus();
+    QCoreApplication::processEvents();
+    edit->deselect();
+    edit->setCursorPosition(int(box.Text().size()));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    messages.clear();
+    AwayAndBack(*f, Away::ProgramWindow);
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_TRUE(f->C(QStringLiteral("Monthly")).Checked());
+    EXPECT_EQ(box.Text(), QStringLiteral("$ 2,000.00"));
+    f->Hide();
+  }
 }
 
 // Leaving a box the user typed a slip in names it at once, keeps the text and
