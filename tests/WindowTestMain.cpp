@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   // program a test starts to compare with, reads this one moment.
   SetClockOverride(kWindowTestClock);
   InstallWindowTestHooks();
+  // The tests begin where the program's start-up ends.
+  CommandApplication::StartUpDone();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
