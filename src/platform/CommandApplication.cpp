@@ -122,17 +122,18 @@ void TellStopped(const char* words) noexcept {
   // for this moment goes too.
   NoticeRoom().GiveUp();
   if (!words) words = Notice().everyCommand;
-  if (!words) return;
-  bool shown = false;
-  if (!Telling() && Notice().show) {
-    Telling() = true;
-    try {
-      shown = Notice().show(words);
-    } catch (const std::bad_alloc&) {
+  if (words) {
+    bool shown = false;
+    if (!Telling() && Notice().show) {
+      Telling() = true;
+      try {
+        shown = Notice().show(words);
+      } catch (const std::bad_alloc&) {
+      }
+      Telling() = false;
     }
-    Telling() = false;
+    if (!shown) WriteToStandardError(words);
   }
-  if (!shown) WriteToStandardError(words);
   // Held again should memory allow now; else once a later command ends.
   NoticeRoom().Take();
   SpareRoom().Take();
@@ -192,8 +193,6 @@ StopTold::StopTold(const char* words)
 StopTold::~StopTold() {
   if (std::uncaught_exceptions() == exceptionsAtStart_) StopWords() = outer_;
 }
-
-void StopTold::Now(const char* words) { StopWords() = words; }
 
 void TellStopAs(const char* words) { StopWords() = words; }
 

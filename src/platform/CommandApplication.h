@@ -52,17 +52,16 @@ void SetOutOfMemoryNotice(std::function<bool(const char* words)> show, const cha
 
 // While it lives, a command stopped for want of memory is told in these
 // words (a literal) instead of the notice's own for every command: the code
-// that knows what a stop leaves names it before it changes anything, and
-// names what is left once it is changing (Now). Gone the usual way, the
-// words before it hold again; gone because the command is being stopped,
-// they stay for its notice.
+// that knows what a stop leaves names it before it changes anything. Gone
+// the usual way, the words before it hold again; gone because the command
+// is being stopped, they stay for its notice (or for the words of what put
+// its work back on the way out, TellStopAs).
 class StopTold {
  public:
   explicit StopTold(const char* words);
   ~StopTold();
   StopTold(const StopTold&) = delete;
   StopTold& operator=(const StopTold&) = delete;
-  void Now(const char* words);
 
  private:
   const char* outer_;
