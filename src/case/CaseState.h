@@ -174,9 +174,9 @@ class CaseKeptUnlessDone {
 // it opened.
 class CaseBackIfStopped {
  public:
-  CaseBackIfStopped(const CaseState& earlier, HeldRoom room, const CaseState::StopWords& words,
+  CaseBackIfStopped(const CaseState& earlier, HeldRoom& room, const CaseState::StopWords& words,
                     std::function<bool()> clear)
-      : earlier_(earlier), room_(std::move(room)), words_(words), clear_(std::move(clear)) {}
+      : earlier_(earlier), room_(room), words_(words), clear_(std::move(clear)) {}
   ~CaseBackIfStopped() {
     if (done_) return;
     room_.Release();
@@ -188,7 +188,7 @@ class CaseBackIfStopped {
 
  private:
   const CaseState& earlier_;
-  HeldRoom room_;
+  HeldRoom& room_;
   CaseState::StopWords words_;
   std::function<bool()> clear_;
   bool done_ = false;

@@ -62,11 +62,6 @@ constexpr double kLargestFontSize = 2048;
 constexpr const char* kOpenStoppedBeforeAnyChange =
     "There Was Not Enough Memory To Open The File, So It Was Not Opened: The Case On The Screen Has Not Been "
     "Changed. Close Other Programs And Try Again.";
-// The steps of an Open that its seam counts (memory_seams::Step::OpenCase):
-// 0 once the case is reset, each position once it is in, then the stages
-// after the positions, kOpenedPositions + 1 to + 6.
-constexpr int kOpenedPositions = CaseFileRecord::FieldCount;
-
 constexpr CaseState::StopWords kOpenStopWords = {
     "There Was Not Enough Memory To Open The File, So The Open Was Stopped And The Case You Were Working On Was Put "
     "Back As It Was. Close Other Programs And Try Again.",
@@ -77,6 +72,11 @@ constexpr CaseState::StopWords kOpenStopWords = {
     "Neither Put Back Nor Cleared: It Holds Part Of Each Case. Close Other Programs, Then Use Clear Data Before You "
     "Work On It Or Save It.",
 };
+
+// The steps of an Open that its seam counts (memory_seams::Step::OpenCase):
+// 0 once the case is reset, each position once it is in, then the stages
+// after the positions, kOpenedPositions + 1 to + 6.
+constexpr int kOpenedPositions = CaseFileRecord::FieldCount;
 
 }  // namespace
 
@@ -664,7 +664,7 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
   const CaseState earlier = CaseState::Capture();
   HeldRoom putBackRoom(RoomForText(earlier.TextLength()));
   EnsureRoom(kRoomBeyondTexts + RoomForText(TextLengthOf(*plan)));
-  CaseBackIfStopped backIfStopped(earlier, std::move(putBackRoom), kOpenStopWords, &CaseState::ClearCaseAfterStop);
+  CaseBackIfStopped backIfStopped(earlier, putBackRoom, kOpenStopWords, &CaseState::ClearCaseAfterStop);
 
   // The case in the file is the whole case: nothing of the case on the
   // screen (its results, the worksheet lines the file does not hold, the

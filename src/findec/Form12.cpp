@@ -523,7 +523,7 @@ bool Form12::OpenFinDec(const QString& path) {
   for (const QString& text : d.texts) characters += text.size();
   EnsureRoom(kRoomBeyondTexts + RoomForText(characters));
   // Cleared, the declaration keeps the font it had before the Open.
-  CaseBackIfStopped backIfStopped(earlier, std::move(putBackRoom), kOpenStopWords,
+  CaseBackIfStopped backIfStopped(earlier, putBackRoom, kOpenStopWords,
                                   [this, font = FDPrintFont, printSize = FDPrintFontSize] {
                                     FDPrintFont = font;
                                     FDPrintFontSize = printSize;

@@ -50,13 +50,13 @@ bool& Telling() {
 class RoomHeldBack {
  public:
   explicit RoomHeldBack(std::size_t bytes) : bytes_(bytes) {}
-  bool Take() noexcept {
-    if (at_.load()) return true;
+  // Held, should memory allow.
+  void Take() noexcept {
+    if (at_.load()) return;
     void* at = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (at == MAP_FAILED) return false;
+    if (at == MAP_FAILED) return;
     void* none = nullptr;
     if (!at_.compare_exchange_strong(none, at)) ::munmap(at, bytes_);
-    return true;
   }
   // True when there was room to give up.
   bool GiveUp() noexcept {
@@ -142,7 +142,8 @@ void TellStopped(const char* words) noexcept {
 }  // namespace
 
 CommandApplication::CommandApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  if (!NoticeRoom().Take() || !SpareRoom().Take()) throw std::bad_alloc();
+  NoticeRoom().Take();
+  SpareRoom().Take();
   std::set_new_handler(&AllocationFailed);
 }
 
@@ -217,22 +218,9 @@ HeldRoom::HeldRoom(std::size_t bytes) {
 
 HeldRoom::~HeldRoom() { Release(); }
 
-HeldRoom::HeldRoom(HeldRoom&& other) noexcept
-    : at_(std::exchange(other.at_, nullptr)), bytes_(std::exchange(other.bytes_, 0)) {}
-
-HeldRoom& HeldRoom::operator=(HeldRoom&& other) noexcept {
-  if (this != &other) {
-    Release();
-    at_ = std::exchange(other.at_, nullptr);
-    bytes_ = std::exchange(other.bytes_, 0);
-  }
-  return *this;
-}
-
 void HeldRoom::Release() noexcept {
-  if (bytes_ != 0) ::munmap(at_, bytes_);
+  if (at_) ::munmap(at_, bytes_);
   at_ = nullptr;
-  bytes_ = 0;
 }
 
 void EndForWantOfMemoryAtStartUp() noexcept {
@@ -247,7 +235,5 @@ void SetStepHook(std::function<void(Step, int)> hook) { StepHook() = std::move(h
 void Reached(Step step, int index) {
   if (StepHook()) StepHook()(step, index);
 }
-
-void SetStartingUp() { StartedUp() = false; }
 
 }  // namespace memory_seams

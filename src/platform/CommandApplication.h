@@ -30,9 +30,9 @@
 
 class CommandApplication : public QApplication {
  public:
-  // Holds the room for the notice and the spare room, and makes the
-  // allocator give up the spare room before it fails; throws std::bad_alloc
-  // where the room cannot be had.
+  // Holds the room for the notice and the spare room (as memory allows:
+  // start-up makes sure of it first), and makes the allocator give up the
+  // spare room before it fails.
   CommandApplication(int& argc, char** argv);
   ~CommandApplication() override;
   bool notify(QObject* receiver, QEvent* event) override;
@@ -99,16 +99,12 @@ void EnsureRoom(std::size_t bytes);
 // may count on. Throws std::bad_alloc where it cannot be had.
 class HeldRoom {
  public:
-  HeldRoom() = default;
   explicit HeldRoom(std::size_t bytes);
   ~HeldRoom();
-  HeldRoom(HeldRoom&& other) noexcept;
-  HeldRoom& operator=(HeldRoom&& other) noexcept;
   HeldRoom(const HeldRoom&) = delete;
   HeldRoom& operator=(const HeldRoom&) = delete;
   // Gives the room up for what comes next.
   void Release() noexcept;
-  bool Held() const { return bytes_ != 0; }
 
  private:
   void* at_ = nullptr;

@@ -25,8 +25,4 @@ void SetStepHook(std::function<void(Step, int)> hook);
 // The program's side: reaches a step.
 void Reached(Step step, int index = 0);
 
-// Start-up not done again (StartUpDone undone), for a test of a stop
-// during start-up in a process of its own.
-void SetStartingUp();
-
 }  // namespace memory_seams

@@ -240,7 +240,7 @@ TEST_F(StartupTest, ExitWithoutLoadingEndsTheProgram) {
 // allocation of its own, ends the program at once with a plain message on
 // the standard error and exit status 1: no crash, and no notice, as there
 // is no work yet to keep. Each run is a process of its own (this program
-// run again for it), whose start-up is not done.
+// run again for it, its start-up not done).
 TEST_F(StartupTest, StartUpThatRunsOutOfMemoryEndsWithAPlainMessage) {
   const char* const kinds[] = {
       "event",
@@ -254,6 +254,7 @@ TEST_F(StartupTest, StartUpThatRunsOutOfMemoryEndsWithAPlainMessage) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PAX_START_UP_OUT_OF_MEMORY"), QLatin1String(kind));
+    env.insert(QStringLiteral("PAX_STARTING_UP"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--gtest_filter=StartupTest.ChildProcessStartsUpOutOfMemory")});
@@ -271,7 +272,6 @@ TEST_F(StartupTest, StartUpThatRunsOutOfMemoryEndsWithAPlainMessage) {
 TEST_F(StartupTest, ChildProcessStartsUpOutOfMemory) {
   const QByteArray kind = qgetenv("PAX_START_UP_OUT_OF_MEMORY");
   if (kind.isEmpty()) GTEST_SKIP() << "run by StartUpThatRunsOutOfMemoryEndsWithAPlainMessage";
-  memory_seams::SetStartingUp();
   if (kind == "event") {
     RunAsCommand([] { throw std::bad_alloc(); });
   } else {
