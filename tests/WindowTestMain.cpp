@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
   // program a test starts to compare with, reads this one moment.
   SetClockOverride(kWindowTestClock);
   InstallWindowTestHooks();
+  // The tests begin where the program's start-up ends; a copy a test runs
+  // to stand for a start-up under way (PAX_STARTING_UP) begins before.
+  if (!qEnvironmentVariableIsSet("PAX_STARTING_UP")) CommandApplication::StartUpDone();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

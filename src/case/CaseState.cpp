@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -27,7 +28,9 @@
 #include "income/PartyIncomeBlock.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/Canvas.h"
+#include "platform/CommandApplication.h"
 #include "platform/Controls.h"
+#include "platform/MemorySeams.h"
 #include "support/ChildSupportResults.h"
 #include "tax/PartyTaxes.h"
 #include "worksheet/Form5.h"
@@ -126,7 +129,13 @@ constexpr CaseState::NotCaseState kNotCaseState[] = {
     {"src/income/BusinessWindows.cpp: ClaimantDesign()::builder", "the claimant's business window's design"},
     {"src/income/BusinessWindows.cpp: OtherDesign()::builder", "the other party's business window's design"},
     {"src/platform/Clock.cpp: g_override", "the moment a test fixes the clock at"},
-    {"src/platform/CommandApplication.cpp: Notice()::tell", "what tells that a command ran out of memory"},
+    {"src/platform/CommandApplication.cpp: Notice()::hooks", "what tells that a command ran out of memory"},
+    {"src/platform/CommandApplication.cpp: NoticeRoom()::room", "the memory held back for the notice of a stop"},
+    {"src/platform/CommandApplication.cpp: SpareRoom()::room", "the memory held back for an allocation that fails"},
+    {"src/platform/CommandApplication.cpp: StartedUp()::done", "the program's start-up being done"},
+    {"src/platform/CommandApplication.cpp: StepHook()::hook", "a test's stop for want of memory at a step"},
+    {"src/platform/CommandApplication.cpp: StopWords()::words", "what a stop of the command now running is told in"},
+    {"src/platform/CommandApplication.cpp: Telling()::telling", "a notice of a stop being on the screen"},
     {"src/platform/Controls.cpp: Control::ApplyColours()::made", "the palette of each pair of colours, shared"},
     {"src/platform/Controls.cpp: SharedPaletteLike()::shared", "the palettes scroll bars and lists share"},
     {"src/platform/Controls.cpp: classicIndicatorStyle()::style", "the style of options and check boxes"},
@@ -408,7 +417,10 @@ CaseState CaseState::Capture() {
   return s;
 }
 
-void CaseState::Restore() const {
+void CaseState::Restore() const { PutBack(false); }
+
+void CaseState::PutBack(bool itsAnswers) const {
+  memory_seams::Reached(memory_seams::Step::PuttingBack, 0);
   const Data& d = *d_;
   const QMap<QString, QString> answers = ReEnterAnsweredNo;
   if (!Holds(d.forms, "Form5")) UnloadQuietly<Form5>();
@@ -449,7 +461,87 @@ void CaseState::Restore() const {
 #define PAX_RESTORE(n) ::n = d.n;
   PAX_CASE_GLOBALS(PAX_RESTORE)
 #undef PAX_RESTORE
-  ReEnterAnsweredNo = answers;
+  if (!itsAnswers) ReEnterAnsweredNo = answers;
+}
+
+long long CaseState::TextLength() const {
+  long long characters = 0;
+  for (const FormState& fs : d_->forms)
+    for (const ControlState& s : fs.controls) characters += s.text.size();
+  return characters;
+}
+
+namespace {
+
+// The windows in the print fonts the case has: a command stopped part-way
+// may have changed a font and not yet the windows, or the windows as well.
+void ShowThePrintFonts() {
+  Forms::Get<Form9>().ApplyPrintFont();
+  if (Forms::Loaded<Form12>()) Forms::Get<Form12>().ApplyFDFont();
+}
+
+constexpr CaseState::StopWords kCaseStopWords = {
+    "There Was Not Enough Memory To Finish What You Asked, So It Was Stopped And The Case Was Put Back As It Was "
+    "Before. Save Your Work, Close Other Programs And Try Again.",
+    "There Was Not Enough Memory To Finish What You Asked, So It Was Stopped, And The Case Could Not Be Put Back As "
+    "It Was, So It Was Cleared: Nothing Of It Is On The Screen. Close Other Programs, Then Open Or Enter The Case "
+    "Again.",
+    "There Was Not Enough Memory To Finish What You Asked, So It Was Stopped, And The Case Could Be Neither Put Back "
+    "Nor Cleared: The Screen Holds Part Of What Was Being Changed. Close Other Programs, Then Use Clear Data Before "
+    "You Work On The Case Or Save It.",
+};
+
+}  // namespace
+
+const char* CaseState::PutBackAfterStop(bool itsAnswers, const StopWords& words,
+                                        const std::function<bool()>& clear) const noexcept {
+  GiveUpRoomForTheNotice();
+  try {
+    PutBack(itsAnswers);
+    memory_seams::Reached(memory_seams::Step::PuttingBack, 1);
+    ShowThePrintFonts();
+    return words.putBack;
+  } catch (const std::bad_alloc&) {
+  }
+  // Clearing empties the boxes the first try reached before it ran out,
+  // which gives their memory back for the second.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      memory_seams::Reached(memory_seams::Step::Clearing, attempt);
+      if (!clear || !clear()) break;
+      return words.cleared;
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  return words.notWhole;
+}
+
+const CaseState::StopWords& CaseState::CaseStopWords() { return kCaseStopWords; }
+
+bool CaseState::ClearCaseAfterStop() {
+  if (!FreshStartRecorded()) return false;
+  ResetToFreshStart();
+  ShowThePrintFonts();
+  return true;
+}
+
+void PutBackAsGuardLeaves(const CaseState& state, bool commandStopped) {
+  if (!commandStopped) {
+    try {
+      state.Restore();
+      return;
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  const CaseState::StopWords& words = CaseState::CaseStopWords();
+  const char* const left = state.PutBackAfterStop(false, words, &CaseState::ClearCaseAfterStop);
+  if (commandStopped) {
+    TellStopAs(left);
+  } else if (left != words.putBack) {
+    // The command would go on as if its case were there.
+    TellStopAs(left);
+    throw std::bad_alloc();
+  }
 }
 
 QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
@@ -667,25 +759,28 @@ const CaseState& CaseState::FreshStart() {
   return Fresh().state ? *Fresh().state : none;
 }
 
+void CaseState::CloseWindowsOfTheEarlierCase() {
+  if (!FreshStartRecorded()) return;
+  // The windows a fresh start has not loaded hold nothing of the next case:
+  // the results and maintenance windows, a calculator left open with the
+  // earlier case's figures, a preview of its documents.
+  Form1& express = Forms::Get<Form1>();
+  const bool expressShown = express.isVisible();
+  std::vector<QPointer<Form>> extra;
+  for (Form* f : Forms::All())
+    if (!Fresh().windows.contains(f->objectName())) extra.emplace_back(f);
+  // A preview left open brings back no screen of the earlier case.
+  PreviewKind.clear();
+  for (const QPointer<Form>& f : extra)
+    if (f) Forms::UnloadForm(f.data());
+  if (!expressShown && express.isVisible()) express.Hide();
+}
+
 void CaseState::ResetToFreshStart() {
   if (!FreshStartRecorded()) return;
   const KeptWorkingWay kept;
   const CanvasFont wsFont = WSPrintFont, fdFont = FDPrintFont;
-  // The windows a fresh start has not loaded hold nothing of the next case:
-  // the results and maintenance windows, a calculator left open with the
-  // earlier case's figures, a preview of its documents.
-  {
-    Form1& express = Forms::Get<Form1>();
-    const bool expressShown = express.isVisible();
-    std::vector<QPointer<Form>> extra;
-    for (Form* f : Forms::All())
-      if (!Fresh().windows.contains(f->objectName())) extra.emplace_back(f);
-    // A preview left open brings back no screen of the earlier case.
-    PreviewKind.clear();
-    for (const QPointer<Form>& f : extra)
-      if (f) Forms::UnloadForm(f.data());
-    if (!expressShown && express.isVisible()) express.Hide();
-  }
+  CloseWindowsOfTheEarlierCase();
   Fresh().state->Restore();
   // The earlier case's answers are no answers of the next.
   ReEnterAnsweredNo.clear();

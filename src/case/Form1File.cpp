@@ -30,8 +30,10 @@
 #include "income/IncomeWindows.h"
 #include "income/PartyIncomeBlock.h"
 #include "mainwindow/MDIForm1.h"
+#include "platform/CommandApplication.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "platform/MemorySeams.h"
 #include "platform/Numeric.h"
 #include "platform/SafeFile.h"
 #include "platform/Settings.h"
@@ -53,6 +55,28 @@ const QString kMessageTitle = QStringLiteral("Warning");
 
 // Font sizes in points that a worksheet font can take.
 constexpr double kLargestFontSize = 2048;
+
+// What an Open stopped for want of memory leaves: before its first change,
+// the case on the screen; after, the case it replaced put back, or the case
+// cleared, or (where neither could be done) part of each.
+constexpr const char* kOpenStoppedBeforeAnyChange =
+    "There Was Not Enough Memory To Open The File, So It Was Not Opened: The Case On The Screen Has Not Been "
+    "Changed. Close Other Programs And Try Again.";
+constexpr CaseState::StopWords kOpenStopWords = {
+    "There Was Not Enough Memory To Open The File, So The Open Was Stopped And The Case You Were Working On Was Put "
+    "Back As It Was. Close Other Programs And Try Again.",
+    "There Was Not Enough Memory To Open The File, So The Open Was Stopped, And The Case You Were Working On Could "
+    "Not Be Put Back, So The Case Was Cleared: Nothing Of Either Case Is On The Screen. Close Other Programs And Try "
+    "Again.",
+    "There Was Not Enough Memory To Open The File, So The Open Was Stopped, And The Case On The Screen Could Be "
+    "Neither Put Back Nor Cleared: It Holds Part Of Each Case. Close Other Programs, Then Use Clear Data Before You "
+    "Work On It Or Save It.",
+};
+
+// The steps of an Open that its seam counts (memory_seams::Step::OpenCase):
+// 0 once the case is reset, each position once it is in, then the stages
+// after the positions, kOpenedPositions + 1 to + 6.
+constexpr int kOpenedPositions = CaseFileRecord::FieldCount;
 
 }  // namespace
 
@@ -454,6 +478,15 @@ void ApplyCaseRecord(const CaseFileWindows& w, const LoadPlan& plan, const std::
   }
 }
 
+// The characters of the record's texts: what an Open puts into the text
+// boxes.
+long long TextLengthOf(const LoadPlan& plan) {
+  long long characters = 0;
+  for (const CaseFileValue& v : *plan.values)
+    if (v.type() == CaseFileValue::Type::Text) characters += v.toText().size();
+  return characters;
+}
+
 // Every text of the record with the box it stands in.
 std::vector<BoxText> TextsOf(const CaseFileWindows& w, const std::vector<CaseFileValue>& record) {
   std::vector<BoxText> texts;
@@ -582,6 +615,9 @@ bool Form1::SaveData(const QString& path) {
 // Reading
 
 bool Form1::OpenData(const QString& path, bool documentsMayGo) {
+  // Stopped for want of memory before the case changes, the Open leaves it
+  // as it was.
+  const StopTold told(kOpenStoppedBeforeAnyChange);
   // A save of this file that was stopped part-way kept a copy of the file as
   // it was: the user is told where, whatever the file holds now.
   KeptCopies kept;
@@ -615,11 +651,25 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
   if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);
   if (!documentsMayGo && !DocumentsMayGo(Leaving::OpenCase)) return false;
 
+  // The case on the screen is captured, to be put back should the Open be
+  // stopped for want of memory part-way, and the room that takes is held;
+  // the room for the case in the file is made sure of, since the windows'
+  // text boxes end the program rather than stop when memory runs out. Where
+  // there is not that much, the Open stops here with nothing changed. The
+  // windows that show the earlier case's results go first: the Open closes
+  // them whatever it comes to.
+  CaseState::CloseWindowsOfTheEarlierCase();
+  const CaseState earlier = CaseState::Capture();
+  HeldRoom putBackRoom(RoomForText(earlier.TextLength()));
+  EnsureRoom(kRoomBeyondTexts + RoomForText(TextLengthOf(*plan)));
+  CaseBackIfStopped backIfStopped(earlier, putBackRoom, kOpenStopWords, &CaseState::ClearCaseAfterStop);
+
   // The case in the file is the whole case: nothing of the case on the
   // screen (its results, the worksheet lines the file does not hold, the
   // declaration, the counts the parenting-time rows are averaged over)
   // stays behind.
   CaseState::ResetToFreshStart();
+  memory_seams::Reached(memory_seams::Step::OpenCase, 0);
 
   Form1& f1 = *this;
   Form9& f9 = *w.f9;
@@ -681,6 +731,7 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
     f1.ClaimChild_Click(0);
   };
   auto placed = [&](int position) {
+    memory_seams::Reached(memory_seams::Step::OpenCase, position);
     switch (position) {
       case 2:
         if (!f1.C(QStringLiteral("NumChild")).Text().isEmpty()) f1.NumChild_Change();
@@ -714,6 +765,7 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
     f13.Box("Earned").SetText(plan->claimEarned);
     f14.Box("Earned").SetText(plan->otherEarned);
   }
+  memory_seams::Reached(memory_seams::Step::OpenCase, kOpenedPositions + 1);
 
   // The business and income windows' figures follow the loaded boxes.
   auto business = [](BusinessWindow& b, bool split) {
@@ -733,6 +785,7 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
   f14.AssignDeductVars();
   business(f26, true);
   business(f27, true);
+  memory_seams::Reached(memory_seams::Step::OpenCase, kOpenedPositions + 2);
   // Reading a second family's ages empties a box that holds no age, words
   // included; the case opens as it was saved, and the window names such a
   // box when the case is calculated.
@@ -742,6 +795,7 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
     Control* box = w.ControlOf(f);
     if (box && box->Text().isEmpty() && !saved.trimmed().isEmpty()) box->SetText(saved);
   }
+  memory_seams::Reached(memory_seams::Step::OpenCase, kOpenedPositions + 3);
 
   // The worksheet at full size in the case's print font.
   if (WorksheetSheetSize == QLatin1String("Small")) {
@@ -749,11 +803,13 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
     f9.WSZoomOutOK();
   }
   f9.ApplyPrintFont();
+  memory_seams::Reached(memory_seams::Step::OpenCase, kOpenedPositions + 4);
 
   // The parenting-time rows give the overnights of the case.
   f16.AssignTierVars();
   f16.CalculateAvTime();
   f16.CalculateTierTotal();
+  memory_seams::Reached(memory_seams::Step::OpenCase, kOpenedPositions + 5);
 
   // The other-factors box wraps its lines again in the new font.
   Control& factors = f9.C(QStringLiteral("OFText"));
@@ -768,6 +824,8 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
   w.f12->MarkEntriesKept();
   MarkCaseKept();
   NoteFileOnScreen(path);
+  memory_seams::Reached(memory_seams::Step::OpenCase, kOpenedPositions + 6);
+  backIfStopped.Done();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "case/CaseFileAnsi.h"
+#include "case/CaseState.h"
 #include "case/CheckFlags.h"
 #include "case/ExpressGlobals.h"
 #include "case/Form1.h"
@@ -17,8 +18,10 @@
 #include "findec/PrintFinDec.h"
 #include "income/CurrentMaintenanceLines.h"
 #include "mainwindow/MDIForm1.h"
+#include "platform/CommandApplication.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "platform/MemorySeams.h"
 #include "platform/Printer.h"
 #include "platform/SafeFile.h"
 #include "platform/Settings.h"
@@ -41,6 +44,23 @@ namespace {
 
 const QString kFilter = QStringLiteral("Paxwold 2020 Financial Declaration|*.FIN");
 const QString kExtension = QStringLiteral("FIN");
+
+// What an Open stopped for want of memory leaves: before its first change,
+// the declaration on the screen; after, the declaration it replaced put
+// back, or the declaration cleared, or (where neither could be done) part
+// of each.
+constexpr const char* kOpenStoppedBeforeAnyChange =
+    "There Was Not Enough Memory To Open The File, So It Was Not Opened: The Financial Declaration On The Screen Has "
+    "Not Been Changed. Close Other Programs And Try Again.";
+constexpr CaseState::StopWords kOpenStopWords = {
+    "There Was Not Enough Memory To Open The File, So The Open Was Stopped And The Financial Declaration You Were "
+    "Working On Was Put Back As It Was. Close Other Programs And Try Again.",
+    "There Was Not Enough Memory To Open The File, So The Open Was Stopped, And The Financial Declaration You Were "
+    "Working On Could Not Be Put Back, So It Was Cleared. Close Other Programs And Try Again.",
+    "There Was Not Enough Memory To Open The File, So The Open Was Stopped, And The Financial Declaration On The "
+    "Screen Could Be Neither Put Back Nor Cleared: It Holds Part Of Each. Close Other Programs, Then Open A Financial "
+    "Declaration Again Before You Work On It Or Save It.",
+};
 
 // The ten amount boxes that keep the platform's own caret placement.
 const char* const kNoCaretRule[] = {"d31pCurrent", "d31rCurrent", "f32pCurrent", "f32rCurrent", "e34r",
@@ -528,6 +548,9 @@ QString Form12::PutCurrentMaintenanceAsCourtReads(Control** held) {
 }
 
 bool Form12::OpenFinDec(const QString& path) {
+  // Stopped for want of memory before the declaration changes, the Open
+  // leaves it as it was.
+  const StopTold told(kOpenStoppedBeforeAnyChange);
   // A save of this file that was stopped part-way kept a copy of the file as
   // it was: the user is told where, whatever the file holds now.
   KeptCopies kept;
@@ -551,22 +574,48 @@ bool Form12::OpenFinDec(const QString& path) {
   }
   if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);
   const FinDecFileData& d = read.data;
+
+  // The case on the screen is captured, to be put back should the Open be
+  // stopped for want of memory part-way, and the room that takes is held;
+  // the room for the declaration in the file is made sure of, since the
+  // window's text boxes end the program rather than stop when memory runs
+  // out. Where there is not that much, the Open stops here with nothing
+  // changed.
+  const CaseState earlier = CaseState::Capture();
+  HeldRoom putBackRoom(RoomForText(earlier.TextLength()));
+  long long characters = 0;
+  for (const QString& text : d.texts) characters += text.size();
+  EnsureRoom(kRoomBeyondTexts + RoomForText(characters));
+  // Cleared, the declaration keeps the font it had before the Open.
+  CaseBackIfStopped backIfStopped(earlier, putBackRoom, kOpenStopWords,
+                                  [this, font = FDPrintFont, printSize = FDPrintFontSize] {
+                                    FDPrintFont = font;
+                                    FDPrintFontSize = printSize;
+                                    ClearEntries();
+                                    ApplyFDFont();
+                                    return true;
+                                  });
+
   FDPrintFont.size = d.fontSize;
   FDPrintFont.name = d.fontName;
   // Records without a print size: a screen font below 9.4 points prints at 9.
   FDPrintFontSize = d.printSize.value_or(FDPrintFont.size < 9.4 ? 9.0 : 10.0);
+  memory_seams::Reached(memory_seams::Step::OpenDeclaration, 0);
   {
     const HandlerSuspension hold(*this);
     for (int i = 1; i <= FinDecFileRecord::ItemCount; ++i) {
       const FinDecItem& it = FinDecFileRecord::Item(i);
-      if (it.kind != FinDecItemKind::Text && it.kind != FinDecItemKind::Amount && it.kind != FinDecItemKind::Total)
-        continue;
       // A box the file does not reach is emptied.
-      if (Control* c = Find(QLatin1String(it.box))) c->SetText(d.texts[size_t(i - 1)]);
+      if (it.kind == FinDecItemKind::Text || it.kind == FinDecItemKind::Amount || it.kind == FinDecItemKind::Total)
+        if (Control* c = Find(QLatin1String(it.box))) c->SetText(d.texts[size_t(i - 1)]);
+      memory_seams::Reached(memory_seams::Step::OpenDeclaration, i);
     }
     C(QStringLiteral("X23a")).SetValue(d.x23a);
     C(QStringLiteral("X23b")).SetValue(d.x23b);
   }
+  // The steps after the items (the seam's index past the last item).
+  const int after = FinDecFileRecord::ItemCount;
+  memory_seams::Reached(memory_seams::Step::OpenDeclaration, after + 1);
   if (FDSheetSize == QLatin1String("Small")) {
     FDSheetSize = QStringLiteral("Large");
     FullSizeSheetFD();
@@ -586,7 +635,10 @@ bool Form12::OpenFinDec(const QString& path) {
   } else {
     openedName_ = QFileInfo(path).completeBaseName();
   }
+  memory_seams::Reached(memory_seams::Step::OpenDeclaration, after + 2);
   MarkEntriesKept();
   NoteFileOnScreen(path);
+  memory_seams::Reached(memory_seams::Step::OpenDeclaration, after + 3);
+  backIfStopped.Done();
   return true;
 }

@@ -109,11 +109,16 @@ void InstallSettingsProblemNotice() {
 }
 
 void InstallOutOfMemoryNotice() {
-  SetOutOfMemoryNotice([] {
-    ShowMsgBox(QStringLiteral("There Was Not Enough Memory To Finish What You Asked, So It Was Stopped. Every Window "
-                              "And Its Work Is Still Open: Save Your Work, Close Other Programs And Try Again."),
-               0, QStringLiteral("Warning"));
-  });
+  SetOutOfMemoryNotice(
+      [](const char* words) {
+        // The message box shows one message at a time: a message on the
+        // screen, whose own loop ran out of memory, keeps it.
+        if (Forms::Loaded<Box>()) return false;
+        ShowMsgBox(QString::fromLatin1(words), 0, QStringLiteral("Warning"));
+        return true;
+      },
+      "There Was Not Enough Memory To Finish What You Asked, So It Was Stopped. Every Window And Its Work Is Still "
+      "Open: Save Your Work, Close Other Programs And Try Again.");
 }
 
 QString NumberSetting(const QString& appName, const QString& key) {

@@ -55,5 +55,7 @@ QStringList DamagedNumberSettings();
 // program ends. Installed by Main().
 void InstallSettingsProblemNotice();
 // Makes a command stopped for want of memory (CommandApplication) say so in
-// the program's message box. Main() installs it.
+// the program's message box, in the words of what its stop left (StopTold),
+// or where it names nothing, that every window and its work is still open.
+// Main() installs it.
 void InstallOutOfMemoryNotice();

@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
+#include "platform/MemorySeams.h"
 #include "platform/TextFit.h"
 #include "platform/WindowPlace.h"
 
@@ -132,9 +134,28 @@ void Box::Command2_Click() {
 
 namespace {
 
+// A box whose making or showing ran out of memory goes with the message it
+// could not show: the next message is built anew.
+class BoxGoesIfStopped {
+ public:
+  ~BoxGoesIfStopped() {
+    if (std::uncaught_exceptions() == exceptionsAtStart_ || !Forms::Loaded<Box>()) return;
+    try {
+      Forms::Unload<Box>();
+    } catch (...) {
+      // On its way out already: the next message tries again.
+    }
+  }
+
+ private:
+  int exceptionsAtStart_ = std::uncaught_exceptions();
+};
+
 int16_t ShowBox(const QString& text, int16_t buttons, const QString& title, bool fitted) {
+  const BoxGoesIfStopped goesIfStopped;
   Box& box = Forms::Get<Box>();
   ScaleForm(box);
+  memory_seams::Reached(memory_seams::Step::MessageWindow);
   box.SetCaption(title);
   Control& yes = box.C("Command1");
   Control& no = box.C("Command2");

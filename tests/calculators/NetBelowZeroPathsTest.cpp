@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "CalculatorFixture.h"
+#include "MemoryStops.h"
 #include "calculators/FormBonusCS.h"
 #include "calculators/FormBonusVez.h"
 #include "calculators/FormDepends.h"
@@ -145,6 +146,39 @@ TEST_P(EveryRoad, RefusesANetBelowZeroAndComputesANetOfZero) {
       }
     }
   }
+}
+
+// A refusal whose putting back of the case runs out of memory leaves one
+// whole case and says which: put back at a second try, the refusal alone is
+// said; where that runs out too, the case is cleared to what a new copy
+// starts with, and the notice says so after the refusal.
+TEST_F(NetBelowZeroPathsTest, ARefusalWhosePuttingBackRunsOutOfMemoryLeavesOneWholeCase) {
+  using memory_seams::Step;
+  CaseState::RecordFreshStart();
+  EnterCase("4000", "500");
+  TypeOtherDues("7200");
+  const CaseState before = CaseState::Capture();
+  {
+    const MemoryRunsOutAt runsOut({{Step::PuttingBack, 0}});
+    RunAsCommand([this] { Request(); });
+    EXPECT_TRUE(runsOut.NotReached().empty());
+  }
+  EXPECT_EQ(TakeMessages(), QStringList{kRefusal});
+  EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList{});
+  {
+    const MemoryRunsOutAt runsOut({{Step::PuttingBack, 0}, {Step::PuttingBack, 0}});
+    RunAsCommand([this] { Request(); });
+    EXPECT_TRUE(runsOut.NotReached().empty());
+  }
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].text, kRefusal);
+  EXPECT_EQ(messages[1].title, QStringLiteral("Warning"));
+  EXPECT_EQ(messages[1].text,
+            QStringLiteral("There Was Not Enough Memory To Finish What You Asked, So It Was Stopped, And The Case "
+                           "Could Not Be Put Back As It Was, So It Was Cleared: Nothing Of It Is On The Screen. Close "
+                           "Other Programs, Then Open Or Enter The Case Again."));
+  EXPECT_EQ(CaseState::Differences(CaseState::FreshStart(), CaseState::Capture()), QStringList{});
+  EXPECT_FALSE(programEnded);
 }
 
 INSTANTIATE_TEST_SUITE_P(NetBelowZeroAndZero, EveryRoad,

@@ -17,6 +17,7 @@
 
 #include "CaseEntry.h"
 #include "CaseGlobalsReset.h"
+#include "MemoryStops.h"
 #include "PdfPages.h"
 #include "RecordLine.h"
 #include "WindowTest.h"
@@ -537,6 +538,129 @@ TEST_F(OneCaseAtATime, ClearingAfterACaseGivesTheFreshStartBack) {
   QStringList differ = CaseState::Differences(fresh, CaseState::Capture());
   for (const QString& d : expected) differ.removeAll(d);
   EXPECT_EQ(differ, QStringList());
+}
+
+// An Open stopped for want of memory at any step of putting the file's case
+// into the windows leaves one whole case and says which: the case it was to
+// replace (typed over, not saved) put back as it was, still unsaved; where
+// putting that back runs out of memory too, the case cleared to what a new
+// copy starts with; where both tries at clearing run out as well, the
+// notice says that the screen holds part of each. With no room for the
+// file's case the Open stops before it changes anything. The Open is the
+// user's (File > Open, delivered through the application object, the
+// program going on); once memory is there again the file opens whole.
+TEST_F(OneCaseAtATime, AnOpenStoppedForWantOfMemoryLeavesOneWholeCaseAndSaysWhich) {
+  using memory_seams::Step;
+  const QString earlierFile = Saved(kCases[2]);
+  // The file's case in a print font of its own, which the worksheet takes
+  // on the way in.
+  const QString file = folder.filePath(QStringLiteral("in Verdana.ZPK"));
+  ASSERT_TRUE(express->OpenData(Saved(kCases[3]), true));
+  WSPrintFont.name = QStringLiteral("Verdana");
+  WSPrintFont.size = 11;
+  ASSERT_TRUE(express->SaveData(file));
+  Control& factors = Forms::Get<Form9>().C(QStringLiteral("OFText"));
+  const QString opened = QStringLiteral("There Was Not Enough Memory To Open The File, So ");
+  const QString tryAgain = QStringLiteral("Close Other Programs And Try Again.");
+  const QString unchanged = opened + QStringLiteral("It Was Not Opened: The Case On The Screen Has Not Been Changed. ") +
+                            tryAgain;
+  const QString putBack = opened +
+                          QStringLiteral("The Open Was Stopped And The Case You Were Working On Was Put Back As It "
+                                         "Was. ") +
+                          tryAgain;
+  const QString cleared = opened +
+                          QStringLiteral("The Open Was Stopped, And The Case You Were Working On Could Not Be Put "
+                                         "Back, So The Case Was Cleared: Nothing Of Either Case Is On The Screen. ") +
+                          tryAgain;
+  const QString partOfEach =
+      opened + QStringLiteral("The Open Was Stopped, And The Case On The Screen Could Be Neither Put Back Nor Cleared: "
+                              "It Holds Part Of Each Case. Close Other Programs, Then Use Clear Data Before You Work "
+                              "On It Or Save It.");
+  enum class Leaves { TheEarlierCase, ANewCopysCase, PartOfEach };
+  struct Stop {
+    const char* where;
+    std::vector<MemoryRunsOutAt::At> at;
+    Leaves leaves;
+    const QString& notice;
+  };
+  // The Open's steps: 0 the case reset, then each of the 601 values of the
+  // record once it is in, then what follows them: 602 the oldest records'
+  // wages, 603 the income and business windows' figures, 604 the second
+  // families' ages, 605 the worksheet's print font, 606 the parenting time,
+  // 607 the case kept and the file noted.
+  const Stop stops[] = {
+      {"no room for the file's case", {{Step::Room, 0}}, Leaves::TheEarlierCase, unchanged},
+      {"the reset to a new copy's case", {{Step::PuttingBack, 0}}, Leaves::TheEarlierCase, putBack},
+      {"the case reset", {{Step::OpenCase, 0}}, Leaves::TheEarlierCase, putBack},
+      {"the case name in", {{Step::OpenCase, 1}}, Leaves::TheEarlierCase, putBack},
+      {"the split custody in", {{Step::OpenCase, 11}}, Leaves::TheEarlierCase, putBack},
+      {"the other factors in", {{Step::OpenCase, 219}}, Leaves::TheEarlierCase, putBack},
+      {"the last value in", {{Step::OpenCase, 601}}, Leaves::TheEarlierCase, putBack},
+      {"the oldest records' wages", {{Step::OpenCase, 602}}, Leaves::TheEarlierCase, putBack},
+      {"the windows' figures", {{Step::OpenCase, 603}}, Leaves::TheEarlierCase, putBack},
+      {"the second families' ages", {{Step::OpenCase, 604}}, Leaves::TheEarlierCase, putBack},
+      {"the print font", {{Step::OpenCase, 605}}, Leaves::TheEarlierCase, putBack},
+      {"the parenting time", {{Step::OpenCase, 606}}, Leaves::TheEarlierCase, putBack},
+      {"the case kept", {{Step::OpenCase, 607}}, Leaves::TheEarlierCase, putBack},
+      {"putting back stopped too", {{Step::OpenCase, 300}, {Step::PuttingBack, 0}}, Leaves::ANewCopysCase, cleared},
+      {"putting back stopped before the print font",
+       {{Step::OpenCase, 605}, {Step::PuttingBack, 1}},
+       Leaves::ANewCopysCase,
+       cleared},
+      {"the first clearing stopped as well",
+       {{Step::OpenCase, 300}, {Step::PuttingBack, 0}, {Step::Clearing, 0}},
+       Leaves::ANewCopysCase,
+       cleared},
+      {"both clearings stopped as well",
+       {{Step::OpenCase, 300}, {Step::PuttingBack, 0}, {Step::Clearing, 0}, {Step::Clearing, 1}},
+       Leaves::PartOfEach,
+       partOfEach},
+  };
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.where);
+    ASSERT_TRUE(express->OpenData(earlierFile, true));
+    X("ClaimantName").SetText(QStringLiteral("Two Custodial, typed over"));
+    const CaseState earlier = CaseState::Capture();
+    messages.clear();
+    dialogAnswer = file;
+    {
+      const MemoryRunsOutAt runsOut(stop.at);
+      RunAsCommand([this] { X("Open").action()->trigger(); });
+      EXPECT_TRUE(runsOut.NotReached().empty());
+    }
+    EXPECT_FALSE(programEnded);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Open Another Case?"));
+    EXPECT_EQ(messages[1].title, QStringLiteral("Warning"));
+    EXPECT_EQ(messages[1].text, stop.notice);
+    // The worksheet shows the print font of the case on the screen.
+    if (stop.leaves != Leaves::PartOfEach) {
+      EXPECT_EQ(factors.Font().name, WSPrintFont.name);
+    }
+    const CaseState now = CaseState::Capture();
+    switch (stop.leaves) {
+      case Leaves::TheEarlierCase:
+        EXPECT_EQ(CaseState::Differences(earlier, now), QStringList());
+        EXPECT_TRUE(express->HoldsUnsavedCase());
+        break;
+      case Leaves::ANewCopysCase:
+        EXPECT_EQ(CaseState::Differences(CaseState::FreshStart(), now), QStringList());
+        break;
+      case Leaves::PartOfEach:
+        EXPECT_NE(CaseState::Differences(earlier, now), QStringList());
+        EXPECT_NE(CaseState::Differences(CaseState::FreshStart(), now), QStringList());
+        break;
+    }
+  }
+  // Memory enough: the same Open opens the file, and says nothing more.
+  ASSERT_TRUE(express->OpenData(earlierFile, true));
+  messages.clear();
+  RunAsCommand([this] { X("Open").action()->trigger(); });
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(X("ClaimantName").Text(), QLatin1String(kCases[3].name));
+  EXPECT_EQ(X("MinChild").Text(), QStringLiteral("5"));
+  EXPECT_EQ(factors.Font().name, QStringLiteral("Verdana"));
+  EXPECT_FALSE(express->HoldsUnsavedCase());
 }
 
 // Every ordered pair of the cases: opened after the other has been worked

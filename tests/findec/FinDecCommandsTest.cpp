@@ -17,6 +17,7 @@
 
 #include "CaseEntry.h"
 #include "FinDecFixture.h"
+#include "MemoryStops.h"
 #include "NonRegularFiles.h"
 #include "StoppedSave.h"
 #include "case/CaseState.h"
@@ -522,6 +523,129 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
 // An amount no amount can be would make a file that never opens again: the
 // save names the box and writes nothing; corrected, the declaration saves
 // and opens. Words typed in an amount box are saved and open as typed.
+// A declaration Open stopped for want of memory at any step of putting the
+// file into the window leaves one whole declaration and says which: the one
+// it was to replace (typed over, not saved) put back as it was, still
+// unsaved; where putting that back runs out of memory too, the declaration
+// cleared; where both tries at clearing run out as well, the notice says
+// that the window holds part of each. With no room for the file's
+// declaration the Open stops before it changes anything. The Open is the
+// user's (File > Open on the declaration's menu, delivered through the
+// application object); once memory is there again the file opens whole.
+TEST_F(FinDecCommandsTest, AnOpenStoppedForWantOfMemoryLeavesOneWholeDeclarationAndSaysWhich) {
+  using memory_seams::Step;
+  main->ClearFDEntries();
+  const auto cleared = Sheet();
+  // The file's declaration, in a font of its own.
+  FillEverything();
+  Put("a51", "$ 4,321.00");
+  FDPrintFont.name = QStringLiteral("Verdana");
+  const QString file = Path("file.FIN");
+  ASSERT_TRUE(fd->SaveFinDec(file));
+  const auto inTheFile = Sheet();
+  const QString opened = QStringLiteral("There Was Not Enough Memory To Open The File, So ");
+  const QString tryAgain = QStringLiteral("Close Other Programs And Try Again.");
+  const QString unchanged =
+      opened + QStringLiteral("It Was Not Opened: The Financial Declaration On The Screen Has Not Been Changed. ") +
+      tryAgain;
+  const QString putBack = opened +
+                          QStringLiteral("The Open Was Stopped And The Financial Declaration You Were Working On Was "
+                                         "Put Back As It Was. ") +
+                          tryAgain;
+  const QString clearedNotice = opened +
+                                QStringLiteral("The Open Was Stopped, And The Financial Declaration You Were Working "
+                                               "On Could Not Be Put Back, So It Was Cleared. ") +
+                                tryAgain;
+  const QString partOfEach =
+      opened + QStringLiteral("The Open Was Stopped, And The Financial Declaration On The Screen Could Be Neither Put "
+                              "Back Nor Cleared: It Holds Part Of Each. Close Other Programs, Then Open A Financial "
+                              "Declaration Again Before You Work On It Or Save It.");
+  enum class Leaves { TheEarlierDeclaration, ACleared, PartOfEach };
+  struct Stop {
+    const char* where;
+    std::vector<MemoryRunsOutAt::At> at;
+    Leaves leaves;
+    const QString& notice;
+  };
+  // The Open's steps: 0 the fonts set, then each item of the record once
+  // it is in, then 1, 2 and 3 past the last item: the check boxes, the
+  // font shown, the declaration kept and the file noted.
+  const int last = FinDecFileRecord::ItemCount;
+  const Stop stops[] = {
+      {"no room for the file's declaration", {{Step::Room, 0}}, Leaves::TheEarlierDeclaration, unchanged},
+      {"the fonts set", {{Step::OpenDeclaration, 0}}, Leaves::TheEarlierDeclaration, putBack},
+      {"the first item in", {{Step::OpenDeclaration, 1}}, Leaves::TheEarlierDeclaration, putBack},
+      {"half the items in", {{Step::OpenDeclaration, last / 2}}, Leaves::TheEarlierDeclaration, putBack},
+      {"the last item in", {{Step::OpenDeclaration, last}}, Leaves::TheEarlierDeclaration, putBack},
+      {"the check boxes in", {{Step::OpenDeclaration, last + 1}}, Leaves::TheEarlierDeclaration, putBack},
+      {"the font shown", {{Step::OpenDeclaration, last + 2}}, Leaves::TheEarlierDeclaration, putBack},
+      {"the declaration kept", {{Step::OpenDeclaration, last + 3}}, Leaves::TheEarlierDeclaration, putBack},
+      {"putting back stopped too",
+       {{Step::OpenDeclaration, last / 2}, {Step::PuttingBack, 0}},
+       Leaves::ACleared,
+       clearedNotice},
+      {"the first clearing stopped as well",
+       {{Step::OpenDeclaration, last + 2}, {Step::PuttingBack, 1}, {Step::Clearing, 0}},
+       Leaves::ACleared,
+       clearedNotice},
+      {"both clearings stopped as well",
+       {{Step::OpenDeclaration, last / 2}, {Step::PuttingBack, 0}, {Step::Clearing, 0}, {Step::Clearing, 1}},
+       Leaves::PartOfEach,
+       partOfEach},
+  };
+  dialogAnswer = file;
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.where);
+    main->ClearFDEntries();
+    FDPrintFont = CanvasFont{};
+    fd->ApplyFDFont();
+    Put("County", "Typed over, not saved");
+    Put("a51", "$ 1,850");
+    const CaseState earlier = CaseState::Capture();
+    const auto typed = Sheet();
+    messages.clear();
+    {
+      const MemoryRunsOutAt runsOut(stop.at);
+      RunAsCommand([this] { W("OpenFinDec").action()->trigger(); });
+      EXPECT_TRUE(runsOut.NotReached().empty());
+    }
+    EXPECT_FALSE(programEnded);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Financial Declaration"));
+    EXPECT_EQ(messages[1].title, QStringLiteral("Warning"));
+    EXPECT_EQ(messages[1].text, stop.notice);
+    switch (stop.leaves) {
+      case Leaves::TheEarlierDeclaration:
+        EXPECT_EQ(CaseState::Differences(earlier, CaseState::Capture()), QStringList());
+        EXPECT_TRUE(fd->HasUnsavedEntries());
+        break;
+      case Leaves::ACleared:
+        EXPECT_EQ(Sheet(), cleared);
+        EXPECT_FALSE(fd->HasUnsavedEntries());
+        // in the font it had
+        EXPECT_EQ(FDPrintFont.name, CanvasFont{}.name);
+        break;
+      case Leaves::PartOfEach:
+        EXPECT_NE(Sheet(), typed);
+        EXPECT_NE(Sheet(), cleared);
+        EXPECT_NE(Sheet(), inTheFile);
+        break;
+    }
+    // The window shows the font the declaration has.
+    if (stop.leaves != Leaves::PartOfEach) {
+      EXPECT_EQ(W("a31p").Font().name, FDPrintFont.name);
+    }
+  }
+  // Memory enough: the same Open opens the file, and says nothing more.
+  main->ClearFDEntries();
+  messages.clear();
+  RunAsCommand([this] { W("OpenFinDec").action()->trigger(); });
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(T("a51"), QStringLiteral("$ 4,321.00"));
+  EXPECT_EQ(T("County"), inTheFile.at("County"));
+  EXPECT_EQ(W("a31p").Font().name, QStringLiteral("Verdana"));
+}
+
 TEST_F(FinDecCommandsTest, ASaveNeverWritesAFileItsOwnReaderRefuses) {
   const QString path = Path("words.FIN");
   QWidget* box = fd->C("a31p").widget();

@@ -3,10 +3,14 @@
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <new>
+#include <vector>
 
 #include "EveryWindow.h"
+#include "MemoryStops.h"
 #include "WindowTest.h"
 #include "platform/CommandApplication.h"
 #include "platform/Form.h"
@@ -39,16 +43,21 @@ TEST_F(HelpersTest, AFontIsInstalledOnlyWhenTheFaceItselfIsGiven) {
 
 // A command that runs out of memory anywhere on its way (a click on a
 // window's button whose work cannot have the memory it asks for) is stopped
-// and said; the program, its windows and the next command go on.
+// and said; the program, its windows and the next command go on. The notice
+// is in the words the command's own code gave for what its stop leaves
+// (while they stand: gone the usual way, they no longer speak), else that
+// every window and its work is still open. Where the notice's own window
+// cannot be built, its words go to the standard error, and the next notice
+// is a window again.
 TEST_F(HelpersTest, ACommandThatRunsOutOfMemoryIsStoppedAndTheProgramGoesOn) {
   ASSERT_NE(dynamic_cast<CommandApplication*>(QCoreApplication::instance()), nullptr);
   Form4& f = Forms::Get<Form4>();
   f.show();
   QPushButton button(QStringLiteral("Work"), &f);
   int finished = 0;
-  bool outOfMemory = true;
+  std::function<void()> work;
   QObject::connect(&button, &QPushButton::clicked, [&] {
-    if (outOfMemory) throw std::bad_alloc();
+    if (work) work();
     ++finished;
   });
   auto click = [&] {
@@ -61,17 +70,80 @@ TEST_F(HelpersTest, ACommandThatRunsOutOfMemoryIsStoppedAndTheProgramGoesOn) {
     QCoreApplication::sendEvent(&button, &release);
   };
   button.show();
-  click();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text,
-            QStringLiteral("There Was Not Enough Memory To Finish What You Asked, So It Was Stopped. Every Window And "
-                           "Its Work Is Still Open: Save Your Work, Close Other Programs And Try Again."));
-  EXPECT_FALSE(programEnded);
-  EXPECT_TRUE(IsFormLoaded("Form4"));
-  outOfMemory = false;
+  const QString everyCommand =
+      QStringLiteral("There Was Not Enough Memory To Finish What You Asked, So It Was Stopped. Every Window And Its "
+                     "Work Is Still Open: Save Your Work, Close Other Programs And Try Again.");
+  struct Stop {
+    const char* what;
+    std::function<void()> work;
+    QString told;
+    bool windowFails = false;
+  };
+  const std::vector<Stop> stops = {
+      {"memory runs out", [] { throw std::bad_alloc(); }, everyCommand},
+#ifndef __SANITIZE_ADDRESS__
+      // (the address sanitizer's allocator ends a program asking this much)
+      {"an allocation larger than any memory",
+       [] {
+         volatile std::size_t huge = std::size_t(1) << 62;
+         ::operator delete(::operator new(huge));
+       },
+       everyCommand},
+#endif
+      {"its code names what the stop leaves",
+       [] {
+         const StopTold told("Stopped Before It Changed Anything.");
+         throw std::bad_alloc();
+       },
+       QStringLiteral("Stopped Before It Changed Anything.")},
+      {"its code named what a stop would leave, then went on",
+       [] {
+         { const StopTold told("Stopped Before It Changed Anything."); }
+         throw std::bad_alloc();
+       },
+       everyCommand},
+      {"its work is put back on the way out",
+       [] {
+         struct PutBack {
+           ~PutBack() { TellStopAs("Put Back As It Was."); }
+         } putBack;
+         throw std::bad_alloc();
+       },
+       QStringLiteral("Put Back As It Was.")},
+      {"the notice's window cannot be built", [] { throw std::bad_alloc(); }, everyCommand, true},
+  };
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.what);
+    messages.clear();
+    work = stop.work;
+    finished = 0;
+    testing::internal::CaptureStderr();
+    {
+      std::vector<MemoryRunsOutAt::At> at;
+      if (stop.windowFails) at.push_back({memory_seams::Step::MessageWindow, 0});
+      const MemoryRunsOutAt runsOut(at);
+      click();
+    }
+    const QString standardError = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(finished, 0);
+    if (stop.windowFails) {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_TRUE(standardError.contains(stop.told + QLatin1Char('\n'))) << standardError.toStdString();
+      EXPECT_FALSE(Forms::Loaded<Box>());
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].text, stop.told);
+      EXPECT_EQ(messages[0].title, QStringLiteral("Warning"));
+      EXPECT_FALSE(standardError.contains(stop.told));
+    }
+    EXPECT_FALSE(programEnded);
+    EXPECT_TRUE(IsFormLoaded("Form4"));
+  }
+  messages.clear();
+  work = nullptr;
   click();
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(HelpersTest, AChosenFolderLosesItsTrailingSeparatorAndCancelGivesNothing) {

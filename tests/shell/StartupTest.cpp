@@ -2,7 +2,12 @@
 // the start-up windows, and the large-font screen.
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 
+#include <cstddef>
+#include <new>
+
+#include "MemoryStops.h"
 #include "WindowTest.h"
 #include "case/Form1.h"
 #include "case/SwitchGlobals.h"
@@ -229,6 +234,51 @@ TEST_F(StartupTest, ExitWithoutLoadingEndsTheProgram) {
   Forms::ByName("frmSplash")->C("Command1").RunClick();
   EXPECT_TRUE(programEnded);
   EXPECT_EQ(Forms::ByName("frmSplash"), nullptr);
+}
+
+// Start-up that runs out of memory, in an event it waits on or in an
+// allocation of its own, ends the program at once with a plain message on
+// the standard error and exit status 1: no crash, and no notice, as there
+// is no work yet to keep. Each run is a process of its own (this program
+// run again for it, its start-up not done).
+TEST_F(StartupTest, StartUpThatRunsOutOfMemoryEndsWithAPlainMessage) {
+  const char* const kinds[] = {
+      "event",
+#ifndef __SANITIZE_ADDRESS__
+      // (the address sanitizer's allocator ends a program asking this much its own way)
+      "allocation",
+#endif
+  };
+  for (const char* kind : kinds) {
+    SCOPED_TRACE(kind);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PAX_START_UP_OUT_OF_MEMORY"), QLatin1String(kind));
+    env.insert(QStringLiteral("PAX_STARTING_UP"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=StartupTest.ChildProcessStartsUpOutOfMemory")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains(
+        "The Program Could Not Start: There Was Not Enough Memory. Close Other Programs And Start It Again.\n"));
+    EXPECT_FALSE(p.readAllStandardOutput().contains("start-up went on"));
+  }
+}
+
+// The start-up of StartUpThatRunsOutOfMemoryEndsWithAPlainMessage; skipped
+// when the program is not run for it.
+TEST_F(StartupTest, ChildProcessStartsUpOutOfMemory) {
+  const QByteArray kind = qgetenv("PAX_START_UP_OUT_OF_MEMORY");
+  if (kind.isEmpty()) GTEST_SKIP() << "run by StartUpThatRunsOutOfMemoryEndsWithAPlainMessage";
+  if (kind == "event") {
+    RunAsCommand([] { throw std::bad_alloc(); });
+  } else {
+    volatile std::size_t huge = std::size_t(1) << 62;
+    ::operator delete(::operator new(huge));
+  }
+  ADD_FAILURE() << "start-up went on";
 }
 
 }  // namespace
