@@ -24,6 +24,7 @@
 #include "calculators/Form16.h"
 #include "calculators/FormBonusCS.h"
 #include "case/CaseState.h"
+#include "case/CheckFlags.h"
 #include "case/Form1.h"
 #include "case/SwitchGlobals.h"
 #include "findec/FinDecGlobals.h"
@@ -620,6 +621,9 @@ TEST_F(OneCaseAtATime, AnOpenStoppedForWantOfMemoryLeavesOneWholeCaseAndSaysWhic
     SCOPED_TRACE(stop.where);
     ASSERT_TRUE(express->OpenData(earlierFile, true));
     X("ClaimantName").SetText(QStringLiteral("Two Custodial, typed over"));
+    // The user of the earlier case said No to re-entering an age above 18:
+    // the case put back keeps that answer, which the Open had cleared.
+    ReEnterAnsweredNo.insert(QStringLiteral("ages above 18"), QStringLiteral("19"));
     const CaseState earlier = CaseState::Capture();
     messages.clear();
     dialogAnswer = file;
