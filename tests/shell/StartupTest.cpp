@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QProcess>
 
+#include <dlfcn.h>
+
 #include <cstddef>
 #include <new>
+#include <vector>
 
 #include "MemoryStops.h"
 #include "WindowTest.h"
@@ -242,13 +245,11 @@ TEST_F(StartupTest, ExitWithoutLoadingEndsTheProgram) {
 // is no work yet to keep. Each run is a process of its own (this program
 // run again for it, its start-up not done).
 TEST_F(StartupTest, StartUpThatRunsOutOfMemoryEndsWithAPlainMessage) {
-  const char* const kinds[] = {
-      "event",
-#ifndef __SANITIZE_ADDRESS__
-      // (the address sanitizer's allocator ends a program asking this much its own way)
-      "allocation",
-#endif
-  };
+  std::vector<const char*> kinds = {"event"};
+  // The address sanitizer's allocator ends a program asking this much its
+  // own way. (This file is built without the sanitizers, so the program's
+  // runtime is asked, not the compiler.)
+  if (!dlsym(RTLD_DEFAULT, "__asan_init")) kinds.push_back("allocation");
   for (const char* kind : kinds) {
     SCOPED_TRACE(kind);
     QProcess p;
