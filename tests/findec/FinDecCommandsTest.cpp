@@ -1493,6 +1493,19 @@ TEST_F(FinDecCommandsTest, ADeclarationTooLargeToOpenAgainIsNamedAndNotSaved) {
   EXPECT_EQ(messages[0].text.toStdString(), want.toStdString());
   EXPECT_EQ(Bytes(path), earlier);
   EXPECT_EQ(T("County"), longest);
+  // Forty boxes of text, some 1.3 million characters, fit: saved, the
+  // declaration opens again whole however much room its texts take.
+  fd->ClearEntries();
+  const std::span<const char* const> texts = Form12::TextBoxes();
+  ASSERT_GE(texts.size(), 40u);
+  for (size_t i = 0; i < 40; ++i) Put(texts[i], QStringLiteral("Notes %1 ").arg(i) + QString(32750, QLatin1Char('y')));
+  messages.clear();
+  ASSERT_TRUE(fd->SaveFinDec(path));
+  fd->ClearEntries();
+  EXPECT_TRUE(fd->OpenFinDec(path));
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  for (size_t i = 0; i < 40; ++i)
+    EXPECT_EQ(T(texts[i]), QStringLiteral("Notes %1 ").arg(i) + QString(32750, QLatin1Char('y'))) << texts[i];
 }
 
 // --- Preview, showing and closing -------------------------------------------------------------
