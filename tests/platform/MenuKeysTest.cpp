@@ -227,7 +227,7 @@ TEST_F(MenuKeysTest, AMenuClosedGivesTheKeyboardBackToTheBoxItCameFrom) {
 // item's letter chooses the item as Alt with it does, and any other key goes
 // into the box with the keyboard. No key typed is lost.
 TEST_F(MenuKeysTest, WhileTheBarMarksACommandNoKeyTypedIsLost) {
-  for (const char* then : {"Escape", "digit", "Tab", "letter", "disabled item's letter"}) {
+  for (const char* then : {"Escape", "digit", "Tab", "letter", "disabled item's letter", "the bar's own keys"}) {
     SCOPED_TRACE(then);
     SetUp();
     form->C("File").SetVisible(false);  // the first item is then the Exit command
@@ -254,6 +254,17 @@ TEST_F(MenuKeysTest, WhileTheBarMarksACommandNoKeyTypedIsLost) {
       EXPECT_EQ(box->text(), "1862.12p");
       EXPECT_EQ(form->focusWidget(), box);
       EXPECT_EQ(form->prints, 0);
+    } else if (QByteArray(then) == "the bar's own keys") {
+      // The arrows move along the bar and open a menu, Enter chooses the
+      // command marked: the bar's own, as in any program.
+      QTest::keyClick(bar, Qt::Key_Right);
+      EXPECT_EQ(form->menuBar()->activeAction(), form->C("Fiscal").menu()->menuAction());
+      QTest::keyClick(bar, Qt::Key_Left);
+      EXPECT_EQ(form->menuBar()->activeAction(), form->C("ExitOut").action());
+      QTest::keyClick(bar, Qt::Key_Return);
+      EXPECT_EQ(form->exits, 1);
+      form->exits = 0;
+      EXPECT_EQ(box->text(), "1862.12");
     } else if (QByteArray(then) == "Tab") {
       QTest::keyClick(bar, Qt::Key_Tab);
       EXPECT_EQ(box->text(), "1862.12");
