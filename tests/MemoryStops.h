@@ -6,12 +6,20 @@
 #include <QEvent>
 #include <QObject>
 
+#include <dlfcn.h>
+
 #include <functional>
 #include <new>
 #include <utility>
 #include <vector>
 
 #include "platform/MemorySeams.h"
+
+// Whether the program runs under the address sanitizer, whose allocator
+// ends a program that asks for more than any memory its own way, before
+// any std::bad_alloc. (The tests' own code is built without the sanitizers,
+// so the program's runtime is asked, not the compiler.)
+inline bool AddressSanitized() { return dlsym(RTLD_DEFAULT, "__asan_init") != nullptr; }
 
 // Runs `command` as the user's commands run: delivered as an event through
 // the application object, which stops a command that runs out of memory

@@ -79,17 +79,8 @@ TEST_F(HelpersTest, ACommandThatRunsOutOfMemoryIsStoppedAndTheProgramGoesOn) {
     QString told;
     bool windowFails = false;
   };
-  const std::vector<Stop> stops = {
+  std::vector<Stop> stops = {
       {"memory runs out", [] { throw std::bad_alloc(); }, everyCommand},
-#ifndef __SANITIZE_ADDRESS__
-      // (the address sanitizer's allocator ends a program asking this much)
-      {"an allocation larger than any memory",
-       [] {
-         volatile std::size_t huge = std::size_t(1) << 62;
-         ::operator delete(::operator new(huge));
-       },
-       everyCommand},
-#endif
       {"its code names what the stop leaves",
        [] {
          const StopTold told("Stopped Before It Changed Anything.");
@@ -112,6 +103,13 @@ TEST_F(HelpersTest, ACommandThatRunsOutOfMemoryIsStoppedAndTheProgramGoesOn) {
        QStringLiteral("Put Back As It Was.")},
       {"the notice's window cannot be built", [] { throw std::bad_alloc(); }, everyCommand, true},
   };
+  if (!AddressSanitized())
+    stops.push_back({"an allocation larger than any memory",
+                     [] {
+                       volatile std::size_t huge = std::size_t(1) << 62;
+                       ::operator delete(::operator new(huge));
+                     },
+                     everyCommand});
   for (const Stop& stop : stops) {
     SCOPED_TRACE(stop.what);
     messages.clear();

@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QProcess>
 
-#include <dlfcn.h>
-
 #include <cstddef>
 #include <new>
 #include <vector>
@@ -246,10 +244,7 @@ TEST_F(StartupTest, ExitWithoutLoadingEndsTheProgram) {
 // run again for it, its start-up not done).
 TEST_F(StartupTest, StartUpThatRunsOutOfMemoryEndsWithAPlainMessage) {
   std::vector<const char*> kinds = {"event"};
-  // The address sanitizer's allocator ends a program asking this much its
-  // own way. (This file is built without the sanitizers, so the program's
-  // runtime is asked, not the compiler.)
-  if (!dlsym(RTLD_DEFAULT, "__asan_init")) kinds.push_back("allocation");
+  if (!AddressSanitized()) kinds.push_back("allocation");
   for (const char* kind : kinds) {
     SCOPED_TRACE(kind);
     QProcess p;
