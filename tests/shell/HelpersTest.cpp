@@ -1,9 +1,15 @@
 // The small shared helpers: the loaded-window test, the font test, the
 // folder choice and the names messages give boxes.
 #include <QFontDatabase>
+#include <QProcess>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstddef>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <new>
@@ -142,6 +148,53 @@ TEST_F(HelpersTest, ACommandThatRunsOutOfMemoryIsStoppedAndTheProgramGoesOn) {
   click();
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(messages.empty());
+}
+
+// An allocation that finds no memory is given the room held back for it
+// and goes on: the command is not stopped for want of memory the program
+// had kept. Each run is a process of its own, its address space limited to
+// what it holds plus 4 MiB, which the 6 MiB asked for passes until the
+// spare room (8 MiB) is given up.
+TEST_F(HelpersTest, AnAllocationThatFindsNoMemoryIsGivenTheSpareRoom) {
+  // (The address sanitizer's runtime takes an address space no limit fits.)
+  if (AddressSanitized()) GTEST_SKIP() << "the address space cannot be limited under the address sanitizer";
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("PAX_SPARE_ROOM_CHILD"), QStringLiteral("1"));
+  p.setProcessEnvironment(env);
+  p.start(QCoreApplication::applicationFilePath(),
+          {QStringLiteral("--gtest_filter=HelpersTest.ChildProcessAllocatesWithTheSpareRoom")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QByteArray out = p.readAllStandardOutput();
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("allocated with the spare room")) << out.toStdString();
+}
+
+// The run of AnAllocationThatFindsNoMemoryIsGivenTheSpareRoom; skipped when
+// the program is not run for it.
+TEST_F(HelpersTest, ChildProcessAllocatesWithTheSpareRoom) {
+  if (!qEnvironmentVariableIsSet("PAX_SPARE_ROOM_CHILD"))
+    GTEST_SKIP() << "run by AnAllocationThatFindsNoMemoryIsGivenTheSpareRoom";
+  long pages = 0;
+  {
+    std::ifstream statm("/proc/self/statm");
+    ASSERT_TRUE(statm >> pages);
+  }
+  const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(4) << 20);
+  const rlimit address{limit, RLIM_INFINITY};
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &address), 0);
+  bool stopped = false;
+  RunAsCommand([&] {
+    try {
+      std::vector<char> asked(std::size_t(6) << 20, 'x');
+      if (asked.back() == 'x') std::printf("allocated with the spare room\n");
+    } catch (const std::bad_alloc&) {
+      stopped = true;
+    }
+  });
+  std::fflush(stdout);
+  EXPECT_FALSE(stopped);
 }
 
 TEST_F(HelpersTest, AChosenFolderLosesItsTrailingSeparatorAndCancelGivesNothing) {
