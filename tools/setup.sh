@@ -132,10 +132,20 @@ case "$mode" in
     # As many programs at a time as there are cores, each with a settings
     # folder of its own (as ctest gives them); a program's output is shown
     # when it fails, in one piece.
+    # The sweeps that type, box after box, into every box of every window
+    # (or leave every document by every command) run whole in the pass
+    # above; here they would take four times as long again for code every
+    # other test runs sanitized, so they are left out of this pass.
+    export PAX_SWEEPS="NumberBoxEntryTest.EverySlipInEveryNumberBoxIsTakenAsMeantOrRefusedNamingTheBox"
+    PAX_SWEEPS+=":NumberBoxEntryTest.EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCaretStands"
+    PAX_SWEEPS+=":NumberBoxEntryTest.AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsTheUserLeftThem"
+    PAX_SWEEPS+=":LeavingCommandsTest.AnOpenAsksAboutWhatTheUserEnteredNotAboutTheProgramsFigures"
+    PAX_SWEEPS+=":LeavingCommandsTest.EveryLeavingAsksAboutEveryDocumentItLosesAndANoChangesNothing"
+    PAX_SWEEPS+=":OneCaseAtATime.EveryCaseOpenedAfterAnotherShowsWhatANewCopyShows"
     sanitized() {
       local t=$1 log status=0
       local args=()
-      [[ $(basename "$t") == test_* ]] && args=(--gtest_brief=1)
+      [[ $(basename "$t") == test_* ]] && args=(--gtest_brief=1 "--gtest_filter=-$PAX_SWEEPS")
       log=$(mktemp)
       XDG_CONFIG_HOME="$build-asan/test-config/$(basename "$t")" "$t" "${args[@]}" >"$log" 2>&1 || status=$?
       if ((status == 0)); then
