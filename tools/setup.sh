@@ -129,9 +129,6 @@ case "$mode" in
     cmake --build "$build-asan" -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export QT_QPA_PLATFORM=offscreen build
-    # As many programs at a time as there are cores, each with a settings
-    # folder of its own (as ctest gives them); a program's output is shown
-    # when it fails, in one piece.
     # The sweeps that type, box after box, into every box of every window
     # (or leave every document by every command) run whole in the pass
     # above; here they would take four times as long again for code every
@@ -142,12 +139,69 @@ case "$mode" in
     PAX_SWEEPS+=":LeavingCommandsTest.AnOpenAsksAboutWhatTheUserEnteredNotAboutTheProgramsFigures"
     PAX_SWEEPS+=":LeavingCommandsTest.EveryLeavingAsksAboutEveryDocumentItLosesAndANoChangesNothing"
     PAX_SWEEPS+=":OneCaseAtATime.EveryCaseOpenedAfterAnotherShowsWhatANewCopyShows"
+    # The jobs of the pass, longest first, so that the cores finish
+    # together: a program's cases as the first pass timed them, a long
+    # program cut in up to four parts of like length (each case runs alone
+    # in the first pass, so none depends on another run before it). A line: the
+    # seconds the first pass took, the program, the filter of its cases (a
+    # program that is no test program runs whole).
+    sanitized_jobs() {
+      local t lister
+      while IFS= read -r t; do
+        [[ -n $t ]] || continue
+        if [[ $(basename "$t") != test_* ]]; then
+          printf '0\t%s\t\n' "$t"
+          continue
+        fi
+        lister=$build/${t#"$build-asan/"}
+        [[ -x $lister ]] || lister=$t
+        "$lister" --gtest_list_tests 2>/dev/null |
+          awk -v costs="$build/Testing/Temporary/CTestCostData.txt" -v sweeps="$PAX_SWEEPS" -v prog="$t" '
+            BEGIN {
+              while ((getline line < costs) > 0) {
+                if (line == "---") break
+                split(line, f, " ")
+                cost[f[1]] = f[3]
+              }
+              n = split(sweeps, s, ":")
+              for (i = 1; i <= n; i++) left[s[i]] = 1
+            }
+            /^[^ ]/ { suite = $1; next }
+            /^  / {
+              name = suite $1
+              if (name in left) next
+              c = (name in cost) ? cost[name] + 0.05 : 0.05
+              k++; names[k] = name; each[k] = c; total += c
+            }
+            END {
+              if (k == 0) exit
+              parts = int(total / 8) + 1
+              if (parts > 4) parts = 4
+              if (parts > k) parts = k
+              for (i = 1; i <= k; i++) {
+                h = 1
+                for (j = 2; j <= parts; j++) if (sum[j] < sum[h]) h = j
+                sum[h] += each[i]
+                list[h] = (list[h] == "" ? "" : list[h] ":") names[i]
+              }
+              for (h = 1; h <= parts; h++) printf "%.1f\t%s\t%s\n", sum[h], prog, list[h]
+            }'
+      done < "$build-asan/test-programs.txt"
+    }
+    # As many jobs at a time as there are cores, each with a settings
+    # folder of its own (as ctest gives them); a job's output is shown when
+    # it fails, in one piece.
     sanitized() {
-      local t=$1 log status=0
+      local cost t filter log status=0 name
+      IFS=$'\t' read -r cost t filter <<<"$1"
       local args=()
-      [[ $(basename "$t") == test_* ]] && args=(--gtest_brief=1 "--gtest_filter=-$PAX_SWEEPS")
+      name=$(basename "$t")
+      if [[ -n $filter ]]; then
+        args=(--gtest_brief=1 "--gtest_filter=$filter")
+        name+=-$(printf '%s' "$filter" | cksum | cut -d' ' -f1)
+      fi
       log=$(mktemp)
-      XDG_CONFIG_HOME="$build-asan/test-config/$(basename "$t")" "$t" "${args[@]}" >"$log" 2>&1 || status=$?
+      XDG_CONFIG_HOME="$build-asan/test-config/$name" "$t" "${args[@]}" >"$log" 2>&1 || status=$?
       if ((status == 0)); then
         echo "== sanitized: ${t#"$build-asan/"}: passed"
       else
@@ -157,9 +211,9 @@ case "$mode" in
       return $((status != 0))
     }
     export -f sanitized
-    programs=$(grep -c . "$build-asan/test-programs.txt" || true)
-    ((programs > 0)) || { echo "no sanitized test ran" >&2; exit 1; }
-    if ! grep . "$build-asan/test-programs.txt" | xargs -d '\n' -n 1 -P "$jobs" bash -c 'sanitized "$1"' _; then
+    jobs_list=$(sanitized_jobs | sort -t$'\t' -k1,1 -g -r)
+    [[ -n $jobs_list ]] || { echo "no sanitized test ran" >&2; exit 1; }
+    if ! printf '%s\n' "$jobs_list" | xargs -d '\n' -n 1 -P "$jobs" bash -c 'sanitized "$1"' _; then
       echo "sanitized tests failed" >&2
       exit 1
     fi
