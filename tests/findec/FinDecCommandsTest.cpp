@@ -42,6 +42,17 @@
 
 namespace {
 
+// The declarant's name line (page 1) and monthly wage line (page 2) of a
+// written declaration, as its pages read.
+std::pair<QString, QString> NameAndWages(const QStringList& pages) {
+  QString name, wages;
+  for (const QString& l : pages[0].split(QLatin1Char('\n')))
+    if (l.contains(QStringLiteral("Name:"))) name = l.simplified();
+  for (const QString& l : pages[1].split(QLatin1Char('\n')))
+    if (l.contains(QStringLiteral("Monthly wage / salary"))) wages = l.simplified();
+  return {name, wages};
+}
+
 class FinDecCommandsTest : public FinDecFixture {
  protected:
   // Every box's text and both check boxes' values.
@@ -1271,11 +1282,7 @@ TEST_F(FinDecExpressTest, EachPartysDeclarationProposesAPdfOfItsOwn) {
     SCOPED_TRACE(p.file);
     const QStringList pages = pdfpages::ReadFile(dir.filePath(QString::fromUtf8(p.file)), true);
     ASSERT_GE(pages.size(), 2);
-    QString name, wages;
-    for (const QString& l : pages[0].split(QLatin1Char('\n')))
-      if (l.contains(QStringLiteral("Name:"))) name = l.simplified();
-    for (const QString& l : pages[1].split(QLatin1Char('\n')))
-      if (l.contains(QStringLiteral("Monthly wage / salary"))) wages = l.simplified();
+    const auto [name, wages] = NameAndWages(pages);
     EXPECT_EQ(name.toStdString(), std::string("Name: ") + p.name);
     EXPECT_TRUE(wages.endsWith(QString::fromUtf8(p.wages))) << wages.toStdString();
   }
@@ -1415,11 +1422,7 @@ TEST_F(FinDecExpressTest, ANewCopyReopensADeclaration) {
   EXPECT_EQ(others(pdf.fileName), before);
   const QStringList pages = pdfpages::ReadFile(*dialogAnswer, true);
   ASSERT_GE(pages.size(), 2);
-  QString name, wages;
-  for (const QString& l : pages[0].split(QLatin1Char('\n')))
-    if (l.contains(QStringLiteral("Name:"))) name = l.simplified();
-  for (const QString& l : pages[1].split(QLatin1Char('\n')))
-    if (l.contains(QStringLiteral("Monthly wage / salary"))) wages = l.simplified();
+  const auto [name, wages] = NameAndWages(pages);
   EXPECT_EQ(name.toStdString(), std::string("Name: ") + row.name);
   EXPECT_TRUE(wages.endsWith(QString::fromUtf8(row.wages))) << wages.toStdString();
 }
