@@ -15,12 +15,15 @@ namespace pdfpages {
 
 // The text of each page of a PDF file; empty when it could not be read.
 // `layout` keeps the page's columns on their lines.
+// PAX_KEEP_PDF_DIR keeps every PDF read, numbered, to be looked at.
+inline void KeepToLookAt(const QString& path) {
+  if (!qEnvironmentVariableIsSet("PAX_KEEP_PDF_DIR")) return;
+  static int kept = 0;
+  QFile::copy(path, QStringLiteral("%1/read-%2.pdf").arg(qEnvironmentVariable("PAX_KEEP_PDF_DIR")).arg(++kept, 3, 10, QLatin1Char('0')));
+}
+
 inline QStringList ReadFile(const QString& path, bool layout = false) {
-  // PAX_KEEP_PDF_DIR keeps every PDF read, numbered, to be looked at.
-  if (qEnvironmentVariableIsSet("PAX_KEEP_PDF_DIR")) {
-    static int kept = 0;
-    QFile::copy(path, QStringLiteral("%1/read-%2.pdf").arg(qEnvironmentVariable("PAX_KEEP_PDF_DIR")).arg(++kept, 3, 10, QLatin1Char('0')));
-  }
+  KeepToLookAt(path);
   QProcess p;
   QStringList args;
   if (layout) args << QStringLiteral("-layout");
@@ -53,6 +56,7 @@ inline std::vector<std::vector<Word>> Words(const print::Document& doc) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("doc.pdf"));
   if (!dir.isValid() || !print::WritePdf(doc, path)) return {};
+  KeepToLookAt(path);
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
   if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};

@@ -81,6 +81,7 @@ std::vector<PdfLine> IntoLines(std::vector<PdfWord> ws) {
 }
 
 std::vector<PdfPage> ReadPdf(const QString& path) {
+  pdfpages::KeepToLookAt(path);
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
   std::vector<PdfPage> pages;
