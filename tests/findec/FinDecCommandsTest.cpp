@@ -1111,8 +1111,10 @@ TEST_F(FinDecExpressTest, GetDataFillsSectionThreeByTheDeclarantChoice) {
   EXPECT_EQ(T("b31p"), "$ 100");
   EXPECT_EQ(T("c32p"), "$ 20");
   EXPECT_EQ(T("f32p"), "$ 150");
-  EXPECT_EQ(T("d31pCurrent"), "$500");
-  EXPECT_EQ(T("f32rCurrent"), "$500");
+  // The current maintenance the claimant receives, to the cent in the form
+  // of every amount box.
+  EXPECT_EQ(T("d31pCurrent"), "$ 500.00");
+  EXPECT_EQ(T("f32rCurrent"), "$ 500.00");
   EXPECT_EQ(T("d31rCurrent"), "$");
   EXPECT_EQ(T("f32pCurrent"), "$");
   EXPECT_EQ(T("a31r"), "$ 5,000");
@@ -1131,10 +1133,35 @@ TEST_F(FinDecExpressTest, GetDataFillsSectionThreeByTheDeclarantChoice) {
   main->Testing_Click();
   EXPECT_EQ(T("a31p"), "$ 5,000");
   EXPECT_EQ(T("a31r"), "$ 3,250");
-  EXPECT_EQ(T("d31rCurrent"), "$500");
-  EXPECT_EQ(T("f32pCurrent"), "$500");
+  EXPECT_EQ(T("d31rCurrent"), "$ 500.00");
+  EXPECT_EQ(T("f32pCurrent"), "$ 500.00");
   EXPECT_EQ(T("d31pCurrent"), "$");
   EXPECT_EQ(W("FDPetit").Value(), 1);
+
+  // However the express window's box was typed, the maintenance the claimant
+  // receives stands as every amount box shows it, in whichever column the
+  // claimant stands; the gross counts its whole dollars.
+  struct Typed {
+    const char* typed;
+    const char* shown;
+    const char* gross;  // the claimant's: 3,250 + 100 + the maintenance's dollars
+  };
+  for (const Typed& t : {Typed{"395985.20", "$ 395,985.20", "$ 399,335"}, Typed{"$1,200", "$ 1,200.00", "$ 4,550"},
+                         Typed{"$ 75.5", "$ 75.50", "$ 3,426"}}) {
+    for (const char* option : {"FDMother", "FDFather"}) {
+      SCOPED_TRACE(std::string(t.typed) + " " + option);
+      const bool claimantYou = qstrcmp(option, "FDMother") == 0;
+      X("CurrentMaintTransfer").SetText(QString::fromLatin1(t.typed));
+      W(option).SetValue(1);
+      main->Testing_Click();
+      EXPECT_EQ(T(claimantYou ? "d31pCurrent" : "d31rCurrent"), t.shown);
+      EXPECT_EQ(T(claimantYou ? "f32rCurrent" : "f32pCurrent"), t.shown);
+      EXPECT_EQ(T(claimantYou ? "d31rCurrent" : "d31pCurrent"), "$");
+      EXPECT_EQ(T(claimantYou ? "f32pCurrent" : "f32rCurrent"), "$");
+      EXPECT_EQ(T(claimantYou ? "f31p" : "f31r"), t.gross);
+    }
+  }
+  X("CurrentMaintTransfer").SetText(QStringLiteral("$500"));
 
   // A slip in what Get Data takes (the other party's wages as a case file
   // keeps them, the express window's current maintenance) is named before
