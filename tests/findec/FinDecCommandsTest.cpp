@@ -1110,6 +1110,25 @@ class FinDecExpressTest : public FinDecCommandsTest, protected CaseEntry {
     Type(*other, "Earned", "60000");
     TakeIncomes();
   }
+  // The case "Smith v. Jones" in the data folder, and both parties'
+  // declarations of it made by Get Data, each with its declarant's name,
+  // saved under the names proposed.
+  void SaveBothPartysDeclarations() {
+    SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), dir.path());
+    ExpressCase();
+    X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+    express->FinDec_Click();
+    for (const auto& [option, name] : {std::pair{"FDMother", "Anna Quill"}, std::pair{"FDFather", "Robert Quill"}}) {
+      W(option).SetValue(1);
+      main->Testing_Click();
+      Put("Nameof", name);
+      dialogAnswer = std::nullopt;
+      fd->SaveFinDec_Click();
+      const FileDialogOptions o = LastSaveDialogOptions();
+      dialogAnswer = QDir(o.initialFolder).filePath(o.fileName);
+      fd->SaveFinDec_Click();
+    }
+  }
 };
 
 TEST_F(FinDecExpressTest, GetDataFillsSectionThreeByTheDeclarantChoice) {
@@ -1482,21 +1501,7 @@ TEST_F(FinDecExpressTest, ANewCopyReopensADeclaration) {
 // named by the user, and the case saved; then each file opened in a new
 // copy of the program (a process of its own) after the case.
 TEST_F(FinDecExpressTest, EachDeclarationReopenedInANewCopyProposesItsOwnNames) {
-  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), dir.path());
-  ExpressCase();
-  X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
-  express->FinDec_Click();
-  messages.clear();
-  for (const auto& [option, name] : {std::pair{"FDMother", "Anna Quill"}, std::pair{"FDFather", "Robert Quill"}}) {
-    W(option).SetValue(1);
-    main->Testing_Click();
-    Put("Nameof", name);
-    dialogAnswer = std::nullopt;
-    fd->SaveFinDec_Click();
-    const FileDialogOptions o = LastSaveDialogOptions();
-    dialogAnswer = QDir(o.initialFolder).filePath(o.fileName);
-    fd->SaveFinDec_Click();
-  }
+  SaveBothPartysDeclarations();
   ASSERT_TRUE(QFile::copy(Path("Smith v. Jones - Financial Declaration - Other Party.FIN"), Path("Robert Quill.FIN")));
   ASSERT_TRUE(QFile::copy(Path("Smith v. Jones - Financial Declaration - Claimant.FIN"), Path("Smith v. Jones.FIN")));
   // Each party's declaration saved again under names the user types: the
@@ -1552,22 +1557,10 @@ TEST_F(FinDecExpressTest, EachDeclarationReopenedInANewCopyProposesItsOwnNames) 
 // "You" with the declarant's figures.
 TEST_F(FinDecExpressTest, NoRoadProposesTheOtherPartysDeclarationFile) {
   InstallPrintFileProposal();
-  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), dir.path());
-  ExpressCase();
-  X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
-  express->FinDec_Click();
+  SaveBothPartysDeclarations();
   const QString claimantFile = QStringLiteral("Smith v. Jones - Financial Declaration - Claimant");
   const QString otherFile = QStringLiteral("Smith v. Jones - Financial Declaration - Other Party");
   auto at = [&](const QString& file) { return dir.filePath(file); };
-  for (const auto& [option, name] : {std::pair{"FDMother", "Anna Quill"}, std::pair{"FDFather", "Robert Quill"}}) {
-    W(option).SetValue(1);
-    main->Testing_Click();
-    Put("Nameof", name);
-    dialogAnswer = std::nullopt;
-    fd->SaveFinDec_Click();
-    dialogAnswer = at(LastSaveDialogOptions().fileName);
-    fd->SaveFinDec_Click();
-  }
   const QByteArray otherSworn = Bytes(at(otherFile + ".FIN"));
   ASSERT_FALSE(otherSworn.isEmpty());
   // What each save and Save As PDF propose.
