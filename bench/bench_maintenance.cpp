@@ -77,7 +77,7 @@ void BM_MaintenanceRequest(benchmark::State& state) {
     return;
   }
   FinishChildSupport();
-  const float firstSupport = CSForCalculator;
+  const double firstSupport = CSForCalculator;
 
   float award = 0;
   for (auto _ : state) {

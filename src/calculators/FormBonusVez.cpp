@@ -86,8 +86,8 @@ AlimonyBonusFigures RunAlimonyBonus(float bonus) {
 
   AlimonyBonusFigures out;
   // Without an own award the request's award and the support it used are
-  // the figures without the bonus.
-  out.csWithout = ComputeCSFlag != 0 ? CSForCalculator : EngineChildSupport();
+  // the figures without the bonus (the calculator's figures are 4-byte).
+  out.csWithout = ComputeCSFlag != 0 ? ToSingle(CSForCalculator) : EngineChildSupport();
   out.maintWithout = MaintResults.MaintAward;
   // With the user's own award in force the award on hand is the user's,
   // while the run with the bonus gives the recommended one: the award
@@ -138,7 +138,7 @@ AlimonyBonusFigures RunAlimonyBonus(float bonus) {
       ComputeCaseScore();
       // Only a computed award has figures to compare.
       if (CalculateMaint() != MaintRun::Computed) out.refused = true;
-      return Recommended{MaintResults.MaintAward, CSForCalculator};
+      return Recommended{MaintResults.MaintAward, ToSingle(CSForCalculator)};
     };
     if (out.comparedRecommended) {
       const Recommended without = recommended();

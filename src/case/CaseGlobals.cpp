@@ -65,7 +65,7 @@ float ClaimAgeYears = 0;
 float MarriageYears = 0;
 int16_t CaregiverType = 0;
 float ClaimEdSkill = 0;
-float CSForCalculator = 0;
+double CSForCalculator = 0;
 std::string UseNewAwardFlag;
 std::string UseUnallocatedFlag;
 std::string UseNewUnallocatedFlag;

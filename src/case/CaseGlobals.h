@@ -115,8 +115,9 @@ extern float MarriageYears;
 extern int16_t CaregiverType;
 extern float ClaimEdSkill;
 // Monthly child support handed to the maintenance computation, positive when
-// the non-custodial claimant pays.
-extern float CSForCalculator;
+// the non-custodial claimant pays; 8 bytes, so that whatever the child support
+// box holds counts to the dollar (a 4-byte copy read $300,000.49 as $300,001).
+extern double CSForCalculator;
 // "N": a fresh maintenance request starts from the recommended award.
 extern std::string UseNewAwardFlag;
 extern std::string UseUnallocatedFlag;

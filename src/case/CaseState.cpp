@@ -197,6 +197,7 @@ struct FormState {
   QStringList calculatedMark;    // what the worksheet's last calculation left
   QStringList keptEntries;       // the declaration as last saved, opened or cleared
   QString openedName;            // and the name of its file, when that tells no party
+  bool openedClaimant = true;    // and the declarant it was opened or saved with
   std::vector<CaseFileValue> keptCase;  // the case as last saved, opened or cleared
   ChildSupportRecord shownRun;   // the results window's run on the screen
   QString netInForce[2];         // the results window's nets in force
@@ -395,6 +396,7 @@ CaseState CaseState::Capture() {
     if (auto* fd = qobject_cast<Form12*>(f)) {
       fs.keptEntries = fd->KeptEntries();
       fs.openedName = fd->OpenedName();
+      fs.openedClaimant = fd->OpenedClaimant();
     }
     if (auto* express = qobject_cast<Form1*>(f)) fs.keptCase = express->KeptCaseRecord();
     if (auto* results = qobject_cast<Form5*>(f)) {
@@ -437,7 +439,7 @@ void CaseState::PutBack(bool itsAnswers) const {
     }
     if (auto* fd = qobject_cast<Form12*>(f)) {
       fd->SetKeptEntries(fs.keptEntries);
-      fd->SetOpenedName(fs.openedName);
+      fd->SetOpenedName(fs.openedName, fs.openedClaimant);
     }
     if (auto* express = qobject_cast<Form1*>(f)) express->SetKeptCaseRecord(fs.keptCase);
     if (auto* results = qobject_cast<Form5*>(f)) {
@@ -565,7 +567,8 @@ QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
     if (fx.synFlag != fy.synFlag) out << fx.name + QStringLiteral(".SynFlag");
     if (fx.calculatedMark != fy.calculatedMark) out << fx.name + QStringLiteral(".CalculatedMark");
     if (fx.keptEntries != fy.keptEntries) out << fx.name + QStringLiteral(".KeptEntries");
-    if (fx.openedName != fy.openedName) out << fx.name + QStringLiteral(".OpenedName");
+    if (fx.openedName != fy.openedName || fx.openedClaimant != fy.openedClaimant)
+      out << fx.name + QStringLiteral(".OpenedName");
     if (fx.keptCase != fy.keptCase) out << fx.name + QStringLiteral(".KeptCase");
     if (!(fx.shownRun == fy.shownRun)) out << fx.name + QStringLiteral(".ShownRun");
     if (fx.netInForce[0] != fy.netInForce[0] || fx.netInForce[1] != fy.netInForce[1])

@@ -838,7 +838,7 @@ int16_t Form1::CheckDataEntry2() {
   if (!Selected(*this, "NoMinorOption")) {
     // The box the user types it in was read first (CheckDataEntry1); hidden,
     // it holds the program's own transfer.
-    CSForCalculator = ToSingle(NumberBoxValue(childSupport));
+    CSForCalculator = NumberBoxValue(childSupport);
   }
 
   if (childSupport.Enabled() && CSForCalculator > 0 && CustodyType == "NonCust" &&

@@ -154,7 +154,7 @@ void Form1::AlimonyButton_Click() {
   MaintenanceMonthly = 0;
   // The child support typed on the window; a slip there is named by the
   // entry check below before anything is computed from it.
-  if (ComputeCSFlag == 0) CSForCalculator = ToSingle(NumberBoxValue(C(QStringLiteral("ChildSupport"))));
+  if (ComputeCSFlag == 0) CSForCalculator = NumberBoxValue(C(QStringLiteral("ChildSupport")));
   if (CheckDataEntry1() == 1 || CheckDataEntry2() == 1) return;
   // The current maintenance the user typed is cleared before the entry check
   // reads it, since the maintenance is what is computed; a request that does

@@ -12,7 +12,7 @@ using K = FinDecItemKind;
 
 constexpr FinDecItem kItems[] = {
     {K::Text, "County"}, {K::Text, "Petit"}, {K::Text, "Respond"}, {K::Text, "No"}, {K::Reserved, nullptr},
-    {K::Reserved, nullptr}, {K::Text, "Nameof"}, {K::Reserved, nullptr}, {K::Reserved, nullptr}, {K::Total, "a1"},
+    {K::Reserved, nullptr}, {K::Text, "Nameof"}, {K::Declarant, nullptr}, {K::Reserved, nullptr}, {K::Total, "a1"},
     {K::Total, "b1"}, {K::Total, "c1"}, {K::Total, "d1"}, {K::Total, "e1"}, {K::Text, "a21"}, {K::Text, "a22"},
     {K::Reserved, nullptr}, {K::Reserved, nullptr}, {K::Check, "X23a"}, {K::Check, "X23b"}, {K::Reserved, nullptr},
     {K::Reserved, nullptr}, {K::Reserved, nullptr}, {K::Text, "b23"}, {K::Text, "c23"}, {K::Amount, "d23"},
@@ -84,6 +84,18 @@ double FourDecimals(double v) { return std::round(v * 10000.0) / 10000.0; }
 QString WithoutQuotes(QString text) {
   text.replace(QLatin1Char('"'), QLatin1Char('\''));
   return text;
+}
+
+// The declarant as item 8 keeps it.
+const QString kClaimant = QStringLiteral("Claimant");
+const QString kOtherParty = QStringLiteral("Other Party");
+
+std::optional<bool> DeclarantHeld(const CaseFileValue& v) {
+  if (v.type() != CaseFileValue::Type::Text) return std::nullopt;
+  const QString held = v.toText().simplified();
+  if (held.compare(kClaimant, Qt::CaseInsensitive) == 0) return true;
+  if (held.compare(kOtherParty, Qt::CaseInsensitive) == 0) return false;
+  return std::nullopt;
 }
 
 FinDecReadResult Failure(FinDecFileError e, int item, int itemsRead = 0, QString held = QString()) {
@@ -160,6 +172,11 @@ QByteArray WriteFinDecFile(const FinDecFileData& data) {
         values.push_back(CaseFileValue::Number(std::isfinite(p) ? FourDecimals(p) : 10));
         break;
       }
+      case K::Declarant:
+        values.push_back(CaseFileValue::Text(!data.claimantDeclares   ? QString()
+                                              : *data.claimantDeclares ? kClaimant
+                                                                       : kOtherParty));
+        break;
       case K::Reserved:
         values.push_back(CaseFileValue::Text(QString()));
         break;
@@ -197,6 +214,7 @@ FinDecFileError ItemProblem(int i, const CaseFileValue& v) {
       if (WithoutQuotes(v.toText()).trimmed().isEmpty()) return FinDecFileError::BadFontName;
       break;
     case K::Text:
+    case K::Declarant:
     case K::Reserved:
       break;
   }
@@ -304,6 +322,9 @@ FinDecReadResult ReadFinDecFile(QByteArrayView bytes) {
         break;
       case K::PrintSize:
         d.printSize = *FontSize(v);
+        break;
+      case K::Declarant:
+        d.claimantDeclares = DeclarantHeld(v);
         break;
       case K::Reserved:
         break;

@@ -16,6 +16,12 @@
 // (StoredAmountUnfit, the rule of the case file's amounts: NaN, an infinity,
 // a number beyond the item's largest figure (Largest), a #NULL#); words
 // ("abc") open as saved, as in the case file's amount boxes.
+//
+// Item 8, which earlier editions left empty and no reader used, keeps whose
+// declaration the file is: "Claimant" or "Other Party", the party of the
+// express window whose figures stand in the declarant's column ("You").
+// Read only for that: a file of an earlier edition, whatever it left there,
+// keeps no declarant (its name may tell it, Form12::ClaimantDeclaresByName).
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -35,6 +41,7 @@ enum class FinDecItemKind : uint8_t {
   FontSize,   // item 196: the size of the declaration's font in points
   FontName,   // item 197: its face
   PrintSize,  // item 213: the printed size in points
+  Declarant,  // item 8: whose declaration it is, "Claimant" or "Other Party"
   Reserved,   // always written "", never used
 };
 
@@ -48,6 +55,7 @@ inline constexpr int ItemCount = 239;
 inline constexpr int FontSizeItem = 196;
 inline constexpr int FontNameItem = 197;
 inline constexpr int PrintSizeItem = 213;
+inline constexpr int DeclarantItem = 8;
 // The last item of each segment.
 inline constexpr std::array<int, 8> SegmentEnds = {197, 211, 212, 213, 215, 234, 235, 239};
 // The items in order; Item(1) is the first.
@@ -76,6 +84,10 @@ struct FinDecFileData {
   std::optional<double> printSize;
   // Items the file held: a valid length, at most 239.
   int itemCount = FinDecFileRecord::ItemCount;
+  // Whether the claimant of the express window is the declarant (true) or
+  // the other party (false); none for a file that does not say (an earlier
+  // edition's).
+  std::optional<bool> claimantDeclares;
 };
 
 // The whole file for the declaration: 239 items, one line. A double quote in

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -121,6 +122,7 @@ QString BoxCalled(Form12& fd, int item) {
     case FinDecItemKind::FontSize: return QStringLiteral("The Declaration's Font Size");
     case FinDecItemKind::FontName: return QStringLiteral("The Declaration's Font");
     case FinDecItemKind::PrintSize: return QStringLiteral("The Declaration's Print Size");
+    case FinDecItemKind::Declarant: return QStringLiteral("The Declarant");
     default: break;
   }
   if (const Control* c = it.box ? fd.Find(box) : nullptr)
@@ -309,8 +311,10 @@ void Form12::PreviewFinDec_Click() {
       std::nullopt, DocumentName());
 }
 
+bool Form12::NamedByItsFile() { return !openedName_.isEmpty() && openedClaimant_ == ClaimantIsDeclarant(); }
+
 QString Form12::DocumentName() {
-  if (openedName_.isEmpty())
+  if (!NamedByItsFile())
     return FormVS::DocumentNameOf(QStringLiteral("FD")) +
            (ClaimantIsDeclarant() ? QStringLiteral(" - Claimant") : QStringLiteral(" - Other Party"));
   // The proposal puts the case's name first: a file already named by the
@@ -328,7 +332,7 @@ QString Form12::DocumentName() {
 
 QString Form12::OwnFileName() {
   const QString ext = QLatin1Char('.') + kExtension;
-  if (!openedName_.isEmpty()) return ProposedFileName(QString(), openedName_, ext);
+  if (NamedByItsFile()) return ProposedFileName(QString(), openedName_, ext);
   return ProposedFileName(CaseName(), DocumentName(), ext);
 }
 
@@ -340,8 +344,13 @@ std::optional<bool> Form12::ClaimantDeclaresByName(const QString& path) {
     const QStringView before = QStringView(name).chopped(party.size()).trimmed();
     return before.isEmpty() || before.endsWith(QLatin1Char('-'));
   };
-  if (endsWithParty(QLatin1String("Claimant"))) return true;
-  if (endsWithParty(QLatin1String("Other Party"))) return false;
+  // A name that names the other party too ("Smith - Claimant v Jones -
+  // Other Party") says whose case it is, not whose declaration.
+  static const QRegularExpression claimant(QStringLiteral("\\bclaimant\\b"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression otherParty(QStringLiteral("\\bother\\s+party\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  if (endsWithParty(QLatin1String("Claimant")) && !name.contains(otherParty)) return true;
+  if (endsWithParty(QLatin1String("Other Party")) && !name.contains(claimant)) return false;
   return std::nullopt;
 }
 
@@ -349,6 +358,12 @@ void Form12::ShowDeclarant(bool claimant) {
   // As ClaimantIsDeclarant reads the options with the hidden pair.
   const bool petitioner = C(QStringLiteral("FDPetit")).Value() != 0;
   C(QLatin1String(claimant == petitioner ? "FDMother" : "FDFather")).SetValue(1);
+}
+
+void Form12::NoteOwnFile(const QString& path, bool saved) {
+  if (ClaimantDeclaresByName(path)) openedName_.clear();
+  else if (!saved || !openedName_.isEmpty()) openedName_ = QFileInfo(path).completeBaseName();
+  openedClaimant_ = ClaimantIsDeclarant();
 }
 
 void Form12::PrinterSetup_Click() { ChoosePrinterSetup(this); }
@@ -490,6 +505,8 @@ bool Form12::SaveFinDec(const QString& path) {
   d.fontSize = FDPrintFont.size;
   d.fontName = FDPrintFont.name;
   d.printSize = FDPrintFontSize;
+  // The file is its declarant's whatever its name.
+  d.claimantDeclares = ClaimantIsDeclarant();
   // A box holding what the file's reader refuses (an amount beyond any amount) would
   // make a file that never opens again: it is named, and nothing is written.
   const QByteArray bytes = WriteFinDecFile(d);
@@ -532,8 +549,10 @@ bool Form12::SaveFinDec(const QString& path) {
   const UserSave saved = SaveAskingUser(this, path, bytes, QStringLiteral("Financial Declaration"), another, MaxFinDecFileBytes);
   if (saved.saved) {
     MarkEntriesKept();
-    // A declaration named by its file is named by the file it now is.
-    if (!openedName_.isEmpty()) openedName_ = QFileInfo(saved.path).completeBaseName();
+    // A declaration named by its file is named by the file it now is; one
+    // saved under a name that tells a party, by its declarant, whom the
+    // file now keeps.
+    NoteOwnFile(saved.path, true);
     return true;
   }
   if (saved.problem.isEmpty()) return false;  // the user chose to save nothing
@@ -624,17 +643,16 @@ bool Form12::OpenFinDec(const QString& path) {
   // The current maintenance as the court reads it, whatever the file's
   // edition wrote (one that cannot be put so is named when it is read).
   PutCurrentMaintenanceAsCourtReads();
-  // The file keeps no declarant. Its name tells whose it is, as the save
-  // proposes it, and the declarant options then show that party: the names
-  // proposed, Get Data and Estimate Taxes follow it. A name that tells no
-  // party leaves the options as they were, and the names proposed are the
-  // file's own, never a party's that could be the other's declaration.
-  if (const std::optional<bool> claimant = ClaimantDeclaresByName(path)) {
+  // The declarant options show whose declaration it is, as the file keeps
+  // it, whatever its name; a file of an earlier edition keeps no declarant,
+  // and its name tells it as the save proposed it. The names proposed, Get
+  // Data and Estimate Taxes follow the options. A file whose name tells no
+  // party of an earlier edition leaves the options as they were; the names
+  // proposed for one whose name tells no party are the file's own, never a
+  // party's that could be the other's declaration.
+  if (const std::optional<bool> claimant = d.claimantDeclares ? d.claimantDeclares : ClaimantDeclaresByName(path))
     ShowDeclarant(*claimant);
-    openedName_.clear();
-  } else {
-    openedName_ = QFileInfo(path).completeBaseName();
-  }
+  NoteOwnFile(path, false);
   memory_seams::Reached(memory_seams::Step::OpenDeclaration, after + 2);
   MarkEntriesKept();
   NoteFileOnScreen(path);

@@ -61,21 +61,33 @@ class Form12 : public Form, public KeptDocument {
   // paper a file of its own, so that printing one never offers to replace
   // the other's. A declaration opened from a file whose name tells no party
   // is called by that file ("<case> - Robert Quill.pdf" for "Robert
-  // Quill.FIN"), the case's name not said twice.
+  // Quill.FIN"), the case's name not said twice, while its declarant stays
+  // the one it was opened with.
   QString DocumentName();
   // The declaration's own file name its save proposes: "<case> - Financial
   // Declaration - Claimant.FIN" by the declarant, or the name of the file
-  // it was opened from (or last saved to) when that name tells no party.
+  // it was opened from (or last saved to) when that name tells no party and
+  // its declarant is still the one it was opened or saved with. No name
+  // proposed is ever the other party's: a file whose name tells a party is
+  // proposed by the declarant the file keeps, whatever party its name says.
   QString OwnFileName();
   // Whose declaration a file is by its name, as the save proposes it: one
   // ending "- Claimant" is the claimant's (true), "- Other Party" the other
-  // party's (false); any other name tells nothing. The file does not keep
-  // its declarant.
+  // party's (false); any other name, and one that names both parties
+  // ("Smith - Claimant v Jones - Other Party"), tells nothing. Read for a
+  // file of an earlier edition, which does not keep its declarant
+  // (FinDecFileData::claimantDeclares).
   static std::optional<bool> ClaimantDeclaresByName(const QString& path);
   // The name of the file the declaration was opened from when that name
-  // tells no party (then kept for the names proposed), else empty.
+  // tells no party (then kept for the names proposed), else empty, and the
+  // declarant it was opened or saved with: the names follow the file only
+  // while that declarant stands.
   const QString& OpenedName() const { return openedName_; }
-  void SetOpenedName(const QString& name) { openedName_ = name; }
+  bool OpenedClaimant() const { return openedClaimant_; }
+  void SetOpenedName(const QString& name, bool claimant) {
+    openedName_ = name;
+    openedClaimant_ = claimant;
+  }
 
   // --- The declaration as a document of its own --------------------------------
   // The entries a declaration file keeps (its texts and amounts, the two
@@ -149,9 +161,17 @@ class Form12 : public Form, public KeptDocument {
   // Selects the declarant option that shows the claimant (or the other
   // party) as the declarant.
   void ShowDeclarant(bool claimant);
+  // After the declaration was opened from or saved to `path`: whether the
+  // names proposed follow that file (a name that tells no party) or the
+  // declarant (one that tells a party); `saved` keeps a declaration named
+  // by the declarant so when saved under a name of the user's.
+  void NoteOwnFile(const QString& path, bool saved);
+  // Whether the names proposed are the file's own (OpenedName).
+  bool NamedByItsFile();
   void Rescale(double zoom, bool reduced);
   QStringList kept_;
   QString openedName_;
+  bool openedClaimant_ = true;
   std::vector<Control*> fieldControls_;
   std::vector<std::array<Control*, 2>> totalControls_;
   double fitScaleX_ = 1;

@@ -4,6 +4,7 @@
 #include "case/Form1.h"
 #include "findec/FinDecGlobals.h"
 #include "findec/Form12.h"
+#include "income/CurrentMaintenanceLines.h"
 #include "income/IncomeWindows.h"
 #include "income/MonthlyIncome.h"
 #include "income/PartyIncomeBlock.h"
@@ -125,15 +126,14 @@ void MDIForm1::Testing_Click() {
   const PartyMonthlyIncome otherParty = MonthlyIncomeOf(PartyIncome, false);
 
   Form12& fd = Forms::Get<Form12>();
-  // The current maintenance: the express window's text as it stands when
-  // the other party pays the claimant; when the claimant pays, the amount
-  // on the claimant's paid line and the other party's received line, as
-  // the court reads them (`CurrentMaintenanceOf`).
+  // The current maintenance, as the court reads it (`CurrentMaintenanceOf`):
+  // received by one party and paid by the other, each line an amount to the
+  // cent in the form of the worksheet's lines 1d and 2g ("$ 2,150.40",
+  // `PutMaintenanceAmount`), whichever party pays and however the express
+  // window's box was typed.
   const Control& transferBox = Forms::Get<Form1>().C(QStringLiteral("CurrentMaintTransfer"));
   const CurrentMaintenance current = CurrentMaintenanceOf(NumberBoxValue(transferBox));
-  const QString currentText = current.claimantPays > 0 ? Format(current.claimantPays, QStringLiteral("$ ###,###.#0"))
-                                                       : transferBox.Text();
-  auto maintenanceText = [&](double amount) { return amount > 0 ? currentText : QString(); };
+  auto putMaintenance = [&](const char* box, double amount) { PutMaintenanceAmount(fd.C(QLatin1String(box)), amount); };
   const QString pattern = QStringLiteral("$ ###,###");
   auto put = [&](const char* box, double dollars) { fd.C(QLatin1String(box)).SetText(Format(dollars, pattern)); };
   auto putText = [&](const char* box, const QString& text) { fd.C(QLatin1String(box)).SetText(text); };
@@ -147,7 +147,7 @@ void MDIForm1::Testing_Click() {
     put(b("b31p", "b31r"), m.interest.dollars);
     put(b("c31p", "c31r"), m.business.dollars);
     put(b("d31p", "d31r"), m.priorMaintenance.dollars);
-    putText(b("d31pCurrent", "d31rCurrent"), maintenanceText(current.Received(isClaimant)));
+    putMaintenance(b("d31pCurrent", "d31rCurrent"), current.Received(isClaimant));
     put(b("e31p", "e31r"), m.OtherIncome());
   };
   // The deductions of one party into one column.
@@ -159,7 +159,7 @@ void MDIForm1::Testing_Click() {
     put(b("e32p", "e32r"), m.pensionPlan.dollars);
     put(b("e132p", "e132r"), m.voluntaryRetirement.dollars);
     put(b("f32p", "f32r"), m.priorMaintenancePaid.dollars);
-    putText(b("f32pCurrent", "f32rCurrent"), maintenanceText(current.Paid(isClaimant)));
+    putMaintenance(b("f32pCurrent", "f32rCurrent"), current.Paid(isClaimant));
     putText(b("g32p", "g32r"), QString());
   };
 

@@ -90,8 +90,9 @@ struct MaintenanceCase : CaseFacts {
   int16_t applyMaintToCSFlag = 0;
   int16_t computeCSFlag = 1;
   // Monthly child support between the parties (positive: the claimant
-  // receives; for a non-custodial claimant positive means the claimant pays).
-  float csForCalculator = 0;
+  // receives; for a non-custodial claimant positive means the claimant pays),
+  // in 8 bytes as the box it comes from.
+  double csForCalculator = 0;
   // "Y" while the user's new award replaces the recommended one, and that
   // award (yearly).
   std::string useNewAwardFlag = "N";
@@ -141,7 +142,7 @@ struct ChildSupportRerunResult {
   // maintenance; then nothing below is valid and nothing was changed.
   MaintenanceRefusal refusal = MaintenanceRefusal::None;
   PartyTaxResults taxes;
-  float csForCalculator = 0;
+  double csForCalculator = 0;
   float claimExpenseMonthly = 0, otherExpenseMonthly = 0;
 };
 using ChildSupportRerun = std::function<ChildSupportRerunResult(float maintenanceMonthly)>;
@@ -191,7 +192,7 @@ struct MaintenanceOutcome {
   // whether one ran.
   bool childSupportRerun = false;
   float maintenanceMonthly = 0;
-  float csForCalculator = 0;
+  double csForCalculator = 0;
   // A case without minors has no child expenses: the caller clears its
   // health care and special expense amounts.
   bool clearedChildExpenses = false;

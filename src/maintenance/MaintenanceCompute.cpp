@@ -135,7 +135,7 @@ struct Run {
   // Monthly expenses, the child ones cleared without minors.
   float claimDayCare, otherDayCare, claimHealth, otherHealth, claimSpecial, otherSpecial;
   double claimAdjustments = 0, otherAdjustments = 0;
-  float cs = 0;  // monthly child support as the run stands
+  double cs = 0;  // monthly child support as the run stands
   float claimBaseExpenses = 0, otherBaseExpenses = 0;  // yearly
 
   Run(const MaintenanceCase& m, const PartyIncomeBlock& i, const TaxSequenceControls& c, PartyTaxResults& t,
@@ -219,7 +219,7 @@ struct Run {
     out.claimExpenseCredit = ToSingle(12.0 * cr.claimExpenseMonthly);
     out.otherExpenseCredit = ToSingle(12.0 * cr.otherExpenseMonthly);
     // The transfer in the whole dollars the results window states.
-    cs = ToSingle(WholeDollars(cr.csForCalculator));
+    cs = WholeDollars(cr.csForCalculator);
   }
 
   // A party's table with the award: each line in whole dollars, from the
@@ -411,7 +411,7 @@ struct Run {
     }
 
     // 12. Maintenance base incomes.
-    const double csYear = 12.0 * static_cast<double>(cs);
+    const double csYear = 12.0 * cs;
     const double csSign = mc.custodyType == "NonCust" ? -1 : 1;
     const double claimBaseIncome = claim.Gross() + cf.taxFreeGrossUp - claim.FICA() - claim.MaintPaidOld() -
                                    claim.MaintPaidNew() - cf.expense * claim.SecFamSupport() -

@@ -26,7 +26,7 @@ struct MaintenanceBasis : CaseFacts {
   PartyTaxResults taxes;
   PartyIncomeBlock income;
   // CSForCalculator as the run left it: monthly.
-  float childSupport = 0;
+  double childSupport = 0;
 
   bool operator==(const MaintenanceBasis&) const = default;
 };

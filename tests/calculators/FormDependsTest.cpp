@@ -126,6 +126,44 @@ TEST_F(FormDependsTest, MovingTheChildTaxCreditPrintsTheDifferencesAndPutsTheCas
   EXPECT_EQ(Snapshot(), before);
 }
 
+// Each party's taxes before and after are its taxes less its credits: an
+// other party who already claims one child under 17 and gains the second.
+// The claimant (head of household, 48,000) owes 3,240 with one child's credit
+// of 2,000 and none without; the other party (single, 72,000, taxable 59,600)
+// owes 987.50 + 3,630 + 4,284.50 = 8,902 with the credits of one child, 2,000,
+// and of two, 4,000, both within its tax. A month: the claimant nets
+// 4,000 - 270 + 167 - 306 = 3,591 before and 4,000 - 270 - 306 = 3,424 after;
+// the other party 6,000 - 742 + 167 - 459 = 4,966 before and
+// 6,000 - 742 + 333 - 459 = 5,132 after. Both combined nets read the 8,600
+// row, 1,000 a child: 2,000 x 4,966 / 8,557 = 1,160.69 -> 1,161 before and
+// 2,000 x 5,132 / 8,556 = 1,199.63 -> 1,200 after.
+TEST_F(FormDependsTest, TheTaxesBeforeAndAfterAreLessEachPartysCredits) {
+  EnterCase("4000", "6000");
+  Enter("ClaimDepend17", "1");
+  Enter("PayerDepend17", "1");
+  Open();
+  const CaseSnapshot before = Snapshot();
+  D("ClaimDepend17").SetText(QStringLiteral("0"));
+  D("PayerDepend17").SetText(QStringLiteral("2"));
+  D("Calculate").RunClick();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(PicLines(D("Picture4")),
+            (std::vector<QString>{" Original Child Support = $1161 ($13932/Yr)",
+                                  " Child Support/Mo After Revised Dependencies And/Or Overnights = $1200 ($14400/Yr)",
+                                  " Difference In Child Support Amounts = $39 ($468/Yr)"}));
+  // The claimant pays 2,000 more tax and receives 468 more: 1,532 less a
+  // year; the other party pays 2,000 less tax and 468 more support.
+  EXPECT_EQ(PicLines(D("Pictures", 0)),
+            (std::vector<QString>{" Claimant's Income Adjustments /Yr", "  Increase In Child Support Received/Yr   |$468+",
+                                  "  Increase In Tax Paid/Yr   |-$2000", "|----------",
+                                  "  Decrease In Net Income/Yr:   |-$1532"}));
+  EXPECT_EQ(PicLines(D("Pictures", 1)),
+            (std::vector<QString>{" Other Party's Income Adjustments/Yr", "  Increase In Child Support Paid/Yr   |-$468",
+                                  "  Decrease In Tax Paid/Yr   |$2000+", "|----------",
+                                  "  Increase In Net Income/Yr:   |$1532+"}));
+  EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(FormDependsTest, RefusedEntriesChangeNothing) {
   EnterCase();
   Open();

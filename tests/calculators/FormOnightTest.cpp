@@ -33,6 +33,9 @@ TEST(OvernightCount, CountsAndChecks) {
   };
   const Case cases[] = {
       {"the worked schedule", [](OvernightSchedule&) {}, OvernightCheck::Passed, 159},
+      // Two weeks of breaks split in halves are one week's 7 nights.
+      {"breaks split in halves", [](OvernightSchedule& s) { s.breaks = VC::Halves; }, OvernightCheck::Passed,
+       111 + 7 + 7 + 35},
       {"weeks of 36.5 and 2.5", [](OvernightSchedule& s) { s.schoolWeeks = 36.5, s.xmassWeeks = 2.5; },
        OvernightCheck::Passed, 109.5 + 8.75 + 6 + 35},
       // 30.1 + 1.3 + 2 + 18.6 adds up to 52.00000000000001 in doubles: only a
@@ -166,6 +169,33 @@ TEST_F(FormOnightTest, TheWindowReadsItsBoxesAndShowsTheTotal) {
   EXPECT_EQ(O("OtherNights").Text(), "0");
   Calculate();
   EXPECT_EQ(TakeMessages().size(), 1);
+}
+
+// Each choice of a vacation period, clicked as the user clicks it, counts
+// its own nights: 6 nights a fortnight over 37 school weeks are 111; two
+// weeks split in halves are 7, continued on the school schedule 6; eleven
+// summer weeks in halves 38.5, continued 33, continued with 2 weeks each
+// 6 x 7 / 2 + 14 = 35.
+TEST_F(FormOnightTest, EachVacationChoiceCountsItsOwnNights) {
+  struct Row {
+    const char *xmass, *breaks, *summer;
+    const char* summerConWeeks;
+    const char* total;
+  };
+  const Row rows[] = {
+      {"XMassHalf", "BreakHalf", "SummerConPlus", "2", "160.0"},  // 111 + 7 + 7 + 35
+      {"XMassCon", "BreakHalf", "SummerHalf", "", "162.5"},       // 111 + 6 + 7 + 38.5
+      {"XMassHalf", "BreakCon", "SummerCon", "", "157.0"},        // 111 + 7 + 6 + 33
+  };
+  Put("SchoolNights", "6");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.total);
+    for (const char* option : {r.xmass, r.breaks, r.summer}) O(option).SetValue(1);
+    Put("SummerConWeeks", r.summerConWeeks);
+    Calculate();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(O("TotalNights").Text(), r.total);
+  }
 }
 
 TEST_F(FormOnightTest, TheScreenImageGivesTheWindowBack) {

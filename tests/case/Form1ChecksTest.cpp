@@ -203,11 +203,11 @@ TEST_F(Form1ChecksTest, OddTextInAnyBoxIsRefusedOrReadNeverFails) {
           EXPECT_TRUE(m.title == kError || m.title == kWarning) << m.title.toStdString();
         if (r1 != 0 || r2 != 0) continue;
         for (float v : {ClaimStateTaxRate, OtherStateTaxRate, ClaimStateTaxEntry, OtherStateTaxEntry,
-                        ClaimTimeFraction, ClaimYearNights, OtherYearNights, CSForCalculator, ClaimAgeYears,
-                        MarriageYears, ClaimEdSkill})
+                        ClaimTimeFraction, ClaimYearNights, OtherYearNights, ClaimAgeYears, MarriageYears,
+                        ClaimEdSkill})
           EXPECT_TRUE(std::isfinite(v));
         for (double v : {ClaimDayCareAmt, OtherDayCareAmt, ClaimSpecialAmt, OtherSpecialAmt, ClaimHealthCareAmt,
-                         OtherHealthCareAmt, MaintenanceMonthly})
+                         OtherHealthCareAmt, MaintenanceMonthly, CSForCalculator})
           EXPECT_TRUE(std::isfinite(v));
         for (const auto& tier : ChildAgesByTier)
           for (float age : tier) EXPECT_TRUE(std::isfinite(age));

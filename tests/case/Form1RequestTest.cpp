@@ -761,8 +761,8 @@ class MaintenanceRoadTest : public Form1RequestTest {
 
   // What a refusal must leave as it found it.
   struct Found {
-    float award, suggested, claimNet, otherNet, cs;
-    double monthly;
+    float award, suggested, claimNet, otherNet;
+    double cs, monthly;
     float otherTax;
     double csAmount;
     std::string useNew;

@@ -342,8 +342,9 @@ TEST_F(FinDecCommandsTest, ADeclarationSavedAndOpenedComesBackBoxForBox) {
   EXPECT_TRUE(messages.empty());
   auto now = Sheet();
   EXPECT_EQ(now["b33p"], "kept");  // not in the file
-  EXPECT_EQ(now["FDFather"], "1");
-  for (const char* n : {"b33p", "b33r", "c33p", "c33r", "FDFather", "FDMother"}) now[n] = saved.at(n);
+  // The file keeps its declarant, the claimant, whatever was chosen since.
+  EXPECT_EQ(now["FDMother"], "1");
+  for (const char* n : {"b33p", "b33r", "c33p", "c33r"}) now[n] = saved.at(n);
   EXPECT_EQ(now, saved);
   EXPECT_EQ(FDPrintFont.name, "Verdana");
   EXPECT_DOUBLE_EQ(FDPrintFont.size, 9);
@@ -449,7 +450,7 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
       {QByteArray(4096, '\0'), notOne + "It Holds Characters That No Financial Declaration File Holds"},
       {QByteArray("Dear Ann, see you Monday.\r\n"),
        notOne + "It Holds Only 2 Values, Where A Financial Declaration File Holds 239"},
-      {whole.left(400) + "\"unbalanced",
+      {whole.left(whole.indexOf('"' + T("c31p").toLatin1() + '"')) + "\"unbalanced",
        "It Ends Early: It Stops Inside The Text Of The \"Income from business\" Box (You) Of The Financial "
        "Declaration"},
       {nul, notOne + "It Holds Characters That No Financial Declaration File Holds"},
@@ -1019,11 +1020,12 @@ TEST_F(FinDecCommandsTest, EveryOpenOfATornDeclarationNamesTheKeptCopy) {
   }
 }
 
-// A file's name tells its declarant only as the save proposes it, its
-// party ending the name after a dash or alone, in any case of letters; any
-// other name tells nothing, the options stay as they were, and the file is
-// proposed under its own name.
-TEST_F(FinDecCommandsTest, AnOpenedFilesNameTellsItsDeclarantOnlyAsTheSaveProposesIt) {
+// A file of an earlier edition keeps no declarant: its name tells it only
+// as the save proposes it, its party ending the name after a dash or alone,
+// in any case of letters, and no other party named in it; any other name
+// tells nothing, the options stay as they were, and the file is proposed
+// under its own name.
+TEST_F(FinDecCommandsTest, AnEarlierEditionsFileNameTellsItsDeclarantOnlyAsTheSaveProposesIt) {
   struct Row {
     const char* file;
     const char* before;  // the declarant option chosen before the open
@@ -1035,11 +1037,20 @@ TEST_F(FinDecCommandsTest, AnOpenedFilesNameTellsItsDeclarantOnlyAsTheSavePropos
       {"smith - other party.FIN", "FDMother", "FDFather", "Financial Declaration - Other Party.FIN"},
       {"NonClaimant.FIN", "FDFather", "FDFather", "NonClaimant.FIN"},
       {"Claimant v. Other Party, draft.FIN", "FDMother", "FDMother", "Claimant v. Other Party, draft.FIN"},
+      // Both parties named: whose case, not whose declaration.
+      {"Smith - Claimant v Jones - Other Party.FIN", "FDMother", "FDMother",
+       "Smith - Claimant v Jones - Other Party.FIN"},
+      {"Jones - Other Party v Smith - Claimant.FIN", "FDFather", "FDFather",
+       "Jones - Other Party v Smith - Claimant.FIN"},
   };
   ASSERT_TRUE(fd->SaveFinDec(Path("saved.FIN")));
+  // As an earlier edition wrote it: nothing where the declarant now stands.
+  QByteArray earlier = Bytes(Path("saved.FIN"));
+  ASSERT_EQ(earlier.count("\"Claimant\""), 1);
+  earlier.replace("\"Claimant\"", "\"\"");
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);
-    ASSERT_TRUE(QFile::copy(Path("saved.FIN"), Path(r.file)));
+    Write(Path(r.file), earlier);
     W(r.before).SetValue(1);
     dialogAnswer = Path(r.file);
     fd->OpenFinDec_Click();
@@ -1099,6 +1110,25 @@ class FinDecExpressTest : public FinDecCommandsTest, protected CaseEntry {
     Type(*other, "Earned", "60000");
     TakeIncomes();
   }
+  // The case "Smith v. Jones" in the data folder, and both parties'
+  // declarations of it made by Get Data, each with its declarant's name,
+  // saved under the names proposed.
+  void SaveBothPartysDeclarations() {
+    SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), dir.path());
+    ExpressCase();
+    X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+    express->FinDec_Click();
+    for (const auto& [option, name] : {std::pair{"FDMother", "Anna Quill"}, std::pair{"FDFather", "Robert Quill"}}) {
+      W(option).SetValue(1);
+      main->Testing_Click();
+      Put("Nameof", name);
+      dialogAnswer = std::nullopt;
+      fd->SaveFinDec_Click();
+      const FileDialogOptions o = LastSaveDialogOptions();
+      dialogAnswer = QDir(o.initialFolder).filePath(o.fileName);
+      fd->SaveFinDec_Click();
+    }
+  }
 };
 
 TEST_F(FinDecExpressTest, GetDataFillsSectionThreeByTheDeclarantChoice) {
@@ -1111,8 +1141,10 @@ TEST_F(FinDecExpressTest, GetDataFillsSectionThreeByTheDeclarantChoice) {
   EXPECT_EQ(T("b31p"), "$ 100");
   EXPECT_EQ(T("c32p"), "$ 20");
   EXPECT_EQ(T("f32p"), "$ 150");
-  EXPECT_EQ(T("d31pCurrent"), "$500");
-  EXPECT_EQ(T("f32rCurrent"), "$500");
+  // The current maintenance the claimant receives, to the cent in the form
+  // of every amount box.
+  EXPECT_EQ(T("d31pCurrent"), "$ 500.00");
+  EXPECT_EQ(T("f32rCurrent"), "$ 500.00");
   EXPECT_EQ(T("d31rCurrent"), "$");
   EXPECT_EQ(T("f32pCurrent"), "$");
   EXPECT_EQ(T("a31r"), "$ 5,000");
@@ -1131,10 +1163,35 @@ TEST_F(FinDecExpressTest, GetDataFillsSectionThreeByTheDeclarantChoice) {
   main->Testing_Click();
   EXPECT_EQ(T("a31p"), "$ 5,000");
   EXPECT_EQ(T("a31r"), "$ 3,250");
-  EXPECT_EQ(T("d31rCurrent"), "$500");
-  EXPECT_EQ(T("f32pCurrent"), "$500");
+  EXPECT_EQ(T("d31rCurrent"), "$ 500.00");
+  EXPECT_EQ(T("f32pCurrent"), "$ 500.00");
   EXPECT_EQ(T("d31pCurrent"), "$");
   EXPECT_EQ(W("FDPetit").Value(), 1);
+
+  // However the express window's box was typed, the maintenance the claimant
+  // receives stands as every amount box shows it, in whichever column the
+  // claimant stands; the gross counts its whole dollars.
+  struct Typed {
+    const char* typed;
+    const char* shown;
+    const char* gross;  // the claimant's: 3,250 + 100 + the maintenance's dollars
+  };
+  for (const Typed& t : {Typed{"395985.20", "$ 395,985.20", "$ 399,335"}, Typed{"$1,200", "$ 1,200.00", "$ 4,550"},
+                         Typed{"$ 75.5", "$ 75.50", "$ 3,426"}}) {
+    for (const char* option : {"FDMother", "FDFather"}) {
+      SCOPED_TRACE(std::string(t.typed) + " " + option);
+      const bool claimantYou = qstrcmp(option, "FDMother") == 0;
+      X("CurrentMaintTransfer").SetText(QString::fromLatin1(t.typed));
+      W(option).SetValue(1);
+      main->Testing_Click();
+      EXPECT_EQ(T(claimantYou ? "d31pCurrent" : "d31rCurrent"), t.shown);
+      EXPECT_EQ(T(claimantYou ? "f32rCurrent" : "f32pCurrent"), t.shown);
+      EXPECT_EQ(T(claimantYou ? "d31rCurrent" : "d31pCurrent"), "$");
+      EXPECT_EQ(T(claimantYou ? "f32pCurrent" : "f32rCurrent"), "$");
+      EXPECT_EQ(T(claimantYou ? "f31p" : "f31r"), t.gross);
+    }
+  }
+  X("CurrentMaintTransfer").SetText(QStringLiteral("$500"));
 
   // A slip in what Get Data takes (the other party's wages as a case file
   // keeps them, the express window's current maintenance) is named before
@@ -1337,12 +1394,13 @@ TEST_F(FinDecExpressTest, EachPartysDeclarationFileProposesANameOfItsOwn) {
 }
 
 // Each declaration file opened in a new copy of the program, after its case:
-// the party its name tells is shown as the declarant, and the names the
-// save and Save As PDF propose are its own. A file whose name tells no
-// party (named by the user, or by the case alone as an earlier edition
-// proposed it) leaves the declarant options as a new copy has them and is
-// proposed under its own name: never a party's file, which could be the
-// other party's sworn declaration.
+// the party whose declaration the file keeps is shown as the declarant,
+// whatever the file's name, and the names the save and Save As PDF propose
+// are its own. A file whose name tells no party (named by the user, or by the
+// case alone as an earlier edition proposed it, or naming both parties) is
+// proposed under its own name; one whose name tells a party, by the party
+// whose declaration it is: never the other party's file and sworn
+// declaration.
 struct ReopenedDeclaration {
   const char* file;    // the file opened, in the data folder
   const char* option;  // the declarant option shown once it is open
@@ -1358,10 +1416,18 @@ const ReopenedDeclaration kReopened[] = {
     {"Smith v. Jones - Financial Declaration - Claimant.FIN", "FDMother",
      "Smith v. Jones - Financial Declaration - Claimant.FIN", "Smith v. Jones - Financial Declaration - Claimant.pdf",
      "Anna Quill", "$ 3,250 $ 5,000"},
-    {"Robert Quill.FIN", "FDMother", "Robert Quill.FIN", "Smith v. Jones - Robert Quill.pdf", "Robert Quill",
+    {"Robert Quill.FIN", "FDFather", "Robert Quill.FIN", "Smith v. Jones - Robert Quill.pdf", "Robert Quill",
      "$ 5,000 $ 3,250"},
     {"Smith v. Jones.FIN", "FDMother", "Smith v. Jones.FIN", "Smith v. Jones - Financial Declaration.pdf",
      "Anna Quill", "$ 3,250 $ 5,000"},
+    // Saved by the user under names that tell both parties, or the other one.
+    {"Anna Quill - Claimant v Robert Quill - Other Party.FIN", "FDMother",
+     "Anna Quill - Claimant v Robert Quill - Other Party.FIN",
+     "Smith v. Jones - Anna Quill - Claimant v Robert Quill - Other Party.pdf", "Anna Quill", "$ 3,250 $ 5,000"},
+    {"Anna Quill - Other Party.FIN", "FDMother", "Smith v. Jones - Financial Declaration - Claimant.FIN",
+     "Smith v. Jones - Financial Declaration - Claimant.pdf", "Anna Quill", "$ 3,250 $ 5,000"},
+    {"Robert Quill - Claimant.FIN", "FDFather", "Smith v. Jones - Financial Declaration - Other Party.FIN",
+     "Smith v. Jones - Financial Declaration - Other Party.pdf", "Robert Quill", "$ 5,000 $ 3,250"},
 };
 
 // The new copy of the program, run by the test below for one row: it opens
@@ -1414,10 +1480,14 @@ TEST_F(FinDecExpressTest, ANewCopyReopensADeclaration) {
   EXPECT_EQ(pdf.fileName.toStdString(), row.pdf);
   before = others(pdf.fileName);
   dialogAnswer = QDir(pdf.initialFolder).filePath(pdf.fileName);
+  // The party's paper printed by an earlier row is its own, asked about.
+  const bool printedBefore = QFile::exists(*dialogAnswer);
   messages.clear();
   preview.SaveAsPDFile_Click();
   if (Forms::Loaded<Form17>()) Forms::Get<Form17>().OK_Click();
-  for (const ShownMessage& m : messages) ADD_FAILURE() << "saving the PDF: " << m.text.toStdString();
+  for (const ShownMessage& m : messages)
+    if (!printedBefore || !m.text.contains(QLatin1String("Already Exists")))
+      ADD_FAILURE() << "saving the PDF: " << m.text.toStdString();
   preview.Exit_Click();
   EXPECT_EQ(others(pdf.fileName), before);
   const QStringList pages = pdfpages::ReadFile(*dialogAnswer, true);
@@ -1431,23 +1501,25 @@ TEST_F(FinDecExpressTest, ANewCopyReopensADeclaration) {
 // named by the user, and the case saved; then each file opened in a new
 // copy of the program (a process of its own) after the case.
 TEST_F(FinDecExpressTest, EachDeclarationReopenedInANewCopyProposesItsOwnNames) {
-  SaveSetting(kDataApp, kPrefs, QStringLiteral("DataLoc"), dir.path());
-  ExpressCase();
-  X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
-  express->FinDec_Click();
-  messages.clear();
-  for (const auto& [option, name] : {std::pair{"FDMother", "Anna Quill"}, std::pair{"FDFather", "Robert Quill"}}) {
-    W(option).SetValue(1);
-    main->Testing_Click();
-    Put("Nameof", name);
-    dialogAnswer = std::nullopt;
-    fd->SaveFinDec_Click();
-    const FileDialogOptions o = LastSaveDialogOptions();
-    dialogAnswer = QDir(o.initialFolder).filePath(o.fileName);
-    fd->SaveFinDec_Click();
-  }
+  SaveBothPartysDeclarations();
   ASSERT_TRUE(QFile::copy(Path("Smith v. Jones - Financial Declaration - Other Party.FIN"), Path("Robert Quill.FIN")));
   ASSERT_TRUE(QFile::copy(Path("Smith v. Jones - Financial Declaration - Claimant.FIN"), Path("Smith v. Jones.FIN")));
+  // Each party's declaration saved again under names the user types: the
+  // claimant's under both parties' names and under the other party's, the
+  // other party's under the claimant's.
+  const std::pair<const char*, const char*> savedAs[] = {
+      {"FDMother", "Anna Quill - Claimant v Robert Quill - Other Party.FIN"},
+      {"FDMother", "Anna Quill - Other Party.FIN"},
+      {"FDFather", "Robert Quill - Claimant.FIN"},
+  };
+  for (const auto& [party, file] : savedAs) {
+    ASSERT_TRUE(fd->OpenFinDec(Path(qstrcmp(party, "FDMother") == 0
+                                        ? "Smith v. Jones - Financial Declaration - Claimant.FIN"
+                                        : "Smith v. Jones - Financial Declaration - Other Party.FIN")));
+    dialogAnswer = Path(file);
+    fd->SaveFinDec_Click();
+    ASSERT_TRUE(QFile::exists(Path(file)));
+  }
   messages.clear();
   ASSERT_TRUE(express->SaveData(Path("Smith v. Jones.ZPK")));
   for (const ShownMessage& m : messages) ADD_FAILURE() << m.text.toStdString();
@@ -1467,8 +1539,86 @@ TEST_F(FinDecExpressTest, EachDeclarationReopenedInANewCopyProposesItsOwnNames) 
     EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
   }
   // Each copy saved its declaration over its own file and its PDF beside it.
+  QStringList proposed;
+  for (const ReopenedDeclaration& r : kReopened) proposed << QString::fromUtf8(r.pdf);
+  proposed.removeDuplicates();
+  proposed.sort();
   const QStringList pdfs = QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-  EXPECT_EQ(pdfs.size(), qsizetype(std::size(kReopened))) << pdfs.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(pdfs, proposed) << pdfs.join(QStringLiteral(" | ")).toStdString();
+}
+
+// No road proposes the other party's declaration file. The claimant's
+// declaration of an earlier edition, opened from a name that tells no party
+// and saved by the user under the other party's name, stays the claimant's:
+// the next save and its PDF propose the claimant's names, and reopened it is
+// the claimant's. A declaration opened from a name of its own whose
+// declarant the user then changes is proposed by its new declarant, never
+// under the file it came from, which is the first party's; Get Data fills
+// "You" with the declarant's figures.
+TEST_F(FinDecExpressTest, NoRoadProposesTheOtherPartysDeclarationFile) {
+  InstallPrintFileProposal();
+  SaveBothPartysDeclarations();
+  const QString claimantFile = QStringLiteral("Smith v. Jones - Financial Declaration - Claimant");
+  const QString otherFile = QStringLiteral("Smith v. Jones - Financial Declaration - Other Party");
+  auto at = [&](const QString& file) { return dir.filePath(file); };
+  const QByteArray otherSworn = Bytes(at(otherFile + ".FIN"));
+  ASSERT_FALSE(otherSworn.isEmpty());
+  // What each save and Save As PDF propose.
+  auto proposed = [&] {
+    dialogAnswer = std::nullopt;
+    fd->SaveFinDec_Click();
+    fd->PreviewFinDec_Click();
+    FormVS& preview = Forms::Get<FormVS>();
+    const QString pdf = preview.SaveAsPdfOptions().fileName;
+    preview.Exit_Click();
+    return LastSaveDialogOptions().fileName + " | " + pdf;
+  };
+
+  // The claimant's declaration as an earlier edition kept it, named by the user.
+  QByteArray earlier = Bytes(at(claimantFile + ".FIN"));
+  earlier.replace("\"Claimant\"", "\"\"");
+  Write(Path("Anna.FIN"), earlier);
+  W("FDMother").SetValue(1);
+  ASSERT_TRUE(fd->OpenFinDec(Path("Anna.FIN")));
+  EXPECT_EQ(proposed(), "Anna.FIN | Smith v. Jones - Anna.pdf");
+  dialogAnswer = Path("Anna - Other Party.FIN");  // Save As, typed
+  fd->SaveFinDec_Click();
+  EXPECT_EQ(W("FDMother").Value(), 1);
+  EXPECT_EQ(proposed(), claimantFile + ".FIN | " + claimantFile + ".pdf");
+  W("FDFather").SetValue(1);
+  ASSERT_TRUE(fd->OpenFinDec(Path("Anna - Other Party.FIN")));
+  EXPECT_EQ(W("FDMother").Value(), 1);
+  EXPECT_EQ(T("Nameof"), "Anna Quill");
+  EXPECT_EQ(proposed(), claimantFile + ".FIN | " + claimantFile + ".pdf");
+
+  // The other party's declaration under a name of its own, then the
+  // declarant changed: the names follow the declarant, not that file.
+  ASSERT_TRUE(QFile::copy(at(otherFile + ".FIN"), Path("Robert.FIN")));
+  ASSERT_TRUE(fd->OpenFinDec(Path("Robert.FIN")));
+  EXPECT_EQ(W("FDFather").Value(), 1);
+  EXPECT_EQ(proposed(), "Robert.FIN | Smith v. Jones - Robert.pdf");
+  W("FDMother").SetValue(1);
+  main->Testing_Click();
+  EXPECT_EQ(T("a31p"), "$ 3,250");
+  EXPECT_EQ(proposed(), claimantFile + ".FIN | " + claimantFile + ".pdf");
+  W("FDFather").SetValue(1);
+  EXPECT_EQ(proposed(), "Robert.FIN | Smith v. Jones - Robert.pdf");
+
+  // The other party's declaration saved under the claimant's name opens as
+  // the other party's, Get Data puts the other party's wages in "You", and
+  // the names proposed are the other party's own.
+  W("FDMother").SetValue(1);
+  main->Testing_Click();
+  ASSERT_TRUE(fd->OpenFinDec(Path("Robert.FIN")));
+  dialogAnswer = Path("Robert - Claimant.FIN");
+  fd->SaveFinDec_Click();
+  W("FDMother").SetValue(1);
+  ASSERT_TRUE(fd->OpenFinDec(Path("Robert - Claimant.FIN")));
+  EXPECT_EQ(W("FDFather").Value(), 1);
+  main->Testing_Click();
+  EXPECT_EQ(T("a31p"), "$ 5,000");
+  EXPECT_EQ(proposed(), otherFile + ".FIN | " + otherFile + ".pdf");
+  EXPECT_EQ(Bytes(at(otherFile + ".FIN")), otherSworn);
 }
 
 // A declaration whose file would be larger than any declaration file the

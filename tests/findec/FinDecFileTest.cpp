@@ -47,13 +47,17 @@ QByteArray Cut(const QByteArray& whole, int n) {
 }
 
 TEST(FinDecFileRecordTest, ItemsByKind) {
-  int counts[8] = {};
+  int counts[int(K::Reserved) + 1] = {};
   for (const FinDecItem& it : R::Items()) ++counts[int(it.kind)];
   EXPECT_EQ(counts[int(K::Text)], 74);
   EXPECT_EQ(counts[int(K::Amount)], 106);
   EXPECT_EQ(counts[int(K::Total)], 27);
   EXPECT_EQ(counts[int(K::Check)], 2);
-  EXPECT_EQ(counts[int(K::Reserved)], 27);
+  // Item 8, empty in every earlier edition, keeps the declarant.
+  EXPECT_EQ(counts[int(K::Declarant)], 1);
+  EXPECT_EQ(R::Item(R::DeclarantItem).kind, K::Declarant);
+  EXPECT_EQ(R::DeclarantItem, 8);
+  EXPECT_EQ(counts[int(K::Reserved)], 26);
   EXPECT_EQ(R::Item(19).box, std::string("X23a"));
   EXPECT_EQ(R::Item(R::FontSizeItem).kind, K::FontSize);
   EXPECT_EQ(R::Item(R::FontNameItem).kind, K::FontName);
@@ -82,6 +86,40 @@ TEST(FinDecFileTest, ARecordReadsBackWholeAndWritesTheSameBytesAgain) {
   EXPECT_EQ(r.data.fontName, "Arial");
   EXPECT_EQ(r.data.printSize, 9.75);
   EXPECT_EQ(WriteFinDecFile(r.data), bytes);
+}
+
+// The file keeps whose declaration it is in item 8; what an earlier
+// edition left there (nothing, or whatever another writer put in a spare
+// item) tells no declarant and is no damage.
+TEST(FinDecFileTest, TheDeclarantIsKeptInItsOwnItem) {
+  struct Row {
+    std::optional<bool> claimantDeclares;
+    const char* written;  // item 8 as the file holds it
+  };
+  for (const Row& r : {Row{true, "\"Claimant\""}, Row{false, "\"Other Party\""}, Row{std::nullopt, "\"\""}}) {
+    SCOPED_TRACE(r.written);
+    FinDecFileData d = Sample();
+    d.claimantDeclares = r.claimantDeclares;
+    const QByteArray bytes = WriteFinDecFile(d);
+    const qsizetype at = bytes.indexOf(",", bytes.indexOf("Nameof")) + 1;
+    EXPECT_EQ(bytes.mid(at, qstrlen(r.written) + 1).toStdString(), std::string(r.written) + ",");
+    const FinDecReadResult read = ReadFinDecFile(bytes);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.data.claimantDeclares, r.claimantDeclares);
+  }
+  const QByteArray claimant = WriteFinDecFile([] {
+    FinDecFileData d = Sample();
+    d.claimantDeclares = true;
+    return d;
+  }());
+  for (const char* earlier : {"\"spare\"", "\"\"", "", "7", "\"Claimant v Other Party\""}) {
+    SCOPED_TRACE(earlier);
+    QByteArray bytes = claimant;
+    bytes.replace("\"Claimant\"", earlier);
+    const FinDecReadResult read = ReadFinDecFile(bytes);
+    ASSERT_TRUE(read.ok()) << int(read.error) << " at " << read.item;
+    EXPECT_EQ(read.data.claimantDeclares, std::nullopt);
+  }
 }
 
 TEST(FinDecFileTest, NumbersKeepTheirPointInAnyLocale) {

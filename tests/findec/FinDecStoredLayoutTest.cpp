@@ -13,8 +13,8 @@
 namespace stored_findec_layout {
 
 // A text box, an amount box, a total box, a check box, the font size, the
-// font name, the print size, a reserved item.
-enum Kind { Tx, Am, Tot, Chk, FSz, FNm, PSz, Res };
+// font name, the print size, the declarant, a reserved item.
+enum Kind { Tx, Am, Tot, Chk, FSz, FNm, PSz, Dcl, Res };
 
 struct Item {
   const char* box;
@@ -24,7 +24,7 @@ struct Item {
 // Items 1 to 239 in file order.
 const Item kItems[] = {
     {"County", Tx}, {"Petit", Tx}, {"Respond", Tx}, {"No", Tx}, {nullptr, Res},   // 5
-    {nullptr, Res}, {"Nameof", Tx}, {nullptr, Res}, {nullptr, Res}, {"a1", Tot},   // 10
+    {nullptr, Res}, {"Nameof", Tx}, {nullptr, Dcl}, {nullptr, Res}, {"a1", Tot},   // 10
     {"b1", Tot}, {"c1", Tot}, {"d1", Tot}, {"e1", Tot}, {"a21", Tx},   // 15
     {"a22", Tx}, {nullptr, Res}, {nullptr, Res}, {"X23a", Chk}, {"X23b", Chk},   // 20
     {nullptr, Res}, {nullptr, Res}, {nullptr, Res}, {"b23", Tx}, {"c23", Tx},   // 25
@@ -85,6 +85,7 @@ QByteArray Stored(int item) {
     case FSz: return "9.75";
     case FNm: return "\"Courier New\"";
     case PSz: return "9";  // sizes run from 9 to 10 points
+    case Dcl: return "\"Other Party\"";
     case Res: return "\"\"";
   }
   return {};
@@ -132,6 +133,8 @@ TEST_F(FinDecStoredLayoutTest, EveryItemOpensInItsOwnBoxAndIsSavedAtItsOwnPlace)
   EXPECT_DOUBLE_EQ(FDPrintFont.size, 9.75);
   EXPECT_EQ(FDPrintFont.name, "Courier New");
   EXPECT_DOUBLE_EQ(FDPrintFontSize, 9);
+  // Item 8 says whose declaration it is.
+  EXPECT_EQ(W("FDFather").Value(), 1);
 
   const QString out = Path("saved.FIN");
   ASSERT_TRUE(fd->SaveFinDec(out));
@@ -145,6 +148,37 @@ TEST_F(FinDecStoredLayoutTest, EveryItemOpensInItsOwnBoxAndIsSavedAtItsOwnPlace)
         << "item " << i << " " << (kItems[i - 1].box ? kItems[i - 1].box : "");
   // With the reserved items left empty, that is the hand-made record itself.
   EXPECT_EQ(saved, HandMadeRecord(false));
+}
+
+// Item 8 keeps whose declaration a file is, whatever its name; a file of
+// an earlier edition, which left the item empty or put something else
+// there, leaves the declarant as it was (its name, "hand.FIN", tells none).
+TEST_F(FinDecStoredLayoutTest, TheDeclarantIsReadFromItsOwnItem) {
+  struct Row {
+    const char* held;  // item 8
+    const char* before;
+    const char* after;  // the declarant option shown once it is open
+  };
+  const Row rows[] = {
+      {"\"Claimant\"", "FDFather", "FDMother"}, {"\"Other Party\"", "FDMother", "FDFather"},
+      {"\"\"", "FDFather", "FDFather"},         {"\"spare 8\"", "FDMother", "FDMother"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.held);
+    std::vector<QByteArray> items = SplitRecordLine(HandMadeRecord(false));
+    items[7] = r.held;
+    QByteArray joined;
+    for (size_t i = 0; i < items.size(); ++i) joined += (i ? "," : "") + items[i];
+    WriteFile(Path("hand.FIN"), joined + "\r\n");
+    W(r.before).SetValue(1);
+    ASSERT_TRUE(fd->OpenFinDec(Path("hand.FIN")));
+    EXPECT_EQ(W(r.after).Value(), 1);
+    // Saved again, the file says the declarant on the screen.
+    ASSERT_TRUE(fd->SaveFinDec(Path("again.FIN")));
+    const std::vector<QByteArray> saved = SplitRecordLine(Bytes(Path("again.FIN")));
+    ASSERT_EQ(saved.size(), 239u);
+    EXPECT_EQ(saved[7], qstrcmp(r.after, "FDMother") == 0 ? "\"Claimant\"" : "\"Other Party\"");
+  }
 }
 
 // The two check boxes the other way round, so that neither value can come

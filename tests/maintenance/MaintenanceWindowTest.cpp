@@ -339,6 +339,43 @@ TEST_F(MaintenanceWindowTest, UseSuggestedKeepsTypedChildSupport) {
   EXPECT_EQ(C("CurrentMaintTransfer").Text(), "");
 }
 
+// Child support typed on the express window (calculated before maintenance)
+// is a month's figure to the cent at every size its box takes: the window
+// and the report read back from its PDF count its whole dollars, a half cent
+// up, twelve times a year, received by the custodial claimant and paid by
+// the other party. $300,000.49 is $300,000 a month, $3,600,000 a year (a
+// 4-byte copy read it $300,000.50 and counted $300,001); $9,999,998.50 is
+// $9,999,999, $119,999,988 a year (a 4-byte copy read $9,999,998).
+TEST_F(MaintenanceWindowTest, TypedChildSupportCountsToTheDollarAtEverySize) {
+  struct Row {
+    const char* typed;
+    const char* yearly;
+  };
+  const Row rows[] = {
+      {"$300,000.49", "$3,600,000"},
+      {"$300,000.50", "$3,600,012"},
+      {"9999998.50", "$119,999,988"},
+  };
+  C("DontAutoCalc").Click();  // child support is typed in
+  ASSERT_EQ(ComputeCSFlag, 0);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    if (Forms::Loaded<Form3>()) Maint().ReturnToDataCommand_Click();
+    MaintenanceCase();
+    Enter("ChildSupport", r.typed);
+    Ask();
+    ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    const QString yearly = QString::fromLatin1(r.yearly);
+    EXPECT_EQ(LineOf("Picture5", " Child Support"), " Child Support|" + yearly);
+    EXPECT_EQ(LineOf("Picture6", " Child Support"), " Child Support|-" + yearly);
+    Maint().PreviewMaint_Click();
+    const QString printed = Printed(VS().Doc()).join(QLatin1Char('\n'));
+    EXPECT_TRUE(printed.contains("Child Support " + yearly + " Child Support -" + yearly)) << printed.toStdString();
+    Maint().Hide();
+    ReturnFromPreview(true);
+  }
+}
+
 TEST_F(MaintenanceWindowTest, PresentValueEntries) {
   MaintenanceCase();
   Ask();
