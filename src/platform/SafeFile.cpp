@@ -397,15 +397,21 @@ QString RecordNotEnded(const QString& why)
            QStringLiteral("): Should The File Be Damaged, Those Copies Will Be Named As Possibly Older");
 }
 
-// What a save written in place says after its write failed and the earlier
-// bytes could not be put back either: where the whole earlier file is, the
-// hidden copy by its folder and name, since no file dialog shows it.
-QString NotPutBack(const QString& copyPath)
+// Where the whole earlier file is when a save written in place could not put
+// its bytes back: the hidden copy by its folder and name, since no file
+// dialog shows it, and how the user gets it back. The next open of the file
+// names and offers a copy of a file it would open (`offered`: one no larger
+// than the largest of its kind); of any other (a printout, a file larger than
+// any case) no open of the program ever tells, so the user is told to copy it
+// back over the file (`over`), which keeps every name of the file.
+QString WhereTheEarlierFileIs(const QString& copyPath, bool offered, const QString& over)
 {
-    return QStringLiteral(". The File Could Not Be Put Back As It Was Either, So It May Be Damaged: The Whole Earlier "
-                          "File Is Kept In The Folder ") +
-           QDir::toNativeSeparators(FolderOf(copyPath)) + QStringLiteral(" As The Hidden File \"") +
-           QFileInfo(copyPath).fileName() + QStringLiteral("\", Which The Next Open Of The File Names And Offers");
+    const QString kept = QStringLiteral("The Whole Earlier File Is Kept In The Folder ") +
+                         QDir::toNativeSeparators(FolderOf(copyPath)) + QStringLiteral(" As The Hidden File \"") +
+                         QFileInfo(copyPath).fileName() + QLatin1Char('"');
+    if (offered)
+        return kept + QStringLiteral(", Which The Next Open Of The File Names And Offers");
+    return kept + QStringLiteral(". To Get It Back, Copy That File Over ") + over;
 }
 
 // Why no file of ours could be made in `folder`: the folder named when it is
@@ -1091,31 +1097,71 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
             return r;
         }
 
+    // The earlier bytes back over the file written (wherever its name is
+    // now), from the copy. The record learns first that the copy holds them
+    // whole, before the file is touched again: should the program be stopped
+    // while they go back, the next open offers that copy as the last whole
+    // save. Empty, or why they could not go back (the copy then stays, and
+    // the record keeps what it says of it).
+    auto putBack = [&]() -> QString {
+        note.PuttingBack(copyName, earlierSize);
+        QString why = CopyBytes(copy, fd, earlierSize);
+        if (why.isEmpty())
+            if (const int error = Sync(fd, Step::SyncPutBack))
+                why = ErrorText(error);
+        if (why.isEmpty()) {
+            note.TakeBack();
+            ::unlink(copyName.constData());
+            SyncFolder(folder);
+        } else {
+            (void)note.Done();
+        }
+        return why;
+    };
+    // Whether the next open of the file names and offers the copy: only a
+    // copy of a file the open reads (the program opens no printout, and no
+    // file larger than the largest of its kind).
+    const bool offered = largestOfKind > 0 && earlierSize <= largestOfKind;
+
     if (const int fault = Fault(Step::BeforeWriteInPlace))
         problem = ErrorText(fault);
     else
         problem = WriteInPlace(fd, bytes, Step::SyncInPlace);
     if (!problem.isEmpty()) {
-        // The earlier bytes go back over the file. The record learns first
-        // that the copy holds them whole, before the file is touched again:
-        // should the program be stopped while they go back, the next open
-        // offers that copy as the last whole save.
-        note.PuttingBack(copyName, earlierSize);
-        QString putBack = CopyBytes(copy, fd, earlierSize);
-        if (putBack.isEmpty())
-            if (const int error = Sync(fd, Step::SyncPutBack))
-                putBack = ErrorText(error);
-        if (!putBack.isEmpty()) {
-            // The earlier file could not be put back: its copy stays, and
-            // the record keeps what it says of it.
-            (void)note.Done();
-            r.problem = problem + NotPutBack(copyPath);
+        if (const QString notBack = putBack(); !notBack.isEmpty()) {
+            r.problem = problem +
+                        QStringLiteral(". The File Could Not Be Put Back As It Was Either, So It May Be Damaged: ") +
+                        WhereTheEarlierFileIs(copyPath, offered, QDir::toNativeSeparators(finalPath));
             r.earlierNotPutBack = true;
             return r;
         }
-        ::unlink(copyName.constData());
-        SyncFolder(folder);
         r.problem = problem;
+        return r;
+    }
+    // The name must still lead to the file written before the copy goes: the
+    // lock keeps other saves out, not its owner's hand, who may remove the
+    // file (in a shared folder only its owner may), move it to another name
+    // or put another in its place meanwhile. The bytes then went to a file
+    // the name no longer holds, and "Written" would be false: a file that
+    // still has a name (moved, or of a second name) gets its earlier bytes
+    // back, and the save begins again under the name as it is now; a file
+    // removed took its bytes with it.
+    if (!NamesOpenFile(finalName, fd)) {
+        struct stat now {};
+        if (::fstat(fd, &now) != 0 || now.st_nlink > 0) {
+            if (const QString notBack = putBack(); !notBack.isEmpty()) {
+                r.problem = QStringLiteral("The File Was Moved Or Removed While It Was Written, And Its Earlier Bytes "
+                                           "Could Not Be Put Back Into It (") +
+                            notBack + QStringLiteral("), So It May Be Damaged Wherever It Is Now: ") +
+                            WhereTheEarlierFileIs(copyPath, offered, QStringLiteral("The File That Was Moved"));
+                r.earlierNotPutBack = true;
+                return r;
+            }
+        } else {
+            ::unlink(copyName.constData());
+            SyncFolder(folder);
+        }
+        went = true;
         return r;
     }
     // Its owner can read what was saved (the mode is the file's own), where
@@ -1124,14 +1170,6 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         (void)::fchmod(fd, (st.st_mode & 07777) | S_IRUSR);
     ::unlink(copyName.constData());
     SyncFolder(folder);
-    // The name must still lead to the file written: the lock keeps other
-    // saves out, not its owner's hand, who may remove the file (in a shared
-    // folder only its owner may) or put another in its place meanwhile. The
-    // bytes then went to a file no name holds, and "Written" would be false.
-    if (!NamesOpenFile(finalName, fd)) {
-        went = true;
-        return r;
-    }
     r.notice = RecordNotEnded(note.Done());
     if (::fstat(fd, &st) == 0)
         Remember(finalPath, st, bytes);

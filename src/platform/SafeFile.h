@@ -67,7 +67,8 @@ struct FileWriteResult {
     // Failed after the file was written over in place, and the earlier bytes
     // could not be put back: the file may be damaged, and `problem` says
     // where the whole earlier file is kept (a hidden copy, which the next
-    // open of the file names and offers). Never "unchanged".
+    // open of the file names and offers, or, for a file no open reads, how
+    // to copy it back). Never "unchanged".
     bool earlierNotPutBack = false;
     bool ok() const { return status == FileWriteStatus::Written; }
 };
@@ -137,13 +138,17 @@ void AgreeToReplace(const ShownFile& shown);
 // either, the copy stays and the answer says where (earlierNotPutBack);
 // should the program be killed meanwhile, the copy stays, and
 // UnfinishedSaveNotice names it (and offers it as the last whole save,
-// also when the program was killed while the earlier bytes went back). A
-// file written so whose name went meanwhile (its owner removed it, or put
-// another in its place) is saved again under the name as it is now: a free
-// name anew, a file put there as a change on disk. Written means a file of
-// that name holds the bytes. Once
-// the file is written whole, the record of the copies that stopped saves
-// kept of it beside it learns of the save (see UnfinishedSaveNotice). A
+// also when the program was killed while the earlier bytes went back); of a
+// file no open reads (a printout, a file larger than `largestOfKind`) the
+// answer says how to copy it back instead. The copy goes only once the name
+// is known to lead still to the file written: a file written so whose name
+// went meanwhile (its owner moved it to another name, removed it, or put
+// another in its place) gets its earlier bytes back where it still has a
+// name, and is saved again under the name as it is now: a free name anew, a
+// file put there as a change on disk. Written means a file of that name
+// holds the bytes. Once the file is written whole, the record of the copies
+// that stopped saves kept of it beside it learns of the save (see
+// UnfinishedSaveNotice). A
 // read-only file (one no one may write) is not replaced, whoever runs the
 // program. A folder in which the user may make no file is named.
 //

@@ -684,6 +684,37 @@ TEST(SafeFile, ASyncThatFailsFailsTheSaveAndLeavesTheEarlierFileWhole) {
     EXPECT_TRUE(hidden().isEmpty());
     EXPECT_EQ(NumbersGivenTwice(dir.path()), QStringList());
   }
+
+  // A file no open of the program reads (a printout, a file larger than the
+  // largest of its kind): the answer says how to get the whole earlier file
+  // back, since no open will ever offer it.
+  struct NotOffered {
+    const char* what;
+    const char* name;
+    QByteArray bytes;
+    qint64 largest;
+  };
+  const NotOffered notOffered[] = {
+      {"a printout", "printout.pdf", earlier, 0},
+      {"a file larger than any case", "archive.ZPK", QByteArray(kLargestKeptFile + 1, 'a'), kLargestKeptFile},
+  };
+  for (const NotOffered& o : notOffered) {
+    SCOPED_TRACE(o.what);
+    const QString path = Make(dir, QString::fromLatin1(o.name), o.bytes);
+    Agreed(path);
+    Seams seams;
+    seams.InPlace(true);
+    seams.Hook([](Step s) { return s == Step::SyncInPlace ? EIO : s == Step::SyncPutBack ? ENOSPC : 0; });
+    const FileWriteResult r = WriteFileAt(path, shorter, IfChangedOnDisk::Refuse, o.largest);
+    EXPECT_TRUE(r.earlierNotPutBack);
+    const QStringList hidden = SideFiles(dir).filter(QStringLiteral(".paxwold-copy-"));
+    ASSERT_EQ(hidden.size(), 1) << SideFiles(dir).join(u' ').toStdString();
+    EXPECT_TRUE(r.problem.endsWith(QStringLiteral(" As The Hidden File \"") + hidden[0] +
+                                   QStringLiteral("\". To Get It Back, Copy That File Over ") + path))
+        << r.problem.toStdString();
+    EXPECT_EQ(Contents(dir.filePath(hidden[0])), o.bytes);
+    ASSERT_TRUE(QFile::remove(dir.filePath(hidden[0])));
+  }
 }
 
 // The copy of a file written in place is on the disk under its own name
@@ -1253,25 +1284,32 @@ TEST(SafeFile, ASaveWhoseLockWasTakenOverWritesNothingAndALiveSavesTemporaryStay
 }
 
 // A save written in place whose file's name went while it ran (its owner
-// removed the file, or put another in its place: the lock keeps saves out,
-// not them) says "Written" only where a file of that name holds what it
-// wrote: a name left free is saved anew, as a new file, and a file put
-// there is asked about, never replaced unasked. A file with a second name
-// keeps the bytes under that name too. The record of kept copies tells the
-// save once, of the file that holds it.
+// removed the file, moved it to another name, or put another in its place:
+// the lock keeps saves out, not them) says "Written" only where a file of
+// that name holds what it wrote: a name left free is saved anew, as a new
+// file, and a file put there is asked about, never replaced unasked. The
+// earlier bytes are never under no name: a file moved, or one keeping a
+// second name, holds them again, whether it went just before the write or
+// between the write and its sync; a file removed took them with it. The
+// record of kept copies tells the save once, of the file that holds it.
 TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   struct Case {
     const char* what;
+    Step when;                // the step at which the name goes
     bool secondName;          // the file has another name, which stays
+    bool moved;               // moved to another name in the folder, not removed
     const char* putThere;     // what is put in its place; none: the name is left free
     int expected;
   };
   const Case cases[] = {
-      {"the file removed", false, nullptr, kWritten},
-      {"another file put in its place", false, "another program's", kChanged},
-      {"one of its two names removed", true, nullptr, kWritten},
+      {"the file removed", Step::BeforeWriteInPlace, false, false, nullptr, kWritten},
+      {"another file put in its place", Step::BeforeWriteInPlace, false, false, "another program's", kChanged},
+      {"one of its two names removed", Step::BeforeWriteInPlace, true, false, nullptr, kWritten},
+      {"moved just before the write", Step::BeforeWriteInPlace, false, true, nullptr, kWritten},
+      {"moved between the write and its sync", Step::SyncInPlace, false, true, nullptr, kWritten},
+      {"moved, and another file put in its place", Step::SyncInPlace, false, true, "another program's", kChanged},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -1290,22 +1328,58 @@ TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
     Seams seams;
     seams.InPlace(!c.secondName);
     {
-      PausedCopy saving(path, ours, Step::BeforeWriteInPlace, IfChangedOnDisk::Refuse, [&] {
+      PausedCopy saving(path, ours, c.when, IfChangedOnDisk::Refuse, [&] {
         Agreed(path);
         return true;
       });
       ASSERT_TRUE(saving.Stopped());
-      ASSERT_TRUE(QFile::remove(path));
+      if (c.moved) {
+        ASSERT_EQ(::rename(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+      } else {
+        ASSERT_TRUE(QFile::remove(path));
+      }
       if (c.putThere) Make(dir, name, c.putThere);
       EXPECT_EQ(saving.Finish(), c.expected);
     }
     EXPECT_EQ(Contents(path), c.putThere ? QByteArray(c.putThere) : ours);
-    if (c.secondName) {
-      EXPECT_EQ(Contents(second), ours);
+    if (c.secondName || c.moved) {
+      EXPECT_EQ(Contents(second), QByteArray("earlier"));
     }
     EXPECT_EQ(Facts(dir.path(), "whole").count(Digest(ours)), c.expected == kWritten ? 1 : 0);
     EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
   }
+
+  // Moved between the write and its sync, and the earlier bytes not put
+  // back either (a full disk): nothing is saved under the name, the answer
+  // says so plainly and where the whole earlier file is, and the next open
+  // of the name offers it.
+  const QString path = Make(dir, QStringLiteral("full.ZPK"), "earlier");
+  const QString moved = dir.filePath(QStringLiteral("full, moved.ZPK"));
+  Agreed(path);
+  Seams seams;
+  seams.InPlace(true);
+  seams.Hook([&](Step s) {
+    if (s == Step::SyncInPlace) EXPECT_EQ(::rename(QFile::encodeName(path).constData(), QFile::encodeName(moved).constData()), 0);
+    return s == Step::SyncPutBack ? ENOSPC : 0;
+  });
+  const FileWriteResult r = WriteFileAt(path, "ours");
+  seams.Hook(nullptr);
+  EXPECT_EQ(r.status, FileWriteStatus::Failed);
+  EXPECT_TRUE(r.earlierNotPutBack);
+  const QStringList hidden = SideFiles(dir);
+  ASSERT_EQ(hidden.size(), 1);
+  EXPECT_EQ(r.problem, QStringLiteral("The File Was Moved Or Removed While It Was Written, And Its Earlier Bytes Could "
+                                      "Not Be Put Back Into It (") +
+                           QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                           QStringLiteral("), So It May Be Damaged Wherever It Is Now: The Whole Earlier File Is Kept In "
+                                          "The Folder ") +
+                           dir.path() + QStringLiteral(" As The Hidden File \"") + hidden[0] +
+                           QStringLiteral("\", Which The Next Open Of The File Names And Offers"));
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_EQ(Contents(dir.filePath(hidden[0])), QByteArray("earlier"));
+  KeptCopies kept;
+  EXPECT_FALSE(UnfinishedSaveNotice(path, &kept).isEmpty());
+  EXPECT_EQ(kept.newer.empty() ? QByteArray() : Contents(kept.newer.front()), QByteArray("earlier"));
 }
 
 // A save's own files (its temporary, the safety copy of a file written in
