@@ -94,6 +94,13 @@ QString BusyMessage()
     return kBusy + kTryAgain;
 }
 
+QString NumberingBusyText()
+{
+    return QStringLiteral("Another Copy Of The Program Is Writing The Record Of The Copies Kept Beside This File Right "
+                          "Now") +
+           kTryAgain;
+}
+
 // 0, or the error a test makes the step fail with.
 int Fault(safe_file_seams::Step step)
 {
@@ -380,11 +387,17 @@ QString StoredName(const QString& folder, const QString& name, const FolderNames
 }
 
 // A save refused because the record of the file's kept copies took nothing
-// of it (a full disk): the file is left as it was, since a save the record
+// of it (a full disk, or another user numbering its facts all the while this
+// one waited: Busy): the file is left as it was, since a save the record
 // does not know of would leave an older copy vouched for as its last.
-QString RecordNotWritten(const QString& why)
+void RecordNotWritten(const QString& why, FileWriteResult& r)
 {
-    return QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Written (") + why + QLatin1Char(')');
+    if (why == NumberingBusyText()) {
+        r.status = FileWriteStatus::Busy;
+        r.problem = why;
+        return;
+    }
+    r.problem = QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Written (") + why + QLatin1Char(')');
 }
 
 // A save that replaced the file but could not end its line in that record:
@@ -1093,7 +1106,7 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         if (const QString notWritten = note.Begin(folder, stored, names, bytes, largestOfKind); !notWritten.isEmpty()) {
             ::unlink(copyName.constData());
             SyncFolder(folder);
-            r.problem = RecordNotWritten(notWritten);
+            RecordNotWritten(notWritten, r);
             return r;
         }
 
@@ -1591,7 +1604,7 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
     if (copies)
         if (const QString notWritten = note.Begin(folder, target.fileName(), names, bytes, largestOfKind);
             !notWritten.isEmpty()) {
-            r.problem = RecordNotWritten(notWritten);
+            RecordNotWritten(notWritten, r);
             return r;
         }
     // A new name is taken only while no file has it: one that a program

@@ -148,7 +148,8 @@ void AgreeToReplace(const ShownFile& shown);
 // file put there as a change on disk. Written means a file of that name
 // holds the bytes. Once the file is written whole, the record of the copies
 // that stopped saves kept of it beside it learns of the save (see
-// UnfinishedSaveNotice). A
+// UnfinishedSaveNotice); while another user numbers that record's facts past
+// the wait for a lock (a program stopped there), the save answers Busy. A
 // read-only file (one no one may write) is not replaced, whoever runs the
 // program. A folder in which the user may make no file is named.
 //

@@ -3111,15 +3111,22 @@ TEST(SafeFile, UsersAddingToTheRecordAtOnceLoseNoneOfOneAnothersFacts) {
   fl.l_type = F_WRLCK;
   fl.l_whence = SEEK_SET;
   ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &fl), 0);
-  int waits[2];
+  int waits[2], released[2];
   ASSERT_EQ(::pipe(waits), 0);
+  ASSERT_EQ(::pipe(released), 0);
   const pid_t user = ::fork();
   ASSERT_GE(user, 0);
   if (user == 0) {
     ::close(waits[0]);
+    ::close(released[1]);
     if (root && (::setgroups(1, &kOffice) != 0 || ::setgid(kCal.own) != 0 || ::setuid(kCal.uid) != 0)) ::_exit(99);
+    // It finds the lock held, and looks again once the holder let go.
     safe_file_seams::SetStepHook([&](Step s) {
-      if (s == Step::NumberingBusy) (void)!::write(waits[1], "x", 1);
+      if (s == Step::NumberingBusy) {
+        (void)!::write(waits[1], "x", 1);
+        char go = 0;
+        (void)!::read(released[0], &go, 1);
+      }
       return 0;
     });
     safe_file_parts::CopiesRecord r(folder, other, safe_file_parts::FolderNames(folder));
@@ -3137,6 +3144,9 @@ TEST(SafeFile, UsersAddingToTheRecordAtOnceLoseNoneOfOneAnothersFacts) {
   holder.close();
   ASSERT_EQ(::unlink(numbering.constData()), 0);
   ::close(held);
+  ::close(released[0]);
+  (void)!::write(released[1], "x", 1);
+  ::close(released[1]);
   int status = 0;
   ASSERT_EQ(::waitpid(user, &status, 0), user);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -3144,4 +3154,113 @@ TEST(SafeFile, UsersAddingToTheRecordAtOnceLoseNoneOfOneAnothersFacts) {
                                          Digest("the user's").toLatin1() + '\n'))
       << Contents(record).toStdString();
   EXPECT_EQ(NumbersGivenTwice(folder), QStringList());
+}
+
+// The sum that names the program's files beside `name` in its folder.
+QString SumOfName(const QByteArray& name) {
+  return QString::fromLatin1(QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+// While a save holds the record's lock across its write, two users each
+// add a copy and a whole save's fact: both wait past that lock and start a
+// record of their own at once, each having read the folder before the
+// other's record was there. Whoever numbers second reads every record of the
+// file as it is then, the other's among them: no two facts share a number,
+// and none is lost, in a setgid office folder and a plain sticky one.
+TEST(SafeFile, TwoUsersStartingRecordsOfTheirOwnAtOnceGiveNoNumberTwice) {
+  if (::geteuid() != 0) GTEST_SKIP() << "three users need the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  int folders = 0;
+  for (const bool setgid : {true, false}) {
+    SCOPED_TRACE(setgid ? "setgid folder" : "folder without setgid");
+    const QString path = OfficeCase(dir, QStringLiteral("office%1").arg(++folders), setgid);
+    const QString office = QFileInfo(path).path();
+    // A record of some facts: a stopped save's copy, named, and a whole save.
+    ASSERT_TRUE(SavedBy(kAnn, path, "never written", true));
+    EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+    ASSERT_TRUE(SavedBy(kCal, path, "version 2"));
+    PausedCopy saving(path, "version 3", Step::RecordLineEnd, IfChangedOnDisk::Replace, [] { return Become(kAnn); });
+    ASSERT_TRUE(saving.Stopped());
+    int listed[2], go[2];
+    ASSERT_EQ(::pipe(listed), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    auto adds = [&](const Person& p) {
+      const pid_t child = ::fork();
+      if (child != 0) return child;
+      if (!Become(p)) ::_exit(99);
+      safe_file_parts::CopiesRecord record(office, SumOfName("Smith.ZPK"), safe_file_parts::FolderNames(office));
+      (void)!::write(listed[1], "x", 1);
+      char c = 0;
+      (void)!::read(go[0], &c, 1);
+      record.AddCopy(safe_file_parts::DigestOf(QByteArray(p.who) + "'s copy"));
+      record.AddWhole(safe_file_parts::DigestOf(QByteArray(p.who) + "'s save"));
+      ::_exit(record.Write() ? 0 : 1);
+    };
+    const pid_t users[] = {adds(kBob), adds(kCal)};
+    for (int i = 0; i < 2; ++i) {
+      char c = 0;
+      ASSERT_EQ(::read(listed[0], &c, 1), 1);
+    }
+    ASSERT_EQ(::write(go[1], "xx", 2), 2);
+    for (int fd : {listed[0], listed[1], go[0], go[1]}) ::close(fd);
+    for (const pid_t u : users) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(u, &status, 0), u);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(saving.Finish(), kWritten);
+    EXPECT_EQ(QDir(office).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(NumbersGivenTwice(office), QStringList());
+    const QStringList copies = Facts(office, "copy"), wholes = Facts(office, "whole");
+    for (const char* who : {"Bob", "Cal"}) {
+      EXPECT_TRUE(copies.contains(Digest(QByteArray(who) + "'s copy"))) << who;
+      EXPECT_TRUE(wholes.contains(Digest(QByteArray(who) + "'s save"))) << who;
+    }
+    EXPECT_TRUE(wholes.contains(Digest("version 3")));
+  }
+}
+
+// A program stopped while it numbers the facts of a file's record (the lock
+// held here as it holds it) holds another user's save of the file back no
+// longer than another copy's save does: the save says so and writes nothing,
+// the file and its record as they were, whether it replaces the file or
+// writes it in place; once the lock is let go, the save goes.
+TEST(SafeFile, AStoppedNumberingHoldsASaveBackNoLongerThanAStoppedSave) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "written in place" : "replaced");
+    const QString name = inPlace ? QStringLiteral("inplace.ZPK") : QStringLiteral("replaced.ZPK");
+    const QString path = Make(dir, name, "earlier");
+    Agreed(path);
+    SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+    ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+    const QString record = dir.filePath(QStringLiteral(".paxwold-record-") + SumOfName(QFile::encodeName(name)));
+    const QByteArray before = Contents(record);
+    ASSERT_FALSE(before.isEmpty());
+    const QByteArray numbering =
+        QFile::encodeName(dir.filePath(QStringLiteral(".paxwold-numbering-") + SumOfName(QFile::encodeName(name))));
+    const int held = ::open(numbering.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(held, 0);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &fl), 0);
+    Seams seams;
+    seams.InPlace(inPlace);
+    const FileWriteResult r = WriteFileAt(path, "ours");
+    EXPECT_EQ(r.status, FileWriteStatus::Busy);
+    EXPECT_EQ(r.problem, QStringLiteral("Another Copy Of The Program Is Writing The Record Of The Copies Kept Beside "
+                                        "This File Right Now. Please Try Again In A Moment"));
+    EXPECT_EQ(Contents(path), QByteArray("earlier"));
+    EXPECT_EQ(Contents(record), before);
+    EXPECT_TRUE(SideFiles(dir).filter(QStringLiteral(".paxwold-copy-")).isEmpty());
+    ASSERT_EQ(::unlink(numbering.constData()), 0);
+    ::close(held);
+    EXPECT_TRUE(WriteFileAt(path, "ours").ok());
+    EXPECT_EQ(Contents(path), QByteArray("ours"));
+    EXPECT_TRUE(Facts(dir.path(), "whole").contains(Digest("ours")));
+  }
 }
