@@ -70,6 +70,17 @@ QHash<QString, Known>& KnownFiles()
     return known;
 }
 
+// Where each name led (through the links at it) when the program last read
+// a file through it, or, for a name it never read, when a save or the user's
+// agreement to replace first looked at it: a save through the name follows
+// the links at it only to that file (see LinkMadeSince). By the name as the
+// program was given it, made absolute.
+QHash<QString, QString>& Routes()
+{
+    static QHash<QString, QString> routes;
+    return routes;
+}
+
 std::function<int(int)>& SyncCall()
 {
     static std::function<int(int)> call;
@@ -330,6 +341,63 @@ bool FollowLinks(const QString& path, QString& out)
         p = next.startsWith(QLatin1Char('/')) ? next : FolderOf(p) + QLatin1Char('/') + next;
     }
     return false;
+}
+
+// The name a route is kept under: absolute, as given (a folder on the way
+// that is a link is no link at the name).
+QString RouteKey(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// Notes that `path` leads to `to` now: always after a read through it (the
+// user opened what it led to), else only where no route was noted yet.
+void NoteRoute(const QString& path, const QString& to, bool replace)
+{
+    if (to.isEmpty())
+        return;
+    const QString key = RouteKey(path);
+    std::lock_guard lock(g_knownMutex);
+    if (replace || !Routes().contains(key))
+        Routes().insert(key, QDir::cleanPath(to));
+}
+
+// What a save says of a link at the name of the file it saves that leads
+// elsewhere than the program read (or first saved) through that name, to
+// `to`: it writes nothing there, neither outside the folder nor onto another
+// file.
+QString LinkMadeText(const QString& to)
+{
+    return QStringLiteral("Its Name Was Made A Link To ") + QDir::toNativeSeparators(to) +
+           QStringLiteral(" Since You Opened, Saved Or Chose It, And A Save Follows No Such Link");
+}
+
+// Whether `path` is a link now that leads to `to`, elsewhere than the route
+// noted for it; empty, or what the save says.
+QString LinkMadeSince(const QString& path, const QString& to)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return QString();
+    std::lock_guard lock(g_knownMutex);
+    const auto it = Routes().constFind(RouteKey(path));
+    return it == Routes().constEnd() || *it == QDir::cleanPath(to) ? QString() : LinkMadeText(to);
+}
+
+// Whether the name `finalPath` of the file a save followed its links to is
+// a link itself now (put there while the save ran): the save then writes
+// nothing, and says so in `r`.
+bool LinkPutAtName(const QString& finalPath, FileWriteResult& r)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(finalPath).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return false;
+    QString to;
+    if (!FollowLinks(finalPath, to))
+        to = finalPath;
+    r.status = FileWriteStatus::Failed;
+    r.problem = LinkMadeText(to);
+    return true;
 }
 
 QString MachineName()
@@ -749,7 +817,10 @@ public:
         for (;;) {
             const bool exists = ::lstat(finalName_.constData(), &st) == 0;
             if (exists && !S_ISREG(st.st_mode)) {
-                problem = QStringLiteral("It Is Not A Regular File");
+                // A link put at the name since the save followed the links to
+                // it is named, never followed.
+                FileWriteResult link;
+                problem = LinkPutAtName(finalPath_, link) ? link.problem : QStringLiteral("It Is Not A Regular File");
                 return FileWriteStatus::Failed;
             }
             const int fd = exists ? OpenFile(problem) : OpenNewNameLock(problem);
@@ -1008,6 +1079,8 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
             break;
         madeReadable = true;
     }
+    if (fd < 0 && errno == ELOOP && LinkPutAtName(finalPath, r))
+        return r;
     if (fd < 0) {
         // Written in place, the file must be read first, for the copy that
         // keeps it should the write fail: a file the user may write but not
@@ -1095,6 +1168,8 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
     SyncFolder(folder);
     if (!lock.StillHeld()) {
         ::unlink(copyName.constData());
+        if (LinkPutAtName(finalPath, r))
+            return r;
         r.status = FileWriteStatus::Busy;
         r.problem = BusyMessage();
         return r;
@@ -1324,9 +1399,17 @@ DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArr
         bytes.clear();
         return DiskFileRead::TooLarge;
     }
-    // The file as it was read is the one a later save expects to replace.
-    if (::fstat(fd, &st) == 0)
+    // The file as it was read is the one a later save expects to replace,
+    // and where the links at its name led is where a later save through
+    // that name writes (when they still lead to the file read).
+    if (::fstat(fd, &st) == 0) {
         Remember(path, st, bytes);
+        QString to;
+        struct stat there {};
+        if (FollowLinks(path, to) && ::stat(QFile::encodeName(to).constData(), &there) == 0 &&
+            there.st_dev == st.st_dev && there.st_ino == st.st_ino)
+            NoteRoute(path, to, true);
+    }
     return DiskFileRead::Ok;
 #else
     const QFileInfo info(path);
@@ -1397,6 +1480,9 @@ ShownFile FileAsShown(const QString& path)
 {
     ShownFile shown;
 #ifdef Q_OS_UNIX
+    shown.name = path;
+    if (!FollowLinks(path, shown.route))
+        shown.route.clear();
     const QString key = KnownKey(path);
     if (key.isEmpty())
         return shown;
@@ -1430,6 +1516,12 @@ ShownFile FileAsShown(const QString& path)
 
 void AgreeToReplace(const ShownFile& shown)
 {
+#ifdef Q_OS_UNIX
+    // A name the program never read leads where it led when the user was
+    // asked; one it read, where it led then.
+    if (!shown.name.isEmpty())
+        NoteRoute(shown.name, shown.route, false);
+#endif
     if (shown.key.isEmpty())
         return;
     Known agreed;
@@ -1452,6 +1544,16 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
     QString finalPath;
     if (!FollowLinks(path, finalPath)) {
         r.problem = ErrorText(ELOOP);
+        return r;
+    }
+    // A save writes only where its file lives: the links at the name are
+    // followed only where the program read the file through them (or where
+    // they led when a save or the user's agreement first looked at a name
+    // it never read). A link put at the name since is named and nothing is
+    // written, neither outside the folder nor onto another file.
+    NoteRoute(path, finalPath, false);
+    if (const QString made = LinkMadeSince(path, finalPath); !made.isEmpty()) {
+        r.problem = made;
         return r;
     }
     const QFileInfo target(finalPath);
@@ -1502,6 +1604,9 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
         r.problem = ErrorText(fault);
         return r;
     }
+    // A link put at the name while the save waited for the lock.
+    if (LinkPutAtName(finalPath, r))
+        return r;
     // Whether a file is there is taken before the check: one that comes
     // after it is not replaced (the new name is taken only while free).
     const QByteArray finalName = QFile::encodeName(finalPath);
@@ -1594,6 +1699,8 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
         return r;
     }
     if (!lock.StillHeld()) {
+        if (LinkPutAtName(finalPath, r))
+            return r;
         r.status = FileWriteStatus::Busy;
         r.problem = BusyMessage();
         return r;

@@ -91,7 +91,9 @@ enum class IfChangedOnDisk : uint8_t {
 // A file as it was when the user was asked about it (or that the name was
 // free then). Only the writer compares it.
 struct ShownFile {
-    QString key;  // the file's one real name; empty when there was no file
+    QString name;   // the name asked about, as given
+    QString route;  // where the links at that name led (the name itself when none)
+    QString key;    // the file's one real name; empty when there was no file
     quint64 device = 0, node = 0;
     qint64 size = 0, seconds = 0, nanoseconds = 0;
     size_t sum = 0;
@@ -108,7 +110,13 @@ void AgreeToReplace(const ShownFile& shown);
 
 // Puts `bytes` in the file at `path`, replacing an earlier file whole or not
 // at all. Links are followed, a link to a link too (up to 40 of them): the
-// file they lead to is replaced and every link stays.
+// file they lead to is replaced and every link stays. A save writes only
+// where its file lives: the links at the name lead where the program last
+// read the file through them (or where they led when a save, or the user's
+// agreement to replace the file as shown, first looked at a name it never
+// read); a link put at the name since, before the save or while it runs, is
+// named (Failed) and nothing is written, neither where it leads nor in
+// place of it.
 //
 // A save first takes the file's lock, which the system holds for it and lets
 // go when the save ends, however it ends (a killed program holds none): on

@@ -2098,6 +2098,49 @@ TEST_F(CaseFileWindowTest, ASaveWhoseFileIsMovedMeanwhileLosesNoEarlierCase) {
   }
 }
 
+// A link put at the case's name since it was opened (by another user of the
+// folder), to a free name outside the folder or to another file: the save
+// names it, asks nothing and writes nothing, neither there nor anywhere,
+// and the case stays on the screen. A case opened through a link is saved
+// through it.
+TEST_F(CaseFileWindowTest, ASaveFollowsNoLinkPutAtTheCasesNameSinceItWasOpened) {
+  ASSERT_TRUE(Open(FileOf(CaseFixture())));
+  const QByteArray record = Saved();
+  ASSERT_TRUE(QDir().mkdir(Path(QStringLiteral("elsewhere"))));
+  const QByteArray another = "another case, kept elsewhere";
+  const QString anotherFile = Write(QStringLiteral("elsewhere/another.ZPK"), another);
+  const QString free = Path(QStringLiteral("elsewhere/free.ZPK"));
+  for (const QString& to : {free, anotherFile}) {
+    SCOPED_TRACE(to.toStdString());
+    const QString path = Write(QStringLiteral("shared.ZPK"), record);
+    ASSERT_TRUE(express->OpenData(path));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(to, path));
+    messages.clear();
+    EXPECT_FALSE(express->SaveData(path));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The Case Could Not Be Saved To ") + QDir::toNativeSeparators(path) +
+                                    QStringLiteral(": Its Name Was Made A Link To ") + QDir::toNativeSeparators(to) +
+                                    QStringLiteral(" Since You Opened, Saved Or Chose It, And A Save Follows No Such "
+                                                   "Link. Any Earlier File Of That Name Is Unchanged, And The Case Is "
+                                                   "Still On The Screen."));
+    EXPECT_EQ(Read(anotherFile), another);
+    EXPECT_FALSE(QFileInfo::exists(free));
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), to);
+    ASSERT_TRUE(QFile::remove(path));
+  }
+  const QString real = Write(QStringLiteral("elsewhere/real.ZPK"), record);
+  const QString link = Path(QStringLiteral("link.ZPK"));
+  ASSERT_TRUE(QFile::link(real, link));
+  ASSERT_TRUE(express->OpenData(link));
+  Ctl(*express, "ClaimantName").SetText(QStringLiteral("Saved through the link"));
+  messages.clear();
+  EXPECT_TRUE(express->SaveData(link));
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_TRUE(Read(real).contains("Saved through the link"));
+  EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+}
+
 // The business windows' figures, typed a month at sizes a 4-byte float
 // keeps no cents of (5,555,555.55 is 5,555,555.5 there), are saved as the
 // close leaves them, yearly, and open to the cent in both windows and both

@@ -1019,13 +1019,14 @@ TEST(SafeFile, AFileInALinkedFolderIsKnownUnderEveryNameOfIt) {
 }
 
 // Another copy of the program, a process of its own, that saves `path` and
-// stops at `step` until told to go on; its answer is its exit code. `as`,
-// when given, makes the process another user's first (false: it could not).
+// stops at `step` until told to go on; its answer is its exit code, and what
+// it says, its problem. `as`, when given, makes the process another user's
+// first (false: it could not).
 class PausedCopy {
  public:
   PausedCopy(const QString& path, const QByteArray& bytes, Step step, IfChangedOnDisk ifChanged = IfChangedOnDisk::Replace,
              const std::function<bool()>& as = {}) {
-    if (::pipe(ready_) != 0 || ::pipe(go_) != 0) return;
+    if (::pipe(ready_) != 0 || ::pipe(go_) != 0 || ::pipe(said_) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       if (as && !as()) ::_exit(99);
@@ -1037,8 +1038,13 @@ class PausedCopy {
         }
         return 0;
       });
-      ::_exit(Code(WriteFileAt(path, bytes, ifChanged)));
+      const FileWriteResult r = WriteFileAt(path, bytes, ifChanged);
+      const QByteArray problem = r.problem.toUtf8();
+      (void)!::write(said_[1], problem.constData(), size_t(problem.size()));
+      ::_exit(Code(r));
     }
+    ::close(said_[1]);
+    said_[1] = -1;
     char c = 0;
     stopped_ = pid_ > 0 && ::read(ready_[0], &c, 1) == 1;
   }
@@ -1047,12 +1053,16 @@ class PausedCopy {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
-    for (int fd : {ready_[0], ready_[1], go_[0], go_[1]}) ::close(fd);
+    for (int fd : {ready_[0], ready_[1], go_[0], go_[1], said_[0], said_[1]}) ::close(fd);
   }
   bool Stopped() const { return stopped_; }
+  // What it said (once Finish is done): empty when it wrote the file.
+  const QString& Problem() const { return problem_; }
   // Lets it go on; its answer.
   int Finish() {
     (void)!::write(go_[1], "x", 1);
+    char buffer[1024];
+    for (ssize_t got; (got = ::read(said_[0], buffer, sizeof buffer)) > 0;) problem_ += QString::fromUtf8(buffer, got);
     int status = 0;
     ended_ = ::waitpid(pid_, &status, 0) == pid_;
     return ended_ && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -1063,7 +1073,8 @@ class PausedCopy {
   }
 
  private:
-  int ready_[2] = {-1, -1}, go_[2] = {-1, -1};
+  int ready_[2] = {-1, -1}, go_[2] = {-1, -1}, said_[2] = {-1, -1};
+  QString problem_;
   pid_t pid_ = -1;
   bool stopped_ = false, ended_ = false;
 };
@@ -3263,4 +3274,116 @@ TEST(SafeFile, AStoppedNumberingHoldsASaveBackNoLongerThanAStoppedSave) {
     EXPECT_EQ(Contents(path), QByteArray("ours"));
     EXPECT_TRUE(Facts(dir.path(), "whole").contains(Digest("ours")));
   }
+}
+
+// A link put at the case's name by its owner since a colleague opened it,
+// while the colleague's save waits for another's or holds its own lock, makes its copy, or once the
+// copy is made and the write is next (or, saving the user's own file, the
+// new file is made and takes the name next), to a free name outside the office folder (in the
+// colleague's own folder, where the colleague may make files) or to the
+// colleague's own private file: the save is refused and writes nothing,
+// neither outside the folder nor onto that file, and the link stays as its
+// owner made it; in a setgid office folder and a plain sticky one. A link
+// the colleague opened the case through is where the case lives: saved
+// through it.
+TEST(SafeFile, ASaveFollowsNoLinkPutAtTheCasesNameSinceItWasOpened) {
+  if (::geteuid() != 0) GTEST_SKIP() << "three users need the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString home = dir.filePath(QStringLiteral("bob"));
+  ASSERT_TRUE(QDir().mkdir(home));
+  ASSERT_EQ(::chown(QFile::encodeName(home).constData(), kBob.uid, kBob.own), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), 0700), 0);
+  const QByteArray mine = "Bob's private case";
+  int n = 0;
+  for (const bool setgid : {true, false})
+    for (const bool toPrivate : {false, true})
+      for (const Step step : {Step::LockBusy, Step::LockHeld, Step::SyncCopy, Step::BeforeWriteInPlace}) {
+        ++n;
+        SCOPED_TRACE(std::string(setgid ? "setgid folder, " : "folder without setgid, ") +
+                     (toPrivate ? "to the saver's private file, " : "to a free name outside, ") +
+                     (step == Step::LockBusy   ? "waiting for another's lock"
+                      : step == Step::LockHeld ? "the lock held"
+                      : step == Step::SyncCopy ? "the copy made"
+                                               : "the write next"));
+        const QString path = OfficeCase(dir, QStringLiteral("office%1").arg(n), setgid);
+        const QString office = QFileInfo(path).path();
+        const QString target = home + (toPrivate ? QStringLiteral("/private%1.ZPK") : QStringLiteral("/free%1.ZPK")).arg(n);
+        if (toPrivate) {
+          Make(dir, QStringLiteral("bob/private%1.ZPK").arg(n), mine);
+          ASSERT_EQ(::chown(QFile::encodeName(target).constData(), kBob.uid, kBob.own), 0);
+        }
+        // Another save holds the file's lock, for the save that waits.
+        const int held = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        if (step == Step::LockBusy) {
+          ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &fl), 0);
+        }
+        PausedCopy saving(path, "Bob's save", step, IfChangedOnDisk::Refuse, [&] {
+          QByteArray read;
+          return Become(kBob) && ReadRegularFileAt(path, 4096, read) == DiskFileRead::Ok;
+        });
+        ASSERT_TRUE(saving.Stopped());
+        // Ann puts a link in place of her case.
+        ASSERT_EQ(RunAs(kAnn.uid, kAnn.own, {kAnn.own, kOffice}, [&] {
+                    const QByteArray link = QFile::encodeName(office + QStringLiteral("/link"));
+                    return ::symlink(QFile::encodeName(target).constData(), link.constData()) == 0 &&
+                                   ::rename(link.constData(), QFile::encodeName(path).constData()) == 0
+                               ? 0
+                               : 1;
+                  }),
+                  0);
+        ::close(held);
+        EXPECT_EQ(saving.Finish(), kFailed);
+        EXPECT_EQ(saving.Problem(), QStringLiteral("Its Name Was Made A Link To ") + target +
+                                        QStringLiteral(" Since You Opened, Saved Or Chose It, And A Save Follows No "
+                                                       "Such Link"));
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+        if (toPrivate) {
+          EXPECT_EQ(Contents(target), mine);
+        } else {
+          EXPECT_FALSE(QFileInfo::exists(target));
+        }
+        EXPECT_TRUE(SideFiles(office).filter(QStringLiteral(".paxwold-copy-")).isEmpty());
+      }
+
+  // Ann's own save of her case, the new file made and taking the name next.
+  {
+    const QString path = OfficeCase(dir, QStringLiteral("office%1").arg(++n), true);
+    const QString own = dir.filePath(QStringLiteral("ann"));
+    ASSERT_TRUE(QDir().mkdir(own));
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), kAnn.uid, kAnn.own), 0);
+    const QString target = own + QStringLiteral("/free.ZPK");
+    PausedCopy saving(path, "Ann's save", Step::SyncNewFile, IfChangedOnDisk::Refuse, [&] {
+      QByteArray read;
+      return Become(kAnn) && ReadRegularFileAt(path, 4096, read) == DiskFileRead::Ok;
+    });
+    ASSERT_TRUE(saving.Stopped());
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(target, path));
+    EXPECT_EQ(saving.Finish(), kFailed);
+    EXPECT_TRUE(saving.Problem().startsWith(QStringLiteral("Its Name Was Made A Link To "))) << saving.Problem().toStdString();
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+    EXPECT_FALSE(QFileInfo::exists(target));
+  }
+
+  // Bob's own link to the case, which he opened it through.
+  const QString path = OfficeCase(dir, QStringLiteral("office%1").arg(++n), true);
+  const QString link = home + QStringLiteral("/Smith.ZPK");
+  ASSERT_EQ(RunAs(kBob.uid, kBob.own, {kBob.own, kOffice}, [&] {
+              QByteArray read;
+              return ::symlink(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()) == 0 &&
+                             ReadRegularFileAt(link, 4096, read) == DiskFileRead::Ok &&
+                             WriteFileAt(link, "saved through Bob's link").ok()
+                         ? 0
+                         : 1;
+            }),
+            0);
+  EXPECT_EQ(Contents(path), QByteArray("saved through Bob's link"));
+  EXPECT_EQ(Info(path).st_uid, kAnn.uid);
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
