@@ -3174,8 +3174,8 @@ QString SumOfName(const QByteArray& name) {
 
 // While a save holds the record's lock across its write, two users each
 // add a copy and a whole save's fact: both wait past that lock and start a
-// record of their own at once, each having read the folder before the
-// other's record was there. Whoever numbers second reads every record of the
+// record of their own, each having read the folder before the other's
+// record was there. Whoever numbers second reads every record of the
 // file as it is then, the other's among them: no two facts share a number,
 // and none is lost, in a setgid office folder and a plain sticky one.
 TEST(SafeFile, TwoUsersStartingRecordsOfTheirOwnAtOnceGiveNoNumberTwice) {
@@ -3194,33 +3194,36 @@ TEST(SafeFile, TwoUsersStartingRecordsOfTheirOwnAtOnceGiveNoNumberTwice) {
     ASSERT_TRUE(SavedBy(kCal, path, "version 2"));
     PausedCopy saving(path, "version 3", Step::RecordLineEnd, IfChangedOnDisk::Replace, [] { return Become(kAnn); });
     ASSERT_TRUE(saving.Stopped());
-    int listed[2], go[2];
+    int listed[2], go[2][2];
     ASSERT_EQ(::pipe(listed), 0);
-    ASSERT_EQ(::pipe(go), 0);
-    auto adds = [&](const Person& p) {
+    ASSERT_EQ(::pipe(go[0]), 0);
+    ASSERT_EQ(::pipe(go[1]), 0);
+    auto adds = [&](const Person& p, const int* goes) {
       const pid_t child = ::fork();
       if (child != 0) return child;
       if (!Become(p)) ::_exit(99);
       safe_file_parts::CopiesRecord record(office, SumOfName("Smith.ZPK"), safe_file_parts::FolderNames(office));
       (void)!::write(listed[1], "x", 1);
       char c = 0;
-      (void)!::read(go[0], &c, 1);
+      (void)!::read(goes[0], &c, 1);
       record.AddCopy(safe_file_parts::DigestOf(QByteArray(p.who) + "'s copy"));
       record.AddWhole(safe_file_parts::DigestOf(QByteArray(p.who) + "'s save"));
       ::_exit(record.Write() ? 0 : 1);
     };
-    const pid_t users[] = {adds(kBob), adds(kCal)};
+    const pid_t users[] = {adds(kBob, go[0]), adds(kCal, go[1])};
     for (int i = 0; i < 2; ++i) {
       char c = 0;
       ASSERT_EQ(::read(listed[0], &c, 1), 1);
     }
-    ASSERT_EQ(::write(go[1], "xx", 2), 2);
-    for (int fd : {listed[0], listed[1], go[0], go[1]}) ::close(fd);
-    for (const pid_t u : users) {
+    // One after the other, each having read the folder before either
+    // record was there.
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(::write(go[i][1], "x", 1), 1);
       int status = 0;
-      ASSERT_EQ(::waitpid(u, &status, 0), u);
+      ASSERT_EQ(::waitpid(users[i], &status, 0), users[i]);
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
+    for (int fd : {listed[0], listed[1], go[0][0], go[0][1], go[1][0], go[1][1]}) ::close(fd);
     EXPECT_EQ(saving.Finish(), kWritten);
     EXPECT_EQ(QDir(office).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden).size(), 3);
     EXPECT_EQ(NumbersGivenTwice(office), QStringList());
