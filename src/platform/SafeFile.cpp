@@ -70,6 +70,17 @@ QHash<QString, Known>& KnownFiles()
     return known;
 }
 
+// Where each name led (through the links at it) when the program last read
+// a file through it, or, for a name it never read, when a save or the user's
+// agreement to replace first looked at it: a save through the name follows
+// the links at it only to that file (see LinkMadeSince). By the name as the
+// program was given it, made absolute.
+QHash<QString, QString>& Routes()
+{
+    static QHash<QString, QString> routes;
+    return routes;
+}
+
 std::function<int(int)>& SyncCall()
 {
     static std::function<int(int)> call;
@@ -92,6 +103,13 @@ const QString kTryAgain = QStringLiteral(". Please Try Again In A Moment");
 QString BusyMessage()
 {
     return kBusy + kTryAgain;
+}
+
+QString NumberingBusyText()
+{
+    return QStringLiteral("Another Copy Of The Program Is Writing The Record Of The Copies Kept Beside This File Right "
+                          "Now") +
+           kTryAgain;
 }
 
 // 0, or the error a test makes the step fail with.
@@ -325,6 +343,63 @@ bool FollowLinks(const QString& path, QString& out)
     return false;
 }
 
+// The name a route is kept under: absolute, as given (a folder on the way
+// that is a link is no link at the name).
+QString RouteKey(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// Notes that `path` leads to `to` now: always after a read through it (the
+// user opened what it led to), else only where no route was noted yet.
+void NoteRoute(const QString& path, const QString& to, bool replace)
+{
+    if (to.isEmpty())
+        return;
+    const QString key = RouteKey(path);
+    std::lock_guard lock(g_knownMutex);
+    if (replace || !Routes().contains(key))
+        Routes().insert(key, QDir::cleanPath(to));
+}
+
+// What a save says of a link at the name of the file it saves that leads
+// elsewhere than the program read (or first saved) through that name, to
+// `to`: it writes nothing there, neither outside the folder nor onto another
+// file.
+QString LinkMadeText(const QString& to)
+{
+    return QStringLiteral("Its Name Was Made A Link To ") + QDir::toNativeSeparators(to) +
+           QStringLiteral(" Since You Opened, Saved Or Chose It, And A Save Follows No Such Link");
+}
+
+// Whether `path` is a link now that leads to `to`, elsewhere than the route
+// noted for it; empty, or what the save says.
+QString LinkMadeSince(const QString& path, const QString& to)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return QString();
+    std::lock_guard lock(g_knownMutex);
+    const auto it = Routes().constFind(RouteKey(path));
+    return it == Routes().constEnd() || *it == QDir::cleanPath(to) ? QString() : LinkMadeText(to);
+}
+
+// Whether the name `finalPath` of the file a save followed its links to is
+// a link itself now (put there while the save ran): the save then writes
+// nothing, and says so in `r`.
+bool LinkPutAtName(const QString& finalPath, FileWriteResult& r)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(finalPath).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return false;
+    QString to;
+    if (!FollowLinks(finalPath, to))
+        to = finalPath;
+    r.status = FileWriteStatus::Failed;
+    r.problem = LinkMadeText(to);
+    return true;
+}
+
 QString MachineName()
 {
     static const QString name = QSysInfo::machineHostName();
@@ -380,11 +455,17 @@ QString StoredName(const QString& folder, const QString& name, const FolderNames
 }
 
 // A save refused because the record of the file's kept copies took nothing
-// of it (a full disk): the file is left as it was, since a save the record
+// of it (a full disk, or another user numbering its facts all the while this
+// one waited: Busy): the file is left as it was, since a save the record
 // does not know of would leave an older copy vouched for as its last.
-QString RecordNotWritten(const QString& why)
+void RecordNotWritten(const QString& why, FileWriteResult& r)
 {
-    return QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Written (") + why + QLatin1Char(')');
+    if (why == NumberingBusyText()) {
+        r.status = FileWriteStatus::Busy;
+        r.problem = why;
+        return;
+    }
+    r.problem = QStringLiteral("The Record Of The Copies Kept Beside It Could Not Be Written (") + why + QLatin1Char(')');
 }
 
 // A save that replaced the file but could not end its line in that record:
@@ -397,15 +478,21 @@ QString RecordNotEnded(const QString& why)
            QStringLiteral("): Should The File Be Damaged, Those Copies Will Be Named As Possibly Older");
 }
 
-// What a save written in place says after its write failed and the earlier
-// bytes could not be put back either: where the whole earlier file is, the
-// hidden copy by its folder and name, since no file dialog shows it.
-QString NotPutBack(const QString& copyPath)
+// Where the whole earlier file is when a save written in place could not put
+// its bytes back: the hidden copy by its folder and name, since no file
+// dialog shows it, and how the user gets it back. The next open of the file
+// names and offers a copy of a file it would open (`offered`: one no larger
+// than the largest of its kind); of any other (a printout, a file larger than
+// any case) no open of the program ever tells, so the user is told to copy it
+// back over the file (`over`), which keeps every name of the file.
+QString WhereTheEarlierFileIs(const QString& copyPath, bool offered, const QString& over)
 {
-    return QStringLiteral(". The File Could Not Be Put Back As It Was Either, So It May Be Damaged: The Whole Earlier "
-                          "File Is Kept In The Folder ") +
-           QDir::toNativeSeparators(FolderOf(copyPath)) + QStringLiteral(" As The Hidden File \"") +
-           QFileInfo(copyPath).fileName() + QStringLiteral("\", Which The Next Open Of The File Names And Offers");
+    const QString kept = QStringLiteral("The Whole Earlier File Is Kept In The Folder ") +
+                         QDir::toNativeSeparators(FolderOf(copyPath)) + QStringLiteral(" As The Hidden File \"") +
+                         QFileInfo(copyPath).fileName() + QLatin1Char('"');
+    if (offered)
+        return kept + QStringLiteral(", Which The Next Open Of The File Names And Offers");
+    return kept + QStringLiteral(". To Get It Back, Copy That File Over ") + over;
 }
 
 // Why no file of ours could be made in `folder`: the folder named when it is
@@ -730,7 +817,10 @@ public:
         for (;;) {
             const bool exists = ::lstat(finalName_.constData(), &st) == 0;
             if (exists && !S_ISREG(st.st_mode)) {
-                problem = QStringLiteral("It Is Not A Regular File");
+                // A link put at the name since the save followed the links to
+                // it is named, never followed.
+                FileWriteResult link;
+                problem = LinkPutAtName(finalPath_, link) ? link.problem : QStringLiteral("It Is Not A Regular File");
                 return FileWriteStatus::Failed;
             }
             const int fd = exists ? OpenFile(problem) : OpenNewNameLock(problem);
@@ -989,6 +1079,8 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
             break;
         madeReadable = true;
     }
+    if (fd < 0 && errno == ELOOP && LinkPutAtName(finalPath, r))
+        return r;
     if (fd < 0) {
         // Written in place, the file must be read first, for the copy that
         // keeps it should the write fail: a file the user may write but not
@@ -1076,6 +1168,8 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
     SyncFolder(folder);
     if (!lock.StillHeld()) {
         ::unlink(copyName.constData());
+        if (LinkPutAtName(finalPath, r))
+            return r;
         r.status = FileWriteStatus::Busy;
         r.problem = BusyMessage();
         return r;
@@ -1087,35 +1181,75 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         if (const QString notWritten = note.Begin(folder, stored, names, bytes, largestOfKind); !notWritten.isEmpty()) {
             ::unlink(copyName.constData());
             SyncFolder(folder);
-            r.problem = RecordNotWritten(notWritten);
+            RecordNotWritten(notWritten, r);
             return r;
         }
+
+    // The earlier bytes back over the file written (wherever its name is
+    // now), from the copy. The record learns first that the copy holds them
+    // whole, before the file is touched again: should the program be stopped
+    // while they go back, the next open offers that copy as the last whole
+    // save. Empty, or why they could not go back (the copy then stays, and
+    // the record keeps what it says of it).
+    auto putBack = [&]() -> QString {
+        note.PuttingBack(copyName, earlierSize);
+        QString why = CopyBytes(copy, fd, earlierSize);
+        if (why.isEmpty())
+            if (const int error = Sync(fd, Step::SyncPutBack))
+                why = ErrorText(error);
+        if (why.isEmpty()) {
+            note.TakeBack();
+            ::unlink(copyName.constData());
+            SyncFolder(folder);
+        } else {
+            (void)note.Done();
+        }
+        return why;
+    };
+    // Whether the next open of the file names and offers the copy: only a
+    // copy of a file the open reads (the program opens no printout, and no
+    // file larger than the largest of its kind).
+    const bool offered = largestOfKind > 0 && earlierSize <= largestOfKind;
 
     if (const int fault = Fault(Step::BeforeWriteInPlace))
         problem = ErrorText(fault);
     else
         problem = WriteInPlace(fd, bytes, Step::SyncInPlace);
     if (!problem.isEmpty()) {
-        // The earlier bytes go back over the file. The record learns first
-        // that the copy holds them whole, before the file is touched again:
-        // should the program be stopped while they go back, the next open
-        // offers that copy as the last whole save.
-        note.PuttingBack(copyName, earlierSize);
-        QString putBack = CopyBytes(copy, fd, earlierSize);
-        if (putBack.isEmpty())
-            if (const int error = Sync(fd, Step::SyncPutBack))
-                putBack = ErrorText(error);
-        if (!putBack.isEmpty()) {
-            // The earlier file could not be put back: its copy stays, and
-            // the record keeps what it says of it.
-            (void)note.Done();
-            r.problem = problem + NotPutBack(copyPath);
+        if (const QString notBack = putBack(); !notBack.isEmpty()) {
+            r.problem = problem +
+                        QStringLiteral(". The File Could Not Be Put Back As It Was Either, So It May Be Damaged: ") +
+                        WhereTheEarlierFileIs(copyPath, offered, QDir::toNativeSeparators(finalPath));
             r.earlierNotPutBack = true;
             return r;
         }
-        ::unlink(copyName.constData());
-        SyncFolder(folder);
         r.problem = problem;
+        return r;
+    }
+    // The name must still lead to the file written before the copy goes: the
+    // lock keeps other saves out, not its owner's hand, who may remove the
+    // file (in a shared folder only its owner may), move it to another name
+    // or put another in its place meanwhile. The bytes then went to a file
+    // the name no longer holds, and "Written" would be false: a file that
+    // still has a name (moved, or of a second name) gets its earlier bytes
+    // back, and the save begins again under the name as it is now; a file
+    // removed took its bytes with it.
+    if (!NamesOpenFile(finalName, fd)) {
+        struct stat now {};
+        if (::fstat(fd, &now) != 0 || now.st_nlink > 0) {
+            if (const QString notBack = putBack(); !notBack.isEmpty()) {
+                r.problem = QStringLiteral("The File Was Moved Or Removed While It Was Written, And Its Earlier Bytes "
+                                           "Could Not Be Put Back Into It (") +
+                            notBack + QStringLiteral("), So It May Be Damaged Wherever It Is Now: ") +
+                            WhereTheEarlierFileIs(copyPath, offered, QStringLiteral("The File That Was Moved"));
+                r.earlierNotPutBack = true;
+                return r;
+            }
+        } else {
+            ::unlink(copyName.constData());
+            SyncFolder(folder);
+        }
+        went = true;
         return r;
     }
     // Its owner can read what was saved (the mode is the file's own), where
@@ -1124,14 +1258,6 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         (void)::fchmod(fd, (st.st_mode & 07777) | S_IRUSR);
     ::unlink(copyName.constData());
     SyncFolder(folder);
-    // The name must still lead to the file written: the lock keeps other
-    // saves out, not its owner's hand, who may remove the file (in a shared
-    // folder only its owner may) or put another in its place meanwhile. The
-    // bytes then went to a file no name holds, and "Written" would be false.
-    if (!NamesOpenFile(finalName, fd)) {
-        went = true;
-        return r;
-    }
     r.notice = RecordNotEnded(note.Done());
     if (::fstat(fd, &st) == 0)
         Remember(finalPath, st, bytes);
@@ -1273,9 +1399,17 @@ DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArr
         bytes.clear();
         return DiskFileRead::TooLarge;
     }
-    // The file as it was read is the one a later save expects to replace.
-    if (::fstat(fd, &st) == 0)
+    // The file as it was read is the one a later save expects to replace,
+    // and where the links at its name led is where a later save through
+    // that name writes (when they still lead to the file read).
+    if (::fstat(fd, &st) == 0) {
         Remember(path, st, bytes);
+        QString to;
+        struct stat there {};
+        if (FollowLinks(path, to) && ::stat(QFile::encodeName(to).constData(), &there) == 0 &&
+            there.st_dev == st.st_dev && there.st_ino == st.st_ino)
+            NoteRoute(path, to, true);
+    }
     return DiskFileRead::Ok;
 #else
     const QFileInfo info(path);
@@ -1346,6 +1480,9 @@ ShownFile FileAsShown(const QString& path)
 {
     ShownFile shown;
 #ifdef Q_OS_UNIX
+    shown.name = path;
+    if (!FollowLinks(path, shown.route))
+        shown.route.clear();
     const QString key = KnownKey(path);
     if (key.isEmpty())
         return shown;
@@ -1379,6 +1516,12 @@ ShownFile FileAsShown(const QString& path)
 
 void AgreeToReplace(const ShownFile& shown)
 {
+#ifdef Q_OS_UNIX
+    // A name the program never read leads where it led when the user was
+    // asked; one it read, where it led then.
+    if (!shown.name.isEmpty())
+        NoteRoute(shown.name, shown.route, false);
+#endif
     if (shown.key.isEmpty())
         return;
     Known agreed;
@@ -1401,6 +1544,16 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
     QString finalPath;
     if (!FollowLinks(path, finalPath)) {
         r.problem = ErrorText(ELOOP);
+        return r;
+    }
+    // A save writes only where its file lives: the links at the name are
+    // followed only where the program read the file through them (or where
+    // they led when a save or the user's agreement first looked at a name
+    // it never read). A link put at the name since is named and nothing is
+    // written, neither outside the folder nor onto another file.
+    NoteRoute(path, finalPath, false);
+    if (const QString made = LinkMadeSince(path, finalPath); !made.isEmpty()) {
+        r.problem = made;
         return r;
     }
     const QFileInfo target(finalPath);
@@ -1451,6 +1604,9 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
         r.problem = ErrorText(fault);
         return r;
     }
+    // A link put at the name while the save waited for the lock.
+    if (LinkPutAtName(finalPath, r))
+        return r;
     // Whether a file is there is taken before the check: one that comes
     // after it is not replaced (the new name is taken only while free).
     const QByteArray finalName = QFile::encodeName(finalPath);
@@ -1543,6 +1699,8 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
         return r;
     }
     if (!lock.StillHeld()) {
+        if (LinkPutAtName(finalPath, r))
+            return r;
         r.status = FileWriteStatus::Busy;
         r.problem = BusyMessage();
         return r;
@@ -1553,7 +1711,7 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
     if (copies)
         if (const QString notWritten = note.Begin(folder, target.fileName(), names, bytes, largestOfKind);
             !notWritten.isEmpty()) {
-            r.problem = RecordNotWritten(notWritten);
+            RecordNotWritten(notWritten, r);
             return r;
         }
     // A new name is taken only while no file has it: one that a program

@@ -67,7 +67,8 @@ struct FileWriteResult {
     // Failed after the file was written over in place, and the earlier bytes
     // could not be put back: the file may be damaged, and `problem` says
     // where the whole earlier file is kept (a hidden copy, which the next
-    // open of the file names and offers). Never "unchanged".
+    // open of the file names and offers, or, for a file no open reads, how
+    // to copy it back). Never "unchanged".
     bool earlierNotPutBack = false;
     bool ok() const { return status == FileWriteStatus::Written; }
 };
@@ -90,7 +91,9 @@ enum class IfChangedOnDisk : uint8_t {
 // A file as it was when the user was asked about it (or that the name was
 // free then). Only the writer compares it.
 struct ShownFile {
-    QString key;  // the file's one real name; empty when there was no file
+    QString name;   // the name asked about, as given
+    QString route;  // where the links at that name led (the name itself when none)
+    QString key;    // the file's one real name; empty when there was no file
     quint64 device = 0, node = 0;
     qint64 size = 0, seconds = 0, nanoseconds = 0;
     size_t sum = 0;
@@ -107,7 +110,13 @@ void AgreeToReplace(const ShownFile& shown);
 
 // Puts `bytes` in the file at `path`, replacing an earlier file whole or not
 // at all. Links are followed, a link to a link too (up to 40 of them): the
-// file they lead to is replaced and every link stays.
+// file they lead to is replaced and every link stays. A save writes only
+// where its file lives: the links at the name lead where the program last
+// read the file through them (or where they led when a save, or the user's
+// agreement to replace the file as shown, first looked at a name it never
+// read); a link put at the name since, before the save or while it runs, is
+// named (Failed) and nothing is written, neither where it leads nor in
+// place of it.
 //
 // A save first takes the file's lock, which the system holds for it and lets
 // go when the save ends, however it ends (a killed program holds none): on
@@ -137,13 +146,18 @@ void AgreeToReplace(const ShownFile& shown);
 // either, the copy stays and the answer says where (earlierNotPutBack);
 // should the program be killed meanwhile, the copy stays, and
 // UnfinishedSaveNotice names it (and offers it as the last whole save,
-// also when the program was killed while the earlier bytes went back). A
-// file written so whose name went meanwhile (its owner removed it, or put
-// another in its place) is saved again under the name as it is now: a free
-// name anew, a file put there as a change on disk. Written means a file of
-// that name holds the bytes. Once
-// the file is written whole, the record of the copies that stopped saves
-// kept of it beside it learns of the save (see UnfinishedSaveNotice). A
+// also when the program was killed while the earlier bytes went back); of a
+// file no open reads (a printout, a file larger than `largestOfKind`) the
+// answer says how to copy it back instead. The copy goes only once the name
+// is known to lead still to the file written: a file written so whose name
+// went meanwhile (its owner moved it to another name, removed it, or put
+// another in its place) gets its earlier bytes back where it still has a
+// name, and is saved again under the name as it is now: a free name anew, a
+// file put there as a change on disk. Written means a file of that name
+// holds the bytes. Once the file is written whole, the record of the copies
+// that stopped saves kept of it beside it learns of the save (see
+// UnfinishedSaveNotice); while another user numbers that record's facts past
+// the wait for a lock (a program stopped there), the save answers Busy. A
 // read-only file (one no one may write) is not replaced, whoever runs the
 // program. A folder in which the user may make no file is named.
 //

@@ -94,12 +94,6 @@ qint64 NumberOf(QByteArrayView part, bool& ok)
     return n;
 }
 
-// How long a user adding to a record waits for the lock under which facts
-// take their numbers. Its holders hold it only while they read the records
-// and write their lines (never across a save, nor while a disk syncs), so a
-// wait this long is a holder that is stopped, not ended.
-constexpr int kNumberingWaitMs = 20 * kLockWaitMs;
-
 // The lock under which the facts added to any record of one file take their
 // numbers: a lock file of its own (".paxwold-numbering-" and the sum of the
 // file's name), taken by every user who adds, to the record or to a record
@@ -107,18 +101,20 @@ constexpr int kNumberingWaitMs = 20 * kLockWaitMs;
 // alone cannot order them: a save holds it across its whole write, so a user
 // who cannot wait that long adds to a record of their own instead, and
 // reading the others without this lock would number after the same facts as
-// a holder adding at that moment. Where no lock file can be had (a folder
-// that takes no new file, a file of its name no one can use), or its holder
-// never lets go, the facts are numbered under the record's lock alone.
+// a holder adding at that moment. Its holders hold it only while they read
+// the records and write their lines (never across a save, nor while a disk
+// syncs), so a user waits for it as long as for a save's lock, and then adds
+// nothing (Busy): a holder still holding it is stopped, not ended, and may
+// yet write the numbers it took. Where no lock file can be had (a folder
+// that takes no new file, a file of its name no one can use), the facts are
+// numbered under the record's lock alone.
 class NumberingLock {
 public:
     NumberingLock(const QString& folder, const QString& key)
         : path_(QFile::encodeName(folder + QStringLiteral("/.paxwold-numbering-") + key))
     {
         QElapsedTimer waited;
-        waited.start();
-        bool toldBusy = false;
-        while (waited.elapsed() < kNumberingWaitMs) {
+        for (;;) {
             QString problem;
             const int fd = OpenLockFile(folder, path_, problem);
             if (fd < 0)
@@ -135,13 +131,19 @@ public:
                 continue;
             }
             ::close(fd);
-            if (!toldBusy) {
-                toldBusy = true;
+            // The wait counts from the moment the user found it held.
+            if (!waited.isValid()) {
                 Fault(safe_file_seams::Step::NumberingBusy);
+                waited.start();
+            } else if (waited.elapsed() >= kLockWaitMs) {
+                busy_ = true;
+                return;
             }
             ::usleep(useconds_t(500 + QRandomGenerator::system()->bounded(2000)));
         }
     }
+    // Whether another user held it all the while this one waited.
+    bool Busy() const { return busy_; }
     NumberingLock(const NumberingLock&) = delete;
     NumberingLock& operator=(const NumberingLock&) = delete;
     ~NumberingLock() { Release(); }
@@ -162,6 +164,7 @@ public:
 private:
     QByteArray path_;
     int fd_ = -1;
+    bool busy_ = false;
 };
 
 }  // namespace
@@ -206,7 +209,14 @@ QByteArray DigestOfFileAt(const QByteArray& path, qint64 size)
 CopiesRecord::CopiesRecord(QString folder, QString key, const FolderNames& names)
     : folder_(std::move(folder)), key_(std::move(key))
 {
+    List(names);
+    Read();
+}
+
+void CopiesRecord::List(const FolderNames& names)
+{
     const QByteArray main = kRecordStart + key_.toLatin1();
+    files_.clear();
     files_.push_back(main);
     names.Any([&](QByteArrayView e) {
         // The records of users who could not add to the record: its name,
@@ -215,7 +225,6 @@ CopiesRecord::CopiesRecord(QString folder, QString key, const FolderNames& names
             files_.push_back(e.toByteArray());
         return false;
     });
-    Read();
 }
 
 bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qint64& highest, qint64& vouchFrom,
@@ -570,8 +579,16 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
         return ErrorText(errno != 0 ? errno : EIO);
     // What others added meanwhile counts: the facts are numbered after
     // theirs (a save's line still open among them), and none is added twice.
-    // No one else numbers facts of this file until they are written.
+    // No one else numbers facts of this file until they are written. Every
+    // record of the file is read as the folder holds them now: a user who
+    // waited for a lock made a record of their own meanwhile, perhaps, and
+    // numbered facts in it.
     NumberingLock numbering(folder_, key_);
+    if (numbering.Busy()) {
+        ::close(fd);
+        return NumberingBusyText();
+    }
+    List(FolderNames(folder_));
     Read();
     if (highest_ > kLargestNumber - qint64(facts.size())) {
         ::close(fd);

@@ -32,8 +32,12 @@
 // than a user waits (a save holds it across its write), the lines go to a
 // record of the user's own beside it (".paxwold-record-<sum>-<letters>").
 // Every user numbers the lines they add, to any record of the file, under
-// one lock (".paxwold-numbering-<sum>"), after every line of all of them,
-// a save's line still open included: no two facts share a number. A record
+// one lock (".paxwold-numbering-<sum>"), after every line of all of them as
+// the folder holds them then (a user's record made while this one waited
+// among them), a save's line still open included: no two facts share a
+// number. A user who cannot have that lock as long as a save's lock is
+// waited for adds nothing (a holder that does not let go is stopped, and may
+// yet write the numbers it took). A record
 // no one can read makes every copy's standing unknown rather than guessed.
 #include "platform/SafeFileParts.h"
 
@@ -128,6 +132,8 @@ public:
 
 private:
     QString Add(bool leaveWholeOpen);
+    // The record and its users' records among the folder's names.
+    void List(const FolderNames& names);
     struct Fact {
         qint64 number;
         char kind;  // 'c' copy, 'w' whole, 'o' older, 'n' named

@@ -71,6 +71,11 @@ private:
     QByteArray names_;
 };
 
+// Why the record of a file's kept copies took nothing: another user held
+// the lock its facts are numbered under all the while this one waited (a
+// program stopped while it numbered). A save answers Busy with it.
+QString NumberingBusyText();
+
 // 0, or the error a test makes a step of a save fail with (SafeFileSeams.h).
 int Fault(safe_file_seams::Step step);
 // A system error in the messages' words.

@@ -1719,6 +1719,35 @@ TEST_F(CaseFileWindowTest, AWriteThatFailsPartWayLeavesTheEarlierFileWhole) {
         << messages[0].text.toStdString();
     EXPECT_EQ(Read(copy), record);
   }
+
+  // Saved As over a file that is no case file, larger than any, with a
+  // second name: no open of the program ever offers a copy of it, so the
+  // message says how the whole earlier file comes back instead.
+  const QByteArray archive = QByteArray(kLargestKeptFile + 1, 'a');
+  const QString target = Write(QStringLiteral("archive.ZPK"), archive);
+  ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                   QFile::encodeName(Path(QStringLiteral("archive, second name.ZPK"))).constData()),
+            0);
+  AgreeToReplace(FileAsShown(target));  // chosen in the save dialog
+  safe_file_seams::SetStepHook([](safe_file_seams::Step s) {
+    return s == safe_file_seams::Step::SyncInPlace || s == safe_file_seams::Step::SyncPutBack ? ENOSPC : 0;
+  });
+  messages.clear();
+  EXPECT_FALSE(express->SaveData(target));
+  safe_file_seams::SetStepHook(nullptr);
+  const QStringList hidden =
+      QDir(QFileInfo(target).path()).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden);
+  ASSERT_EQ(hidden.size(), 1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            QStringLiteral("The Case Could Not Be Saved To ") + QDir::toNativeSeparators(target) + QStringLiteral(": ") +
+                full +
+                QStringLiteral(". The File Could Not Be Put Back As It Was Either, So It May Be Damaged: The Whole "
+                               "Earlier File Is Kept In The Folder ") +
+                QDir::toNativeSeparators(QFileInfo(target).path()) + QStringLiteral(" As The Hidden File \"") +
+                hidden[0] + QStringLiteral("\". To Get It Back, Copy That File Over ") +
+                QDir::toNativeSeparators(target) + QStringLiteral(". The Case Is Still On The Screen."));
+  EXPECT_EQ(Read(QFileInfo(target).path() + QLatin1Char('/') + hidden[0]), archive);
 }
 #endif
 
@@ -2037,6 +2066,79 @@ TEST_F(CaseFileWindowTest, ACaseTooLargeToOpenAgainIsNamedAndNotSaved) {
     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
     EXPECT_EQ(factors.Text(), text);
   }
+}
+
+// A save written in place (a colleague's over the owner's file) whose file
+// the owner moves to another name just before the write or between the
+// write and its sync: the case is saved under its name, as a new file, and
+// the moved file holds the earlier case again, whole.
+TEST_F(CaseFileWindowTest, ASaveWhoseFileIsMovedMeanwhileLosesNoEarlierCase) {
+  ASSERT_TRUE(Open(FileOf(CaseFixture())));
+  const QByteArray earlier = Saved();
+  for (const safe_file_seams::Step when : {safe_file_seams::Step::BeforeWriteInPlace, safe_file_seams::Step::SyncInPlace}) {
+    SCOPED_TRACE(when == safe_file_seams::Step::SyncInPlace ? "between the write and its sync" : "just before the write");
+    const QString path = Write(QStringLiteral("moved.ZPK"), earlier);
+    const QString moved = Path(QStringLiteral("moved, kept.ZPK"));
+    ASSERT_TRUE(express->OpenData(path));
+    Ctl(*express, "ClaimantName").SetText(QStringLiteral("Saved while the file was moved"));
+    safe_file_seams::SetAlwaysInPlace(true);
+    safe_file_seams::SetStepHook([&](safe_file_seams::Step s) {
+      if (s == when) EXPECT_TRUE(QFile::rename(path, moved));
+      return 0;
+    });
+    messages.clear();
+    EXPECT_TRUE(express->SaveData(path));
+    safe_file_seams::SetStepHook(nullptr);
+    safe_file_seams::SetAlwaysInPlace(false);
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_EQ(Read(moved), earlier);
+    EXPECT_TRUE(Read(path).contains("Saved while the file was moved"));
+    EXPECT_TRUE(QDir(Path(QString())).entryList({QStringLiteral(".paxwold-copy-*")}, QDir::Files | QDir::Hidden).isEmpty());
+    ASSERT_TRUE(QFile::remove(moved));
+  }
+}
+
+// A link put at the case's name since it was opened (by another user of the
+// folder), to a free name outside the folder or to another file: the save
+// names it, asks nothing and writes nothing, neither there nor anywhere,
+// and the case stays on the screen. A case opened through a link is saved
+// through it.
+TEST_F(CaseFileWindowTest, ASaveFollowsNoLinkPutAtTheCasesNameSinceItWasOpened) {
+  ASSERT_TRUE(Open(FileOf(CaseFixture())));
+  const QByteArray record = Saved();
+  ASSERT_TRUE(QDir().mkdir(Path(QStringLiteral("elsewhere"))));
+  const QByteArray another = "another case, kept elsewhere";
+  const QString anotherFile = Write(QStringLiteral("elsewhere/another.ZPK"), another);
+  const QString free = Path(QStringLiteral("elsewhere/free.ZPK"));
+  for (const QString& to : {free, anotherFile}) {
+    SCOPED_TRACE(to.toStdString());
+    const QString path = Write(QStringLiteral("shared.ZPK"), record);
+    ASSERT_TRUE(express->OpenData(path));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(to, path));
+    messages.clear();
+    EXPECT_FALSE(express->SaveData(path));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The Case Could Not Be Saved To ") + QDir::toNativeSeparators(path) +
+                                    QStringLiteral(": Its Name Was Made A Link To ") + QDir::toNativeSeparators(to) +
+                                    QStringLiteral(" Since You Opened, Saved Or Chose It, And A Save Follows No Such "
+                                                   "Link. Any Earlier File Of That Name Is Unchanged, And The Case Is "
+                                                   "Still On The Screen."));
+    EXPECT_EQ(Read(anotherFile), another);
+    EXPECT_FALSE(QFileInfo::exists(free));
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), to);
+    ASSERT_TRUE(QFile::remove(path));
+  }
+  const QString real = Write(QStringLiteral("elsewhere/real.ZPK"), record);
+  const QString link = Path(QStringLiteral("link.ZPK"));
+  ASSERT_TRUE(QFile::link(real, link));
+  ASSERT_TRUE(express->OpenData(link));
+  Ctl(*express, "ClaimantName").SetText(QStringLiteral("Saved through the link"));
+  messages.clear();
+  EXPECT_TRUE(express->SaveData(link));
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_TRUE(Read(real).contains("Saved through the link"));
+  EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
 }
 
 // The business windows' figures, typed a month at sizes a 4-byte float

@@ -684,6 +684,37 @@ TEST(SafeFile, ASyncThatFailsFailsTheSaveAndLeavesTheEarlierFileWhole) {
     EXPECT_TRUE(hidden().isEmpty());
     EXPECT_EQ(NumbersGivenTwice(dir.path()), QStringList());
   }
+
+  // A file no open of the program reads (a printout, a file larger than the
+  // largest of its kind): the answer says how to get the whole earlier file
+  // back, since no open will ever offer it.
+  struct NotOffered {
+    const char* what;
+    const char* name;
+    QByteArray bytes;
+    qint64 largest;
+  };
+  const NotOffered notOffered[] = {
+      {"a printout", "printout.pdf", earlier, 0},
+      {"a file larger than any case", "archive.ZPK", QByteArray(kLargestKeptFile + 1, 'a'), kLargestKeptFile},
+  };
+  for (const NotOffered& o : notOffered) {
+    SCOPED_TRACE(o.what);
+    const QString path = Make(dir, QString::fromLatin1(o.name), o.bytes);
+    Agreed(path);
+    Seams seams;
+    seams.InPlace(true);
+    seams.Hook([](Step s) { return s == Step::SyncInPlace ? EIO : s == Step::SyncPutBack ? ENOSPC : 0; });
+    const FileWriteResult r = WriteFileAt(path, shorter, IfChangedOnDisk::Refuse, o.largest);
+    EXPECT_TRUE(r.earlierNotPutBack);
+    const QStringList hidden = SideFiles(dir).filter(QStringLiteral(".paxwold-copy-"));
+    ASSERT_EQ(hidden.size(), 1) << SideFiles(dir).join(u' ').toStdString();
+    EXPECT_TRUE(r.problem.endsWith(QStringLiteral(" As The Hidden File \"") + hidden[0] +
+                                   QStringLiteral("\". To Get It Back, Copy That File Over ") + path))
+        << r.problem.toStdString();
+    EXPECT_EQ(Contents(dir.filePath(hidden[0])), o.bytes);
+    ASSERT_TRUE(QFile::remove(dir.filePath(hidden[0])));
+  }
 }
 
 // The copy of a file written in place is on the disk under its own name
@@ -988,13 +1019,14 @@ TEST(SafeFile, AFileInALinkedFolderIsKnownUnderEveryNameOfIt) {
 }
 
 // Another copy of the program, a process of its own, that saves `path` and
-// stops at `step` until told to go on; its answer is its exit code. `as`,
-// when given, makes the process another user's first (false: it could not).
+// stops at `step` until told to go on; its answer is its exit code, and what
+// it says, its problem. `as`, when given, makes the process another user's
+// first (false: it could not).
 class PausedCopy {
  public:
   PausedCopy(const QString& path, const QByteArray& bytes, Step step, IfChangedOnDisk ifChanged = IfChangedOnDisk::Replace,
              const std::function<bool()>& as = {}) {
-    if (::pipe(ready_) != 0 || ::pipe(go_) != 0) return;
+    if (::pipe(ready_) != 0 || ::pipe(go_) != 0 || ::pipe(said_) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       if (as && !as()) ::_exit(99);
@@ -1006,8 +1038,13 @@ class PausedCopy {
         }
         return 0;
       });
-      ::_exit(Code(WriteFileAt(path, bytes, ifChanged)));
+      const FileWriteResult r = WriteFileAt(path, bytes, ifChanged);
+      const QByteArray problem = r.problem.toUtf8();
+      (void)!::write(said_[1], problem.constData(), size_t(problem.size()));
+      ::_exit(Code(r));
     }
+    ::close(said_[1]);
+    said_[1] = -1;
     char c = 0;
     stopped_ = pid_ > 0 && ::read(ready_[0], &c, 1) == 1;
   }
@@ -1016,12 +1053,16 @@ class PausedCopy {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
-    for (int fd : {ready_[0], ready_[1], go_[0], go_[1]}) ::close(fd);
+    for (int fd : {ready_[0], ready_[1], go_[0], go_[1], said_[0], said_[1]}) ::close(fd);
   }
   bool Stopped() const { return stopped_; }
+  // What it said (once Finish is done): empty when it wrote the file.
+  const QString& Problem() const { return problem_; }
   // Lets it go on; its answer.
   int Finish() {
     (void)!::write(go_[1], "x", 1);
+    char buffer[1024];
+    for (ssize_t got; (got = ::read(said_[0], buffer, sizeof buffer)) > 0;) problem_ += QString::fromUtf8(buffer, got);
     int status = 0;
     ended_ = ::waitpid(pid_, &status, 0) == pid_;
     return ended_ && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -1032,7 +1073,8 @@ class PausedCopy {
   }
 
  private:
-  int ready_[2] = {-1, -1}, go_[2] = {-1, -1};
+  int ready_[2] = {-1, -1}, go_[2] = {-1, -1}, said_[2] = {-1, -1};
+  QString problem_;
   pid_t pid_ = -1;
   bool stopped_ = false, ended_ = false;
 };
@@ -1253,25 +1295,32 @@ TEST(SafeFile, ASaveWhoseLockWasTakenOverWritesNothingAndALiveSavesTemporaryStay
 }
 
 // A save written in place whose file's name went while it ran (its owner
-// removed the file, or put another in its place: the lock keeps saves out,
-// not them) says "Written" only where a file of that name holds what it
-// wrote: a name left free is saved anew, as a new file, and a file put
-// there is asked about, never replaced unasked. A file with a second name
-// keeps the bytes under that name too. The record of kept copies tells the
-// save once, of the file that holds it.
+// removed the file, moved it to another name, or put another in its place:
+// the lock keeps saves out, not them) says "Written" only where a file of
+// that name holds what it wrote: a name left free is saved anew, as a new
+// file, and a file put there is asked about, never replaced unasked. The
+// earlier bytes are never under no name: a file moved, or one keeping a
+// second name, holds them again, whether it went just before the write or
+// between the write and its sync; a file removed took them with it. The
+// record of kept copies tells the save once, of the file that holds it.
 TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   struct Case {
     const char* what;
+    Step when;                // the step at which the name goes
     bool secondName;          // the file has another name, which stays
+    bool moved;               // moved to another name in the folder, not removed
     const char* putThere;     // what is put in its place; none: the name is left free
     int expected;
   };
   const Case cases[] = {
-      {"the file removed", false, nullptr, kWritten},
-      {"another file put in its place", false, "another program's", kChanged},
-      {"one of its two names removed", true, nullptr, kWritten},
+      {"the file removed", Step::BeforeWriteInPlace, false, false, nullptr, kWritten},
+      {"another file put in its place", Step::BeforeWriteInPlace, false, false, "another program's", kChanged},
+      {"one of its two names removed", Step::BeforeWriteInPlace, true, false, nullptr, kWritten},
+      {"moved just before the write", Step::BeforeWriteInPlace, false, true, nullptr, kWritten},
+      {"moved between the write and its sync", Step::SyncInPlace, false, true, nullptr, kWritten},
+      {"moved, and another file put in its place", Step::SyncInPlace, false, true, "another program's", kChanged},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -1290,22 +1339,58 @@ TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
     Seams seams;
     seams.InPlace(!c.secondName);
     {
-      PausedCopy saving(path, ours, Step::BeforeWriteInPlace, IfChangedOnDisk::Refuse, [&] {
+      PausedCopy saving(path, ours, c.when, IfChangedOnDisk::Refuse, [&] {
         Agreed(path);
         return true;
       });
       ASSERT_TRUE(saving.Stopped());
-      ASSERT_TRUE(QFile::remove(path));
+      if (c.moved) {
+        ASSERT_EQ(::rename(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+      } else {
+        ASSERT_TRUE(QFile::remove(path));
+      }
       if (c.putThere) Make(dir, name, c.putThere);
       EXPECT_EQ(saving.Finish(), c.expected);
     }
     EXPECT_EQ(Contents(path), c.putThere ? QByteArray(c.putThere) : ours);
-    if (c.secondName) {
-      EXPECT_EQ(Contents(second), ours);
+    if (c.secondName || c.moved) {
+      EXPECT_EQ(Contents(second), QByteArray("earlier"));
     }
     EXPECT_EQ(Facts(dir.path(), "whole").count(Digest(ours)), c.expected == kWritten ? 1 : 0);
     EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
   }
+
+  // Moved between the write and its sync, and the earlier bytes not put
+  // back either (a full disk): nothing is saved under the name, the answer
+  // says so plainly and where the whole earlier file is, and the next open
+  // of the name offers it.
+  const QString path = Make(dir, QStringLiteral("full.ZPK"), "earlier");
+  const QString moved = dir.filePath(QStringLiteral("full, moved.ZPK"));
+  Agreed(path);
+  Seams seams;
+  seams.InPlace(true);
+  seams.Hook([&](Step s) {
+    if (s == Step::SyncInPlace) EXPECT_EQ(::rename(QFile::encodeName(path).constData(), QFile::encodeName(moved).constData()), 0);
+    return s == Step::SyncPutBack ? ENOSPC : 0;
+  });
+  const FileWriteResult r = WriteFileAt(path, "ours");
+  seams.Hook(nullptr);
+  EXPECT_EQ(r.status, FileWriteStatus::Failed);
+  EXPECT_TRUE(r.earlierNotPutBack);
+  const QStringList hidden = SideFiles(dir);
+  ASSERT_EQ(hidden.size(), 1);
+  EXPECT_EQ(r.problem, QStringLiteral("The File Was Moved Or Removed While It Was Written, And Its Earlier Bytes Could "
+                                      "Not Be Put Back Into It (") +
+                           QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                           QStringLiteral("), So It May Be Damaged Wherever It Is Now: The Whole Earlier File Is Kept In "
+                                          "The Folder ") +
+                           dir.path() + QStringLiteral(" As The Hidden File \"") + hidden[0] +
+                           QStringLiteral("\", Which The Next Open Of The File Names And Offers"));
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_EQ(Contents(dir.filePath(hidden[0])), QByteArray("earlier"));
+  KeptCopies kept;
+  EXPECT_FALSE(UnfinishedSaveNotice(path, &kept).isEmpty());
+  EXPECT_EQ(kept.newer.empty() ? QByteArray() : Contents(kept.newer.front()), QByteArray("earlier"));
 }
 
 // A save's own files (its temporary, the safety copy of a file written in
@@ -3037,15 +3122,22 @@ TEST(SafeFile, UsersAddingToTheRecordAtOnceLoseNoneOfOneAnothersFacts) {
   fl.l_type = F_WRLCK;
   fl.l_whence = SEEK_SET;
   ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &fl), 0);
-  int waits[2];
+  int waits[2], released[2];
   ASSERT_EQ(::pipe(waits), 0);
+  ASSERT_EQ(::pipe(released), 0);
   const pid_t user = ::fork();
   ASSERT_GE(user, 0);
   if (user == 0) {
     ::close(waits[0]);
+    ::close(released[1]);
     if (root && (::setgroups(1, &kOffice) != 0 || ::setgid(kCal.own) != 0 || ::setuid(kCal.uid) != 0)) ::_exit(99);
+    // It finds the lock held, and looks again once the holder let go.
     safe_file_seams::SetStepHook([&](Step s) {
-      if (s == Step::NumberingBusy) (void)!::write(waits[1], "x", 1);
+      if (s == Step::NumberingBusy) {
+        (void)!::write(waits[1], "x", 1);
+        char go = 0;
+        (void)!::read(released[0], &go, 1);
+      }
       return 0;
     });
     safe_file_parts::CopiesRecord r(folder, other, safe_file_parts::FolderNames(folder));
@@ -3063,6 +3155,9 @@ TEST(SafeFile, UsersAddingToTheRecordAtOnceLoseNoneOfOneAnothersFacts) {
   holder.close();
   ASSERT_EQ(::unlink(numbering.constData()), 0);
   ::close(held);
+  ::close(released[0]);
+  (void)!::write(released[1], "x", 1);
+  ::close(released[1]);
   int status = 0;
   ASSERT_EQ(::waitpid(user, &status, 0), user);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -3070,4 +3165,228 @@ TEST(SafeFile, UsersAddingToTheRecordAtOnceLoseNoneOfOneAnothersFacts) {
                                          Digest("the user's").toLatin1() + '\n'))
       << Contents(record).toStdString();
   EXPECT_EQ(NumbersGivenTwice(folder), QStringList());
+}
+
+// The sum that names the program's files beside `name` in its folder.
+QString SumOfName(const QByteArray& name) {
+  return QString::fromLatin1(QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+// While a save holds the record's lock across its write, two users each
+// add a copy and a whole save's fact: both wait past that lock and start a
+// record of their own, each having read the folder before the other's
+// record was there. Whoever numbers second reads every record of the
+// file as it is then, the other's among them: no two facts share a number,
+// and none is lost, in a setgid office folder and a plain sticky one.
+TEST(SafeFile, TwoUsersStartingRecordsOfTheirOwnAtOnceGiveNoNumberTwice) {
+  if (::geteuid() != 0) GTEST_SKIP() << "three users need the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  int folders = 0;
+  for (const bool setgid : {true, false}) {
+    SCOPED_TRACE(setgid ? "setgid folder" : "folder without setgid");
+    const QString path = OfficeCase(dir, QStringLiteral("office%1").arg(++folders), setgid);
+    const QString office = QFileInfo(path).path();
+    // A record of some facts: a stopped save's copy, named, and a whole save.
+    ASSERT_TRUE(SavedBy(kAnn, path, "never written", true));
+    EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+    ASSERT_TRUE(SavedBy(kCal, path, "version 2"));
+    PausedCopy saving(path, "version 3", Step::RecordLineEnd, IfChangedOnDisk::Replace, [] { return Become(kAnn); });
+    ASSERT_TRUE(saving.Stopped());
+    int listed[2], go[2][2];
+    ASSERT_EQ(::pipe(listed), 0);
+    ASSERT_EQ(::pipe(go[0]), 0);
+    ASSERT_EQ(::pipe(go[1]), 0);
+    auto adds = [&](const Person& p, const int* goes) {
+      const pid_t child = ::fork();
+      if (child != 0) return child;
+      if (!Become(p)) ::_exit(99);
+      safe_file_parts::CopiesRecord record(office, SumOfName("Smith.ZPK"), safe_file_parts::FolderNames(office));
+      (void)!::write(listed[1], "x", 1);
+      char c = 0;
+      (void)!::read(goes[0], &c, 1);
+      record.AddCopy(safe_file_parts::DigestOf(QByteArray(p.who) + "'s copy"));
+      record.AddWhole(safe_file_parts::DigestOf(QByteArray(p.who) + "'s save"));
+      ::_exit(record.Write() ? 0 : 1);
+    };
+    const pid_t users[] = {adds(kBob, go[0]), adds(kCal, go[1])};
+    for (int i = 0; i < 2; ++i) {
+      char c = 0;
+      ASSERT_EQ(::read(listed[0], &c, 1), 1);
+    }
+    // One after the other, each having read the folder before either
+    // record was there.
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(::write(go[i][1], "x", 1), 1);
+      int status = 0;
+      ASSERT_EQ(::waitpid(users[i], &status, 0), users[i]);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int fd : {listed[0], listed[1], go[0][0], go[0][1], go[1][0], go[1][1]}) ::close(fd);
+    EXPECT_EQ(saving.Finish(), kWritten);
+    EXPECT_EQ(QDir(office).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(NumbersGivenTwice(office), QStringList());
+    const QStringList copies = Facts(office, "copy"), wholes = Facts(office, "whole");
+    for (const char* who : {"Bob", "Cal"}) {
+      EXPECT_TRUE(copies.contains(Digest(QByteArray(who) + "'s copy"))) << who;
+      EXPECT_TRUE(wholes.contains(Digest(QByteArray(who) + "'s save"))) << who;
+    }
+    EXPECT_TRUE(wholes.contains(Digest("version 3")));
+  }
+}
+
+// A program stopped while it numbers the facts of a file's record (the lock
+// held here as it holds it) holds another user's save of the file back no
+// longer than another copy's save does: the save says so and writes nothing,
+// the file and its record as they were, whether it replaces the file or
+// writes it in place; once the lock is let go, the save goes.
+TEST(SafeFile, AStoppedNumberingHoldsASaveBackNoLongerThanAStoppedSave) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "written in place" : "replaced");
+    const QString name = inPlace ? QStringLiteral("inplace.ZPK") : QStringLiteral("replaced.ZPK");
+    const QString path = Make(dir, name, "earlier");
+    Agreed(path);
+    SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
+    ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+    const QString record = dir.filePath(QStringLiteral(".paxwold-record-") + SumOfName(QFile::encodeName(name)));
+    const QByteArray before = Contents(record);
+    ASSERT_FALSE(before.isEmpty());
+    const QByteArray numbering =
+        QFile::encodeName(dir.filePath(QStringLiteral(".paxwold-numbering-") + SumOfName(QFile::encodeName(name))));
+    const int held = ::open(numbering.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(held, 0);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &fl), 0);
+    Seams seams;
+    seams.InPlace(inPlace);
+    const FileWriteResult r = WriteFileAt(path, "ours");
+    EXPECT_EQ(r.status, FileWriteStatus::Busy);
+    EXPECT_EQ(r.problem, QStringLiteral("Another Copy Of The Program Is Writing The Record Of The Copies Kept Beside "
+                                        "This File Right Now. Please Try Again In A Moment"));
+    EXPECT_EQ(Contents(path), QByteArray("earlier"));
+    EXPECT_EQ(Contents(record), before);
+    EXPECT_TRUE(SideFiles(dir).filter(QStringLiteral(".paxwold-copy-")).isEmpty());
+    ASSERT_EQ(::unlink(numbering.constData()), 0);
+    ::close(held);
+    EXPECT_TRUE(WriteFileAt(path, "ours").ok());
+    EXPECT_EQ(Contents(path), QByteArray("ours"));
+    EXPECT_TRUE(Facts(dir.path(), "whole").contains(Digest("ours")));
+  }
+}
+
+// A link put at the case's name by its owner since a colleague opened it,
+// while the colleague's save waits for another's or holds its own lock, makes its copy, or once the
+// copy is made and the write is next (or, saving the user's own file, the
+// new file is made and takes the name next), to a free name outside the office folder (in the
+// colleague's own folder, where the colleague may make files) or to the
+// colleague's own private file: the save is refused and writes nothing,
+// neither outside the folder nor onto that file, and the link stays as its
+// owner made it; in a setgid office folder and a plain sticky one. A link
+// the colleague opened the case through is where the case lives: saved
+// through it.
+TEST(SafeFile, ASaveFollowsNoLinkPutAtTheCasesNameSinceItWasOpened) {
+  if (::geteuid() != 0) GTEST_SKIP() << "three users need the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString home = dir.filePath(QStringLiteral("bob"));
+  ASSERT_TRUE(QDir().mkdir(home));
+  ASSERT_EQ(::chown(QFile::encodeName(home).constData(), kBob.uid, kBob.own), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), 0700), 0);
+  const QByteArray mine = "Bob's private case";
+  int n = 0;
+  for (const bool setgid : {true, false})
+    for (const bool toPrivate : {false, true})
+      for (const Step step : {Step::LockBusy, Step::LockHeld, Step::SyncCopy, Step::BeforeWriteInPlace}) {
+        ++n;
+        SCOPED_TRACE(std::string(setgid ? "setgid folder, " : "folder without setgid, ") +
+                     (toPrivate ? "to the saver's private file, " : "to a free name outside, ") +
+                     (step == Step::LockBusy   ? "waiting for another's lock"
+                      : step == Step::LockHeld ? "the lock held"
+                      : step == Step::SyncCopy ? "the copy made"
+                                               : "the write next"));
+        const QString path = OfficeCase(dir, QStringLiteral("office%1").arg(n), setgid);
+        const QString office = QFileInfo(path).path();
+        const QString target = home + (toPrivate ? QStringLiteral("/private%1.ZPK") : QStringLiteral("/free%1.ZPK")).arg(n);
+        if (toPrivate) {
+          Make(dir, QStringLiteral("bob/private%1.ZPK").arg(n), mine);
+          ASSERT_EQ(::chown(QFile::encodeName(target).constData(), kBob.uid, kBob.own), 0);
+        }
+        // Another save holds the file's lock, for the save that waits.
+        const int held = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        if (step == Step::LockBusy) {
+          ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &fl), 0);
+        }
+        PausedCopy saving(path, "Bob's save", step, IfChangedOnDisk::Refuse, [&] {
+          QByteArray read;
+          return Become(kBob) && ReadRegularFileAt(path, 4096, read) == DiskFileRead::Ok;
+        });
+        ASSERT_TRUE(saving.Stopped());
+        // Ann puts a link in place of her case.
+        ASSERT_EQ(RunAs(kAnn.uid, kAnn.own, {kAnn.own, kOffice}, [&] {
+                    const QByteArray link = QFile::encodeName(office + QStringLiteral("/link"));
+                    return ::symlink(QFile::encodeName(target).constData(), link.constData()) == 0 &&
+                                   ::rename(link.constData(), QFile::encodeName(path).constData()) == 0
+                               ? 0
+                               : 1;
+                  }),
+                  0);
+        ::close(held);
+        EXPECT_EQ(saving.Finish(), kFailed);
+        EXPECT_EQ(saving.Problem(), QStringLiteral("Its Name Was Made A Link To ") + target +
+                                        QStringLiteral(" Since You Opened, Saved Or Chose It, And A Save Follows No "
+                                                       "Such Link"));
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+        if (toPrivate) {
+          EXPECT_EQ(Contents(target), mine);
+        } else {
+          EXPECT_FALSE(QFileInfo::exists(target));
+        }
+        EXPECT_TRUE(SideFiles(office).filter(QStringLiteral(".paxwold-copy-")).isEmpty());
+      }
+
+  // Ann's own save of her case, the new file made and taking the name next.
+  {
+    const QString path = OfficeCase(dir, QStringLiteral("office%1").arg(++n), true);
+    const QString own = dir.filePath(QStringLiteral("ann"));
+    ASSERT_TRUE(QDir().mkdir(own));
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), kAnn.uid, kAnn.own), 0);
+    const QString target = own + QStringLiteral("/free.ZPK");
+    PausedCopy saving(path, "Ann's save", Step::SyncNewFile, IfChangedOnDisk::Refuse, [&] {
+      QByteArray read;
+      return Become(kAnn) && ReadRegularFileAt(path, 4096, read) == DiskFileRead::Ok;
+    });
+    ASSERT_TRUE(saving.Stopped());
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(target, path));
+    EXPECT_EQ(saving.Finish(), kFailed);
+    EXPECT_TRUE(saving.Problem().startsWith(QStringLiteral("Its Name Was Made A Link To "))) << saving.Problem().toStdString();
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+    EXPECT_FALSE(QFileInfo::exists(target));
+  }
+
+  // Bob's own link to the case, which he opened it through.
+  const QString path = OfficeCase(dir, QStringLiteral("office%1").arg(++n), true);
+  const QString link = home + QStringLiteral("/Smith.ZPK");
+  ASSERT_EQ(RunAs(kBob.uid, kBob.own, {kBob.own, kOffice}, [&] {
+              QByteArray read;
+              return ::symlink(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()) == 0 &&
+                             ReadRegularFileAt(link, 4096, read) == DiskFileRead::Ok &&
+                             WriteFileAt(link, "saved through Bob's link").ok()
+                         ? 0
+                         : 1;
+            }),
+            0);
+  EXPECT_EQ(Contents(path), QByteArray("saved through Bob's link"));
+  EXPECT_EQ(Info(path).st_uid, kAnn.uid);
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
