@@ -115,8 +115,9 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
     return std::nullopt;
   }
   auto possession = [&](const char* box) { return Val(express.C(QLatin1String(box)).Text()); };
+  // An entry of the express window is told there: the box waits with the
+  // focus for the user, while the worksheet keeps the front and the keyboard.
   if (possession("ClaimantPossessionSplit") == 0 || possession("OtherPossessionSplit") == 0) {
-    express.Show();
     express.C(QStringLiteral("ClaimantPossessionSplit")).SetFocus();
     ShowMsgBox(QStringLiteral("For an Arvey Split Family Calculation, Enter The Number Of Children In Each Parent's "
                               "Possession - In Split Custody Each Parent Will Have At Least One Minor Child"),
@@ -163,7 +164,6 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
   if (const std::optional<double> shown = ResultsWindowArveyTransfer())
     att.caseTransfer = in.claimantInColumn2 ? *shown : -*shown;
   if (att.unplacedChild > 0) {
-    express.Show();
     express.C(QStringLiteral("ClaimChild"), att.unplacedChild - 1).SetFocus();
     ShowMsgBox(QStringLiteral("For an Arvey Split Family Calculation, Select The Parent Each Child Lives With - "
                               "Child #%1 Is In Neither Parent's Possession")
