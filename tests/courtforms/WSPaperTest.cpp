@@ -1906,12 +1906,43 @@ TEST_F(TransferFixture, ASplitSheetChangedByHandStatesItsOwnTransferAndTellsBoth
         .arg(payer)
         .arg(3 - payer);
   };
+  const QString bothTransfers =
+      QStringLiteral("The Worksheet's Lines 17 (And The Split Custody Synopsis): %1. The Case As Entered On The "
+                     "Express Screen (The Child Support Results Window): %2.")
+          .arg(inWords(sheetTransfer), inWords(resultsTransfer));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, kRSAttachmentNoticeTitle);
-  EXPECT_TRUE(messages[0].text.contains(
-      QStringLiteral("The Worksheet's Lines 17 (And The Split Custody Synopsis): %1. The Results Window: %2.")
-          .arg(inWords(sheetTransfer), inWords(resultsTransfer))))
-      << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.contains(bothTransfers)) << messages[0].text.toStdString();
+
+  // Fault mended: the results window gone by its "Return To Data Entry
+  // Screen", the usual way back to the worksheet, the same sheet printed
+  // without the notice. The case's transfer is the one child support
+  // computation's, whether or not the window is open.
+  Forms::Get<Form5>().ReturnToDataCommand_Click();
+  ASSERT_FALSE(Forms::Loaded<Form5>());
+  X("RunWaWs").RunClick();
+  // Working out the case's transfer brings no window forward: the notice
+  // comes over the worksheet, the one the command came from.
+  Form* activeAtTheNotice = nullptr;
+  SetMsgBoxAutoAnswer([&](Box& box) {
+    activeAtTheNotice = Form::ActiveForm();
+    messages.push_back({box.C("Text1").Text(), 0, box.Caption()});
+    box.Command1_Click();
+  });
+  messages.clear();
+  ws->PreviewPrintWS_Click();
+  EXPECT_EQ(activeAtTheNotice, static_cast<Form*>(ws)) << (activeAtTheNotice ? activeAtTheNotice->objectName().toStdString() : "none");
+  ASSERT_TRUE(Forms::Loaded<FormVS>());
+  ReturnFromPreview(true);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, kRSAttachmentNoticeTitle);
+  EXPECT_TRUE(messages[0].text.contains(bothTransfers)) << messages[0].text.toStdString();
+  // The results window as the print found it: gone, and its figure the
+  // case's when the user asks for it again.
+  EXPECT_FALSE(Forms::Loaded<Form5>());
+  X("ChildSupportButton").RunClick();
+  ASSERT_TRUE(Forms::Loaded<Form5>());
+  EXPECT_EQ(ResultsFigure(), results);
 
   // The split synopsis states the worksheet's transfer; the results window
   // keeps its own.
