@@ -731,6 +731,28 @@ struct Sheet {
   }
 };
 
+// The split attachment's two line B sections, column 1's and column 2's:
+// each child row listed ("Child #1 (name, age): Bob, 4 $740") and the
+// section's total, line B (-1 where none is printed).
+struct AttachmentLineB {
+  std::array<QStringList, 2> children;
+  std::array<double, 2> b{-1, -1};
+};
+AttachmentLineB LineBOf(const PdfPage& attachment) {
+  AttachmentLineB out;
+  int column = -1;
+  for (const PdfLine& l : attachment.lines) {
+    const QString t = l.Text();
+    if (t.contains(QStringLiteral("living with the parent in Column 1."))) column = 0;
+    if (t.contains(QStringLiteral("living with the parent in Column 2."))) column = 1;
+    if (column < 0) continue;
+    const std::vector<double> amounts = Amounts(t);
+    if (t.startsWith(QStringLiteral("Child #"))) out.children[size_t(column)] << t.simplified();
+    if (t.startsWith(QLatin1Char('$')) && amounts.size() == 1) out.b[size_t(column)] = amounts[0];
+  }
+  return out;
+}
+
 // The line after the one that starts with `label` on a page read with its
 // layout, or the line itself when `beside`.
 QString LineAfter(const QString& page, const QString& label, bool beside = false) {
@@ -1200,17 +1222,12 @@ class TransferFixture : public WorksheetFixture, protected CaseEntry {
     const auto e = pair("E. Add lines C and D for each parent.");
     const auto f = pair("F. Copy line 16d from the Worksheets (Total Support Credits)");
     const auto g = pair("Subtract line F from line E for each parent.");
-    std::array<double, 2> children{0, 0}, b{0, 0};
-    int column = -1;
-    for (const PdfLine& l : attachment.lines) {
-      const QString t = l.Text();
-      if (t.contains(QStringLiteral("living with the parent in Column 1."))) column = 0;
-      if (t.contains(QStringLiteral("living with the parent in Column 2."))) column = 1;
-      if (column < 0) continue;
-      const std::vector<double> amounts = Amounts(t);
-      if (t.startsWith(QStringLiteral("Child #")) && !amounts.empty()) children[static_cast<size_t>(column)] += amounts.back();
-      if (t.startsWith(QLatin1Char('$')) && amounts.size() == 1) b[static_cast<size_t>(column)] = amounts[0];
-    }
+    const AttachmentLineB lineB = LineBOf(attachment);
+    std::array<double, 2> children{0, 0};
+    for (size_t col = 0; col < 2; ++col)
+      for (const QString& row : lineB.children[col])
+        if (const std::vector<double> amounts = Amounts(row); !amounts.empty()) children[col] += amounts.back();
+    const std::array<double, 2> b{std::max(0.0, lineB.b[0]), std::max(0.0, lineB.b[1])};
     for (size_t col = 0; col < 2; ++col) {
       SCOPED_TRACE(testing::Message() << "the split attachment, column " << col + 1);
       EXPECT_EQ(a[col], sheet.line9[col]) << "A = line 9";
@@ -2015,18 +2032,7 @@ TEST_F(TransferFixture, ASplitCaseOpenedInANewCopyPrintsItsColumnsAsFilled) {
     EXPECT_EQ(pair("higher number than line A, enter a zero for that parent."), (std::vector<double>{700, 0}))
         << "line C";
     EXPECT_EQ(pair("Subtract line F from line E for each parent."), (std::vector<double>{700, 0})) << "line G";
-    std::array<QStringList, 2> children;
-    std::array<double, 2> b{-1, -1};
-    int column = -1;
-    for (const PdfLine& l : page.lines) {
-      const QString t = l.Text();
-      if (t.contains(QStringLiteral("living with the parent in Column 1."))) column = 0;
-      if (t.contains(QStringLiteral("living with the parent in Column 2."))) column = 1;
-      if (column < 0) continue;
-      const std::vector<double> amounts = Amounts(t);
-      if (t.startsWith(QStringLiteral("Child #"))) children[size_t(column)] << t.simplified();
-      if (t.startsWith(QLatin1Char('$')) && amounts.size() == 1) b[size_t(column)] = amounts[0];
-    }
+    const auto [children, b] = LineBOf(page);
     ASSERT_EQ(children[0].size(), 1) << children[0].join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(children[0][0].contains(QStringLiteral("Bob")) && children[0][0].endsWith(QStringLiteral("$740")))
         << children[0][0].toStdString();
