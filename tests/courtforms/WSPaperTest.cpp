@@ -1314,31 +1314,48 @@ class TransferFixture : public WorksheetFixture, protected CaseEntry {
     const QString file = dir.filePath(QStringLiteral("case.ZPK"));
     messages.clear();
     ASSERT_TRUE(express->SaveData(file));
-    const auto expectSame = [&](const std::vector<PdfPage>& after, const char* where) {
-      ASSERT_EQ(after.size(), before.size()) << where;
-      for (size_t p = 0; p < before.size(); ++p) {
-        QStringList was, is;
-        for (const PdfLine& l : before[p].lines) was << l.Text();
-        for (const PdfLine& l : after[p].lines) is << l.Text();
-        EXPECT_EQ(is, was) << "page " << p + 1 << " of the worksheet once the case is saved and opened " << where;
-      }
-    };
+    // The claimant's worksheet column and the split method are the case's,
+    // kept by its file: the new copy is left as it starts.
     const QString fresh = dir.filePath(QStringLiteral("new-copy.pdf"));
+    RunANewCopy(file, fresh);
+    ExpectSamePages(ReadPdf(fresh), before, "the worksheet once the case is saved and opened in a new copy");
+    ASSERT_TRUE(express->OpenData(file, true));
+    for (const ShownMessage& m : messages) ADD_FAILURE() << "opening the case: " << m.text.toStdString();
+    ExpectSamePages(WorksheetOfTheCase(dir.filePath(QStringLiteral("worksheet.pdf"))), before,
+                    "the worksheet once the case is saved and opened again");
+  }
+
+  // A new copy of the program (this program run again) opens the saved case
+  // `file` and writes its worksheet to `pdf` as the user makes it
+  // (ANewCopyMakesTheWorksheetOfASavedCase); given `told`, it prints the case
+  // as the file holds it instead, the split synopsis to `pdf` ".synopsis.pdf",
+  // and writes the messages it showed there.
+  static void RunANewCopy(const QString& file, const QString& pdf, const QString& told = QString()) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PAX_SAVED_CASE"), file);
-    env.insert(QStringLiteral("PAX_SAVED_CASE_WORKSHEET"), fresh);
-    // The claimant's worksheet column and the split method are the case's,
-    // kept by its file: the new copy is left as it starts.
+    env.insert(QStringLiteral("PAX_SAVED_CASE_WORKSHEET"), pdf);
+    if (!told.isEmpty()) {
+      env.insert(QStringLiteral("PAX_SAVED_CASE_AS_SAVED"), QStringLiteral("1"));
+      env.insert(QStringLiteral("PAX_SAVED_CASE_MESSAGES"), told);
+    }
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--gtest_filter=TransferFixture.ANewCopyMakesTheWorksheetOfASavedCase")});
     EXPECT_TRUE(p.waitForFinished(300000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
-    expectSame(ReadPdf(fresh), "in a new copy of the program");
-    ASSERT_TRUE(express->OpenData(file, true));
-    for (const ShownMessage& m : messages) ADD_FAILURE() << "opening the case: " << m.text.toStdString();
-    expectSame(WorksheetOfTheCase(dir.filePath(QStringLiteral("worksheet.pdf"))), "again");
+  }
+
+  // Every line of every page as before.
+  static void ExpectSamePages(const std::vector<PdfPage>& after, const std::vector<PdfPage>& before,
+                              const char* what) {
+    ASSERT_EQ(after.size(), before.size()) << what;
+    for (size_t p = 0; p < before.size(); ++p) {
+      QStringList was, is;
+      for (const PdfLine& l : before[p].lines) was << l.Text();
+      for (const PdfLine& l : after[p].lines) is << l.Text();
+      EXPECT_EQ(is, was) << "page " << p + 1 << " of " << what;
+    }
   }
 
   // The financial declaration of the case as the user makes it (Run A
@@ -2057,29 +2074,14 @@ TEST_F(TransferFixture, ASplitCaseOpenedInANewCopyPrintsItsColumnsAsFilled) {
   ASSERT_TRUE(express->SaveData(file));
   const QString fresh = dir.filePath(QStringLiteral("new-copy.pdf"));
   const QString told = dir.filePath(QStringLiteral("new-copy-messages.txt"));
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("PAX_SAVED_CASE"), file);
-  env.insert(QStringLiteral("PAX_SAVED_CASE_WORKSHEET"), fresh);
-  env.insert(QStringLiteral("PAX_SAVED_CASE_AS_SAVED"), QStringLiteral("1"));
-  env.insert(QStringLiteral("PAX_SAVED_CASE_MESSAGES"), told);
-  p.setProcessEnvironment(env);
-  p.start(QCoreApplication::applicationFilePath(),
-          {QStringLiteral("--gtest_filter=TransferFixture.ANewCopyMakesTheWorksheetOfASavedCase")});
-  ASSERT_TRUE(p.waitForFinished(300000));
-  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+  RunANewCopy(file, fresh, told);
   QFile messagesFile(told);
   ASSERT_TRUE(messagesFile.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromUtf8(messagesFile.readAll()), QString()) << "what the new copy told";
   const std::vector<PdfPage> reopened = ReadPdf(fresh);
   ASSERT_EQ(reopened.size(), printed.size());
   checkAttachment(reopened.back(), "in a new copy of the program");
-  for (size_t k = 0; k < printed.size(); ++k) {
-    QStringList was, is;
-    for (const PdfLine& l : printed[k].lines) was << l.Text();
-    for (const PdfLine& l : reopened[k].lines) is << l.Text();
-    EXPECT_EQ(is, was) << "page " << k + 1;
-  }
+  ExpectSamePages(reopened, printed, "the worksheets printed in a new copy as saved");
   QString synopsis;
   for (const QString& page : pdfpages::ReadFile(fresh + QStringLiteral(".synopsis.pdf")))
     synopsis += pdfpages::Flat(page) + QLatin1Char(' ');
