@@ -2028,11 +2028,7 @@ TEST_F(TransferFixture, ASplitCaseOpenedInANewCopyPrintsItsColumnsAsFilled) {
   Put("NameFather", "John Smith");
   Put("NameMother", "Mary Jones");
   Children({{"Bob", "4"}, {"Ann", "9"}, {"Cy", "12"}});
-  Nets("$ 6,000.00", "$ 3,000.00");
-  Put("a2f", "$ 700");
-  Put("b2f", "$ 459");
-  Put("a2m", "$ 150");
-  Put("b2m", "$ 230");
+  NetsOf4841And2620();
   main->AssignWSVars();
   main->CalculateWS();
 

@@ -42,11 +42,7 @@ class Synopsis : public WorksheetFixture, protected CaseEntry {
     Put("County", "King");
     Put("CaseNumber", "20-3-01234-5");
     Children({{"Ann", "9"}, {"Bob", "4"}, {"Cy", "12"}});
-    Nets("$ 6,000.00", "$ 3,000.00");
-    Put("a2f", "$ 700");
-    Put("b2f", "$ 459");
-    Put("a2m", "$ 150");
-    Put("b2m", "$ 230");
+    NetsOf4841And2620();
     main->AssignWSVars();
     main->CalculateWS();
     messages.clear();
