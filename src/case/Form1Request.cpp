@@ -71,10 +71,6 @@ bool RefuseSharedWithoutOvernights(Form1& express) {
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The focus each window of the program holds, given back when it ends: a
 // quiet run's checks focus the box they would name.
 class FocusKept {
@@ -103,8 +99,7 @@ std::optional<ChildSupportRecord> Form1::QuietChildSupportRun() {
   if (CheckDataEntry1() == 1 || CheckDataEntry3() == 1) return std::nullopt;
   PrepareIncomes();
   PrepareOvernights();
-  if (CustodyType == "Shared" && SharedOvernightsMissing(NumMinors, C(QStringLiteral("SquaredDays")).Checked()))
-    return std::nullopt;
+  if (RefuseSharedWithoutOvernights(*this)) return std::nullopt;
   // As the request starts the results window: no what-if income, no
   // deviation; and as the papers apply them, the limitations.
   ApplyMaintToCSFlag = C(QStringLiteral("ApplyMaintToCS")).Value() == 1 ? 1 : 0;
