@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const CaseField& f : CaseFileRecord::Fields()) {
     CaseFileValue& v = record[size_t(f.position - 1)];
     switch (f.kind) {
-      case CaseFieldKind::Text: v = CaseFileValue::Text(v.toText()); break;
+      case CaseFieldKind::Text:
+      case CaseFieldKind::Choice: v = CaseFileValue::Text(v.toText()); break;
       case CaseFieldKind::Option: v = CaseFileValue::Boolean(v.toOption().value_or(false)); break;
       case CaseFieldKind::Check: v = CaseFileValue::Number(v.toCheck().value_or(0)); break;
       case CaseFieldKind::Number: v = CaseFileValue::Number(v.toNumber().value_or(0)); break;

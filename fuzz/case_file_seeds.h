@@ -28,6 +28,7 @@ inline std::vector<CaseFileValue> CaseFileSeedRecord() {
       case CaseFieldKind::Check: v = CaseFileValue::Number(p % 3); break;
       case CaseFieldKind::Number: v = p == 278 ? CaseFileValue::Single(9.75f) : CaseFileValue::Number(10); break;
       case CaseFieldKind::Spare: v = CaseFileValue::Text(QString()); break;
+      case CaseFieldKind::Choice: v = CaseFileValue::Text(QString::fromLatin1(f.control).section(QLatin1Char(' '), -1)); break;
       case CaseFieldKind::Empty: break;
     }
   }

@@ -133,6 +133,7 @@ bool FitsForWriting(CaseFieldKind kind, const CaseFileValue& v)
 {
     switch (kind) {
     case CaseFieldKind::Text:
+    case CaseFieldKind::Choice:
         return v.type() == CaseFileValue::Type::Text;
     case CaseFieldKind::Option:
         return v.type() == CaseFileValue::Type::Boolean;
@@ -429,6 +430,9 @@ bool CaseFileValueFits(CaseFieldKind kind, const CaseFileValue& value)
         return value.type() != CaseFileValue::Type::Boolean;
     case CaseFieldKind::Spare:
     case CaseFieldKind::Empty:
+    // A choice's position was spare in earlier editions: the window's
+    // reader judges what it holds (Form1File.cpp).
+    case CaseFieldKind::Choice:
         return true;
     case CaseFieldKind::Option:
         return value.toOption().has_value();

@@ -83,9 +83,11 @@ private:
 QByteArray FormatCaseFileNumber(double value, int significantDigits = 15);
 
 // Whether a value read from a file can go into a position of this kind.
-// Text and spare positions take any value; option positions a truth value, a
-// number or nothing; check positions 0, 1, 2 or nothing; number positions a
-// number. Empty positions are never used and take anything.
+// Text and spare positions take any value (text positions no bare truth
+// value); option positions a truth value, a number or nothing; check
+// positions 0, 1, 2 or nothing; number positions a number. Empty positions
+// are never used and take anything; a choice's position, spare in earlier
+// editions, takes anything here and is judged by the window's reader.
 bool CaseFileValueFits(CaseFieldKind kind, const CaseFileValue& value);
 
 // Whether a value read from a file for an amount box is one that no amount
@@ -179,7 +181,7 @@ struct CaseFileWriteResult {
     bool ok() const { return badPosition == 0; }
 };
 
-// The case file for a record of 601 values. Text positions need a Text value,
+// The case file for a record of 601 values. Text and choice positions need a Text value,
 // option positions a Boolean, check positions a Number of 0, 1 or 2 and number
 // positions a finite Number; spare and empty positions are written by their
 // kind whatever they hold. A record of another size fails at position 1

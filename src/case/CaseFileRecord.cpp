@@ -274,11 +274,13 @@ constexpr CaseField kFields[CaseFileRecord::FieldCount] = {
     {261,  1, K::Text,   W::Form9,        "NAText", 2},
     {262,  1, K::Text,   W::Form9,        "a20f4", -1},
     {263,  1, K::Text,   W::Form9,        "a20m4", -1},
-    {264,  1, K::Spare,  W::None,         "", -1},
-    {265,  1, K::Spare,  W::None,         "", -1},
-    {266,  1, K::Spare,  W::None,         "", -1},
-    {267,  1, K::Spare,  W::None,         "", -1},
-    {268,  1, K::Spare,  W::None,         "", -1},
+    // The choices the case's papers are laid out by, spare in earlier
+    // editions (an empty text there keeps the choice as it stands).
+    {264,  1, K::Choice, W::Form1,        "MParentOption FParentOption", -1},
+    {265,  1, K::Choice, W::Form1,        "Arvey DualWS", -1},
+    {266,  1, K::Choice, W::Form1,        "WholeMethod IncomeMethod", -1},
+    {267,  1, K::Choice, W::Form1,        "Current OldTable", -1},
+    {268,  1, K::Choice, W::Form1,        "Dont Curve Linear", -1},
     {269,  1, K::Spare,  W::None,         "", -1},
     {270,  1, K::Spare,  W::None,         "", -1},
     {271,  1, K::Spare,  W::None,         "", -1},

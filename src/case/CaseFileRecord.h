@@ -17,6 +17,12 @@ enum class CaseFieldKind : uint8_t {
     Check,   // a check box's value: a bare 0, 1 or 2
     Number,  // a bare number (the worksheet print font sizes)
     Spare,   // always written as an empty text ("")
+    // The chosen item of a group of option buttons or menu items, by its
+    // name as a text ("FParentOption"); the control names the group's items
+    // with blanks between them. These positions were spare in earlier
+    // editions, whose files hold an empty text there: the choice is then
+    // not kept, and stays as it stands.
+    Choice,
     Empty,   // never assigned: nothing between the two commas
 };
 

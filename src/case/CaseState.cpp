@@ -175,6 +175,7 @@ constexpr CaseState::NotCaseState kNotCaseState[] = {
     {"src/shell/NumberBoxes.cpp: amountFocusWatch()::w", "the watch over the amount boxes' focus"},
     {"src/shell/MouseScroll.cpp: wheelFilter()::f", "the mouse wheel's filter"},
     {"src/shell/MsgBox.cpp: g_autoAnswer", "the message box answers a test gives"},
+    {"src/shell/MsgBox.cpp: g_held", "the messages a quiet run holds back, counted while it runs"},
     {"src/shell/SaveFile.cpp: SeenFiles()::seen", "the files as the user was last shown them"},
 };
 

@@ -18,7 +18,11 @@
 // claimant's column on the worksheet, the maintenance tax treatment and
 // "Apply This Maint To The Child Support Calc", the declarant choice of the
 // financial declaration, the self-support reserve. Window sizes, zoom and
-// sheet sizes are no part of a case.
+// sheet sizes are no part of a case. An Open then makes the choices its file
+// keeps, those the case's papers are laid out by (the claimant's column, the
+// split and other family methods, the economic table and its extrapolation);
+// a file of an earlier edition keeps none of them, and they stay as they
+// stand.
 #include <QString>
 #include <QStringList>
 #include <exception>

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "case/CaseFileCodec.h"
@@ -10,6 +11,7 @@
 #include "shell/UnsavedDocuments.h"
 
 struct FileDialogOptions;
+struct ChildSupportRecord;
 
 // The express entry window: the home screen, holding the case. Its entry
 // controls are the case; its menus carry the program-wide calculation
@@ -27,6 +29,13 @@ class Form1 : public Form, public KeptCase {
   int16_t CheckDataEntry1();
   int16_t CheckDataEntry2();
   int16_t CheckDataEntry3();
+  // The child support request's run on the case as the windows hold it now,
+  // worked as the papers state it: the limitations applied, no deviation and
+  // no what-if income. Quiet (HeldMessages): it shows nothing, moves no
+  // focus and leaves the case as it found it. None where the request would
+  // not compute the case: an entry it refuses or asks about, a computation
+  // it refuses.
+  std::optional<ChildSupportRecord> QuietChildSupportRun();
   // The first of the window's number boxes, in the order the user goes
   // through them, that holds no number of its kind is named (its text kept);
   // true then. Asked before any computation reads the window.

@@ -153,6 +153,28 @@ struct CaseFileWindows {
 
 bool Named(const CaseField& f, const char* name) { return qstrcmp(f.control, name) == 0; }
 
+// The items of a choice's group, in the record's order (CaseFieldKind::Choice).
+QStringList ChoiceItems(const CaseField& f) { return QString::fromLatin1(f.control).split(QLatin1Char(' ')); }
+
+// The item of a choice's group the express window has chosen: the option
+// selected or the menu item checked; empty where none is.
+QString ChosenItem(Form1& express, const CaseField& f) {
+  for (const QString& item : ChoiceItems(f)) {
+    const Control* c = express.Find(item);
+    if (c && (c->kind() == CtlKind::Menu ? c->Checked() : c->Value() == 1)) return item;
+  }
+  return QString();
+}
+
+// What a record's choice position names: the item, or nothing where it holds
+// no choice (an earlier edition's spare, an empty text: the choice stays as
+// it stands). nullopt where it names none of the group's items.
+std::optional<QString> StoredChoice(const CaseField& f, const CaseFileValue& v) {
+  if (v.isEmpty() || (v.type() == CaseFileValue::Type::Text && v.toText().isEmpty())) return QString();
+  if (v.type() != CaseFileValue::Type::Text || !ChoiceItems(f).contains(v.toText())) return std::nullopt;
+  return v.toText();
+}
+
 // The text globals of the record: the worksheet font's name, the imputation
 // states and the four imputation sentences.
 QString StateText(const CaseField& f) {
@@ -215,6 +237,9 @@ std::vector<CaseFileValue> GatherCaseRecord(const CaseFileWindows& w) {
         break;
       case CaseFieldKind::Number:
         v = CaseFileValue::Number(Named(f, "WSPrintFontSize") ? double(WSPrintFontSize) : WSPrintFont.size);
+        break;
+      case CaseFieldKind::Choice:
+        v = CaseFileValue::Text(ChosenItem(*w.f1, f));
         break;
       case CaseFieldKind::Spare:
       case CaseFieldKind::Empty:
@@ -370,6 +395,15 @@ QString BoxCalled(const CaseFileWindows& w, const CaseField& f) {
   if (n == QLatin1String("WSPrintFont.Name")) return QStringLiteral("The Worksheet's Font");
   if (n == QLatin1String("WSPrintFont.Size")) return QStringLiteral("The Worksheet's Font Size");
   if (n == QLatin1String("WSPrintFontSize")) return QStringLiteral("The Worksheet's Print Size");
+  // A choice by the words the express window shows over it.
+  if (f.kind == CaseFieldKind::Choice) {
+    const QString first = ChoiceItems(f).value(0);
+    if (first == QLatin1String("MParentOption"))
+      return QStringLiteral("The Express Screen's Choice \"On Worksheet, Claimant is:\"");
+    if (const Control* item = w.f1->Find(first); item && item->Container())
+      return QStringLiteral("The Express Screen's Choice \"") + item->Container()->Caption().trimmed() +
+             QLatin1Char('"');
+  }
   // A box of a window is named as every message names it; the names below
   // serve a reader without the windows.
   if (const Control* c = w.ControlOf(f); c && IsAgeBox(f)) return ::BoxCalled(*c, WindowCalled(f.window));
@@ -414,6 +448,8 @@ PlannedLoad PlanLoad(const CaseFileWindows& w, const std::vector<CaseFileValue>&
     const CaseFileValue& value = v[size_t(f.position - 1)];
     if (IsNumberPosition(f) && StoredValueUnfit(w, f, value))
       return damaged(f, WhyNoAmount(value, StoredValueLimit(w, f)));
+    if (f.kind == CaseFieldKind::Choice && !StoredChoice(f, value))
+      return damaged(f, QStringLiteral("Which Is None Of Its Choices"));
   }
   LoadPlan plan;
   plan.values = &v;
@@ -464,6 +500,7 @@ void ApplyCaseRecord(const CaseFileWindows& w, const LoadPlan& plan, const std::
         if (c) c->SetValue(v.toCheck().value_or(0));
         break;
       case CaseFieldKind::Number:  // the font sizes, set before the boxes
+      case CaseFieldKind::Choice:  // made by the express window (OpenData)
       case CaseFieldKind::Spare:
       case CaseFieldKind::Empty:
         break;
@@ -730,8 +767,25 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
     f1.ApplyCustodyLayout();
     f1.ClaimChild_Click(0);
   };
+  // A choice the file keeps is made as the user makes it, without the
+  // layouts its click stands for: the custody layout was made at its own
+  // position, and the split method lays out nothing of its own.
+  auto choose = [&](const CaseField& f) {
+    const QString item = StoredChoice(f, (*plan->values)[size_t(f.position - 1)]).value_or(QString());
+    if (item.isEmpty()) return;  // an earlier edition's file: the choice stays as it stands
+    if (Named(f, "Dont Curve Linear")) {
+      f1.SetExtrapolation(item.toLatin1().constData());  // with the worksheet's items
+      return;
+    }
+    for (const QString& each : ChoiceItems(f)) {
+      Control& c = f1.C(each);
+      if (c.kind() == CtlKind::Menu) c.SetChecked(each == item);
+      else c.SetValue(each == item ? 1 : 0);
+    }
+  };
   auto placed = [&](int position) {
     memory_seams::Reached(memory_seams::Step::OpenCase, position);
+    if (const CaseField& f = CaseFileRecord::Field(position); f.kind == CaseFieldKind::Choice) choose(f);
     switch (position) {
       case 2:
         if (!f1.C(QStringLiteral("NumChild")).Text().isEmpty()) f1.NumChild_Change();

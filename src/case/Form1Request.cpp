@@ -2,6 +2,11 @@
 // parties' incomes and the overnights into the globals the computation reads,
 // replaces the express window by the results window and runs the computation.
 // The order of the calls is binding: each step reads what the one before left.
+#include <QApplication>
+#include <QPointer>
+#include <utility>
+#include <vector>
+
 #include "calculators/Form16.h"
 #include "case/CaseGlobals.h"
 #include "case/CheckFlags.h"
@@ -19,6 +24,7 @@
 #include "shell/Display.h"
 #include "shell/MsgBox.h"
 #include "support/ChildSupport.h"
+#include "support/ChildSupportRecord.h"
 #include "worksheet/Form5.h"
 #include "worksheet/Form9.h"
 
@@ -65,7 +71,49 @@ bool RefuseSharedWithoutOvernights(Form1& express) {
   return true;
 }
 
+// The focus each window of the program holds, given back when it ends: a
+// quiet run's checks focus the box they would name.
+class FocusKept {
+ public:
+  FocusKept() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->focusWidget()) kept_.emplace_back(w, w->focusWidget());
+  }
+  ~FocusKept() {
+    for (const auto& [window, focus] : kept_)
+      if (window && focus && window->focusWidget() != focus) focus->setFocus(Qt::OtherFocusReason);
+  }
+  FocusKept(const FocusKept&) = delete;
+  FocusKept& operator=(const FocusKept&) = delete;
+
+ private:
+  std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> kept_;
+};
+
 }  // namespace
+
+std::optional<ChildSupportRecord> Form1::QuietChildSupportRun() {
+  const CaseStateGuard kept;
+  const FocusKept focus;
+  const HeldMessages held;
+  if (CheckDataEntry1() == 1 || CheckDataEntry3() == 1) return std::nullopt;
+  PrepareIncomes();
+  PrepareOvernights();
+  if (RefuseSharedWithoutOvernights(*this)) return std::nullopt;
+  // As the request starts the results window: no what-if income, no
+  // deviation; and as the papers apply them, the limitations.
+  ApplyMaintToCSFlag = C(QStringLiteral("ApplyMaintToCS")).Value() == 1 ? 1 : 0;
+  if (ApplyMaintToCSFlag != 1) MaintenanceMonthly = 0;
+  NetOverrideState = 1;
+  ApplyDevFlag = 0;
+  ApplyLimitsFlag = 1;
+  ChildSupportInputs inputs = GatherChildSupportInputs();
+  inputs.newClaimNet.clear();
+  inputs.newOtherNet.clear();
+  if (held.Told()) return std::nullopt;
+  if (ComputeChildSupport(inputs).refusal != ChildSupportRefusal::None || held.Told()) return std::nullopt;
+  return CaptureChildSupportRecord();
+}
 
 void Form1::ChildSupportButton_Click() {
   // Captured before the entry checks set their globals and the overnights

@@ -20,6 +20,12 @@ bool WantsToReEnter(const ReEnterQuestion& question, const std::function<void()>
   const QString key = KeyOf(question);
   const auto answered = ReEnterAnsweredNo.constFind(key);
   if (answered != ReEnterAnsweredNo.cend() && *answered == question.figures) return false;
+  // A quiet run stops where the user would be asked, and the user's
+  // answers stay as they were.
+  if (MessagesHeld()) {
+    ShowMsgBox(question.text, 4, QStringLiteral("Entry Warning"));
+    return true;
+  }
   if (beforeAsking) beforeAsking();
   const bool yes = ShowMsgBox(question.text, 4, QStringLiteral("Entry Warning")) == kMsgYes;
   if (yes) ReEnterAnsweredNo.remove(key);

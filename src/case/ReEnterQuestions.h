@@ -14,7 +14,8 @@
 // at the worksheet's calculation, nor at the next one. Once one of the
 // figures changes the question comes again; a Yes forgets the earlier No.
 // What each road does on a Yes (the box it focuses, whether it stops) stays
-// the road's own.
+// the road's own. A quiet run (HeldMessages, shell/MsgBox.h) that meets a
+// question stops as on a Yes, asks nothing and remembers nothing.
 #include <QString>
 #include <functional>
 #include <optional>

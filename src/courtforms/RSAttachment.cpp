@@ -107,23 +107,23 @@ QString LineGNotice(const RSAttachment& att) {
                                "State's Form Gives It.");
 }
 
-// The worksheet's transfer against the results window's; empty when they
-// agree or the window shows none to compare.
-QString ResultsNotice(const RSAttachment& att) {
+// The worksheet's transfer against the case's; empty when they agree or
+// there is no case's transfer to compare.
+QString CaseNotice(const RSAttachment& att) {
   if (!att.transfer || !att.caseTransfer) return QString();
-  const double sheet = RoundWhole(*att.transfer), results = RoundWhole(*att.caseTransfer);
-  if (sheet == results) return QString();
-  return QStringLiteral("The Worksheet And The Child Support Results Window Give Two Transfers By The Arvey "
-                        "Formula. The Worksheet's Lines 17 (And The Split Custody Synopsis): %1. The Results Window: "
-                        "%2.")
-      .arg(TransferInWords(sheet), TransferInWords(results));
+  const double sheet = RoundWhole(*att.transfer), computed = RoundWhole(*att.caseTransfer);
+  if (sheet == computed) return QString();
+  return QStringLiteral("The Worksheet And The Case Give Two Transfers By The Arvey Formula. The Worksheet's Lines "
+                        "17 (And The Split Custody Synopsis): %1. The Case As Entered On The Express Screen (The "
+                        "Child Support Results Window): %2.")
+      .arg(TransferInWords(sheet), TransferInWords(computed));
 }
 
 }  // namespace
 
 QString RSAttachmentNotice(const RSAttachment& att) {
   QStringList parts;
-  for (const QString& part : {LineGNotice(att), ResultsNotice(att)})
+  for (const QString& part : {LineGNotice(att), CaseNotice(att)})
     if (!part.isEmpty()) parts << part;
   if (parts.isEmpty()) return QString();
   return parts.join(QLatin1Char(' ')) + QStringLiteral(" Please Check Which Figure The Order Should State.");

@@ -42,10 +42,11 @@ struct RSAttachment {
   // The transfer the case computes for this family by the Arvey formula
   // (`ArveyWeighedObligations`), positive when column 1 pays column 2.
   WSField transfer;
-  // The transfer the child support results window shows for the case, in
-  // the same terms, where it shows a split family by the Arvey formula
-  // worked as the worksheet works it (with its limitations, no deviation);
-  // no value otherwise.
+  // The transfer the case computes, in the same terms: the child support
+  // request's run on the case as the express window holds it, worked as the
+  // worksheet works it (with its limitations, no deviation, no what-if
+  // income), where it is of a split family by the Arvey formula; whether or
+  // not the results window is open. No value otherwise.
   WSField caseTransfer;
 };
 
@@ -69,8 +70,8 @@ void DrawRSAttachment(VSPrinter& vs, const RSAttachment& att);
 // other. The two part where a line C is held at 0 or a limitation lowers
 // line 9: a lower income paying support because the other household pays
 // most of the expenses. Also, where the worksheet's transfer is not the
-// one the results window shows for the case (a worksheet changed by hand,
-// or results of entries changed since), both, each paper stating its own.
+// case's (caseTransfer: a worksheet changed by hand, or entries changed
+// since its Get Data), both, each paper stating its own.
 // Empty when they agree, or when there is no amount to compare.
 QString RSAttachmentNotice(const RSAttachment& att);
 inline const QString kRSAttachmentNoticeTitle = QStringLiteral("Split Attachment");

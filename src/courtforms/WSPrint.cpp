@@ -9,8 +9,8 @@
 #include "printing/Preview.h"
 #include "shell/Helpers.h"
 #include "shell/MsgBox.h"
+#include "support/ChildSupportRecord.h"
 #include "support/WorksheetCalc.h"
-#include "worksheet/Form5.h"
 #include "worksheet/Form9.h"
 #include "worksheet/WorksheetGlobals.h"
 
@@ -65,18 +65,15 @@ namespace {
 
 const QString kEntryError = QStringLiteral("Entry Error");
 
-// The split transfer the results window shows for the case, positive when
-// the other party pays the claimant: where its run is of a split family by
-// the Arvey formula and worked as the worksheet works it, with its
-// limitations (or none arising) and no deviation taken.
-std::optional<double> ResultsWindowArveyTransfer() {
-  if (!Forms::Loaded<Form5>()) return std::nullopt;
-  const ChildSupportRecord& run = Forms::Get<Form5>().ShownRun();
-  const ChildSupportResults& r = run.results;
-  if (run.custodyType != "Split" || !run.arvey) return std::nullopt;
-  if (r.LimitationFound && run.applyLimitsFlag != 1) return std::nullopt;
-  if (r.ClaimDeviationApplied || r.OtherDeviationApplied) return std::nullopt;
-  return r.ChildSupportAmount;
+// The split transfer the case computes, positive when the other party pays
+// the claimant: the child support request's run on the case as the express
+// window holds it, worked as the worksheet works it, where it is of a split
+// family by the Arvey formula; whether or not the results window is open
+// (its Return To Data Entry Screen unloads it).
+std::optional<double> CaseArveyTransfer() {
+  const std::optional<ChildSupportRecord> run = Forms::Get<Form1>().QuietChildSupportRun();
+  if (!run || run->custodyType != "Split" || !run->arvey) return std::nullopt;
+  return run->results.ChildSupportAmount;
 }
 
 ExtrapolationRule ChosenRule(Form1& express, Form9& ws) {
@@ -115,8 +112,9 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
     return std::nullopt;
   }
   auto possession = [&](const char* box) { return Val(express.C(QLatin1String(box)).Text()); };
+  // An entry of the express window is told there: the box waits with the
+  // focus for the user, while the worksheet keeps the front and the keyboard.
   if (possession("ClaimantPossessionSplit") == 0 || possession("OtherPossessionSplit") == 0) {
-    express.Show();
     express.C(QStringLiteral("ClaimantPossessionSplit")).SetFocus();
     ShowMsgBox(QStringLiteral("For an Arvey Split Family Calculation, Enter The Number Of Children In Each Parent's "
                               "Possession - In Split Custody Each Parent Will Have At Least One Minor Child"),
@@ -160,10 +158,9 @@ std::optional<RSAttachment> PrepareRSAttachment(bool askOver18) {
   RSAttachment att = ComputeRSAttachment(in);
   att.caption = WSCaseCaption(SnapshotWorksheet());
   // In column terms: column 1 pays column 2 when it is the paying party's.
-  if (const std::optional<double> shown = ResultsWindowArveyTransfer())
-    att.caseTransfer = in.claimantInColumn2 ? *shown : -*shown;
+  if (const std::optional<double> computed = CaseArveyTransfer())
+    att.caseTransfer = in.claimantInColumn2 ? *computed : -*computed;
   if (att.unplacedChild > 0) {
-    express.Show();
     express.C(QStringLiteral("ClaimChild"), att.unplacedChild - 1).SetFocus();
     ShowMsgBox(QStringLiteral("For an Arvey Split Family Calculation, Select The Parent Each Child Lives With - "
                               "Child #%1 Is In Neither Parent's Possession")

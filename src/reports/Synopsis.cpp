@@ -5,6 +5,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
+
+#include <QStringList>
 
 #include "calculators/ParentingTimeGlobals.h"
 #include "case/CaseGlobals.h"
@@ -98,11 +101,54 @@ bool SharedTimeEntered() {
   return nights.claim > 0 && nights.other > 0;
 }
 
-// The express window shown with the focus in `box` and the entry error told.
+// An entry the synopsis needs of the express window, told: the box waits
+// there with the focus for when the user goes back to it, while the window
+// the command came from keeps the front and the keyboard (the express
+// window brought forward took the user's next click on the menu bar).
 void EntryError(const char* box, const QString& text) {
-  Express().Show();
   E(box).SetFocus();
   ShowMsgBox(text, 0, QStringLiteral("Entry Error"));
+}
+
+// Why a synopsis of this kind would not describe the case, whose custody is
+// the express window's custody option: each kind is the synopsis of one
+// custody (the custodial one of children living with one parent, either
+// as the claimant's custody or as the other party's; the split one of a
+// split family; the shared ones of shared custody), and one of another
+// custody would state a transfer the case does not have. Empty where it
+// describes the case.
+QString CustodyRefusal(const QString& kind) {
+  struct Wanted {
+    const char* synopsis;
+    const char* needs;
+    std::vector<const char*> options;
+    const char* forSuch;
+  };
+  const bool custodial = kind == QLatin1String("Custodial");
+  const bool split = kind == QLatin1String("Arvey");
+  const Wanted wanted = custodial ? Wanted{"A Custodial/Non-Custodial Synopsis", "Children Living With One Parent",
+                                           {"CustodialOption", "NonCustodialOption"}, "For Such A Case"}
+                        : split   ? Wanted{"A Split Custody Synopsis", "Split Custody", {"SplitOption"}, "For A Split Case"}
+                                  : Wanted{"A Shared Custody Synopsis", "Shared Custody", {"SharedOption"},
+                                           "For A Shared Case"};
+  QStringList choose;
+  for (const char* option : wanted.options) {
+    if (E(option).Value() != 0) return QString();
+    choose << QLatin1Char('"') + E(option).Caption() + QLatin1Char('"');
+  }
+  const QString head = QLatin1String(wanted.synopsis) + QStringLiteral(" Needs ") + QLatin1String(wanted.needs);
+  const QString cure = QLatin1String(wanted.forSuch) + QStringLiteral(", Choose ") +
+                       choose.join(QStringLiteral(" Or ")) + QStringLiteral(" There");
+  for (const char* option : {"NoMinorOption", "CustodialOption", "NonCustodialOption", "SharedOption", "SplitOption"}) {
+    if (E(option).Value() == 0) continue;
+    const QString custody = QStringLiteral(", And This Case's Custody On The Express Screen Is \"") +
+                            E(option).Caption() + QStringLiteral("\". ");
+    if (qstrcmp(option, "NoMinorOption") == 0)
+      return head + custody + QStringLiteral("No Synopsis Describes A Case Without Minor Children. ") + cure +
+             QStringLiteral(", With The Children.");
+    return head + custody + cure + QStringLiteral("; Otherwise Print The Synopsis Of The Case's Own Custody.");
+  }
+  return head + QStringLiteral(", And No Custody Is Chosen On The Express Screen. ") + cure + QLatin1Char('.');
 }
 
 // A possession count of the express window, as a whole number of children a
@@ -1040,6 +1086,12 @@ bool RecalcForSynopsis() {
 }
 
 void PreviewSynopsis(const QString& kind) {
+  // A synopsis of a custody the case does not have is refused first: it
+  // would state another transfer under the case's caption.
+  if (const QString refusal = CustodyRefusal(kind); !refusal.isEmpty()) {
+    ShowMsgBox(refusal, 0, QStringLiteral("Entry Error"));
+    return;
+  }
   // Everything the synopsis changes to compute its pages is put back when
   // this command ends, also after a refusal.
   CaseStateGuard guard;
@@ -1071,6 +1123,12 @@ void PreviewSynopsis(const QString& kind) {
     const std::optional<int16_t> otherCount = PossessionCount("OtherPossessionSplit");
     if (!claimCount || !otherCount) {
       EntryError("ClaimantPossessionSplit", kMsgArvey);
+      return;
+    }
+    // The counts are the worksheet's children, or the page would refuse
+    // them once its preview is up.
+    if (*claimCount + *otherCount != WSNumChildren) {
+      EntryError("ClaimantPossessionSplit", kMsgArveyTotal);
       return;
     }
     ClaimSplitCount = *claimCount;

@@ -37,6 +37,12 @@ const CtlSpec kBoxDesign[] = {
 
 std::function<void(Box&)> g_autoAnswer;
 
+// The HeldMessages alive, and the messages they held.
+struct Held {
+  int depth = 0;
+  int told = 0;
+} g_held;
+
 struct MsgBoxRoom {
   float width, height;  // twips, client area
 };
@@ -152,6 +158,11 @@ class BoxGoesIfStopped {
 };
 
 int16_t ShowBox(const QString& text, int16_t buttons, const QString& title, bool fitted) {
+  if (g_held.depth > 0) {
+    ++g_held.told;
+    MsgBoxAnswer = buttons == 4 ? kMsgNo : 0;
+    return MsgBoxAnswer;
+  }
   const BoxGoesIfStopped goesIfStopped;
   Box& box = Forms::Get<Box>();
   ScaleForm(box);
@@ -229,6 +240,11 @@ int16_t ShowBox(const QString& text, int16_t buttons, const QString& title, bool
 }
 
 }  // namespace
+
+HeldMessages::HeldMessages() : toldBefore_(g_held.told) { ++g_held.depth; }
+HeldMessages::~HeldMessages() { --g_held.depth; }
+bool HeldMessages::Told() const { return g_held.told != toldBefore_; }
+bool MessagesHeld() { return g_held.depth > 0; }
 
 int16_t ShowMsgBox(const QString& text, int16_t buttons, const QString& title) {
   return ShowBox(text, buttons, title, false);

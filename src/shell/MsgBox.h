@@ -22,6 +22,27 @@ int16_t ShowMsgBox(const QString& text, int16_t buttons, const QString& title);
 // times every line, which would leave most of the box empty.
 int16_t ShowMsgBoxFitted(const QString& text, int16_t buttons, const QString& title);
 
+// While one lives, no message is shown: a command that runs a computation
+// only to learn one of its figures (the case's transfer, set beside a
+// printed worksheet) says nothing of that computation's, and takes no
+// figure from a run that would have said something. Each message held is
+// counted (Told); a question is answered as Escape answers it (No), and a
+// question whether to re-enter a figure as a Yes that remembers nothing
+// (case/ReEnterQuestions.h), so the run stops there.
+class HeldMessages {
+ public:
+  HeldMessages();
+  ~HeldMessages();
+  HeldMessages(const HeldMessages&) = delete;
+  HeldMessages& operator=(const HeldMessages&) = delete;
+  // Whether a message would have been shown since it began.
+  bool Told() const;
+
+ private:
+  int toldBefore_;
+};
+bool MessagesHeld();
+
 class Box : public Form {
   Q_OBJECT
  public:

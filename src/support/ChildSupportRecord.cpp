@@ -27,6 +27,9 @@ ChildSupportRecord CaptureChildSupportRecord() {
   static_cast<CalculationMenus&>(r) = ReadCalculationMenus();
   r.claimSecondFamily = Forms::Get<Form13>().C(QStringLiteral("ClaimSecFamCheck")).Value() == 1;
   r.otherSecondFamily = Forms::Get<Form14>().C(QStringLiteral("PayerSecFamCheck")).Value() == 1;
-  r.claimantName = Forms::Get<Form5>().C(QStringLiteral("ClaimantName")).Text();
+  // The name the results window shows, where it is loaded: a run without
+  // it (the case's transfer set beside a printed worksheet) loads no window,
+  // whose unload would bring the express window forward.
+  if (Forms::Loaded<Form5>()) r.claimantName = Forms::Get<Form5>().C(QStringLiteral("ClaimantName")).Text();
   return r;
 }

@@ -268,7 +268,6 @@ void Form9::ButtonPlus1_Click() {
 // from the express window's when it opens it, so the switch loads no
 // results window of its own.
 void Form9::SetExtrapolation(const char* chosen) {
-  const WorkedOutFigures figures;  // the lines worked out again are the program's
   ExtrapolateFlag = qstrcmp(chosen, "Dont") == 0 ? 0 : 1;
   Form& express = Forms::Get<Form1>();
   for (const char* item : {"Dont", "Curve", "Linear"}) {
@@ -277,6 +276,9 @@ void Form9::SetExtrapolation(const char* chosen) {
     if (Forms::Loaded<Form5>()) setChecked(Forms::Get<Form5>(), item, on);
     setChecked(express, item, on);
   }
+  // The choice is the user's, and the case file keeps it; the lines worked
+  // out again are the program's.
+  const WorkedOutFigures figures;
   Forms::Get<MDIForm1>().CalculateWS();
 }
 

@@ -77,6 +77,9 @@ std::vector<V> FullRecord()
         case CaseFieldKind::Number:
             v = p == 278 ? V::Single(9.75f) : V::Number(10);
             break;
+        case CaseFieldKind::Choice:
+            v = V::Text(QString::fromLatin1(f.control).section(QLatin1Char(' '), -1));
+            break;
         case CaseFieldKind::Spare:
         case CaseFieldKind::Empty:
             break;
@@ -342,6 +345,7 @@ TEST(CaseFileRecordIo, FullRecordRoundTripsToTheSameBytes)
         switch (f.kind) {
         case CaseFieldKind::Text:
         case CaseFieldKind::Option:
+        case CaseFieldKind::Choice:
             EXPECT_EQ(got, put) << f.position;
             break;
         case CaseFieldKind::Check:

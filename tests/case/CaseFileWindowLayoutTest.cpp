@@ -35,7 +35,9 @@ namespace stored_case_layout {
 // '4' the claimant's and the other party's income windows, '6' and '7' their
 // business windows, 'T' the parenting-time window.
 // How it is written: 't' text, 'o' option, 'c' check, 'n' number,
-// 's' spare (an empty text), 'e' empty (nothing between the commas).
+// 's' spare (an empty text), 'e' empty (nothing between the commas), 'h' a
+// choice (the name of the option or menu item chosen of its group, as a
+// text; here each group's item a new copy does not have chosen).
 struct Run {
   int first;
   char window;
@@ -82,7 +84,8 @@ const Run kRuns[] = {
     {253, '9', 't', "CSupport(0) CSupport(1) CSupport(2) CSupport(3) CSupport(4) OE2Text"},
     {259, '-', 'e', "", 1},
     {260, '9', 't', "NAText(3) NAText(2) a20f4 a20m4"},
-    {264, '-', 's', "", 8},
+    {264, '1', 'h', "FParentOption DualWS IncomeMethod OldTable Linear"},
+    {269, '-', 's', "", 3},
     {272, '9', 't', "a20f3 a20m3 e21f e21m OE1Text"},
     {277, 'P', 't', "WSPrintFont.name"},
     {278, 'P', 'n', "WSPrintFont.size"},
@@ -346,6 +349,7 @@ struct Case {
         case 'c': line += QByteArray::number(state.at(p)); break;
         case 'n': line += QByteArray::number(p == 278 ? fontSize : printSize); break;
         case 's': line += "\"\""; break;
+        case 'h': line += '"' + x.name.toLatin1() + '"'; break;
         default: break;
       }
     }
@@ -433,8 +437,14 @@ TEST_F(CaseFileWindowLayoutTest, EveryValueOpensInItsOwnBoxAndIsSavedAtItsOwnPos
       EXPECT_EQ(Shown(x, p).toStdString(), want.toStdString()) << where;
     } else if (x.kind == 'o' || x.kind == 'c') {
       EXPECT_EQ(Shown(x, p), QString::number(c.state.at(p))) << where;
+    } else if (x.kind == 'h') {
+      const Control& item = express->C(x.name);
+      EXPECT_TRUE(item.kind() == CtlKind::Menu ? item.Checked() : item.Value() == 1) << where;
     }
   }
+  // The worksheet's extrapolation items follow the express window's.
+  EXPECT_TRUE(Forms::Get<Form9>().C(QStringLiteral("Linear")).Checked());
+  EXPECT_FALSE(Forms::Get<Form9>().C(QStringLiteral("Dont")).Checked());
   EXPECT_EQ(WSPrintFont.size, 10);
   EXPECT_EQ(WSPrintFontSize, 9.75);
 

@@ -816,13 +816,16 @@ TEST_F(OneCaseAtATime, TheOpenCommandsAskAboutTheDeclarationBeforeTheFileIsChose
   }
 }
 
-// The user's way of working is no piece of a case: the calculation
-// switches, the sequencing (child support first shows the child support
-// box and hides the maintenance entries), the claimant's column and the
-// maintenance choices stay as the user left them when another case is
-// opened and when the case is cleared. Maintenance first, "Apply This Maint
-// To The Child Support Calc" left unchecked stays unchecked, and the child
-// support run goes on without the maintenance.
+// The user's way of working is no piece of a case: the sequencing (child
+// support first shows the child support box and hides the maintenance
+// entries) and the maintenance choices stay as the user left them when
+// another case is opened and when the case is cleared. Maintenance first,
+// "Apply This Maint To The Child Support Calc" left unchecked stays
+// unchecked, and the child support run goes on without the maintenance.
+// The choices the case's papers are laid out by (here the claimant's column
+// and the extrapolation) stay when the case is cleared, and are the file's
+// when a case is opened: this one was saved with the claimant in column 2
+// and no extrapolation.
 TEST_F(OneCaseAtATime, TheWayOfWorkingStaysFromCaseToCase) {
   for (const bool csFirst : {false, true}) {
     SCOPED_TRACE(csFirst ? "child support first" : "maintenance first");
@@ -836,19 +839,21 @@ TEST_F(OneCaseAtATime, TheWayOfWorkingStaysFromCaseToCase) {
       X("OptionTaxedToPayee").SetValue(1);
     }
     X("ApplyMaintToCS").SetValue(0);
-    for (const bool open : {true, false}) {
+    for (const bool open : {false, true}) {
       SCOPED_TRACE(open ? "opened" : "cleared");
       if (open) ASSERT_TRUE(express->OpenData(path));
       else express->Clear_Click();
+      const bool kept = csFirst && !open;  // the file's choices: no extrapolation, column 2
       EXPECT_EQ(X("DontAutoCalc").Checked(), csFirst);
       EXPECT_EQ(X("AutoCalc").Checked(), !csFirst);
-      EXPECT_EQ(X("Curve").Checked(), csFirst);
-      EXPECT_EQ(Forms::Get<Form9>().C(QStringLiteral("Curve")).Checked(), csFirst);
+      EXPECT_EQ(X("Curve").Checked(), kept);
+      EXPECT_EQ(Forms::Get<Form9>().C(QStringLiteral("Curve")).Checked(), kept);
       EXPECT_EQ(ComputeCSFlag, csFirst ? 0 : 1);
-      EXPECT_EQ(ExtrapolateFlag, csFirst ? 1 : 0);
+      EXPECT_EQ(ExtrapolateFlag, kept ? 1 : 0);
       EXPECT_EQ(X("ChildSupport").Visible(), csFirst);
       EXPECT_EQ(X("CurrentMaintTransfer").Visible(), !csFirst);
-      EXPECT_EQ(X("FParentOption").Value(), csFirst ? 1 : 0);
+      EXPECT_EQ(X("FParentOption").Value(), kept ? 1 : 0);
+      EXPECT_EQ(X("MParentOption").Value(), kept ? 0 : 1);
       EXPECT_EQ(X("OptionTaxedToPayee").Value(), csFirst ? 1 : 0);
       EXPECT_EQ(X("ApplyMaintToCS").Value(), 0);
       EXPECT_EQ(ApplyMaintToCSFlag, 0);

@@ -34,6 +34,7 @@
 #include "case/CaseFileRecord.h"
 #include "case/CaseGlobals.h"
 #include "case/ExpressGlobals.h"
+#include "case/SwitchGlobals.h"
 #include "case/Form1.h"
 #include "findec/FinDecFile.h"
 #include "findec/Form12.h"
@@ -121,6 +122,9 @@ std::vector<V> CaseFixture() {
     switch (f.kind) {
       case CaseFieldKind::Spare:
         v = V::Text(QString());
+        break;
+      case CaseFieldKind::Choice:  // each as a new copy has it: its group's first item
+        v = V::Text(QString::fromLatin1(f.control).section(QLatin1Char(' '), 0, 0));
         break;
       case CaseFieldKind::Empty:
         break;
@@ -283,6 +287,17 @@ TEST_F(CaseFileWindowTest, EveryPositionNamesAControlOfItsKindOnItsWindow) {
   for (const CaseField& f : CaseFileRecord::Fields()) {
     const auto w = windows.find(f.window);
     if (w == windows.end()) continue;  // globals and spares
+    if (f.kind == CaseFieldKind::Choice) {
+      // A group of two or three option buttons or menu items of the window.
+      const QStringList items = QString::fromLatin1(f.control).split(QLatin1Char(' '));
+      EXPECT_GE(items.size(), 2) << f.position;
+      for (const QString& item : items) {
+        const Control* c = w->second->Find(item);
+        ASSERT_NE(c, nullptr) << f.position << " " << item.toStdString();
+        EXPECT_TRUE(c->kind() == CtlKind::Option || c->kind() == CtlKind::Menu) << f.position;
+      }
+      continue;
+    }
     const Control* c = w->second->Find(QLatin1String(f.control), f.index);
     ASSERT_NE(c, nullptr) << f.position << " " << f.control << "(" << int(f.index) << ")";
     switch (f.kind) {
@@ -638,8 +653,15 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
       {"a few words", QByteArray("Dear Ann, see you Monday.\r\n"),
        "It Is Not A Case File: It Holds Only 2 Values, Where A Case File Holds 601"},
       {"embedded NUL", withNul, "It Is Not A Case File: It Holds Characters That No Case File Holds"},
-      {"unbalanced quote", FileOf(fixture).left(1998) + "\"no end",
-       "It Ends Early: It Stops Inside The Text Of A Box 5 (Column 1) Of The Worksheet"},
+      {"unbalanced quote", [&] {
+         // A text that never ends where box "a20f3" (position 272) begins.
+         const QByteArray whole = FileOf(fixture);
+         CaseFileInput in(whole);
+         V v;
+         for (int p = 1; p < 272; ++p) EXPECT_EQ(in.read(v), CaseFileError::None);
+         return whole.left(in.offset()) + "\"no end";
+       }(),
+       "It Ends Early: It Stops Inside The Text Of The \"Paid\" Box 3 (Column 1) Of The Worksheet"},
       {"600 values", FileOf(fixture).chopped(4),
        "It Ends Early: It Stops After 600 Of The 601 Values Of A Case File, So Part Of The Case Is Missing"},
       // Fewer than the express window's first fourteen values are no case.
@@ -679,6 +701,12 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
       {"check box 3", withValue(307, "3"),
        "The \"Check If You Want Program To Calculate, If Applicable, An Earned Income Credit (EIC)\" Check Box Of "
        "The Claimant's Income Holds \"3\", Which Is Not A Check Mark"},
+      // A choice names one of its group's items, or none (an earlier
+      // edition's spare).
+      {"a column no worksheet has", withValue(264, "\"Column 3\""),
+       "The Express Screen's Choice \"On Worksheet, Claimant is:\" Holds \"Column 3\", Which Is None Of Its Choices"},
+      {"a table by another name", withValue(267, "\"2009\""),
+       "The Express Screen's Choice \"Economic TableTo Use\" Holds \"2009\", Which Is None Of Its Choices"},
       {"check box as a word", withValue(600, "\"yes\""),
        "The \"Check Here if Claimant is Age 65 or Older (adds $1650 to Standard Deduction for HH or Single or $1300 "
        "for MFS, MFJ)\" Check Box Of The Claimant's Income Holds \"yes\", Which Is Not A Check Mark"},
@@ -1021,6 +1049,54 @@ TEST_F(CaseFileWindowTest, AValueLongerThanItsBoxOpensAndSavesWhole) {
   EXPECT_EQ(Ctl(*express, "Child", 0).Text(), "3.5");
   const QByteArray saved = Saved();
   EXPECT_EQ(saved, file) << Differences(saved, file);
+}
+
+// The choices the papers are laid out by are the file's once it opens; a
+// file of an earlier edition, whose positions 264 to 268 were spare empty
+// texts, keeps none, and those on the screen stay (the user chooses the
+// case's again). Here the user has the claimant in "Column 1", dual
+// worksheets, the second family method, the 2009 table and the linear
+// extrapolation on the screen.
+TEST_F(CaseFileWindowTest, AnEarlierEditionsFileLeavesTheChoicesOnTheScreen) {
+  const char* const chosen[] = {"FParentOption", "DualWS", "IncomeMethod", "OldTable", "Linear"};
+  const char* const others[] = {"MParentOption", "Arvey", "WholeMethod", "Current", "Dont", "Curve"};
+  auto onScreen = [&](const char* item) {
+    const Control& c = Ctl(*express, item);
+    return c.kind() == CtlKind::Menu ? c.Checked() : c.Value() == 1;
+  };
+  std::vector<V> earlier = CaseFixture();
+  for (int p = 264; p <= 268; ++p) earlier[size_t(p - 1)] = V::Text(QString());
+  Ctl(*express, "FParentOption").SetValue(1);  // its question answered Yes
+  express->DualWS_Click();
+  express->IncomeMethod_Click();
+  express->OldTable_Click();
+  express->Linear_Click();
+  messages.clear();
+  // The choices are the case's: changed, the case is one no file keeps, and
+  // the open asks first (answered Yes).
+  ASSERT_TRUE(Open(FileOf(earlier)));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Have You Saved Your Case Data? -  Do You Want To Open Another Case?");
+  for (const char* item : chosen) EXPECT_TRUE(onScreen(item)) << item;
+  for (const char* item : others) EXPECT_FALSE(onScreen(item)) << item;
+  EXPECT_TRUE(Ctl(Forms::Get<Form9>(), "Linear").Checked());
+  // Saved, the file names them: from now on they are the case's.
+  const CaseFileReadResult saved = ReadCaseFile(Saved());
+  ASSERT_TRUE(saved.ok());
+  for (int p = 264; p <= 268; ++p) EXPECT_EQ(saved.values[size_t(p - 1)].toText(), chosen[p - 264]) << p;
+
+  // A file of this edition makes its own choices, whatever the screen holds.
+  ASSERT_TRUE(Open(FileOf(CaseFixture())));  // a new copy's: column 2, Arvey, WFM, 2019 table, no extrapolation
+  for (const char* item : chosen) EXPECT_FALSE(onScreen(item)) << item;
+  for (const char* item : {"MParentOption", "Arvey", "WholeMethod", "Current", "Dont"})
+    EXPECT_TRUE(onScreen(item)) << item;
+  EXPECT_TRUE(Ctl(Forms::Get<Form9>(), "Dont").Checked());
+  EXPECT_EQ(ExtrapolateFlag, 0);
+  // Nothing of the file counts as changed since it was opened; a choice
+  // changed since is a change of the case, on whichever window it is made.
+  EXPECT_FALSE(express->HoldsUnsavedCase());
+  Forms::Get<Form9>().Curve_Click();
+  EXPECT_TRUE(express->HoldsUnsavedCase());
 }
 
 TEST_F(CaseFileWindowTest, LaterCopiesWinAndUnusedPositionsChangeNothing) {

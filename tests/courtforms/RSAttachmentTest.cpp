@@ -72,14 +72,15 @@ TEST(RSAttachment, TheNoticeNamesBothFiguresWhereLineGIsNotTheCasesTransfer) {
       " The Split Custody Synopsis States The Case's Figure; The Attachment Prints As The State's Form Gives It. "
       "Please Check Which Figure The Order Should State.");
   const QString twoTransfers = QStringLiteral(
-      "The Worksheet And The Child Support Results Window Give Two Transfers By The Arvey Formula. The Worksheet's "
-      "Lines 17 (And The Split Custody Synopsis): ");
+      "The Worksheet And The Case Give Two Transfers By The Arvey Formula. The Worksheet's Lines 17 (And The Split "
+      "Custody Synopsis): ");
+  const QString theCase = QStringLiteral(" The Case As Entered On The Express Screen (The Child Support Results Window): ");
   const QString check = QStringLiteral(" Please Check Which Figure The Order Should State.");
   struct Row {
     const char* name;
     std::optional<double> line17f, line17m;
     QString notice;  // empty: none
-    // The transfer the results window shows, positive when column 1 pays.
+    // The transfer the case computes, positive when column 1 pays.
     std::optional<double> results = std::nullopt;
   };
   const Row rows[] = {
@@ -98,34 +99,34 @@ TEST(RSAttachment, TheNoticeNamesBothFiguresWhereLineGIsNotTheCasesTransfer) {
        page + QStringLiteral("This Case Computes A Transfer Payment Of $1 Per Month By The Arvey Formula, Paid By "
                              "The Parent In Column 1 To The Parent In Column 2.") + after},
       {"no line 17 to compare", 1571, std::nullopt, QString()},
-      // The results window shows the worksheet's transfer: nothing to tell.
-      {"the results window agrees", 2012, 480, QString(), 766},
-      {"the results window agrees to the dollar", 2012, 480, QString(), 766.4},
-      // A worksheet changed since the results window's run: each paper
+      // The case computes the worksheet's transfer: nothing to tell.
+      {"the case agrees", 2012, 480, QString(), 766},
+      {"the case agrees to the dollar", 2012, 480, QString(), 766.4},
+      // A worksheet changed since its Get Data: each paper
       // states its own transfer, and the user is told both.
-      {"the results window shows another payer", 2012, 480,
+      {"the case computes another payer", 2012, 480,
        twoTransfers + QStringLiteral("A Transfer Payment Of $766 Per Month, Paid By The Parent In Column 1 To The "
-                                     "Parent In Column 2. The Results Window: A Transfer Payment Of $300 Per Month, "
+                                     "Parent In Column 2.") + theCase + QStringLiteral("A Transfer Payment Of $300 Per Month, "
                                      "Paid By The Parent In Column 2 To The Parent In Column 1.") + check,
        -300},
-      {"the results window shows none", 2012, 480,
+      {"the case computes none", 2012, 480,
        twoTransfers + QStringLiteral("A Transfer Payment Of $766 Per Month, Paid By The Parent In Column 1 To The "
-                                     "Parent In Column 2. The Results Window: No Transfer Payment.") + check,
+                                     "Parent In Column 2.") + theCase + QStringLiteral("No Transfer Payment.") + check,
        0},
-      {"line G and the results window each differ", 1571, 480,
+      {"line G and the case each differ", 1571, 480,
        page + QStringLiteral("This Case Computes A Transfer Payment Of $546 Per Month By The Arvey Formula, Paid By "
                              "The Parent In Column 1 To The Parent In Column 2. The Split Custody Synopsis States "
                              "The Case's Figure; The Attachment Prints As The State's Form Gives It. ") +
            twoTransfers + QStringLiteral("A Transfer Payment Of $546 Per Month, Paid By The Parent In Column 1 To The "
-                                         "Parent In Column 2. The Results Window: A Transfer Payment Of $766 Per "
+                                         "Parent In Column 2.") + theCase + QStringLiteral("A Transfer Payment Of $766 Per "
                                          "Month, Paid By The Parent In Column 1 To The Parent In Column 2.") + check,
        766},
-      {"the results window shows a dollar", 2012, 480,
+      {"the case computes a dollar", 2012, 480,
        twoTransfers + QStringLiteral("A Transfer Payment Of $766 Per Month, Paid By The Parent In Column 1 To The "
-                                     "Parent In Column 2. The Results Window: A Transfer Payment Of $1 Per Month, "
+                                     "Parent In Column 2.") + theCase + QStringLiteral("A Transfer Payment Of $1 Per Month, "
                                      "Paid By The Parent In Column 1 To The Parent In Column 2.") + check,
        1},
-      {"no line 17, whatever the results window shows", 1571, std::nullopt, QString(), 100},
+      {"no line 17, whatever the case computes", 1571, std::nullopt, QString(), 100},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

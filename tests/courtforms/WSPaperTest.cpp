@@ -731,6 +731,28 @@ struct Sheet {
   }
 };
 
+// The split attachment's two line B sections, column 1's and column 2's:
+// each child row listed ("Child #1 (name, age): Bob, 4 $740") and the
+// section's total, line B (-1 where none is printed).
+struct AttachmentLineB {
+  std::array<QStringList, 2> children;
+  std::array<double, 2> b{-1, -1};
+};
+AttachmentLineB LineBOf(const PdfPage& attachment) {
+  AttachmentLineB out;
+  int column = -1;
+  for (const PdfLine& l : attachment.lines) {
+    const QString t = l.Text();
+    if (t.contains(QStringLiteral("living with the parent in Column 1."))) column = 0;
+    if (t.contains(QStringLiteral("living with the parent in Column 2."))) column = 1;
+    if (column < 0) continue;
+    const std::vector<double> amounts = Amounts(t);
+    if (t.startsWith(QStringLiteral("Child #"))) out.children[size_t(column)] << t.simplified();
+    if (t.startsWith(QLatin1Char('$')) && amounts.size() == 1) out.b[size_t(column)] = amounts[0];
+  }
+  return out;
+}
+
 // The line after the one that starts with `label` on a page read with its
 // layout, or the line itself when `beside`.
 QString LineAfter(const QString& page, const QString& label, bool beside = false) {
@@ -1200,17 +1222,12 @@ class TransferFixture : public WorksheetFixture, protected CaseEntry {
     const auto e = pair("E. Add lines C and D for each parent.");
     const auto f = pair("F. Copy line 16d from the Worksheets (Total Support Credits)");
     const auto g = pair("Subtract line F from line E for each parent.");
-    std::array<double, 2> children{0, 0}, b{0, 0};
-    int column = -1;
-    for (const PdfLine& l : attachment.lines) {
-      const QString t = l.Text();
-      if (t.contains(QStringLiteral("living with the parent in Column 1."))) column = 0;
-      if (t.contains(QStringLiteral("living with the parent in Column 2."))) column = 1;
-      if (column < 0) continue;
-      const std::vector<double> amounts = Amounts(t);
-      if (t.startsWith(QStringLiteral("Child #")) && !amounts.empty()) children[static_cast<size_t>(column)] += amounts.back();
-      if (t.startsWith(QLatin1Char('$')) && amounts.size() == 1) b[static_cast<size_t>(column)] = amounts[0];
-    }
+    const AttachmentLineB lineB = LineBOf(attachment);
+    std::array<double, 2> children{0, 0};
+    for (size_t col = 0; col < 2; ++col)
+      for (const QString& row : lineB.children[col])
+        if (const std::vector<double> amounts = Amounts(row); !amounts.empty()) children[col] += amounts.back();
+    const std::array<double, 2> b{std::max(0.0, lineB.b[0]), std::max(0.0, lineB.b[1])};
     for (size_t col = 0; col < 2; ++col) {
       SCOPED_TRACE(testing::Message() << "the split attachment, column " << col + 1);
       EXPECT_EQ(a[col], sheet.line9[col]) << "A = line 9";
@@ -1297,37 +1314,48 @@ class TransferFixture : public WorksheetFixture, protected CaseEntry {
     const QString file = dir.filePath(QStringLiteral("case.ZPK"));
     messages.clear();
     ASSERT_TRUE(express->SaveData(file));
-    const auto expectSame = [&](const std::vector<PdfPage>& after, const char* where) {
-      ASSERT_EQ(after.size(), before.size()) << where;
-      for (size_t p = 0; p < before.size(); ++p) {
-        QStringList was, is;
-        for (const PdfLine& l : before[p].lines) was << l.Text();
-        for (const PdfLine& l : after[p].lines) is << l.Text();
-        EXPECT_EQ(is, was) << "page " << p + 1 << " of the worksheet once the case is saved and opened " << where;
-      }
-    };
+    // The claimant's worksheet column and the split method are the case's,
+    // kept by its file: the new copy is left as it starts.
     const QString fresh = dir.filePath(QStringLiteral("new-copy.pdf"));
+    RunANewCopy(file, fresh);
+    ExpectSamePages(ReadPdf(fresh), before, "the worksheet once the case is saved and opened in a new copy");
+    ASSERT_TRUE(express->OpenData(file, true));
+    for (const ShownMessage& m : messages) ADD_FAILURE() << "opening the case: " << m.text.toStdString();
+    ExpectSamePages(WorksheetOfTheCase(dir.filePath(QStringLiteral("worksheet.pdf"))), before,
+                    "the worksheet once the case is saved and opened again");
+  }
+
+  // A new copy of the program (this program run again) opens the saved case
+  // `file` and writes its worksheet to `pdf` as the user makes it
+  // (ANewCopyMakesTheWorksheetOfASavedCase); given `told`, it prints the case
+  // as the file holds it instead, the split synopsis to `pdf` ".synopsis.pdf",
+  // and writes the messages it showed there.
+  static void RunANewCopy(const QString& file, const QString& pdf, const QString& told = QString()) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PAX_SAVED_CASE"), file);
-    env.insert(QStringLiteral("PAX_SAVED_CASE_WORKSHEET"), fresh);
-    // The claimant's worksheet column and the split custody menu's choices
-    // are the user's way of working, not the case's: the new copy's user
-    // chooses them again.
-    QStringList way;
-    if (X("FParentOption").Value() != 0) way << QStringLiteral("FParentOption");
-    for (const char* item : {"Arvey", "DualWS"})
-      if (X(item).Checked()) way << QLatin1String(item);
-    env.insert(QStringLiteral("PAX_SAVED_CASE_WAY"), way.join(QLatin1Char(',')));
+    env.insert(QStringLiteral("PAX_SAVED_CASE_WORKSHEET"), pdf);
+    if (!told.isEmpty()) {
+      env.insert(QStringLiteral("PAX_SAVED_CASE_AS_SAVED"), QStringLiteral("1"));
+      env.insert(QStringLiteral("PAX_SAVED_CASE_MESSAGES"), told);
+    }
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--gtest_filter=TransferFixture.ANewCopyMakesTheWorksheetOfASavedCase")});
     EXPECT_TRUE(p.waitForFinished(300000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
-    expectSame(ReadPdf(fresh), "in a new copy of the program");
-    ASSERT_TRUE(express->OpenData(file, true));
-    for (const ShownMessage& m : messages) ADD_FAILURE() << "opening the case: " << m.text.toStdString();
-    expectSame(WorksheetOfTheCase(dir.filePath(QStringLiteral("worksheet.pdf"))), "again");
+  }
+
+  // Every line of every page as before.
+  static void ExpectSamePages(const std::vector<PdfPage>& after, const std::vector<PdfPage>& before,
+                              const char* what) {
+    ASSERT_EQ(after.size(), before.size()) << what;
+    for (size_t p = 0; p < before.size(); ++p) {
+      QStringList was, is;
+      for (const PdfLine& l : before[p].lines) was << l.Text();
+      for (const PdfLine& l : after[p].lines) is << l.Text();
+      EXPECT_EQ(is, was) << "page " << p + 1 << " of " << what;
+    }
   }
 
   // The financial declaration of the case as the user makes it (Run A
@@ -1415,22 +1443,34 @@ class TransferFixture : public WorksheetFixture, protected CaseEntry {
 class OneTransferTest : public TransferFixture, public ::testing::WithParamInterface<TransferCase> {};
 
 // The new copy of the program a saved case is opened in: it makes the
-// worksheet of the case it is given as the user does. Skipped when the
-// program is not run for that.
+// worksheet of the case it is given as the user does, or, asked to print
+// the case as it was saved (PAX_SAVED_CASE_AS_SAVED), prints its worksheets
+// and its split synopsis as the file holds them, with no Get Data, and
+// writes the messages it was shown (PAX_SAVED_CASE_MESSAGES). Skipped when
+// the program is not run for that.
 TEST_F(TransferFixture, ANewCopyMakesTheWorksheetOfASavedCase) {
   const QString out = qEnvironmentVariable("PAX_SAVED_CASE_WORKSHEET");
   if (out.isEmpty()) GTEST_SKIP() << "run by the transfer rows as a new copy of the program";
-  const QStringList way = qEnvironmentVariable("PAX_SAVED_CASE_WAY").split(QLatin1Char(','), Qt::SkipEmptyParts);
-  if (way.contains(QLatin1String("FParentOption"))) {
-    answerYes = true;  // "Are You Sure ...?"
-    X("FParentOption").SetValue(1);
-    answerYes = false;
-  }
-  for (const char* item : {"Arvey", "DualWS"}) X(item).SetChecked(way.contains(QLatin1String(item)));
   messages.clear();
   ASSERT_TRUE(express->OpenData(qEnvironmentVariable("PAX_SAVED_CASE"), true));
   for (const ShownMessage& m : messages) ADD_FAILURE() << "opening the case: " << m.text.toStdString();
-  WorksheetOfTheCase(out);
+  if (!qEnvironmentVariableIsSet("PAX_SAVED_CASE_AS_SAVED")) {
+    WorksheetOfTheCase(out);
+    return;
+  }
+  express->RunWaWs_Click();
+  messages.clear();
+  ws->PreviewPrintWS_Click();
+  ASSERT_TRUE(Forms::Loaded<FormVS>());
+  EXPECT_TRUE(print::WritePdf(VS().Doc(), out));
+  ReturnFromPreview(true);
+  ws->PreviewSplit_Click();
+  ASSERT_TRUE(Forms::Loaded<FormVS>());
+  EXPECT_TRUE(print::WritePdf(VS().Doc(), out + QStringLiteral(".synopsis.pdf")));
+  ReturnFromPreview(true);
+  QFile told(qEnvironmentVariable("PAX_SAVED_CASE_MESSAGES"));
+  ASSERT_TRUE(told.open(QIODevice::WriteOnly));
+  for (const ShownMessage& m : messages) told.write((m.text + QLatin1Char('\n')).toUtf8());
 }
 
 TEST_P(OneTransferTest, EveryPaperStatesOneTransferAndEveryPrintedLineAdds) {
@@ -1900,12 +1940,43 @@ TEST_F(TransferFixture, ASplitSheetChangedByHandStatesItsOwnTransferAndTellsBoth
         .arg(payer)
         .arg(3 - payer);
   };
+  const QString bothTransfers =
+      QStringLiteral("The Worksheet's Lines 17 (And The Split Custody Synopsis): %1. The Case As Entered On The "
+                     "Express Screen (The Child Support Results Window): %2.")
+          .arg(inWords(sheetTransfer), inWords(resultsTransfer));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, kRSAttachmentNoticeTitle);
-  EXPECT_TRUE(messages[0].text.contains(
-      QStringLiteral("The Worksheet's Lines 17 (And The Split Custody Synopsis): %1. The Results Window: %2.")
-          .arg(inWords(sheetTransfer), inWords(resultsTransfer))))
-      << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.contains(bothTransfers)) << messages[0].text.toStdString();
+
+  // Fault mended: the results window gone by its "Return To Data Entry
+  // Screen", the usual way back to the worksheet, the same sheet printed
+  // without the notice. The case's transfer is the one child support
+  // computation's, whether or not the window is open.
+  Forms::Get<Form5>().ReturnToDataCommand_Click();
+  ASSERT_FALSE(Forms::Loaded<Form5>());
+  X("RunWaWs").RunClick();
+  // Working out the case's transfer brings no window forward: the notice
+  // comes over the worksheet, the one the command came from.
+  Form* activeAtTheNotice = nullptr;
+  SetMsgBoxAutoAnswer([&](Box& box) {
+    activeAtTheNotice = Form::ActiveForm();
+    messages.push_back({box.C("Text1").Text(), 0, box.Caption()});
+    box.Command1_Click();
+  });
+  messages.clear();
+  ws->PreviewPrintWS_Click();
+  EXPECT_EQ(activeAtTheNotice, static_cast<Form*>(ws)) << (activeAtTheNotice ? activeAtTheNotice->objectName().toStdString() : "none");
+  ASSERT_TRUE(Forms::Loaded<FormVS>());
+  ReturnFromPreview(true);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, kRSAttachmentNoticeTitle);
+  EXPECT_TRUE(messages[0].text.contains(bothTransfers)) << messages[0].text.toStdString();
+  // The results window as the print found it: gone, and its figure the
+  // case's when the user asks for it again.
+  EXPECT_FALSE(Forms::Loaded<Form5>());
+  X("ChildSupportButton").RunClick();
+  ASSERT_TRUE(Forms::Loaded<Form5>());
+  EXPECT_EQ(ResultsFigure(), results);
 
   // The split synopsis states the worksheet's transfer; the results window
   // keeps its own.
@@ -1922,6 +1993,99 @@ TEST_F(TransferFixture, ASplitSheetChangedByHandStatesItsOwnTransferAndTellsBoth
   const double amount = QString(m.captured(2)).remove(QLatin1Char(',')).toDouble();
   EXPECT_EQ(m.captured(1).toInt() == 1 ? amount : -amount, sheetTransfer) << "the synopsis's transfer";
   EXPECT_EQ(ResultsFigure(), results);
+}
+
+// Fault mended: a split case whose claimant was made Parent 1 (Column 1),
+// saved and opened in a new copy of the program (whose claimant starts in
+// Column 2), printed its worksheets as saved with each parent's children
+// under the other column on the attachment's line B, and another transfer
+// on lines C to G and on the split synopsis. The file keeps the column the
+// worksheet was filled in. By hand: Parent 1 (the claimant, John Smith)
+// nets 6,000 - 700 - 459 = 4,841 a month, Parent 2 (Mary Jones) 3,000 - 150
+// - 230 = 2,620; combined 7,461, the 7,500 row: $740 for each of three
+// children, $2,220. Line 9 (no limitation, expenses or credits) is 2,220 x
+// 4,841 / 7,461 = 1,440.40, $1,440, and 2,220 x 2,620 / 7,461 = 779.60, $780.
+// The claimant keeps the youngest, Bob (4); Mary Jones keeps Ann (9) and Cy
+// (12). The attachment: A $1,440 and $780; B $740 (Bob) and $1,480 (Ann and
+// Cy); C 1,440 - 740 = $700 and $0 (B above A); G $700 and $0. The synopsis:
+// 2/3 of $1,440, $960, less 1/3 of $780, $260: Parent 1 pays $700, line G's
+// figure, so no notice. (The new copy had printed B $1,480 and $740, G $0
+// and $40.)
+TEST_F(TransferFixture, ASplitCaseOpenedInANewCopyPrintsItsColumnsAsFilled) {
+  express->Show();
+  answerYes = true;  // "Are You Sure That You Want To Change The Claimant To Be Parent 1 ...?"
+  X("FParentOption").SetValue(1);
+  ASSERT_EQ(X("FParentOption").Value(), 1);
+  X("ClaimantName").SetText(QStringLiteral("Smith v. Jones"));
+  X("NumChild").SetText(QStringLiteral("3"));
+  X("MinChild").SetText(QStringLiteral("3"));
+  for (int k = 0; k < 3; ++k) X("Child", k).SetText(QString::number(std::array{4, 9, 12}[size_t(k)]));
+  X("SplitOption").SetValue(1);
+  X("ClaimChild", 0).SetValue(1);
+  X("OtherChild", 1).SetValue(1);
+  X("OtherChild", 2).SetValue(1);
+  ASSERT_EQ(X("ClaimantPossessionSplit").Text(), "1");
+  Put("NameFather", "John Smith");
+  Put("NameMother", "Mary Jones");
+  Children({{"Bob", "4"}, {"Ann", "9"}, {"Cy", "12"}});
+  NetsOf4841And2620();
+  main->AssignWSVars();
+  main->CalculateWS();
+
+  // The attachment as the hand works it, and the synopsis's transfer.
+  auto checkAttachment = [](const PdfPage& page, const char* where) {
+    SCOPED_TRACE(where);
+    auto pair = [&](const char* row) {
+      for (const PdfLine& l : page.lines)
+        if (Holds(l.Text(), QLatin1String(row))) return Amounts(l.Text());
+      return std::vector<double>{};
+    };
+    EXPECT_EQ(pair("support obligation after calculating applicable limitations)"), (std::vector<double>{1440, 780}))
+        << "line A";
+    EXPECT_EQ(pair("higher number than line A, enter a zero for that parent."), (std::vector<double>{700, 0}))
+        << "line C";
+    EXPECT_EQ(pair("Subtract line F from line E for each parent."), (std::vector<double>{700, 0})) << "line G";
+    const auto [children, b] = LineBOf(page);
+    ASSERT_EQ(children[0].size(), 1) << children[0].join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(children[0][0].contains(QStringLiteral("Bob")) && children[0][0].endsWith(QStringLiteral("$740")))
+        << children[0][0].toStdString();
+    ASSERT_EQ(children[1].size(), 2) << children[1].join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(children[1][0].contains(QStringLiteral("Ann")) && children[1][1].contains(QStringLiteral("Cy")))
+        << children[1].join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(b, (std::array<double, 2>{740, 1480})) << "line B";
+  };
+  QTemporaryDir dir;
+  const QString before = dir.filePath(QStringLiteral("before.pdf"));
+  messages.clear();
+  ws->PreviewPrintWS_Click();
+  ASSERT_TRUE(Forms::Loaded<FormVS>());
+  ASSERT_TRUE(print::WritePdf(VS().Doc(), before));
+  ReturnFromPreview(true);
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  const std::vector<PdfPage> printed = ReadPdf(before);
+  ASSERT_GE(printed.size(), 5u);
+  checkAttachment(printed.back(), "before the case is saved");
+
+  const QString file = dir.filePath(QStringLiteral("Smith v. Jones.ZPK"));
+  ASSERT_TRUE(express->SaveData(file));
+  const QString fresh = dir.filePath(QStringLiteral("new-copy.pdf"));
+  const QString told = dir.filePath(QStringLiteral("new-copy-messages.txt"));
+  RunANewCopy(file, fresh, told);
+  QFile messagesFile(told);
+  ASSERT_TRUE(messagesFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(messagesFile.readAll()), QString()) << "what the new copy told";
+  const std::vector<PdfPage> reopened = ReadPdf(fresh);
+  ASSERT_EQ(reopened.size(), printed.size());
+  checkAttachment(reopened.back(), "in a new copy of the program");
+  ExpectSamePages(reopened, printed, "the worksheets printed in a new copy as saved");
+  QString synopsis;
+  for (const QString& page : pdfpages::ReadFile(fresh + QStringLiteral(".synopsis.pdf")))
+    synopsis += pdfpages::Flat(page) + QLatin1Char(' ');
+  for (const char* weighed :
+       {"2/3 Of $1440 Is Parent 1's Net Support Obligation", "1/3 Of $780 Is Parent 2's Net Support Obligation"})
+    EXPECT_TRUE(synopsis.contains(QLatin1String(weighed))) << weighed << ": " << synopsis.toStdString();
+  EXPECT_TRUE(synopsis.contains(QStringLiteral("Parent 1 Transfers The Difference: $700 Per Month To Parent 2")))
+      << synopsis.toStdString();
 }
 
 // The results window's transfer is set against the worksheet's only where it

@@ -42,11 +42,7 @@ class Synopsis : public WorksheetFixture, protected CaseEntry {
     Put("County", "King");
     Put("CaseNumber", "20-3-01234-5");
     Children({{"Ann", "9"}, {"Bob", "4"}, {"Cy", "12"}});
-    Nets("$ 6,000.00", "$ 3,000.00");
-    Put("a2f", "$ 700");
-    Put("b2f", "$ 459");
-    Put("a2m", "$ 150");
-    Put("b2m", "$ 230");
+    NetsOf4841And2620();
     main->AssignWSVars();
     main->CalculateWS();
     messages.clear();
@@ -95,6 +91,15 @@ class Synopsis : public WorksheetFixture, protected CaseEntry {
                                    QStringLiteral("Page 2 of 2")};
     EXPECT_EQ(lines.mid(0, 2) << lines.mid(lines.size() - 1), furniture);
     return lines.mid(2, lines.size() - 3);
+  }
+  // The express window's custody the synopsis of `command` describes, chosen
+  // as the user chooses it, then the command run (Run).
+  void RunOnItsCustody(void (Form9::*command)()) {
+    X(command == &Form9::PreviewCustodial_Click ? "CustodialOption"
+      : command == &Form9::PreviewSplit_Click   ? "SplitOption"
+                                                : "SharedOption")
+        .SetValue(1);
+    Run(command);
   }
   // Runs a synopsis command and checks that it left everything as it found it.
   void Run(void (Form9::*command)()) {
@@ -286,20 +291,23 @@ TEST_F(Synopsis, RefusedEntriesLeaveNoPagesAndNothingChanged) {
     EXPECT_TRUE(messages.back().text.startsWith(QLatin1String(message)));
     EXPECT_EQ(messages.back().title, "Entry Error");
   }
-  // Counts that do not add up to the worksheet's children: refused while
-  // drawing, and the document is abandoned.
+  // Counts that do not add up to the worksheet's children: refused before
+  // any preview opens.
   messages.clear();
   X("ClaimChild", 0).SetValue(1);
   X("OtherChild", 1).SetValue(1);
   ASSERT_EQ(X("OtherPossessionSplit").Text(), "1");
   messages.clear();
+  VS().KillDoc();
   Run(&Form9::PreviewSplit_Click);
   ASSERT_FALSE(messages.empty());
   EXPECT_TRUE(messages.back().text.startsWith(
       QStringLiteral("The Number Of Children In Each Parent's Possession Does Not Equal")));
   EXPECT_EQ(Doc().PageCount(), 0);
+  EXPECT_FALSE(PreviewOpen());
 
   messages.clear();
+  X("SharedOption").SetValue(1);
   X("PercentOfTimeValue").SetText(QString());
   Run(&Form9::PreviewSharedSum_Click);
   ASSERT_FALSE(messages.empty());
@@ -307,6 +315,7 @@ TEST_F(Synopsis, RefusedEntriesLeaveNoPagesAndNothingChanged) {
 }
 
 TEST_F(Synopsis, SharedAdjustmentWeighsEachObligationByTheOtherParentsTime) {
+  X("SharedOption").SetValue(1);
   X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
   X("ClaimDays").SetText(QStringLiteral("146"));
   Run(&Form9::PreviewSharedSum_Click);
@@ -354,6 +363,7 @@ TEST_F(Synopsis, SharedAdjustmentWeighsEachObligationByTheOtherParentsTime) {
 // obligations, 1440 and 780: (165 x 780 - 200 x 1440) / 365 = -436.44 for
 // the sum of days, the claimant paying; its report says so.
 TEST_F(Synopsis, SharedSynopsisStatesTheTransferTheComputationStates) {
+  X("SharedOption").SetValue(1);
   X("PercentOfTimeValue").SetText(QStringLiteral(".452"));
   X("ClaimDays").SetText(QStringLiteral("165"));
   struct Row {
@@ -420,6 +430,7 @@ TEST_F(Synopsis, SharedSynopsisStatesTheTransferTheComputationStates) {
 // 426.58, $427); Parent 1's $1,220 weighs .57352, 699.69, $700. Parent 1
 // transfers $274.
 TEST_F(Synopsis, SharedSynopsisWeighsTheNightsAsComputedNotAsTheBoxShowsThem) {
+  X("SharedOption").SetValue(1);
   Put("a8f", "$ 626");
   main->AssignWSVars();
   main->CalculateWS();
@@ -533,7 +544,7 @@ TEST_F(Synopsis, EachSynopsisHidesWhatItsPreviewCovers) {
                                            std::pair{&Form9::PreviewSplit_Click, false}}) {
     showSheet();
     messages.clear();
-    Run(command);
+    RunOnItsCustody(command);
     ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
     ASSERT_TRUE(PreviewOpen());
     EXPECT_FALSE(toolbar.Visible());
@@ -544,7 +555,7 @@ TEST_F(Synopsis, EachSynopsisHidesWhatItsPreviewCovers) {
   claim->C(QStringLiteral("ClaimSecFamCheck")).SetValue(1);
   X("NumChild").SetText(QStringLiteral("99999"));
   messages.clear();
-  Run(&Form9::PreviewSharedSum_Click);
+  RunOnItsCustody(&Form9::PreviewSharedSum_Click);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_FALSE(PreviewOpen());
   EXPECT_TRUE(toolbar.Visible());
@@ -557,10 +568,9 @@ TEST_F(Synopsis, EachSynopsisHidesWhatItsPreviewCovers) {
 // Do Not Reside With Other Party, There Are No Children Qualified for Other
 // Party's Day Care Tax Credit...": the synopsis's own custody, not the
 // case's. The page of deviations takes its taxes from the worksheet, so the
-// children counted for the care credit play no part in it, and neither
-// synopsis checks them. The other party (Parent 2) pays basic support of
-// 2220 x 2620 / 7461 = 779.58, $780, its share of the 300 of day care,
-// 105.35, $105, less the 300 it pays: $585.
+// children counted for the care credit play no part in it: the case's own
+// synopsis prints both its pages without a message. The custodial one, of
+// a custody the case does not have, is refused before any page.
 TEST_F(Synopsis, EachSynopsisOfASharedCaseLeavesTheDayCareChildrenToTheExpressRoad) {
   X("SharedOption").SetValue(1);
   X("PercentOfTimeValue").SetText(QStringLiteral(".400"));
@@ -570,32 +580,37 @@ TEST_F(Synopsis, EachSynopsisOfASharedCaseLeavesTheDayCareChildrenToTheExpressRo
   OtherCareChildren = 1;  // as the case's last child support request counted them
   Put("a9m", "$ 300");
   claim->C(QStringLiteral("ClaimSecFamCheck")).SetValue(1);
-  for (void (Form9::*command)() : {&Form9::PreviewCustodial_Click, &Form9::PreviewSharedSum_Click}) {
-    messages.clear();
-    Run(command);
-    for (const ShownMessage& m : messages) ADD_FAILURE() << m.text.toStdString();
-    ASSERT_EQ(Doc().PageCount(), 2);
-    if (command == &Form9::PreviewCustodial_Click) {
-      EXPECT_EQ(DeviationsPageBody(), (QStringList{"Suggested Deviations For Children From Other Relationships",
-                                                   "Child Support Is $585 Per Month.  Payable By Parent 2.",
-                                                   " ($585 Minus A Whole Family Deviation Of $0)"}));
-    }
-    ReturnFromPreview(true);
-  }
+  messages.clear();
+  Run(&Form9::PreviewSharedSum_Click);
+  for (const ShownMessage& m : messages) ADD_FAILURE() << m.text.toStdString();
+  ASSERT_EQ(Doc().PageCount(), 2);
+  EXPECT_EQ(DeviationsPageBody().value(0), "Suggested Deviations For Children From Other Relationships");
+  ReturnFromPreview(true);
+  messages.clear();
+  VS().KillDoc();
+  Run(&Form9::PreviewCustodial_Click);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(QStringLiteral("\"Children are in Shared Possession\"")))
+      << messages[0].text.toStdString();
+  EXPECT_EQ(Doc().PageCount(), 0);
 }
 
-// Every synopsis over the case's custody: each states the case's own
-// transfer, or is refused before any preview opens with nothing printed and
-// the case as it was. The case's child support request runs first, as a
-// user's does: on a custodial or split case, whose parenting-time window
-// holds no nights, it writes a share of ".000" into the express window,
-// every night at one parent's residence. (Fault mended: the three
-// shared-custody synopses of such a case printed "Number Of Overnights At
-// Parent 1's Residence 365.0" and a transfer the case does not have, under
-// the case's caption.)
+// Every synopsis over every custody of the case: each states the case's
+// own transfer, or is refused before any preview opens with nothing printed
+// and the case as it was, the case's custody named. The case's child
+// support request runs first, as a user's does: on a custodial or split
+// case, whose parenting-time window holds no nights, it writes a share of
+// ".000" into the express window, every night at one parent's residence.
+// (Faults mended: the three shared-custody synopses of such a case printed
+// "Number Of Overnights At Parent 1's Residence 365.0" and a transfer the
+// case does not have, under the case's caption; the custodial synopsis of a
+// split or shared case stated, with a second family, a sole-custody
+// transfer the case does not have on its page of deviations.)
 // The worksheet's line 17 is $1,440 for Parent 1 (the claimant) and $780
 // for Parent 2 (SharedSynopsisStatesTheTransferTheComputationStates):
 // - custodial, the claimant keeping the children: Parent 2 pays its $780;
+//   non-custodial: the claimant, Parent 1, pays its $1,440; page 1 of the
+//   synopsis states both lines 17;
 // - split, the claimant keeping the youngest of three: 2/3 of $1440, $960,
 //   less 1/3 of $780, $260: Parent 1 pays $700;
 // - shared, the claimant 165 nights with each child: $436 by the sum of
@@ -603,32 +618,44 @@ TEST_F(Synopsis, EachSynopsisOfASharedCaseLeavesTheDayCareChildrenToTheExpressRo
 // - shared with a single night at the other parent's, the claimant 364:
 //   by the sum of days Parent 1 owes $1,440 x 1 / 365 = 3.95, $4, and
 //   Parent 2 $780 x 364 / 365 = 777.86, $778: Parent 2 pays $774. One
-//   night is shared time, and its synopsis prints.
+//   night is shared time, and its synopsis prints;
+// - no minor children: no synopsis describes the case.
 TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
-  enum class Custody { Custodial, Split, Shared, SharedOneNight };
-  const char* const arvey = "For an Arvey Split Family Calculation";
-  const char* const noSharedTime = "A Shared Custody Synopsis Needs Shared Parenting Time, And None Was Entered";
+  enum class Custody { Custodial, Split, Shared, SharedOneNight, NonCustodial, NoMinors };
+  const char* const custodialNeeds =
+      "A Custodial/Non-Custodial Synopsis Needs Children Living With One Parent, And This Case's Custody On The "
+      "Express Screen Is ";
+  const char* const splitNeeds = "A Split Custody Synopsis Needs Split Custody, And This Case's Custody On The "
+                                 "Express Screen Is ";
+  const char* const sharedNeeds = "A Shared Custody Synopsis Needs Shared Custody, And This Case's Custody On The "
+                                  "Express Screen Is ";
   struct Row {
     Custody custody;
     void (Form9::*command)();
     const char* states;   // what the page says of the transfer, or
-    const char* refused;  // the start of the refusal
+    const char* refused;  // the refusal, up to the case's custody
+    const char* custodyNamed = nullptr;
   };
   const char* const line17 = "$ 1,440|$ 780";
+  const char* const custodial = "\"Custodial Parent is the Claimant\". ";
+  const char* const nonCustodial = "\"Non-Custodial Parent is Claimant\". ";
+  const char* const split = "\"Children are in Split Possession\". ";
+  const char* const shared = "\"Children are in Shared Possession\". ";
+  const char* const noMinors = "\"No Minor Children\". No Synopsis Describes A Case Without Minor Children. ";
   const Row rows[] = {
       {Custody::Custodial, &Form9::PreviewCustodial_Click, line17, nullptr},
-      {Custody::Custodial, &Form9::PreviewSplit_Click, nullptr, arvey},
-      {Custody::Custodial, &Form9::PreviewSharedSum_Click, nullptr, noSharedTime},
-      {Custody::Custodial, &Form9::PreviewSharedSquared_Click, nullptr, noSharedTime},
-      {Custody::Custodial, &Form9::PreviewSharedColorado_Click, nullptr, noSharedTime},
-      {Custody::Split, &Form9::PreviewCustodial_Click, line17, nullptr},
+      {Custody::Custodial, &Form9::PreviewSplit_Click, nullptr, splitNeeds, custodial},
+      {Custody::Custodial, &Form9::PreviewSharedSum_Click, nullptr, sharedNeeds, custodial},
+      {Custody::Custodial, &Form9::PreviewSharedSquared_Click, nullptr, sharedNeeds, custodial},
+      {Custody::Custodial, &Form9::PreviewSharedColorado_Click, nullptr, sharedNeeds, custodial},
+      {Custody::Split, &Form9::PreviewCustodial_Click, nullptr, custodialNeeds, split},
       {Custody::Split, &Form9::PreviewSplit_Click, "Parent 1 Transfers The Difference: $700 Per Month To Parent 2",
        nullptr},
-      {Custody::Split, &Form9::PreviewSharedSum_Click, nullptr, noSharedTime},
-      {Custody::Split, &Form9::PreviewSharedSquared_Click, nullptr, noSharedTime},
-      {Custody::Split, &Form9::PreviewSharedColorado_Click, nullptr, noSharedTime},
-      {Custody::Shared, &Form9::PreviewCustodial_Click, line17, nullptr},
-      {Custody::Shared, &Form9::PreviewSplit_Click, nullptr, arvey},
+      {Custody::Split, &Form9::PreviewSharedSum_Click, nullptr, sharedNeeds, split},
+      {Custody::Split, &Form9::PreviewSharedSquared_Click, nullptr, sharedNeeds, split},
+      {Custody::Split, &Form9::PreviewSharedColorado_Click, nullptr, sharedNeeds, split},
+      {Custody::Shared, &Form9::PreviewCustodial_Click, nullptr, custodialNeeds, shared},
+      {Custody::Shared, &Form9::PreviewSplit_Click, nullptr, splitNeeds, shared},
       {Custody::Shared, &Form9::PreviewSharedSum_Click,
        "Parent 1 Transfers The Difference: $436 Per Month To Parent 2", nullptr},
       {Custody::Shared, &Form9::PreviewSharedSquared_Click,
@@ -637,6 +664,16 @@ TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
        "Parent 1 Transfers The Difference: $655 Per Month To Parent 2", nullptr},
       {Custody::SharedOneNight, &Form9::PreviewSharedSum_Click,
        "Parent 2 Transfers The Difference: $774 Per Month To Parent 1", nullptr},
+      {Custody::NonCustodial, &Form9::PreviewCustodial_Click, line17, nullptr},
+      {Custody::NonCustodial, &Form9::PreviewSplit_Click, nullptr, splitNeeds, nonCustodial},
+      {Custody::NonCustodial, &Form9::PreviewSharedSum_Click, nullptr, sharedNeeds, nonCustodial},
+      {Custody::NonCustodial, &Form9::PreviewSharedSquared_Click, nullptr, sharedNeeds, nonCustodial},
+      {Custody::NonCustodial, &Form9::PreviewSharedColorado_Click, nullptr, sharedNeeds, nonCustodial},
+      {Custody::NoMinors, &Form9::PreviewCustodial_Click, nullptr, custodialNeeds, noMinors},
+      {Custody::NoMinors, &Form9::PreviewSplit_Click, nullptr, splitNeeds, noMinors},
+      {Custody::NoMinors, &Form9::PreviewSharedSum_Click, nullptr, sharedNeeds, noMinors},
+      {Custody::NoMinors, &Form9::PreviewSharedSquared_Click, nullptr, sharedNeeds, noMinors},
+      {Custody::NoMinors, &Form9::PreviewSharedColorado_Click, nullptr, sharedNeeds, noMinors},
   };
   // The express window's entries the request asks for, and the incomes.
   X("ClaimDepend17").SetText(QStringLiteral("0"));
@@ -657,7 +694,7 @@ TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
   TakeIncomes();
   std::optional<Custody> entered;
   for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << static_cast<int>(r.custody) << " " << (r.states ? r.states : r.refused));
+    SCOPED_TRACE(testing::Message() << static_cast<int>(r.custody) << " " << (r.states ? r.states : r.custodyNamed));
     if (entered != r.custody) {
       entered = r.custody;
       ThreeChildrenSplit();
@@ -669,6 +706,13 @@ TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
             .SetText(!shared ? QString() : oneNight ? QStringLiteral("364") : QStringLiteral("165"));
       switch (r.custody) {
         case Custody::Custodial: X("CustodialOption").SetValue(1); break;
+        case Custody::NonCustodial:
+          // The other party keeps the children and files as head of household.
+          X("NonCustodialOption").SetValue(1);
+          X("ClaimSingle").SetValue(1);
+          X("PayerHeadHouse").SetValue(1);
+          break;
+        case Custody::NoMinors: X("MinChild").SetText(QStringLiteral("0")); break;
         case Custody::Split:
           X("ClaimChild", 0).SetValue(1);
           X("OtherChild", 1).SetValue(1);
@@ -691,7 +735,11 @@ TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
       }
       answerYes = false;
       messages.clear();
-      X("ChildSupportButton").RunClick();
+      if (r.custody == Custody::NoMinors) {
+        ASSERT_EQ(X("NoMinorOption").Value(), 1);
+      } else {
+        X("ChildSupportButton").RunClick();
+      }
       // A claimant with most of the nights is asked whether the case is
       // custodial; the user keeps the time entered.
       if (oneNight) {
@@ -702,9 +750,11 @@ TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
       }
       ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
       express->Show();
-      if (!shared) {
+      if (!shared && r.custody != Custody::NoMinors) {
         ASSERT_EQ(X("PercentOfTimeValue").Text(), ".000");
       }
+      main->Show();
+      ws->Show();
     }
     if (Forms::Loaded<FormVS>()) Forms::Unload<FormVS>();
     VS().KillDoc();
@@ -715,7 +765,8 @@ TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
     RegisterPreviewReturn(QStringLiteral("Syn"), nullptr);
     if (r.refused) {
       ASSERT_EQ(messages.size(), 1u);
-      EXPECT_TRUE(messages[0].text.startsWith(QLatin1String(r.refused))) << messages[0].text.toStdString();
+      EXPECT_TRUE(messages[0].text.startsWith(QLatin1String(r.refused) + QLatin1String(r.custodyNamed)))
+          << messages[0].text.toStdString();
       EXPECT_EQ(messages[0].title, "Entry Error");
       EXPECT_EQ(Doc().PageCount(), 0);
       EXPECT_FALSE(PreviewOpen());
@@ -734,6 +785,69 @@ TEST_F(Synopsis, EachSynopsisOfEachCustodyStatesTheCasesTransferOrIsRefused) {
       EXPECT_EQ(page.count(QLatin1String(r.states)), 1) << page.right(300).toStdString();
     }
     ReturnFromPreview(true);
+  }
+}
+
+// Fault mended: a refused shared synopsis brought the express window to
+// the front in place of the worksheet the command came from, and the
+// user's next click on the menu bar opened the express window's menu. Every
+// refusal of the worksheet's print and synopsis commands leaves the
+// worksheet in front with the keyboard where it was; an entry the express
+// window lacks waits there with the focus, for when the user goes to it.
+TEST_F(Synopsis, EveryRefusedPrintOrSynopsisLeavesTheWorksheetInFront) {
+  ThreeChildrenSplit();
+  struct Row {
+    const char* what;
+    std::function<void()> enter;
+    void (Form9::*command)();
+    const char* refusal;  // the start of the message
+    const char* box;      // the express window's box that waits, if any
+    int index = -1;
+  };
+  const Row rows[] = {
+      {"a custody the case does not have", [&] { X("CustodialOption").SetValue(1); }, &Form9::PreviewSplit_Click,
+       "A Split Custody Synopsis Needs Split Custody", nullptr},
+      {"no time share", [&] {
+         X("SharedOption").SetValue(1);
+         X("PercentOfTimeValue").SetText(QString());
+       }, &Form9::PreviewSharedSum_Click, "For A Shared Calculation, Please Enter", "PercentOfTimeValue"},
+      {"no shared time", [&] {
+         X("PercentOfTimeValue").SetText(QStringLiteral(".000"));
+         X("ClaimDays").SetText(QStringLiteral("0"));
+       }, &Form9::PreviewSharedSquared_Click, "A Shared Custody Synopsis Needs Shared Parenting Time", "PercentOfTimeValue"},
+      {"no split counts", [&] {
+         X("SplitOption").SetValue(1);
+         X("ClaimantPossessionSplit").SetText(QString());
+       }, &Form9::PreviewSplit_Click, "For an Arvey Split Family Calculation, Enter", "ClaimantPossessionSplit"},
+      {"counts that miss a child", [&] {
+         X("ClaimChild", 0).SetValue(1);
+         X("OtherChild", 1).SetValue(1);
+       }, &Form9::PreviewSplit_Click, "The Number Of Children In Each Parent's Possession Does Not Equal",
+       "ClaimantPossessionSplit"},
+      {"the attachment's child with neither parent", [] {}, &Form9::PreviewPrintWS_Click,
+       "For an Arvey Split Family Calculation, Select The Parent Each Child Lives With", "ClaimChild", 2},
+      {"the attachment without split counts", [&] { X("ClaimantPossessionSplit").SetText(QString()); },
+       &Form9::PreviewPrintWS_Click, "For an Arvey Split Family Calculation, Enter", "ClaimantPossessionSplit"},
+  };
+  // (The window manager's activation, which the offscreen screen does not
+  // give back after a message, is tried by hand under one.)
+  express->Hide();
+  main->Show();
+  ws->Show();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    r.enter();
+    X("ClaimantName").SetFocus();  // where the user left the express window
+    messages.clear();
+    VS().KillDoc();
+    std::invoke(r.command, ws);
+    QApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QLatin1String(r.refusal))) << messages[0].text.toStdString();
+    EXPECT_FALSE(PreviewOpen());
+    EXPECT_FALSE(express->isVisible());
+    EXPECT_TRUE(main->isVisible() && ws->isVisible());
+    EXPECT_EQ(express->focusWidget(), X(r.box ? r.box : "ClaimantName", r.index).widget());
   }
 }
 
@@ -819,7 +933,7 @@ TEST_F(Synopsis, FiveLongNamedChildrenKeepTheSynopsisOnItsPage) {
     main->CalculateWS();
     for (void (Form9::*command)() : {&Form9::PreviewSharedColorado_Click, &Form9::PreviewCustodial_Click}) {
       messages.clear();
-      Run(command);
+      RunOnItsCustody(command);
       ASSERT_TRUE(messages.empty()) << chars;
       const print::Document& doc = Doc();
       ASSERT_GE(doc.PageCount(), 1);
@@ -901,7 +1015,7 @@ TEST_F(Synopsis, EachSynopsisProposesAFileNamedByItsMethod) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);
     messages.clear();
-    Run(row.command);
+    RunOnItsCustody(row.command);
     ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
     ASSERT_EQ(Doc().PageCount(), 1);
     FormVS& preview = Forms::Get<FormVS>();
@@ -1000,7 +1114,7 @@ TEST_F(Synopsis, EachKindPrintsItsDesignsLabelsAndTheWindowsFigures) {
       {&Form9::PreviewSharedSquared_Click, "Shared Custody Adjustment: Sum Of Days Squared Formula"}};
   for (const auto& [command, heading] : kinds) {
     messages.clear();
-    Run(command);
+    RunOnItsCustody(command);
     ASSERT_TRUE(messages.empty());
     ASSERT_EQ(Doc().PageCount(), 1);
     const QStringList paper = pdfpages::Read(Doc(), true);
@@ -1063,7 +1177,7 @@ TEST_F(Synopsis, EverySheetOfEverySynopsisIsNumberedAndEachAfterTheFirstNamesThe
                               attached ? QStringLiteral(", attachment") : QString())
                          .toStdString());
         messages.clear();
-        Run(command);
+        RunOnItsCustody(command);
         ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
         const int n = Doc().PageCount();
         ASSERT_EQ(n, 1 + (secondFamily ? 1 : 0) + (attached ? 1 : 0));
@@ -1134,7 +1248,7 @@ TEST_F(Synopsis, FiveLongNamesPrintWholeOnEverySynopsisPage) {
   for (const auto& [command, what] : kEveryKind) {
     SCOPED_TRACE(what);
     messages.clear();
-    Run(command);
+    RunOnItsCustody(command);
     ASSERT_TRUE(messages.empty()) << messages[0].text.toStdString();
     ASSERT_EQ(Doc().PageCount(), 1);
     const QStringList paper = pdfpages::Read(Doc());
@@ -1177,7 +1291,7 @@ TEST_F(Synopsis, VeryLongNamesKeepPageOneWithinItsMarginAndNumberEverySheet) {
     for (const auto& [command, what] : kEveryKind) {
       SCOPED_TRACE(QStringLiteral("%1 letters, %2").arg(chars).arg(QLatin1String(what)).toStdString());
       messages.clear();
-      Run(command);
+      RunOnItsCustody(command);
       ASSERT_TRUE(messages.empty());
       const int n = Doc().PageCount();
       const QStringList paper = pdfpages::Read(Doc());
@@ -1273,7 +1387,7 @@ void Synopsis::NameNoPageHolds(int ownPages, const QStringList& others) {
   }
   main->AssignWSVars();
   main->CalculateWS();
-  Run(&Form9::PreviewSharedColorado_Click);
+  RunOnItsCustody(&Form9::PreviewSharedColorado_Click);
   const print::Document& doc = Doc();
   ASSERT_GE(doc.PageCount(), 2);
   const QStringList paper = pdfpages::Read(doc);

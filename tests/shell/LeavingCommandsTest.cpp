@@ -373,10 +373,12 @@ TEST_F(LeavingCommandsTest, AnOpenAsksAboutWhatTheUserEnteredNotAboutThePrograms
        onWorksheet(worksheetBox("a17NEWf"), [] { Forms::Get<Form9>().ButtonPlus1_Click(); }), worksheetBox("a1f", 0),
        "4100", false, {}, {"4000", "500"},
        [this] { X("OtherDayCare").SetText(QStringLiteral("$200")); }},
-      // Combined incomes above the economic table's last row.
+      // Combined incomes above the economic table's last row, extrapolated:
+      // the lines worked out again are the program's, the extrapolation
+      // chosen is the user's, which the case file keeps.
       {"the worksheet extrapolated",
        onWorksheet(worksheetBox("a7f"), [] { Forms::Get<Form9>().Linear_Click(); }), worksheetBox("a1f", 0), "4100",
-       false, {}, {"15000", "12000"}},
+       true, {}, {"15000", "12000"}},
       // The summary's boxes are no part of a case file; the worksheet's lines
       // it calculates are.
       {"the order summary got from the worksheet",

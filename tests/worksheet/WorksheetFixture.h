@@ -71,6 +71,16 @@ class WorksheetFixture : public WindowTest {
     Put("a1f", f, 0);
     Put("a1m", m, 0);
   }
+  // Parent 1 (column 1) earns 6,000 a month and pays 700 of income tax and
+  // 459 of payroll tax: a net of 4,841; Parent 2 earns 3,000 and pays 150
+  // and 230: 2,620. Combined 7,461, the economic table's 7,500 row.
+  void NetsOf4841And2620() {
+    Nets("$ 6,000.00", "$ 3,000.00");
+    Put("a2f", "$ 700");
+    Put("b2f", "$ 459");
+    Put("a2m", "$ 150");
+    Put("b2m", "$ 230");
+  }
 
   Form9* ws = nullptr;
   MDIForm1* main = nullptr;
