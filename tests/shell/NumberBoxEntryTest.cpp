@@ -521,11 +521,13 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     // between two of its digits. The keys that follow change what the user
     // meant to change, never the "$" ("$1,862.12" clicked at its end, then
     // Backspace and "5", is $1,862.15, not $51,862.12). Digits typed after
-    // the point of the figure are its cents, as in an empty amount: a third
-    // is named with the box, never read as cents with the rest dropped
-    // ("1500" just after the "." of "$ 1,500.00" is no $1,500.15), and
-    // nothing is derived from it; an entry over the whole text brings its
-    // own point, and its zeros past the cents are the figure typed.
+    // the point of the figure are its cents, as in an empty amount, each in
+    // the place of the cent it is typed over ("15" just after the "." of
+    // "$ 1,500.00" is $1,500.15, "1" is $1,500.10); one typed past the two
+    // cents is named with the box, never read as cents with the rest
+    // dropped ("1500" there is no $1,500.15), and nothing is derived from
+    // it; an entry over the whole text brings its own point, and its zeros
+    // past the cents are the figure typed.
     struct Clicked {
       const char* text;
       int at;  // the caret's place the click means; -1: past the end of the text
@@ -536,11 +538,12 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     for (const Clicked& k : {Clicked{"$1,862.12", -1, "\b5", "$1,862.15", 1862.15},
                              Clicked{"$ 1,862.12", -1, "\b5", "$ 1,862.15", 1862.15},
                              Clicked{"$ 1,862.12", 9, "\b5", "$ 1,862.52", 1862.52},
-                             Clicked{"$ 1,500.00", 8, "1500", "$ 1,500.150000", slip},
-                             Clicked{"$ 1,500.00", 8, "15", "$ 1,500.1500", slip},
+                             Clicked{"$ 1,500.00", 8, "15", "$ 1,500.15", 1500.15},
+                             Clicked{"$ 1,500.00", 8, "1", "$ 1,500.10", 1500.10},
+                             Clicked{"$ 1,500.00", 8, "1500", "$ 1,500.1500", slip},
                              Clicked{"$ 1,500.00", -1, "0", "$ 1,500.000", slip},
-                             Clicked{"1500.00", 5, "1500", "1500.150000", slip},
-                             Clicked{"$ 1,500.00", 8, "15\x7f\x7f", "$ 1,500.15", 1500.15},
+                             Clicked{"1500.00", 5, "1500", "1500.1500", slip},
+                             Clicked{"$ 1,500.00", 8, "1\x7f" "5", "$ 1,500.15", 1500.15},
                              Clicked{"$ 1,500.00", 8, "\x03" "1,500.000", "1,500.000", 1500.0}}) {
       SCOPED_TRACE((Where(f, c) + QStringLiteral(" clicked in \"%1\" at %2, typed \"%3\"")
                         .arg(QLatin1String(k.text))
