@@ -116,6 +116,15 @@ FormOnight::FormOnight()
   C("SummerOther").Click = [this] { SummerOther_Click(); };
   RegisterImageCaller(kImageCode, {nullptr, [] { Forms::Get<FormOnight>().MakeFormOnightGrey(); },
                                    [] { Forms::Get<FormOnight>().Show(); }});
+  // As the window shows them: frame by frame from the top, and in each
+  // frame from the top, the choices before the overnights beside the last.
+  static const char* const kTabOrder[] = {
+      "SchoolWeeks", "SchoolNights",
+      "XMassWeeks", "XMassCon", "XMassHalf", "XMassOther", "XMassNights",
+      "BreakWeeks", "BreakCon", "BreakHalf", "BreakOther", "BreakNights",
+      "SummerWeeks", "SummerCon", "SummerConPlus", "SummerConWeeks", "SummerHalf", "SummerOther", "SummerNights",
+      "OtherNights", "TotalNights", "Clear", "OvernightCalc"};
+  SetTabOrder(kTabOrder);
 }
 
 void FormOnight::Open() {

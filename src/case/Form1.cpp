@@ -378,6 +378,39 @@ const char* const kChildExpenseLabels[] = {"ClaimDayCareLabel",   "OtherDayCareL
 
 }  // namespace
 
+namespace {
+// The window's controls in the order the user goes through them (Tab): as
+// the window shows them, frame by frame from the top, and in each frame
+// from the top, every control after the row it is drawn under. The case
+// status (the case name, the children and their ages, the worksheet column
+// under them, the claimant's age, years and score, its commands), the
+// custody (its options, then the split or shared entries beside them), the
+// day care, each party's income and tax status (the filing status over the
+// gross income, the children for the credit, the state tax's list and box,
+// the income button), the health care and special expenses, the transfers
+// with their choices and commands, and the caregiver. A figure typed on a
+// stop that takes none is named (Form::NamesStrayFigures). An element of a
+// control array is named with its index: "Child(0)".
+const char* const kTabOrder[] = {
+    "ClaimantName", "NumChild", "MinChild", "Child(0)", "Child(1)", "Child(2)", "Child(3)", "Child(4)",
+    "MParentOption", "FParentOption", "ClaimAge", "YrsMarriage", "EdSkillScore", "EdSkillsCommand", "RunWaWs",
+    "FinDec",
+    "NoMinorOption", "CustodialOption", "NonCustodialOption", "SharedOption", "SplitOption", "SharedCalc",
+    "ClaimChild(0)", "OtherChild(0)", "ClaimChild(1)", "OtherChild(1)", "ClaimChild(2)", "OtherChild(2)",
+    "ClaimChild(3)", "OtherChild(3)", "ClaimChild(4)", "OtherChild(4)", "ClaimantPossessionSplit",
+    "OtherPossessionSplit", "ClaimantPossession18", "OtherPossession18", "ClaimDays", "PercentOfTimeValue",
+    "PayerDays", "PayerPerCent",
+    "ClaimDayCare", "ClaimNumCare", "OtherDayCare", "OtherNumCare",
+    "ClaimHeadHouse", "ClaimSingle", "ClaimMarried", "ClaimMFJ", "ClaimGrossInc", "ClaimDependents",
+    "ClaimDepend17", "ClaimStateTaxCombo", "ClaimStateTax", "EnterClaimIncome",
+    "PayerHeadHouse", "PayerSingle", "PayerMarried", "PayerMFJ", "PayGrossInc", "PayerDependents",
+    "PayerDepend17", "PayerStateTaxCombo", "PayerStateTax", "EnterPayerIncome",
+    "ClaimHealthCare", "OtherHealthCare", "ClaimSpecial", "OtherSpecial",
+    "CurrentMaintTransfer", "ChildSupport", "ApplyMaintToCS", "OptionTaxedToPayer", "OptionTaxedToPayee",
+    "ChildSupportButton", "AlimonyButton", "Clear",
+    "CharOption1", "CharOption2", "CharOption3"};
+}  // namespace
+
 Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("Case Data Express Entry"), 11985, 7920, kDesign) {
   KeyPreview = true;
   // After the worksheet frame, the window a message falls back to.
@@ -413,7 +446,7 @@ Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("Case Data Express
   C("PayerDays").AmountRestored = [this] { PayerDays_KeyUp(); };
   C("PayerPerCent").AmountRestored = [this] { PayerPerCent_KeyUp(); };
   C("PercentOfTimeValue").AmountRestored = [this] { PercentOfTimeValue_KeyUp(); };
-  SetTabOrder();
+  SetTabOrder(kTabOrder);
 }
 
 void Form1::BindHandlers() {
@@ -516,47 +549,10 @@ void Form1::KeepQuotesOut() {
   }
 }
 
-namespace {
-// The window's entries in the order the user goes through them (Tab). The
-// children's counts and ages come straight after the case name, where the
-// user types them next, and the claimant's age straight after the ages: the
-// worksheet column's option takes no digit, and as the first stop after the
-// name it swallowed the children born, so every later figure went one box
-// early without a word (right after the ages it would swallow the
-// claimant's age). It has its stop with the window's other options.
-const char* const kTabOrder[] = {
-    "ClaimantName", "NumChild", "MinChild", "Child0", "Child1", "Child2", "Child3", "Child4",
-    "ClaimAge", "YrsMarriage", "EdSkillScore", "ClaimGrossInc", "ClaimDependents", "ClaimDepend17",
-    "ClaimStateTax", "PayGrossInc", "PayerDependents", "PayerDepend17", "PayerStateTax", "ClaimDayCare",
-    "ClaimNumCare", "OtherDayCare", "OtherNumCare",
-    // the options
-    "MParentOption", "FParentOption", "NoMinorOption", "CustodialOption", "NonCustodialOption", "SharedOption", "SplitOption",
-    "ClaimHeadHouse", "ClaimSingle", "ClaimMarried", "ClaimMFJ", "PayerHeadHouse", "PayerSingle",
-    "PayerMarried", "PayerMFJ", "OptionTaxedToPayer", "OptionTaxedToPayee",
-    // health care, special expenses, transfers, caregiver
-    "ClaimHealthCare", "OtherHealthCare", "ClaimSpecial", "OtherSpecial", "CurrentMaintTransfer",
-    "ChildSupport", "ApplyMaintToCS", "CharOption1", "CharOption2", "CharOption3"};
-}  // namespace
-
-Control* Form1::InTabOrder(const char* n) {
-  const QString name = QLatin1String(n);
-  return name.startsWith(QLatin1String("Child")) && name.size() == 6 ? Find(QStringLiteral("Child"), name.right(1).toInt())
-                                                                      : Find(name);
-}
-
-void Form1::SetTabOrder() {
-  QWidget* previous = nullptr;
-  for (const char* n : kTabOrder) {
-    Control* c = InTabOrder(n);
-    if (!c || !c->widget()) continue;
-    if (previous) QWidget::setTabOrder(previous, c->widget());
-    previous = c->widget();
-  }
-}
 
 bool Form1::RefuseUnreadNumberBoxesInTabOrder() {
   for (const char* n : kTabOrder)
-    if (RefuseUnreadNumberBoxes({InTabOrder(n)})) return true;
+    if (RefuseUnreadNumberBoxes({FindListed(n)})) return true;
   return false;
 }
 

@@ -171,8 +171,6 @@ class Form1 : public Form, public KeptCase {
   friend class WorkedOutFigures;
   void BindHandlers();
   void KeepQuotesOut();
-  void SetTabOrder();
-  Control* InTabOrder(const char* name);
   // Checks one item of a switch group and unchecks the others.
   void CheckOnly(std::initializer_list<const char*> group, const char* item);
   void SetExtrapolation(const char* item);

@@ -219,8 +219,9 @@ void BusinessRows(DesignBuilder& d, const Section& s, const WindowTexts& t, bool
     d.Label(rowLabels[r], s.frame, kRowLabelLeft, top, kRowLabelWidth, 255,
             soleProprietor ? (r == 0 ? "Business A" : "Business B") : (r == 0 ? "Business C" : "Business D"),
             kDefaultColor, true);
-    d.Check(checks[r], 0, s.frame, kRowLabelLeft, top + kBoxHeight);
+    // The check box is drawn under its row, and comes after it by Tab.
     for (int c = 0; c < 4; ++c) d.Box(names[r][c], 0, s.frame, kPartyCol[c], top, looks[c]);
+    d.Check(checks[r], 0, s.frame, kRowLabelLeft, top + kBoxHeight);
   }
 
   // The new spouse's frame.
@@ -232,8 +233,8 @@ void BusinessRows(DesignBuilder& d, const Section& s, const WindowTexts& t, bool
   headings(s.spouseFrame, kSpouseCol, stackBottom - shift);
   for (int r = 0; r < 2; ++r) {
     const float top = firstRow + rowPitch * static_cast<float>(r) - shift;
-    d.Check(checks[r], 1, s.spouseFrame, kSpouseCheckLeft, top + kBoxHeight);
     for (int c = 0; c < 4; ++c) d.Box(names[r][c], 1, s.spouseFrame, kSpouseCol[c], top, looks[c]);
+    d.Check(checks[r], 1, s.spouseFrame, kSpouseCheckLeft, top + kBoxHeight);
   }
 }
 

@@ -369,6 +369,22 @@ Control* Form::Find(const QString& name, int index) {
   return nullptr;
 }
 
+Control* Form::FindListed(const char* n) {
+  const QString name = QLatin1String(n);
+  const qsizetype open = name.indexOf(QLatin1Char('('));
+  return open < 0 ? Find(name) : Find(name.left(open), name.mid(open + 1, name.size() - open - 2).toInt());
+}
+
+void Form::SetTabOrder(std::span<const char* const> names) {
+  QWidget* previous = nullptr;
+  for (const char* n : names) {
+    Control* c = FindListed(n);
+    if (!c || !c->widget()) continue;
+    if (previous) QWidget::setTabOrder(previous, c->widget());
+    previous = c->widget();
+  }
+}
+
 Control& Form::C(const QString& name, int index) {
   if (Control* c = Find(name, index)) return *c;
   qFatal("window %s has no control %s(%d)", qPrintable(name_), qPrintable(name), index);

@@ -33,6 +33,12 @@ class Form : public QWidget {
   Control& C(const QString& name, int index = -1);
   Control* Find(const QString& name, int index = -1);
   bool Exists(const QString& name, int index = -1) { return Find(name, index) != nullptr; }
+  // A control by its name as a list gives it: an element of a control array
+  // with its index, "Child(0)".
+  Control* FindListed(const char* name);
+  // The Tab key goes through the controls listed, in turn; the window's
+  // other controls keep their places in its chain.
+  void SetTabOrder(std::span<const char* const> names);
 
   // Window geometry in twips.
   float Left() const { return left_; }

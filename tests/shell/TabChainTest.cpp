@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "EveryWindow.h"
 #include "WindowTest.h"
@@ -44,6 +45,29 @@ bool TakesTyping(const QWidget* w) {
   if (const auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
   if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->isEditable();
   return false;
+}
+
+// Where a control stands in its window's design, its containers' places
+// added: the window as the user sees it, whatever the screen.
+QRectF DrawnAt(const Control& c) {
+  QPointF at(c.DesignLeft(), c.DesignTop());
+  for (const Control* k = c.Container(); k; k = k->Container()) at += QPointF(k->DesignLeft(), k->DesignTop());
+  return {at, QSizeF(c.DesignWidth(), c.DesignHeight())};
+}
+
+// The controls the Tab key stops on, in turn from the window's first stop,
+// each once (a list's own box is the list).
+std::vector<Control*> TabStops(Form& f) {
+  std::vector<Control*> stops;
+  std::vector<QWidget*> seen;
+  for (QWidget* w = f.nextInFocusChain(); w && w != &f; w = w->nextInFocusChain()) {
+    if (std::find(seen.begin(), seen.end(), w) != seen.end()) break;
+    seen.push_back(w);
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled() || !f.isAncestorOf(w)) continue;
+    Control* c = ControlOf(f, w);
+    if (c && std::find(stops.begin(), stops.end(), c) == stops.end()) stops.push_back(c);
+  }
+  return stops;
 }
 
 // Shows the window as the user sees it, the main window around the windows
@@ -116,6 +140,53 @@ TEST_F(TabChainTest, AFigureTypedOnEveryStopThatTakesNoneIsNamed) {
   // Check boxes, options, buttons, tabs and locked boxes among them.
   for (CtlKind k : {CtlKind::Check, CtlKind::Option, CtlKind::Button, CtlKind::Tab, CtlKind::TextBox})
     EXPECT_TRUE(kinds.contains(QString::number(int(k)))) << int(k);
+}
+
+// Fault mended: each business window's "Service Trade" check box is drawn
+// under its business's row but came before that row by Tab (after Business
+// A's last box, Tab went to Business B's check box), and other windows had
+// such stops too (the express window's worksheet column after every entry,
+// the declaration's lines added late at its end). The Tab key goes through
+// every window as the window is drawn: no stop comes before a control it is
+// drawn under. The express window is walked in each custody layout.
+TEST_F(TabChainTest, NoStopComesBeforeAControlItIsDrawnUnder) {
+  SetScreenOverride(ScreenOf(1366, 768, 15));
+  LayoutStartupForms();
+  QStringList breaks;
+  int walked = 0;
+  const auto walk = [&](Form& f, const QString& as) {
+    const std::vector<Control*> stops = TabStops(f);
+    for (size_t i = 0; i < stops.size(); ++i)
+      for (size_t j = i + 1; j < stops.size(); ++j) {
+        const Control& early = *stops[i];
+        const Control& late = *stops[j];
+        const QRectF e = DrawnAt(early), l = DrawnAt(late);
+        if (early.TabPage() == late.TabPage() && e.top() >= l.bottom() && e.left() < l.right() &&
+            l.left() < e.right())
+          breaks << QStringLiteral("%1: %2(%3) before %4(%5), drawn under it")
+                        .arg(as, early.Name()).arg(early.Index()).arg(late.Name()).arg(late.Index());
+      }
+    walked += int(stops.size());
+  };
+  for (const WindowRow& row : EveryWindow()) {
+    Form& f = row.open();
+    ShowAsTheUserSeesIt(f);
+    walk(f, QLatin1String(row.name));
+    f.Hide();
+    if (f.Host()) Forms::Get<MDIForm1>().Hide();
+  }
+  Form1& express = Forms::Get<Form1>();
+  ShowAsTheUserSeesIt(express);
+  express.C("NumChild").SetText(QStringLiteral("5"));
+  express.C("MinChild").SetText(QStringLiteral("5"));
+  for (const char* layout : {"SplitOption", "SharedOption", "NoMinorOption"}) {
+    if (QLatin1String(layout) == QLatin1String("NoMinorOption")) express.C("MinChild").SetText(QStringLiteral("0"));
+    else express.C(QLatin1String(layout)).SetValue(1);
+    QApplication::processEvents();
+    walk(express, QLatin1String(layout));
+  }
+  EXPECT_GT(walked, 700);
+  EXPECT_TRUE(breaks.isEmpty()) << breaks.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
