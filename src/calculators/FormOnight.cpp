@@ -25,7 +25,7 @@ constexpr NumberKind kWeeks = NumberKind::Rate;
    .height = 255, .caption = CAPTION}
 
 // clang-format off
-// Frames first; then the entries in the order the Tab key visits them.
+// Frames first; then the entries (the constructor sets the Tab order).
 const CtlSpec kDesign[] = {
     {.kind = CtlKind::Frame, .name = "Frame1", .left = 60, .top = 90, .width = 4890, .height = 1530,
      .caption = "School Year ", .bold = true},

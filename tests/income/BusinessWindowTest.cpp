@@ -524,7 +524,7 @@ TEST_F(BusinessWindowTest, AFigureTypedOnAServiceTradeCheckBoxByTabIsNamedAndNot
     type(QStringLiteral("4000||1500|12000|-2590.30"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text.toStdString(),
-              std::string("The \"Service Trade\" Check Box Of ") + r.called +
+              std::string("The \"Service Trade\" Check Box (Business A) Of ") + r.called +
                   " Takes No Figure, So \"-2590.30\" Was Not Entered.");
     EXPECT_EQ(f.focusWidget(), f.C("ATrade", 0).widget());
     EXPECT_EQ(f.C("ATrade", 0).Value(), 0);

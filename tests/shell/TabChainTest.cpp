@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
+#include <map>
 
 #include "EveryWindow.h"
 #include "WindowTest.h"
@@ -84,7 +85,9 @@ void ShowAsTheUserSeesIt(Form& f) {
 // Tab after it give one "Entry Error" naming the control (as every message
 // names it) and the whole figure; the focus stays there, nothing of the case
 // changes (a check box stays as it was), and the next Tab goes on. A stop
-// that takes typing is only passed by.
+// that takes typing is only passed by. Each control is named as no other of
+// its window is: which business, party or line it is (the business windows'
+// eight "Service Trade" check boxes were all one name).
 TEST_F(TabChainTest, AFigureTypedOnEveryStopThatTakesNoneIsNamed) {
   SetScreenOverride(ScreenOf(1366, 768, 15));
   LayoutStartupForms();
@@ -102,6 +105,7 @@ TEST_F(TabChainTest, AFigureTypedOnEveryStopThatTakesNoneIsNamed) {
     first->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     std::vector<QWidget*> walked;
+    std::map<QString, const Control*> names;
     for (QWidget* at = f.focusWidget(); at && f.isAncestorOf(at); at = f.focusWidget()) {
       if (std::find(walked.begin(), walked.end(), at) != walked.end()) break;  // round the chain
       walked.push_back(at);
@@ -122,6 +126,8 @@ TEST_F(TabChainTest, AFigureTypedOnEveryStopThatTakesNoneIsNamed) {
         EXPECT_EQ(f.focusWidget(), at) << "the focus stays where the figure went, not on "
                                        << (f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "nothing");
         EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
+        const auto [was, first] = names.emplace(BoxOfItsWindow(*c), c);
+        EXPECT_TRUE(first || was->second == c) << was->first.toStdString() << " names two controls";
         ++named;
         kinds << QString::number(int(c->kind()));
       }
