@@ -5,6 +5,7 @@
 
 #include "case/SwitchGlobals.h"
 #include "platform/Convert.h"
+#include "shell/BoxNames.h"
 #include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 #include "shell/NumberKindInForce.h"
@@ -425,7 +426,7 @@ Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("Case Data Express
     Control& list = C(QLatin1String(party) + QStringLiteral("StateTaxCombo"));
     Control& box = C(QLatin1String(party) + QStringLiteral("StateTax"));
     const auto follow = [&list, &box] {
-      SetNumberKindInForce(box, list.Text() == QLatin1String("As Rate") ? NumberKind::Rate : NumberKind::Amount);
+      SetNumberKindInForce(box, StateTaxBoxHolds(list.Text()).value_or(NumberKind::Amount));
     };
     follow();
     if (auto* combo = qobject_cast<QComboBox*>(list.widget()))
@@ -550,9 +551,29 @@ void Form1::KeepQuotesOut() {
 }
 
 
+std::optional<NumberKind> StateTaxBoxHolds(const QString& listText) {
+  if (listText == QLatin1String("As Rate")) return NumberKind::Rate;
+  if (listText == QLatin1String("As Amount")) return NumberKind::Amount;
+  return std::nullopt;
+}
+
+bool Form1::RefuseStateTaxList(Control& list) {
+  if (StateTaxBoxHolds(list.Text())) return false;
+  list.SetFocus();
+  ShowMsgBox(QStringLiteral("%1 Holds \"%2\", Which Is Neither \"As Rate\" Nor \"As Amount\". Please Choose One Of "
+                            "Them.")
+                 .arg(BoxOfItsWindow(list), list.Text()),
+             0, QStringLiteral("Entry Error"));
+  list.SetFocus();
+  return true;
+}
+
 bool Form1::RefuseUnreadNumberBoxesInTabOrder() {
-  for (const char* n : kTabOrder)
-    if (RefuseUnreadNumberBoxes({FindListed(n)})) return true;
+  for (const char* n : kTabOrder) {
+    Control* c = FindListed(n);
+    if (c && c->kind() == CtlKind::Combo && RefuseStateTaxList(*c)) return true;
+    if (RefuseUnreadNumberBoxes({c})) return true;
+  }
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "case/CaseFileCodec.h"
@@ -14,6 +15,12 @@ struct FileDialogOptions;
 // The express entry window: the home screen, holding the case. Its entry
 // controls are the case; its menus carry the program-wide calculation
 // switches (checked menu items read by the computations).
+// What a party's state tax box holds, as the list beside it shows: a rate
+// ("As Rate") or a yearly amount ("As Amount"); nothing for any other text
+// (typed in the list, or kept by a case file), which is named, never read
+// as an amount.
+std::optional<NumberKind> StateTaxBoxHolds(const QString& listText);
+
 class Form1 : public Form, public KeptCase {
   Q_OBJECT
  public:
@@ -28,9 +35,14 @@ class Form1 : public Form, public KeptCase {
   int16_t CheckDataEntry2();
   int16_t CheckDataEntry3();
   // The first of the window's number boxes, in the order the user goes
-  // through them, that holds no number of its kind is named (its text kept);
-  // true then. Asked before any computation reads the window.
+  // through them, that holds no number of its kind is named (its text kept),
+  // and so is a state tax list that shows neither of its items (before its
+  // box, which it says how to read); true then. Asked before any
+  // computation reads the window.
   bool RefuseUnreadNumberBoxesInTabOrder();
+  // A state tax list that shows neither of its items is named, the focus on
+  // it; true then.
+  bool RefuseStateTaxList(Control& list);
 
   // Amount cleaning: removes ",", "$", " " and "%" in place, keeping the
   // length (NULs at the end); and turns every double quote into an apostrophe.

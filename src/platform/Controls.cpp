@@ -1505,6 +1505,24 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
       cb->setFocusPolicy(Qt::StrongFocus);
       cb->setInsertPolicy(QComboBox::NoInsert);
       cb->setEditText(cap);
+      // What the user leaves typed in the list that names one of its items
+      // (in any letter case, or the start of that item alone) is that item;
+      // any other text stays as typed, for its reader to name.
+      QObject::connect(cb->lineEdit(), &QLineEdit::editingFinished, cb, [cb] {
+        const QString typed = cb->currentText();
+        if (typed.isEmpty() || cb->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
+        int named = -1;
+        for (int i = 0; i < cb->count(); ++i) {
+          if (!cb->itemText(i).startsWith(typed, Qt::CaseInsensitive)) continue;
+          if (cb->itemText(i).compare(typed, Qt::CaseInsensitive) == 0) {
+            named = i;
+            break;
+          }
+          if (named >= 0) return;  // the start of two items
+          named = i;
+        }
+        if (named >= 0) cb->setEditText(cb->itemText(named));
+      });
       QObject::connect(cb, &QComboBox::activated, cb, [c](int) { c->RunClick(); });
       QObject::connect(cb, &QComboBox::editTextChanged, cb, [c](const QString&) { c->RunChange(); });
       w = cb;

@@ -783,12 +783,13 @@ TEST_F(Form1WindowTest, TypedNumbersAndClickedOptionsDriveTheLayoutAndTheSplitCo
 TEST_F(Form1WindowTest, ATypedDoubleQuoteBecomesAnApostrophe) {
   QTest::keyClicks(c("ClaimantName").widget(), "Smith \"Jr\"");
   EXPECT_EQ(c("ClaimantName").Text(), "Smith 'Jr'");
-  // In a combo box the keys reach its edit line.
+  // A state tax list takes only the start of one of its items: neither the
+  // apostrophe nor a letter after its item goes in.
   auto* combo = qobject_cast<QComboBox*>(c("ClaimStateTaxCombo").widget());
   ASSERT_NE(combo, nullptr);
   combo->lineEdit()->setCursorPosition(combo->currentText().size());
   QTest::keyClicks(combo->lineEdit(), "\"x");
-  EXPECT_EQ(c("ClaimStateTaxCombo").Text(), "As Rate'x");
+  EXPECT_EQ(c("ClaimStateTaxCombo").Text(), "As Rate");
 }
 
 TEST_F(Form1WindowTest, APastedOrDroppedDoubleQuoteBecomesAnApostropheToo) {

@@ -38,13 +38,20 @@ Control* ControlOf(Form& f, const QWidget* w) {
   return nullptr;
 }
 
-// Whether the widget takes what the user types: a box open to typing (a
-// list's own box among them).
-bool TakesTyping(const QWidget* w) {
+// Whether the widget takes `figure` as the user types it: a box open to
+// typing, or a list the user may type in one of whose items it begins.
+bool TakesTyping(const QWidget* w, const QString& figure) {
+  const auto* list = qobject_cast<const QComboBox*>(w);
+  if (!list && qobject_cast<const QLineEdit*>(w)) list = qobject_cast<const QComboBox*>(w->parentWidget());
+  if (list) {
+    if (!list->isEditable()) return false;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->itemText(i).startsWith(figure)) return true;
+    return list->count() == 0;
+  }
   if (const auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
   if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) return !e->isReadOnly();
   if (const auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
-  if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->isEditable();
   return false;
 }
 
@@ -81,7 +88,8 @@ void ShowAsTheUserSeesIt(Form& f) {
 }
 
 // Every stop of every window's Tab chain, walked by the Tab key from the
-// first stop: at each stop that takes no figure, a loss typed there and the
+// first stop: at each stop that takes no figure (a list the user may type
+// in among them, whose items no figure begins), a loss typed there and the
 // Tab after it give one "Entry Error" naming the control (as every message
 // names it) and the whole figure; the focus stays there, nothing of the case
 // changes (a check box stays as it was), and the next Tab goes on. A stop
@@ -91,7 +99,7 @@ void ShowAsTheUserSeesIt(Form& f) {
 TEST_F(TabChainTest, AFigureTypedOnEveryStopThatTakesNoneIsNamed) {
   SetScreenOverride(ScreenOf(1366, 768, 15));
   LayoutStartupForms();
-  int named = 0;
+  int named = 0, lists = 0;
   QStringList kinds;
   for (const WindowRow& row : EveryWindow()) {
     SCOPED_TRACE(row.name);
@@ -111,7 +119,7 @@ TEST_F(TabChainTest, AFigureTypedOnEveryStopThatTakesNoneIsNamed) {
       walked.push_back(at);
       Control* c = ControlOf(f, at);
       ASSERT_NE(c, nullptr) << at->objectName().toStdString();
-      if (!TakesTyping(at)) {
+      if (!TakesTyping(at, QStringLiteral("-2590.30"))) {
         SCOPED_TRACE(c->Name().toStdString());
         const CaseState before = CaseState::Capture();
         messages.clear();
@@ -126,6 +134,7 @@ TEST_F(TabChainTest, AFigureTypedOnEveryStopThatTakesNoneIsNamed) {
         EXPECT_EQ(f.focusWidget(), at) << "the focus stays where the figure went, not on "
                                        << (f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "nothing");
         EXPECT_EQ(CaseState::Differences(before, CaseState::Capture()), QStringList());
+        if (c->kind() == CtlKind::Combo) ++lists;
         const auto [was, first] = names.emplace(BoxOfItsWindow(*c), c);
         EXPECT_TRUE(first || was->second == c) << was->first.toStdString() << " names two controls";
         ++named;
@@ -143,6 +152,7 @@ TEST_F(TabChainTest, AFigureTypedOnEveryStopThatTakesNoneIsNamed) {
   }
   kinds.removeDuplicates();
   EXPECT_GT(named, 100);
+  EXPECT_EQ(lists, 2);  // the express window's state tax lists
   // Check boxes, options, buttons, tabs and locked boxes among them.
   for (CtlKind k : {CtlKind::Check, CtlKind::Option, CtlKind::Button, CtlKind::Tab, CtlKind::TextBox})
     EXPECT_TRUE(kinds.contains(QString::number(int(k)))) << int(k);
