@@ -347,15 +347,17 @@ BusinessWindow::BusinessWindow(const QString& name, const QString& caption, std:
   }
   // The user's switch converts every box: one holding a slip is named first
   // and nothing is converted.
-  const auto period = [this](void (BusinessWindow::*click)()) {
-    return [this, click] {
-      if (!RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) (this->*click)();
+  const auto period = [this](BusinessPeriod p) {
+    return [this, p] {
+      if (RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
+      PeriodCommand(p);
+      userPeriod_ = p;
     };
   };
-  C("Yearly").Click = period(&BusinessWindow::Yearly_Click);
-  C("Monthly").Click = period(&BusinessWindow::Monthly_Click);
-  C("SemiWeekly").Click = period(&BusinessWindow::SemiWeekly_Click);
-  C("Weekly").Click = period(&BusinessWindow::Weekly_Click);
+  C("Yearly").Click = period(BusinessPeriod::Yearly);
+  C("Monthly").Click = period(BusinessPeriod::Monthly);
+  C("SemiWeekly").Click = period(BusinessPeriod::SemiWeekly);
+  C("Weekly").Click = period(BusinessPeriod::Weekly);
   C("ExitOut").Click = [this] { ExitOut_Click(); };
 }
 
@@ -369,21 +371,27 @@ void BusinessWindow::Form_Activate() {
   // case file rely on: an activation that arrives after the window was
   // hidden changes nothing.
   if (!isVisible()) return;
-  // The window always comes up in monthly figures with fresh totals; but a
-  // slip held in another period converts to nothing: it is named, as
-  // leaving its box names it, and the window stays in its period, so that
-  // the slip once mended is read in the period it was typed in.
+  // The window is shown in monthly figures, with fresh totals; come back to
+  // (from its help or any window of the program) it is in the period the
+  // user had it in. A slip held in another period converts to nothing: it
+  // is named, as leaving its box names it, and the window stays in its
+  // period, so that the slip once mended is read in the period it was typed
+  // in.
+  if (ShownAnew()) userPeriod_ = BusinessPeriod::Monthly;
   bool slipHeld = false;
-  if (!C("Monthly").Checked())
+  if (!C(QString::fromLatin1(PeriodOf(userPeriod_).menu)).Checked())
     for (const auto& cp : Controls())
       if (cp->Number() != NumberKind::None && !cp->Locked() && cp->Visible() && cp->Enabled() &&
           !ReadNumberBox(*cp).value)
         slipHeld = true;
-  if (!slipHeld) {
+  if (slipHeld) {
+    for (const PeriodItem& p : kPeriods)
+      if (C(QString::fromLatin1(p.menu)).Checked()) userPeriod_ = p.period;
+  } else {
     Yearly_Click();
     AddBusinessVars(0);
     AddBusinessVars(1);
-    Monthly_Click();
+    PeriodCommand(userPeriod_);
   }
   FocusFirstEntryBoxOnOpening();
   if (slipHeld) RefuseUnreadNumberBoxes({static_cast<Form*>(this)});
@@ -397,8 +405,11 @@ void BusinessWindow::Form_Unload(int& cancel) {
   if (Quitting != 1 && RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
   Yearly_Click();
   Form& income = IncomeWindowForm();
-  // The party's income window goes yearly too, so that both hold yearly amounts.
-  if (Control* yearly = income.Find(QStringLiteral("Yearly"))) yearly->RunClick();
+  // The party's income window goes yearly too, so that both hold yearly
+  // amounts (a slip there named first); it comes back in the user's period
+  // as it is activated again.
+  auto& incomeWindow = static_cast<IncomeWindow&>(income);
+  if (!incomeWindow.RefuseSlips()) incomeWindow.Yearly_Click();
   AddBusinessVars(0);
   AddBusinessVars(1);
   // The income window keeps an amount only while its box holds a number, so

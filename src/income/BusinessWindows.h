@@ -83,6 +83,9 @@ class BusinessWindow : public Form {
   void PeriodCommand(BusinessPeriod period);
   Form& IncomeWindowForm();
   PartyLinks links_;
+  // The period the user has the window in: monthly at each showing, or the
+  // one the user chose since.
+  BusinessPeriod userPeriod_ = BusinessPeriod::Monthly;
 };
 
 class Form26 : public BusinessWindow {

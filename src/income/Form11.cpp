@@ -230,14 +230,19 @@ void ShowImputedLabel(const PartySide& side, bool visible) {
 
 // The wage item and its box: the income window keeps an amount only while
 // its box holds a number, so the box carries the imputed wage.
-void SetWage(const PartySide& side, float amount) {
+void SetWage(const PartySide& side, double amount) {
   PartyIncome.*side.earned = amount;
   if (Control* box = IncomeWindowOf(side).Find(QString::fromLatin1(side.wageBox)))
     box->SetText(Format(amount, kWagePattern));
 }
 
-void SwitchIncomeWindowToMonthly(const PartySide& side) {
-  if (Control* monthly = IncomeWindowOf(side).Find(QStringLiteral("Monthly"))) monthly->RunClick();
+// A monthly wage imputed, in the income window's entry period, which only
+// the user changes: "$ 2,346.43" a month is "$ 28,157.14" in a window left
+// yearly.
+void SetMonthlyWage(const PartySide& side, float monthly) {
+  auto& window = static_cast<IncomeWindow&>(IncomeWindowOf(side));
+  const IncomePeriod period = window.CheckedPeriod().value_or(IncomePeriod::Monthly);
+  SetWage(side, InPeriod(monthly, IncomePeriodFactor(IncomePeriod::Monthly, period), period));
 }
 
 void Impute(const PartySide& side, Method m, const char* sentence, int parent) {
@@ -387,15 +392,12 @@ void Form11::Form_Unload(int& cancel) {
   } else if (C("WageImpute").Value() != 0) {
     const std::optional<double> rate = amountOf("Hourly", "Please ReEnter The Minimum Hourly Wage Rate");
     if (!rate) return;
-    const float amount = ToSingle(MonthlyOfHourly(*rate));
-    SwitchIncomeWindowToMonthly(side);
-    SetWage(side, amount);
+    SetMonthlyWage(side, ToSingle(MonthlyOfHourly(*rate)));
     Impute(side, Method::MinimumWage, side.minimumWageSentence, parent);
   } else if (C("MedianImpute").Value() != 0) {
     const std::optional<double> gross = amountOf("GrossMedian", "Please ReEnter The Median Gross Income/Mo.");
     if (!gross) return;
-    SwitchIncomeWindowToMonthly(side);
-    SetWage(side, ToSingle(*gross));
+    SetMonthlyWage(side, ToSingle(*gross));
     Impute(side, Method::Median, side.medianSentence, parent);
   } else if (C("HistoryImpute").Value() != 0) {
     SetWage(side, 0);

@@ -157,6 +157,9 @@ class IncomeWindow : public Form {
   void SecondFamilyChecks();
   void SelectTab(int page);
   bool closing_ = false;
+  // The period the user has the window in: monthly at each showing, or the
+  // one the user chose since; no other window's work changes it.
+  IncomePeriod userPeriod_ = IncomePeriod::Monthly;
 };
 
 class Form13 : public IncomeWindow {

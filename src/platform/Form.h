@@ -113,6 +113,9 @@ class Form : public QWidget {
   // showing starts on the first box, as a new copy's does; only a box the
   // user went to since this showing began keeps it.
   void FocusFirstEntryBoxOnOpening();
+  // Whether the window is being shown anew (from its showing until
+  // FocusFirstEntryBoxOnOpening), not come back to from another window.
+  bool ShownAnew() const { return openedAnew_; }
 
   // Form events, overridden by windows that handle them.
   virtual void Form_Load() {}

@@ -936,13 +936,15 @@ TEST_F(NumberBoxEntryTest, ACorrectionInProgressStaysAsTheUserLeftItWhenTheImput
   }
 }
 
-// A slip held in yearly figures when an income or business window comes
-// back (the window comes up in monthly figures) converts to nothing: it is
-// named as leaving its box names it, and the window stays yearly, so that
-// the slip once mended is read as the yearly figure it was typed as:
-// "24,000x" mended to "24,000" is $2,000.00 a month once the window comes
-// back again, never $24,000.00 a month.
-TEST_F(NumberBoxEntryTest, ASlipHeldInAnotherPeriodIsNamedWhenTheWindowComesBackAndNothingIsConverted) {
+// A window's period is changed only by the user. A slip typed in yearly
+// figures stays as typed when the income or business window comes back from
+// another window of the program, in the yearly figures the user left the
+// window in, and "24,000x" mended to "24,000" is $24,000.00 a year once the
+// window comes back again, never $2,000.00 a month. Shown anew, a window
+// comes up in monthly figures; a slip a case file left in its yearly
+// figures converts to nothing then: it is named, and the window stays
+// yearly, so that the slip once mended is read as the yearly figure it is.
+TEST_F(NumberBoxEntryTest, ASlipTypedInAnotherPeriodStaysInThatPeriodAsTheWindowComesBack) {
   LayoutStartupForms();
   struct Row {
     const char* window;
@@ -969,14 +971,10 @@ TEST_F(NumberBoxEntryTest, ASlipHeldInAnotherPeriodIsNamedWhenTheWindowComesBack
     QTest::keyClicks(edit, QStringLiteral("24,000x"));
     messages.clear();
     AwayAndBack(*f, Away::ProgramWindow);
-    EXPECT_EQ(messages.size(), 1u);
-    if (!messages.empty()) {
-      EXPECT_EQ(messages[0].text, BoxCalled(box, WindowCalled(*f)) +
-                                      QStringLiteral(" Holds \"24,000x\", Which Is No Number. Please ReEnter It."));
-    }
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
     EXPECT_TRUE(f->C(QStringLiteral("Yearly")).Checked());
     EXPECT_EQ(box.Text(), QStringLiteral("24,000x"));
-    // Mended and left, then the window comes back in monthly figures.
+    // Mended and left, then the window comes back in the yearly figures.
     box.SetFocus();
     QCoreApplication::processEvents();
     edit->deselect();
@@ -987,9 +985,29 @@ TEST_F(NumberBoxEntryTest, ASlipHeldInAnotherPeriodIsNamedWhenTheWindowComesBack
     messages.clear();
     AwayAndBack(*f, Away::ProgramWindow);
     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
-    EXPECT_TRUE(f->C(QStringLiteral("Monthly")).Checked());
-    EXPECT_EQ(box.Text(), QStringLiteral("$ 2,000.00"));
+    EXPECT_TRUE(f->C(QStringLiteral("Yearly")).Checked());
+    EXPECT_EQ(box.Text(), QStringLiteral("$ 24,000.00"));
+    // Hidden holding a slip in yearly figures, as a case file leaves one,
+    // and shown anew from the express window.
     f->Hide();
+    box.SetText(QStringLiteral("24,000x"));
+    Form1& express = Forms::Get<Form1>();
+    express.Show();
+    QApplication::setActiveWindow(&express);
+    QCoreApplication::processEvents();
+    messages.clear();
+    f->Show();
+    QApplication::setActiveWindow(f);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, BoxCalled(box, WindowCalled(*f)) +
+                                    QStringLiteral(" Holds \"24,000x\", Which Is No Number. Please ReEnter It."));
+    EXPECT_TRUE(f->C(QStringLiteral("Yearly")).Checked());
+    EXPECT_EQ(box.Text(), QStringLiteral("24,000x"));
+    const Form::HandlerSuspension quiet(*f);
+    box.SetText(QString());
+    f->Hide();
+    express.Hide();
   }
 }
 
