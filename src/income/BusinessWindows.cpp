@@ -349,9 +349,7 @@ BusinessWindow::BusinessWindow(const QString& name, const QString& caption, std:
   // and nothing is converted.
   const auto period = [this](BusinessPeriod p) {
     return [this, p] {
-      if (RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
-      PeriodCommand(p);
-      userPeriod_ = p;
+      if (!RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) PeriodCommand(p);
     };
   };
   C("Yearly").Click = period(BusinessPeriod::Yearly);
@@ -373,28 +371,32 @@ void BusinessWindow::Form_Activate() {
   if (!isVisible()) return;
   // The window is shown in monthly figures, with fresh totals; come back to
   // (from its help or any window of the program) it is in the period the
-  // user had it in. A slip held in another period converts to nothing: it
+  // user left it in. A slip held in another period converts to nothing: it
   // is named, as leaving its box names it, and the window stays in its
   // period, so that the slip once mended is read in the period it was typed
   // in.
-  if (ShownAnew()) userPeriod_ = BusinessPeriod::Monthly;
+  const BusinessPeriod wanted = !ShownAnew() && periodLeftIn_ ? *periodLeftIn_ : BusinessPeriod::Monthly;
+  periodLeftIn_.reset();
   bool slipHeld = false;
-  if (!C(QString::fromLatin1(PeriodOf(userPeriod_).menu)).Checked())
+  if (!C(QString::fromLatin1(PeriodOf(wanted).menu)).Checked())
     for (const auto& cp : Controls())
       if (cp->Number() != NumberKind::None && !cp->Locked() && cp->Visible() && cp->Enabled() &&
           !ReadNumberBox(*cp).value)
         slipHeld = true;
-  if (slipHeld) {
-    for (const PeriodItem& p : kPeriods)
-      if (C(QString::fromLatin1(p.menu)).Checked()) userPeriod_ = p.period;
-  } else {
+  if (!slipHeld) {
     Yearly_Click();
     AddBusinessVars(0);
     AddBusinessVars(1);
-    PeriodCommand(userPeriod_);
+    PeriodCommand(wanted);
   }
   FocusFirstEntryBoxOnOpening();
   if (slipHeld) RefuseUnreadNumberBoxes({static_cast<Form*>(this)});
+}
+
+void BusinessWindow::Form_Deactivate() {
+  if (!isVisible()) return;
+  for (const PeriodItem& p : kPeriods)
+    if (C(QString::fromLatin1(p.menu)).Checked()) periodLeftIn_ = p.period;
 }
 
 void BusinessWindow::Form_Unload(int& cancel) {

@@ -282,10 +282,7 @@ IncomeWindow::IncomeWindow(bool claimant)
     C(menu).Click = [this, menu] {
       if (RefuseSlips()) return;
       for (const PeriodItem& i : kPeriods)
-        if (menu == QLatin1String(i.menu)) {
-          PeriodClick(i.period);
-          userPeriod_ = i.period;
-        }
+        if (menu == QLatin1String(i.menu)) PeriodClick(i.period);
     };
   }
   C(QStringLiteral("Impute")).Click = [this] { Impute_Click(); };
@@ -773,21 +770,26 @@ void IncomeWindow::Form_Activate() {
   AssignDeductVars();
   // The window is shown in monthly figures; come back to (from the impute
   // or business window, or any window of the program) it is in the period
-  // the user had it in, whatever another window's work turned it to
+  // the user left it in, whatever another window's work turned it to
   // meanwhile (the business window hands its income over in yearly
   // figures), and a correction in progress is given back as left. A slip
   // held in another period (kept by a case file, which the hidden window
   // holds yearly) converts to nothing: it is named, as leaving its box
   // names it, and the window stays in its period, so that the slip once
   // mended is read in the period it was typed in.
-  if (ShownAnew()) userPeriod_ = IncomePeriod::Monthly;
+  const IncomePeriod wanted = !ShownAnew() && periodLeftIn_ ? *periodLeftIn_ : IncomePeriod::Monthly;
+  periodLeftIn_.reset();
   const std::optional<IncomePeriod> period = CheckedPeriod();
-  const bool slipHeld = period && *period != userPeriod_ && FirstSlip();
-  if (slipHeld) userPeriod_ = *period;
-  else PeriodClick(userPeriod_);
+  const bool slipHeld = period && *period != wanted && FirstSlip();
+  if (!slipHeld) PeriodClick(wanted);
   SetWindowState(0);
   FocusFirstEntryBoxOnOpening();
   if (slipHeld) RefuseSlips();
+}
+
+void IncomeWindow::Form_Deactivate() {
+  // Left for another window of the program (its own close hides it first).
+  if (isVisible() && !closing_) periodLeftIn_ = CheckedPeriod();
 }
 
 void IncomeWindow::Form_Resize() {
