@@ -205,4 +205,61 @@ TEST_F(TabChainTest, NoStopComesBeforeAControlItIsDrawnUnder) {
   EXPECT_TRUE(breaks.isEmpty()) << breaks.join(QLatin1Char('\n')).toStdString();
 }
 
+// The program's own notice puts the keyboard back on the control it names,
+// and the window that asked has the keyboard again once the message is
+// gone, whether or not the window manager gives it back: a loss typed on
+// Business A's "Service Trade" check box and the box after it clicked, the
+// figure is named and the keyboard is on the check box, where Space marks
+// Business A and Tab goes on to Business B; and a loss typed in a box that
+// takes none and left by Tab is named, as it is in the next such box (the
+// express window's expense boxes: only the first of them named it when the
+// window was not made active again after the first message).
+TEST_F(TabChainTest, AfterANoticeTheKeyboardIsOnTheControlNamed) {
+  SetScreenOverride(ScreenOf(1024, 768, 15));
+  LayoutStartupForms();
+  Form26& business = Forms::Get<Form26>();
+  ShowAsTheUserSeesIt(business);
+  Control& trade = business.C(QStringLiteral("ATrade"), 0);
+  trade.SetFocus();
+  QApplication::processEvents();
+  messages.clear();
+  QTest::keyClicks(trade.widget(), QStringLiteral("-2590.30"));
+  QTest::mouseClick(business.C(QStringLiteral("BWages"), 0).widget(), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text.toStdString(),
+            "The \"Service Trade\" Check Box (Business A) Of The Claimant's Business Income Takes No Figure, So "
+            "\"-2590.30\" Was Not Entered.");
+  EXPECT_EQ(QApplication::focusWidget(), trade.widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(trade.Value(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), business.C(QStringLiteral("BWages"), 0).widget());
+  business.Hide();
+
+  Form1& express = Forms::Get<Form1>();
+  express.C(QStringLiteral("NumChild")).SetText(QStringLiteral("2"));
+  express.C(QStringLiteral("MinChild")).SetText(QStringLiteral("2"));
+  ShowAsTheUserSeesIt(express);
+  for (const char* box : {"ClaimDayCare", "OtherDayCare", "ClaimHealthCare", "OtherHealthCare", "ClaimSpecial",
+                          "OtherSpecial"}) {
+    SCOPED_TRACE(box);
+    Control& c = express.C(QLatin1String(box));
+    c.SetFocus();
+    QApplication::processEvents();
+    messages.clear();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-9,999,999.00"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, BoxOfItsWindow(c) + QStringLiteral(" Holds \"-9,999,999.00\", Which Is Below Zero. "
+                                                                    "Please ReEnter It."));
+    EXPECT_EQ(QApplication::focusWidget(), c.widget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("125"));  // the selected slip typed over
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(c.Text(), QStringLiteral("125"));
+  }
+}
+
 }  // namespace
