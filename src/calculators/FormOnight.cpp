@@ -25,7 +25,7 @@ constexpr NumberKind kWeeks = NumberKind::Rate;
    .height = 255, .caption = CAPTION}
 
 // clang-format off
-// Frames first; then the entries in the order the Tab key visits them.
+// Frames first; then the entries (the constructor sets the Tab order).
 const CtlSpec kDesign[] = {
     {.kind = CtlKind::Frame, .name = "Frame1", .left = 60, .top = 90, .width = 4890, .height = 1530,
      .caption = "School Year ", .bold = true},
@@ -116,6 +116,15 @@ FormOnight::FormOnight()
   C("SummerOther").Click = [this] { SummerOther_Click(); };
   RegisterImageCaller(kImageCode, {nullptr, [] { Forms::Get<FormOnight>().MakeFormOnightGrey(); },
                                    [] { Forms::Get<FormOnight>().Show(); }});
+  // As the window shows them: frame by frame from the top, and in each
+  // frame from the top, the choices before the overnights beside the last.
+  static const char* const kTabOrder[] = {
+      "SchoolWeeks", "SchoolNights",
+      "XMassWeeks", "XMassCon", "XMassHalf", "XMassOther", "XMassNights",
+      "BreakWeeks", "BreakCon", "BreakHalf", "BreakOther", "BreakNights",
+      "SummerWeeks", "SummerCon", "SummerConPlus", "SummerConWeeks", "SummerHalf", "SummerOther", "SummerNights",
+      "OtherNights", "TotalNights", "Clear", "OvernightCalc"};
+  SetTabOrder(kTabOrder);
 }
 
 void FormOnight::Open() {

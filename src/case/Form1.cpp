@@ -5,6 +5,7 @@
 
 #include "case/SwitchGlobals.h"
 #include "platform/Convert.h"
+#include "shell/BoxNames.h"
 #include "shell/Helpers.h"
 #include "shell/MsgBox.h"
 #include "shell/NumberKindInForce.h"
@@ -147,7 +148,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "ClaimDayCareLabel", .container = "Frame9", .left = 120, .top = 330,
      .width = 2160, .height = 255, .caption = "Claimant's Monthly Day Care"},
     {.kind = CtlKind::TextBox, .name = "ClaimDayCare", .container = "Frame9", .left = 2280, .top = 300,
-     .width = 1095, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
+     .width = 1125, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "ClaimNumCareLabel", .container = "Frame9", .left = 120, .top = 660,
      .width = 2640, .height = 450, .caption = "No. of Children Qualified for Day Care Tax Credit"},
     {.kind = CtlKind::TextBox, .name = "ClaimNumCare", .container = "Frame9", .left = 2820, .top = 735,
@@ -155,7 +156,7 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "OtherDayCareLabel", .container = "Frame9", .left = 3630, .top = 330,
      .width = 2250, .height = 255, .caption = "Other Party's Monthly Day Care"},
     {.kind = CtlKind::TextBox, .name = "OtherDayCare", .container = "Frame9", .left = 5880, .top = 300,
-     .width = 1080, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
+     .width = 1110, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "PayerNumCareLabel", .container = "Frame9", .left = 3630, .top = 660,
      .width = 2640, .height = 450, .caption = "No. of Children Qualified for Day Care Tax Credit"},
     {.kind = CtlKind::TextBox, .name = "OtherNumCare", .container = "Frame9", .left = 6360, .top = 735,
@@ -167,21 +168,21 @@ const CtlSpec kDesign[] = {
     {.kind = CtlKind::Label, .name = "ClaimHealthCareLabel", .container = "Frame8", .left = 120, .top = 240,
      .width = 2400, .height = 390, .caption = "Claimant's Health Care Expenses Paid/Mo. for Children"},
     {.kind = CtlKind::TextBox, .name = "ClaimHealthCare", .container = "Frame8", .left = 2540, .top = 270,
-     .width = 1080, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
+     .width = 1110, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "OtherHealthCareLabel", .container = "Frame8", .left = 120, .top = 630,
      .width = 2400, .height = 390, .caption = "Other Party's Health Care Expenses Paid/Mo. for Children"},
     {.kind = CtlKind::TextBox, .name = "OtherHealthCare", .container = "Frame8", .left = 2540, .top = 660,
-     .width = 1080, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
+     .width = 1110, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
     {.kind = CtlKind::Frame, .name = "FrameSpecial", .left = 8190, .top = 4740, .width = 3705, .height = 1050,
      .caption = "Child Special Expenses", .fontSize = kOuter, .bold = true, .foreColor = kTitle},
     {.kind = CtlKind::Label, .name = "ClaimSpecialLabel", .container = "FrameSpecial", .left = 120, .top = 240,
      .width = 2400, .height = 390, .caption = "Claimant's Education And Special Expenses/Mo."},
     {.kind = CtlKind::TextBox, .name = "ClaimSpecial", .container = "FrameSpecial", .left = 2540, .top = 270,
-     .width = 1080, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
+     .width = 1110, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "OtherSpecialLabel", .container = "FrameSpecial", .left = 120, .top = 630,
      .width = 2400, .height = 390, .caption = "Other Party's Education And Special   Expenses/Mo."},
     {.kind = CtlKind::TextBox, .name = "OtherSpecial", .container = "FrameSpecial", .left = 2540, .top = 660,
-     .width = 1080, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
+     .width = 1110, .height = 285, .backColor = kWhite, .number = NumberKind::Amount},
 
     // --- Transfers and requests --------------------------------------------------------
     {.kind = CtlKind::Frame, .name = "Frame7", .left = 8190, .top = 5835, .width = 3720, .height = 1995},
@@ -378,6 +379,39 @@ const char* const kChildExpenseLabels[] = {"ClaimDayCareLabel",   "OtherDayCareL
 
 }  // namespace
 
+namespace {
+// The window's controls in the order the user goes through them (Tab): as
+// the window shows them, frame by frame from the top, and in each frame
+// from the top, every control after the row it is drawn under. The case
+// status (the case name, the children and their ages, the worksheet column
+// under them, the claimant's age, years and score, its commands), the
+// custody (its options, then the split or shared entries beside them), the
+// day care, each party's income and tax status (the filing status over the
+// gross income, the children for the credit, the state tax's list and box,
+// the income button), the health care and special expenses, the transfers
+// with their choices and commands, and the caregiver. A figure typed on a
+// stop that takes none is named (Form::NamesStrayFigures). An element of a
+// control array is named with its index: "Child(0)".
+const char* const kTabOrder[] = {
+    "ClaimantName", "NumChild", "MinChild", "Child(0)", "Child(1)", "Child(2)", "Child(3)", "Child(4)",
+    "MParentOption", "FParentOption", "ClaimAge", "YrsMarriage", "EdSkillScore", "EdSkillsCommand", "RunWaWs",
+    "FinDec",
+    "NoMinorOption", "CustodialOption", "NonCustodialOption", "SharedOption", "SplitOption", "SharedCalc",
+    "ClaimChild(0)", "OtherChild(0)", "ClaimChild(1)", "OtherChild(1)", "ClaimChild(2)", "OtherChild(2)",
+    "ClaimChild(3)", "OtherChild(3)", "ClaimChild(4)", "OtherChild(4)", "ClaimantPossessionSplit",
+    "OtherPossessionSplit", "ClaimantPossession18", "OtherPossession18", "ClaimDays", "PercentOfTimeValue",
+    "PayerDays", "PayerPerCent",
+    "ClaimDayCare", "ClaimNumCare", "OtherDayCare", "OtherNumCare",
+    "ClaimHeadHouse", "ClaimSingle", "ClaimMarried", "ClaimMFJ", "ClaimGrossInc", "ClaimDependents",
+    "ClaimDepend17", "ClaimStateTaxCombo", "ClaimStateTax", "EnterClaimIncome",
+    "PayerHeadHouse", "PayerSingle", "PayerMarried", "PayerMFJ", "PayGrossInc", "PayerDependents",
+    "PayerDepend17", "PayerStateTaxCombo", "PayerStateTax", "EnterPayerIncome",
+    "ClaimHealthCare", "OtherHealthCare", "ClaimSpecial", "OtherSpecial",
+    "CurrentMaintTransfer", "ChildSupport", "ApplyMaintToCS", "OptionTaxedToPayer", "OptionTaxedToPayee",
+    "ChildSupportButton", "AlimonyButton", "Clear",
+    "CharOption1", "CharOption2", "CharOption3"};
+}  // namespace
+
 Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("Case Data Express Entry"), 11985, 7920, kDesign) {
   KeyPreview = true;
   // After the worksheet frame, the window a message falls back to.
@@ -392,7 +426,7 @@ Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("Case Data Express
     Control& list = C(QLatin1String(party) + QStringLiteral("StateTaxCombo"));
     Control& box = C(QLatin1String(party) + QStringLiteral("StateTax"));
     const auto follow = [&list, &box] {
-      SetNumberKindInForce(box, list.Text() == QLatin1String("As Rate") ? NumberKind::Rate : NumberKind::Amount);
+      SetNumberKindInForce(box, StateTaxBoxHolds(list.Text()).value_or(NumberKind::Amount));
     };
     follow();
     if (auto* combo = qobject_cast<QComboBox*>(list.widget()))
@@ -413,7 +447,7 @@ Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("Case Data Express
   C("PayerDays").AmountRestored = [this] { PayerDays_KeyUp(); };
   C("PayerPerCent").AmountRestored = [this] { PayerPerCent_KeyUp(); };
   C("PercentOfTimeValue").AmountRestored = [this] { PercentOfTimeValue_KeyUp(); };
-  SetTabOrder();
+  SetTabOrder(kTabOrder);
 }
 
 void Form1::BindHandlers() {
@@ -516,47 +550,30 @@ void Form1::KeepQuotesOut() {
   }
 }
 
-namespace {
-// The window's entries in the order the user goes through them (Tab). The
-// children's counts and ages come straight after the case name, where the
-// user types them next, and the claimant's age straight after the ages: the
-// worksheet column's option takes no digit, and as the first stop after the
-// name it swallowed the children born, so every later figure went one box
-// early without a word (right after the ages it would swallow the
-// claimant's age). It has its stop with the window's other options.
-const char* const kTabOrder[] = {
-    "ClaimantName", "NumChild", "MinChild", "Child0", "Child1", "Child2", "Child3", "Child4",
-    "ClaimAge", "YrsMarriage", "EdSkillScore", "ClaimGrossInc", "ClaimDependents", "ClaimDepend17",
-    "ClaimStateTax", "PayGrossInc", "PayerDependents", "PayerDepend17", "PayerStateTax", "ClaimDayCare",
-    "ClaimNumCare", "OtherDayCare", "OtherNumCare",
-    // the options
-    "MParentOption", "FParentOption", "NoMinorOption", "CustodialOption", "NonCustodialOption", "SharedOption", "SplitOption",
-    "ClaimHeadHouse", "ClaimSingle", "ClaimMarried", "ClaimMFJ", "PayerHeadHouse", "PayerSingle",
-    "PayerMarried", "PayerMFJ", "OptionTaxedToPayer", "OptionTaxedToPayee",
-    // health care, special expenses, transfers, caregiver
-    "ClaimHealthCare", "OtherHealthCare", "ClaimSpecial", "OtherSpecial", "CurrentMaintTransfer",
-    "ChildSupport", "ApplyMaintToCS", "CharOption1", "CharOption2", "CharOption3"};
-}  // namespace
 
-Control* Form1::InTabOrder(const char* n) {
-  const QString name = QLatin1String(n);
-  return name.startsWith(QLatin1String("Child")) && name.size() == 6 ? Find(QStringLiteral("Child"), name.right(1).toInt())
-                                                                      : Find(name);
+std::optional<NumberKind> StateTaxBoxHolds(const QString& listText) {
+  if (listText == QLatin1String("As Rate")) return NumberKind::Rate;
+  if (listText == QLatin1String("As Amount")) return NumberKind::Amount;
+  return std::nullopt;
 }
 
-void Form1::SetTabOrder() {
-  QWidget* previous = nullptr;
-  for (const char* n : kTabOrder) {
-    Control* c = InTabOrder(n);
-    if (!c || !c->widget()) continue;
-    if (previous) QWidget::setTabOrder(previous, c->widget());
-    previous = c->widget();
-  }
+bool Form1::RefuseStateTaxList(Control& list) {
+  if (StateTaxBoxHolds(list.Text())) return false;
+  list.SetFocus();
+  ShowMsgBox(QStringLiteral("%1 Holds \"%2\", Which Is Neither \"As Rate\" Nor \"As Amount\". Please Choose One Of "
+                            "Them.")
+                 .arg(BoxOfItsWindow(list), list.Text()),
+             0, QStringLiteral("Entry Error"));
+  list.SetFocus();
+  return true;
 }
 
 bool Form1::RefuseUnreadNumberBoxesInTabOrder() {
-  for (const char* n : kTabOrder)
-    if (RefuseUnreadNumberBoxes({InTabOrder(n)})) return true;
+  for (const char* n : kTabOrder) {
+    Control* c = FindListed(n);
+    if (c && c->kind() == CtlKind::Combo && RefuseStateTaxList(*c)) return true;
+    if (RefuseUnreadNumberBoxes({c})) return true;
+  }
   return false;
 }
 

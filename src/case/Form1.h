@@ -16,6 +16,12 @@ struct ChildSupportRecord;
 // The express entry window: the home screen, holding the case. Its entry
 // controls are the case; its menus carry the program-wide calculation
 // switches (checked menu items read by the computations).
+// What a party's state tax box holds, as the list beside it shows: a rate
+// ("As Rate") or a yearly amount ("As Amount"); nothing for any other text
+// (typed in the list, or kept by a case file), which is named, never read
+// as an amount.
+std::optional<NumberKind> StateTaxBoxHolds(const QString& listText);
+
 class Form1 : public Form, public KeptCase {
   Q_OBJECT
  public:
@@ -37,9 +43,14 @@ class Form1 : public Form, public KeptCase {
   // it refuses.
   std::optional<ChildSupportRecord> QuietChildSupportRun();
   // The first of the window's number boxes, in the order the user goes
-  // through them, that holds no number of its kind is named (its text kept);
-  // true then. Asked before any computation reads the window.
+  // through them, that holds no number of its kind is named (its text kept),
+  // and so is a state tax list that shows neither of its items (before its
+  // box, which it says how to read); true then. Asked before any
+  // computation reads the window.
   bool RefuseUnreadNumberBoxesInTabOrder();
+  // A state tax list that shows neither of its items is named, the focus on
+  // it; true then.
+  bool RefuseStateTaxList(Control& list);
 
   // Amount cleaning: removes ",", "$", " " and "%" in place, keeping the
   // length (NULs at the end); and turns every double quote into an apostrophe.
@@ -180,8 +191,6 @@ class Form1 : public Form, public KeptCase {
   friend class WorkedOutFigures;
   void BindHandlers();
   void KeepQuotesOut();
-  void SetTabOrder();
-  Control* InTabOrder(const char* name);
   // Checks one item of a switch group and unchecks the others.
   void CheckOnly(std::initializer_list<const char*> group, const char* item);
   void SetExtrapolation(const char* item);

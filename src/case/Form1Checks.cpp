@@ -588,9 +588,14 @@ int16_t ReadUnder17(Form1& f, const char* name, int16_t& count, const QString& e
 int16_t ReadStateTax(Form1& f, const char* box, const char* combo, float& rate, float& amount,
                      const QString& rateMessage, const QString& amountMessage) {
   Control& c = f.C(QString::fromLatin1(box));
+  // The box is read as its list's item says, never as an amount because
+  // the list shows something else (named: the head of the check names it
+  // first, in the order the user goes through the window).
+  Control& list = f.C(QString::fromLatin1(combo));
+  if (f.RefuseStateTaxList(list)) return kStop;
   const std::optional<double> entered = Entered(c);
   const double v = entered.value_or(0.0);
-  if (f.C(QString::fromLatin1(combo)).Text() == QLatin1String("As Rate")) {
+  if (StateTaxBoxHolds(list.Text()) == NumberKind::Rate) {
     if (!entered || !(v < 0.5)) return Refuse(c, rateMessage);
     rate = static_cast<float>(v);
   } else {

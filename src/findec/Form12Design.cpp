@@ -522,7 +522,9 @@ void section11(Sheet& s) {
   s.Advance(120);
 }
 
-// The declarant panel: which party of the express window is "You".
+// The declarant panel: which party of the express window is "You"; its
+// choices stand kPanelChoicesTop below its top.
+constexpr float kPanelLeft = 6360, kPanelTop = 1755 + 120, kPanelChoicesTop = 285 + 60;
 void declarantPanel(std::vector<CtlSpec>& out) {
   auto add = [&](CtlKind kind, const char* name, const char* container, float l, float t, float w, float h,
                  const char* caption, OleColor fore = kDefaultColor, int value = 0, bool visible = true) {
@@ -542,9 +544,9 @@ void declarantPanel(std::vector<CtlSpec>& out) {
     s.transparent = kind == CtlKind::Label;
     out.push_back(s);
   };
-  add(CtlKind::Picture, "Picture1", nullptr, 6360, 1755 + 120, 4965, 1590, nullptr);
+  add(CtlKind::Picture, "Picture1", nullptr, kPanelLeft, kPanelTop, 4965, 1590, nullptr);
   add(CtlKind::Label, "Label1", "Picture1", 60, 45, 4800, 255, "The Declarant (Shown As \"You\" On This FD) Is:", kRed);
-  add(CtlKind::Frame, "Frame1", "Picture1", 60, 285, 4800, 675, nullptr);
+  add(CtlKind::Frame, "Frame1", "Picture1", 60, kPanelChoicesTop - 60, 4800, 675, nullptr);
   add(CtlKind::Option, "FDMother", "Frame1", 120, 60, 4560, 270, "The Claimant (On The Express Form)", kDefaultColor, 1);
   add(CtlKind::Option, "FDFather", "Frame1", 120, 345, 4560, 270, "The Other Party (On The Express Form)");
   add(CtlKind::Label, "Label2", "Picture1", 60, 1020, 4800, 255, "If Getting Income Data From The Express Form", kRed);
@@ -555,8 +557,10 @@ void declarantPanel(std::vector<CtlSpec>& out) {
       kDefaultColor, 0, false);
 }
 
-// The order the Tab key visits the boxes; "*" stands for the declarant panel.
-const char* const kTabOrder[] = {
+// Every box of the sheet, each line's boxes together; "*" stands for the
+// declarant panel. The Tab key visits them as the sheet shows them (see
+// build()).
+const char* const kSheetBoxes[] = {
     "County", "No", "Petit", "petit2", "Respond", "Respond2", "Nameof", "a1", "b1", "c1", "d1", "e1",
     "a21", "a22", "X23a", "X23b", "b23", "c23", "d23", "e23", "f23",
     "a31p", "a31r", "b31p", "b31r", "c31p", "c31r", "d31p", "d31r", "e31p", "e31r", "f31p", "f31r", "g31p", "g31r",
@@ -616,15 +620,36 @@ std::vector<CtlSpec> build() {
   ruler.visible = false;
   ruler.fontSize = kFont;
   out.push_back(ruler);
-  for (const char* name : kTabOrder) {
+  // The boxes in the order the user sees them, which is the order the Tab
+  // key visits them: line by line from the top of the sheet, and on each
+  // line from the left (the boxes of one line stand at one height, a check
+  // box a little lower than the box beside it); the declarant panel where
+  // its choices stand, beside the caption's parties.
+  struct Stop {
+    const CtlSpec* box;  // null: the declarant panel
+    float middle, left;
+  };
+  std::vector<Stop> stops;
+  for (const char* name : kSheetBoxes) {
     if (std::strcmp(name, "*") == 0) {
-      declarantPanel(out);
+      stops.push_back({nullptr, kPanelTop + kPanelChoicesTop, kPanelLeft});
       continue;
     }
     auto it = s.boxes.find(name);
     if (it == s.boxes.end()) continue;  // every name has its box (checked by the tests)
-    out.push_back(it->second);
-    s.boxes.erase(it);
+    stops.push_back({&it->second, it->second.top + it->second.height / 2, it->second.left});
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.middle < b.middle; });
+  constexpr float kOneLine = 150;  // middles closer than this are on one line
+  for (auto row = stops.begin(); row != stops.end();) {
+    auto end = row;
+    while (end != stops.end() && end->middle - row->middle < kOneLine) ++end;
+    std::stable_sort(row, end, [](const Stop& a, const Stop& b) { return a.left < b.left; });
+    row = end;
+  }
+  for (const Stop& stop : stops) {
+    if (stop.box) out.push_back(*stop.box);
+    else declarantPanel(out);
   }
   return out;
 }

@@ -219,8 +219,9 @@ void BusinessRows(DesignBuilder& d, const Section& s, const WindowTexts& t, bool
     d.Label(rowLabels[r], s.frame, kRowLabelLeft, top, kRowLabelWidth, 255,
             soleProprietor ? (r == 0 ? "Business A" : "Business B") : (r == 0 ? "Business C" : "Business D"),
             kDefaultColor, true);
-    d.Check(checks[r], 0, s.frame, kRowLabelLeft, top + kBoxHeight);
+    // The check box is drawn under its row, and comes after it by Tab.
     for (int c = 0; c < 4; ++c) d.Box(names[r][c], 0, s.frame, kPartyCol[c], top, looks[c]);
+    d.Check(checks[r], 0, s.frame, kRowLabelLeft, top + kBoxHeight);
   }
 
   // The new spouse's frame.
@@ -232,8 +233,8 @@ void BusinessRows(DesignBuilder& d, const Section& s, const WindowTexts& t, bool
   headings(s.spouseFrame, kSpouseCol, stackBottom - shift);
   for (int r = 0; r < 2; ++r) {
     const float top = firstRow + rowPitch * static_cast<float>(r) - shift;
-    d.Check(checks[r], 1, s.spouseFrame, kSpouseCheckLeft, top + kBoxHeight);
     for (int c = 0; c < 4; ++c) d.Box(names[r][c], 1, s.spouseFrame, kSpouseCol[c], top, looks[c]);
+    d.Check(checks[r], 1, s.spouseFrame, kSpouseCheckLeft, top + kBoxHeight);
   }
 }
 
@@ -346,15 +347,15 @@ BusinessWindow::BusinessWindow(const QString& name, const QString& caption, std:
   }
   // The user's switch converts every box: one holding a slip is named first
   // and nothing is converted.
-  const auto period = [this](void (BusinessWindow::*click)()) {
-    return [this, click] {
-      if (!RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) (this->*click)();
+  const auto period = [this](BusinessPeriod p) {
+    return [this, p] {
+      if (!RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) PeriodCommand(p);
     };
   };
-  C("Yearly").Click = period(&BusinessWindow::Yearly_Click);
-  C("Monthly").Click = period(&BusinessWindow::Monthly_Click);
-  C("SemiWeekly").Click = period(&BusinessWindow::SemiWeekly_Click);
-  C("Weekly").Click = period(&BusinessWindow::Weekly_Click);
+  C("Yearly").Click = period(BusinessPeriod::Yearly);
+  C("Monthly").Click = period(BusinessPeriod::Monthly);
+  C("SemiWeekly").Click = period(BusinessPeriod::SemiWeekly);
+  C("Weekly").Click = period(BusinessPeriod::Weekly);
   C("ExitOut").Click = [this] { ExitOut_Click(); };
 }
 
@@ -368,12 +369,16 @@ void BusinessWindow::Form_Activate() {
   // case file rely on: an activation that arrives after the window was
   // hidden changes nothing.
   if (!isVisible()) return;
-  // The window always comes up in monthly figures with fresh totals; but a
-  // slip held in another period converts to nothing: it is named, as
-  // leaving its box names it, and the window stays in its period, so that
-  // the slip once mended is read in the period it was typed in.
+  // The window is shown in monthly figures, with fresh totals; come back to
+  // (from its help or any window of the program) it is in the period the
+  // user left it in. A slip held in another period converts to nothing: it
+  // is named, as leaving its box names it, and the window stays in its
+  // period, so that the slip once mended is read in the period it was typed
+  // in.
+  const BusinessPeriod wanted = !ShownAnew() && periodLeftIn_ ? *periodLeftIn_ : BusinessPeriod::Monthly;
+  periodLeftIn_.reset();
   bool slipHeld = false;
-  if (!C("Monthly").Checked())
+  if (!C(QString::fromLatin1(PeriodOf(wanted).menu)).Checked())
     for (const auto& cp : Controls())
       if (cp->Number() != NumberKind::None && !cp->Locked() && cp->Visible() && cp->Enabled() &&
           !ReadNumberBox(*cp).value)
@@ -382,10 +387,16 @@ void BusinessWindow::Form_Activate() {
     Yearly_Click();
     AddBusinessVars(0);
     AddBusinessVars(1);
-    Monthly_Click();
+    PeriodCommand(wanted);
   }
   FocusFirstEntryBoxOnOpening();
   if (slipHeld) RefuseUnreadNumberBoxes({static_cast<Form*>(this)});
+}
+
+void BusinessWindow::Form_Deactivate() {
+  if (!isVisible()) return;
+  for (const PeriodItem& p : kPeriods)
+    if (C(QString::fromLatin1(p.menu)).Checked()) periodLeftIn_ = p.period;
 }
 
 void BusinessWindow::Form_Unload(int& cancel) {
@@ -396,8 +407,11 @@ void BusinessWindow::Form_Unload(int& cancel) {
   if (Quitting != 1 && RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
   Yearly_Click();
   Form& income = IncomeWindowForm();
-  // The party's income window goes yearly too, so that both hold yearly amounts.
-  if (Control* yearly = income.Find(QStringLiteral("Yearly"))) yearly->RunClick();
+  // The party's income window goes yearly too, so that both hold yearly
+  // amounts (a slip there named first); it comes back in the user's period
+  // as it is activated again.
+  auto& incomeWindow = static_cast<IncomeWindow&>(income);
+  if (!incomeWindow.RefuseSlips()) incomeWindow.Yearly_Click();
   AddBusinessVars(0);
   AddBusinessVars(1);
   // The income window keeps an amount only while its box holds a number, so

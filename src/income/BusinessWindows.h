@@ -5,6 +5,7 @@
 // the split of the business income for the tax computations. Created once at
 // start-up and kept for the whole run: closing hides them, in yearly figures.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,6 +17,7 @@ class BusinessWindow : public Form {
   Q_OBJECT
  public:
   void Form_Activate() override;
+  void Form_Deactivate() override;
   void Form_Unload(int& cancel) override;
   void ExitOut_Click();
 
@@ -83,6 +85,9 @@ class BusinessWindow : public Form {
   void PeriodCommand(BusinessPeriod period);
   Form& IncomeWindowForm();
   PartyLinks links_;
+  // The period the window was in as the user left it for another window of
+  // the program: it comes back in it.
+  std::optional<BusinessPeriod> periodLeftIn_;
 };
 
 class Form26 : public BusinessWindow {

@@ -134,11 +134,11 @@ const CtlSpec kForm11Design[] = {
      .height = 255, .caption = "CPS 2018", .enabled = false, .value = 1},
     {.kind = CtlKind::Label, .name = "Label4", .left = 4980, .top = 3330, .width = 2640, .height = 255,
      .caption = "Median Net Income/Mo. After Tax", .enabled = false, .alignment = 1},
-    {.kind = CtlKind::TextBox, .name = "NetMedian", .left = 7680, .top = 3300, .width = 1080, .height = 285,
+    {.kind = CtlKind::TextBox, .name = "NetMedian", .left = 7680, .top = 3300, .width = 1110, .height = 285,
      .caption = "$1,832", .enabled = false, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "Label5", .left = 4980, .top = 3690, .width = 2640, .height = 255,
      .caption = "Median Gross Income/Mo.", .enabled = false, .alignment = 1},
-    {.kind = CtlKind::TextBox, .name = "GrossMedian", .left = 7680, .top = 3660, .width = 1080, .height = 285,
+    {.kind = CtlKind::TextBox, .name = "GrossMedian", .left = 7680, .top = 3660, .width = 1110, .height = 285,
      .enabled = false, .number = NumberKind::Amount},
     {.kind = CtlKind::Label, .name = "Label7", .left = 4980, .top = 4020, .width = 3780, .height = 255,
      .caption = "(Single Filing - Standard Deduction)", .enabled = false, .alignment = 1},
@@ -230,14 +230,19 @@ void ShowImputedLabel(const PartySide& side, bool visible) {
 
 // The wage item and its box: the income window keeps an amount only while
 // its box holds a number, so the box carries the imputed wage.
-void SetWage(const PartySide& side, float amount) {
+void SetWage(const PartySide& side, double amount) {
   PartyIncome.*side.earned = amount;
   if (Control* box = IncomeWindowOf(side).Find(QString::fromLatin1(side.wageBox)))
     box->SetText(Format(amount, kWagePattern));
 }
 
-void SwitchIncomeWindowToMonthly(const PartySide& side) {
-  if (Control* monthly = IncomeWindowOf(side).Find(QStringLiteral("Monthly"))) monthly->RunClick();
+// A monthly wage imputed, in the income window's entry period, which only
+// the user changes: "$ 2,346.43" a month is "$ 28,157.14" in a window left
+// yearly.
+void SetMonthlyWage(const PartySide& side, float monthly) {
+  auto& window = static_cast<IncomeWindow&>(IncomeWindowOf(side));
+  const IncomePeriod period = window.CheckedPeriod().value_or(IncomePeriod::Monthly);
+  SetWage(side, InPeriod(monthly, IncomePeriodFactor(IncomePeriod::Monthly, period), period));
 }
 
 void Impute(const PartySide& side, Method m, const char* sentence, int parent) {
@@ -387,15 +392,12 @@ void Form11::Form_Unload(int& cancel) {
   } else if (C("WageImpute").Value() != 0) {
     const std::optional<double> rate = amountOf("Hourly", "Please ReEnter The Minimum Hourly Wage Rate");
     if (!rate) return;
-    const float amount = ToSingle(MonthlyOfHourly(*rate));
-    SwitchIncomeWindowToMonthly(side);
-    SetWage(side, amount);
+    SetMonthlyWage(side, ToSingle(MonthlyOfHourly(*rate)));
     Impute(side, Method::MinimumWage, side.minimumWageSentence, parent);
   } else if (C("MedianImpute").Value() != 0) {
     const std::optional<double> gross = amountOf("GrossMedian", "Please ReEnter The Median Gross Income/Mo.");
     if (!gross) return;
-    SwitchIncomeWindowToMonthly(side);
-    SetWage(side, ToSingle(*gross));
+    SetMonthlyWage(side, ToSingle(*gross));
     Impute(side, Method::Median, side.medianSentence, parent);
   } else if (C("HistoryImpute").Value() != 0) {
     SetWage(side, 0);

@@ -768,17 +768,28 @@ void IncomeWindow::Form_Activate() {
   if (closing_ || !isVisible()) return;
   AddIncomeVars();
   AssignDeductVars();
-  // The window comes up in monthly figures. A slip held in another period
-  // (typed in yearly figures, or kept by a case file, which the hidden
-  // window holds yearly) converts to nothing: it is named, as leaving its
-  // box names it, and the window stays in its period, so that the slip once
-  // mended is read in the period it was typed in, never as months.
+  // The window is shown in monthly figures; come back to (from the impute
+  // or business window, or any window of the program) it is in the period
+  // the user left it in, whatever another window's work turned it to
+  // meanwhile (the business window hands its income over in yearly
+  // figures), and a correction in progress is given back as left. A slip
+  // held in another period (kept by a case file, which the hidden window
+  // holds yearly) converts to nothing: it is named, as leaving its box
+  // names it, and the window stays in its period, so that the slip once
+  // mended is read in the period it was typed in.
+  const IncomePeriod wanted = !ShownAnew() && periodLeftIn_ ? *periodLeftIn_ : IncomePeriod::Monthly;
+  periodLeftIn_.reset();
   const std::optional<IncomePeriod> period = CheckedPeriod();
-  const bool slipHeld = period && *period != IncomePeriod::Monthly && FirstSlip();
-  if (!slipHeld) Monthly_Click();
+  const bool slipHeld = period && *period != wanted && FirstSlip();
+  if (!slipHeld) PeriodClick(wanted);
   SetWindowState(0);
   FocusFirstEntryBoxOnOpening();
   if (slipHeld) RefuseSlips();
+}
+
+void IncomeWindow::Form_Deactivate() {
+  // Left for another window of the program (its own close hides it first).
+  if (isVisible() && !closing_) periodLeftIn_ = CheckedPeriod();
 }
 
 void IncomeWindow::Form_Resize() {

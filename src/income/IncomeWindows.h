@@ -94,6 +94,7 @@ class IncomeWindow : public Form {
   // --- Window events --------------------------------------------------------
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_Deactivate() override;
   void Form_Resize() override;
   void Form_Unload(int& cancel) override;
   void Form_KeyPress(int& keyAscii) override;
@@ -157,6 +158,9 @@ class IncomeWindow : public Form {
   void SecondFamilyChecks();
   void SelectTab(int page);
   bool closing_ = false;
+  // The period the window was in as the user left it for another window of
+  // the program: it comes back in it, whatever that window's work did.
+  std::optional<IncomePeriod> periodLeftIn_;
 };
 
 class Form13 : public IncomeWindow {

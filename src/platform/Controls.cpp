@@ -273,40 +273,59 @@ bool DollarAndBlanksOnly(QStringView t) {
 //    "$1,234.56" pasted after the "$" makes "$1,234.56", and once the "$" is
 //    deleted, "1,862.12" typed before " .00" makes "1,862.12";
 //  - but digits put after the empty amount's point, in place of its zeros
-//    or before them, are its cents: they take the zeros' place behind the
-//    point ("75" typed just after the "." of "$ .00" makes "$ .75", never
-//    $75; `cents` tells so, and a third digit there is a slip the box's
-//    reader names: "1500" is no $0.15), while an entry with a sign, a point
-//    or a comma of its own is a whole amount as above;
+//    or before them, are its cents, as after a filled figure's point below;
+//    an entry with a sign, a point or a comma of its own is a whole amount
+//    as above;
 //  - an entry with its own "$", put where the box keeps only a "$" and
 //    blanks, takes their place: "$1,234.56" pasted over the figure of
 //    "$ 3,000.00" makes "$1,234.56";
-//  - anything else goes in where it was put, a slip as it was typed; digits
-//    put after the point of the figure the box held (`afterBoxPoint`: a
-//    point the user's entry did not bring) are its cents all the same
-//    (`cents`), so that "1500" typed just after the "." of "$ 1,500.00"
-//    is named, never $1,500.15 with the zeros after it dropped.
+//  - anything else goes in where it was put, a slip as it was typed; but
+//    digits put after the point of the figure the box held (`centsBefore`:
+//    how many characters stand between a point the user's entry did not
+//    bring and the caret's stretch; -1 when none) are its cents: each takes
+//    the place of the cent it is typed over, as a figure's two cents are
+//    mended in place ("15" typed just after the "." of "$ 1,500.00" makes
+//    "$ 1,500.15", "1" makes "$ 1,500.10", "75" after the "." of "$ .00"
+//    makes "$ .75", never $75), and one typed past the two cents stays as
+//    typed, a slip the box's reader names (`cents` tells so: "1500" there
+//    makes "$ 1,500.1500", never $1,500.15 with the rest dropped).
+// `caret` is where the caret stands in what the edit means: after the entry.
 QString AmountEntryMeant(QStringView head, QStringView replaced, QStringView inserted, QStringView tail,
-                         bool emptyAmountShown, bool afterBoxPoint, bool& cents) {
+                         bool emptyAmountShown, qsizetype centsBefore, bool& cents, qsizetype& caret) {
   const bool digits =
       !inserted.isEmpty() && std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); });
   cents = false;
+  caret = head.size() + inserted.size();
+  // Digits among the cents take the places of the cents after the caret
+  // they are typed over, one for one, as far as the figure would otherwise
+  // have more than two cents: after a cent deleted, the one typed in its
+  // place pushes none out.
+  const auto typedOverCents = [&](qsizetype before) {
+    qsizetype after = 0;
+    while (after < tail.size() && tail[after].isDigit()) ++after;
+    const qsizetype over =
+        std::min({after, inserted.size(), std::max<qsizetype>(0, before + inserted.size() + after - 2)});
+    cents = true;
+    return head.toString() + inserted.toString() + tail.mid(over).toString();
+  };
   const bool ownDollar = inserted.contains(QLatin1Char('$'));
   if (emptyAmountShown) {
-    if (ownDollar) return inserted.toString();
-    const bool amongTheCents = head.contains(QLatin1Char('.')) && !(replaced.isEmpty() && tail.isEmpty());
-    if (amongTheCents && digits) {
-      cents = true;
-      return head.toString() + inserted.toString();
-    }
+    const qsizetype point = head.indexOf(QLatin1Char('.'));
+    const bool amongTheCents = point >= 0 && !(replaced.isEmpty() && tail.isEmpty());
+    if (!ownDollar && amongTheCents && digits) return typedOverCents(head.size() - point - 1);
     QString meant;
-    for (const QChar c : head)
-      if (c == QLatin1Char('$') || c == QLatin1Char(' ')) meant += c;
-    return meant + inserted.toString();
+    if (!ownDollar)
+      for (const QChar c : head)
+        if (c == QLatin1Char('$') || c == QLatin1Char(' ')) meant += c;
+    meant += inserted;
+    caret = meant.size();
+    return meant;
   }
-  if (ownDollar && !(head.isEmpty() && tail.isEmpty()) && DollarAndBlanksOnly(head) && DollarAndBlanksOnly(tail))
+  if (ownDollar && !(head.isEmpty() && tail.isEmpty()) && DollarAndBlanksOnly(head) && DollarAndBlanksOnly(tail)) {
+    caret = inserted.size();
     return inserted.toString();
-  cents = afterBoxPoint && digits;
+  }
+  if (centsBefore >= 0 && digits) return typedOverCents(centsBefore);
   return head.toString() + inserted.toString() + tail.toString();
 }
 
@@ -448,10 +467,11 @@ class EntryRule : public QValidator {
     else if (boxPoint_ >= replacedEnd) pointAfter += inserted.size() - (replacedEnd - start);
     if (amount_ && !inserted.isEmpty()) {
       bool cents = false;
+      qsizetype caret = pos;
       const QString meant =
           AmountEntryMeant(QStringView(before_).left(start), QStringView(before_).mid(start, replacedEnd - start),
                            inserted, QStringView(before_).right(tail), emptyAmountShown_,
-                           boxPoint_ >= 0 && boxPoint_ < start, cents);
+                           boxPoint_ >= 0 && boxPoint_ < start ? start - boxPoint_ - 1 : -1, cents, caret);
       if (meant != input) {
         if (limit_ > 0 && meant.size() > limit_) {
           Refuse(meant);
@@ -463,8 +483,9 @@ class EntryRule : public QValidator {
         else boxPoint_ = -1;
         Accepted(true);
         putMeant_ = true;
+        meantCaret_ = int(caret);
         input = meant;
-        pos = int(meant.size());
+        pos = int(caret);
         return Acceptable;
       }
       if (cents) centsTyped = true;
@@ -561,6 +582,7 @@ class EntryRule : public QValidator {
     box_->setText(before_);
     box_->selectAll();
     box_->insert(meant);
+    box_->setCursorPosition(meantCaret_);
     replaying_ = false;
   }
 
@@ -623,6 +645,7 @@ class EntryRule : public QValidator {
   };
   std::optional<LeftAs> leftAs_;  // as the focus went to another window or a menu
   mutable bool putMeant_ = false;  // the edit under way went in in its meant form
+  mutable int meantCaret_ = 0;     // where its caret stands: after the entry
   bool replaying_ = false;  // that entry is being made again as an edit to undo
   bool typing_ = false;  // the edit under way comes from a typed character
   mutable bool pending_ = false;  // a refused entry not yet told
@@ -1482,6 +1505,24 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
       cb->setFocusPolicy(Qt::StrongFocus);
       cb->setInsertPolicy(QComboBox::NoInsert);
       cb->setEditText(cap);
+      // What the user leaves typed in the list that names one of its items
+      // (in any letter case, or the start of that item alone) is that item;
+      // any other text stays as typed, for its reader to name.
+      QObject::connect(cb->lineEdit(), &QLineEdit::editingFinished, cb, [cb] {
+        const QString typed = cb->currentText();
+        if (typed.isEmpty() || cb->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
+        int named = -1;
+        for (int i = 0; i < cb->count(); ++i) {
+          if (!cb->itemText(i).startsWith(typed, Qt::CaseInsensitive)) continue;
+          if (cb->itemText(i).compare(typed, Qt::CaseInsensitive) == 0) {
+            named = i;
+            break;
+          }
+          if (named >= 0) return;  // the start of two items
+          named = i;
+        }
+        if (named >= 0) cb->setEditText(cb->itemText(named));
+      });
       QObject::connect(cb, &QComboBox::activated, cb, [c](int) { c->RunClick(); });
       QObject::connect(cb, &QComboBox::editTextChanged, cb, [c](const QString&) { c->RunChange(); });
       w = cb;

@@ -120,10 +120,34 @@ bool IsKeyboardsOwnKey(const QKeyEvent* e) {
   }
 }
 
+// The drop-down list the user may type in that the widget is (the keys go
+// to the list, which hands them to its own box), or whose own box it is.
+const QComboBox* TypedList(const QWidget* w) {
+  const auto* list = qobject_cast<const QComboBox*>(w);
+  if (!list && qobject_cast<const QLineEdit*>(w)) list = qobject_cast<const QComboBox*>(w->parentWidget());
+  return list && list->isEditable() && list->lineEdit() ? list : nullptr;
+}
+
+// Whether a drop-down list takes `typed` into its own box: only as the start
+// of one of its items (the first letters of "As Amount"), whatever letter
+// case; a list without items takes any text, and any other widget too.
+bool ListTakesTyped(const QWidget* w, const QString& typed) {
+  const QComboBox* list = TypedList(w);
+  if (!list || list->count() == 0) return true;
+  const QLineEdit* e = list->lineEdit();
+  QString text = e->text();
+  if (e->hasSelectedText()) text.replace(e->selectionStart(), e->selectedText().size(), typed);
+  else text.insert(e->cursorPosition(), typed);
+  for (int i = 0; i < list->count(); ++i)
+    if (list->itemText(i).startsWith(text, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
 // Whether the widget with the focus takes `typed` as the user types it: a
-// box the user may type in (a drop-down list's own box among them), or a
-// list one of whose items it picks.
+// box the user may type in (a drop-down list's own box as far as the start
+// of one of its items), or a list one of whose items it picks.
 bool TakesTyped(const QWidget* w, const QString& typed) {
+  if (TypedList(w)) return ListTakesTyped(w, typed);
   if (const auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
   if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) return !e->isReadOnly();
   if (const auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
@@ -367,6 +391,22 @@ Control* Form::Find(const QString& name, int index) {
   for (auto it = lo; it != hi; ++it)
     if (it->second->Index() == index) return it->second;
   return nullptr;
+}
+
+Control* Form::FindListed(const char* n) {
+  const QString name = QLatin1String(n);
+  const qsizetype open = name.indexOf(QLatin1Char('('));
+  return open < 0 ? Find(name) : Find(name.left(open), name.mid(open + 1, name.size() - open - 2).toInt());
+}
+
+void Form::SetTabOrder(std::span<const char* const> names) {
+  QWidget* previous = nullptr;
+  for (const char* n : names) {
+    Control* c = FindListed(n);
+    if (!c || !c->widget()) continue;
+    if (previous) QWidget::setTabOrder(previous, c->widget());
+    previous = c->widget();
+  }
 }
 
 Control& Form::C(const QString& name, int index) {
@@ -773,10 +813,14 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
         if (ascii && ctl->KeyPress) ctl->KeyPress(ascii);
         if (ascii == 0) return true;  // the key was swallowed
         if (ascii != original && ascii >= 32) {
-          insertText(w, QString(QChar(ascii)));
+          if (ListTakesTyped(w, QString(QChar(ascii)))) insertText(w, QString(QChar(ascii)));
           return true;
         }
         if (StrayFigureKey(w, ctl, ke, true)) return true;
+        // Any other character that starts none of a list's items goes in
+        // nowhere, as a drop-down list passes over a letter none of its
+        // items begins with.
+        if (text[0].isPrint() && !ListTakesTyped(w, text)) return true;
       }
       // Enter presses the command button that has the focus, as Space does.
       if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && ctl->kind() == CtlKind::Button) {

@@ -33,6 +33,12 @@ class Form : public QWidget {
   Control& C(const QString& name, int index = -1);
   Control* Find(const QString& name, int index = -1);
   bool Exists(const QString& name, int index = -1) { return Find(name, index) != nullptr; }
+  // A control by its name as a list gives it: an element of a control array
+  // with its index, "Child(0)".
+  Control* FindListed(const char* name);
+  // The Tab key goes through the controls listed, in turn; the window's
+  // other controls keep their places in its chain.
+  void SetTabOrder(std::span<const char* const> names);
 
   // Window geometry in twips.
   float Left() const { return left_; }
@@ -107,6 +113,9 @@ class Form : public QWidget {
   // showing starts on the first box, as a new copy's does; only a box the
   // user went to since this showing began keeps it.
   void FocusFirstEntryBoxOnOpening();
+  // Whether the window is being shown anew (from its showing until
+  // FocusFirstEntryBoxOnOpening), not come back to from another window.
+  bool ShownAnew() const { return openedAnew_; }
 
   // Form events, overridden by windows that handle them.
   virtual void Form_Load() {}

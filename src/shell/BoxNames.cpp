@@ -1,7 +1,9 @@
 #include "shell/BoxNames.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include <QPointF>
 #include <QStringList>
@@ -224,14 +226,131 @@ BoxCaptions CaptionsOfBox(const Control& box) {
   return out;
 }
 
+namespace {
+
+// The words a choice, check box, button or list shows as its own: its
+// caption, or a list's the label on its row.
+QString OwnWords(const Control& c) {
+  if (c.kind() == CtlKind::Combo || c.kind() == CtlKind::List) return CaptionsOfBox(c).row;
+  return CaptionWords(c.Caption());
+}
+
+bool NamedByOwnWords(const Control& c) {
+  switch (c.kind()) {
+    case CtlKind::Option: case CtlKind::Check: case CtlKind::Button: case CtlKind::Combo: case CtlKind::List:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The words of the row a control stands on (a label on its left) or, for a
+// check box drawn just under a row of boxes (a business's "Service Trade"
+// check box under its row), that row's words.
+QString RowWords(const Control& c) {
+  const Form* form = c.form();
+  if (!form) return {};
+  const QPointF at = PlaceInWindow(c);
+  const float top = at.y(), bottom = at.y() + c.DesignHeight(), middle = (top + bottom) / 2;
+  const Control* left = nullptr;
+  const Control* over = nullptr;
+  float leftRight = 0, overBottom = 0;
+  for (const auto& cp : form->Controls()) {
+    const Control& o = *cp;
+    if (&o == &c || o.TabPage() != c.TabPage()) continue;
+    const QPointF oat = PlaceInWindow(o);
+    const float oTop = oat.y(), oBottom = oat.y() + o.DesignHeight(), oMiddle = (oTop + oBottom) / 2;
+    if (o.kind() == CtlKind::Label && HasCaptionWords(o.Caption()) && Encloses(o.Container(), c) &&
+        oat.x() + o.DesignWidth() <= at.x() + 15 &&
+        ((oMiddle >= top && oMiddle <= bottom) || (middle >= oTop && middle <= oBottom))) {
+      if (!left || oat.x() + o.DesignWidth() > leftRight) {
+        left = &o;
+        leftRight = oat.x() + o.DesignWidth();
+      }
+    }
+    if (c.kind() == CtlKind::Check && o.kind() == CtlKind::TextBox && o.Number() != NumberKind::None && oBottom <= top + 15 &&
+        top - oBottom <= 60 && oat.x() < at.x() + c.DesignWidth() && at.x() < oat.x() + o.DesignWidth()) {
+      if (!over || oBottom > overBottom) {
+        over = &o;
+        overBottom = oBottom;
+      }
+    }
+  }
+  if (left) return CaptionWords(left->Caption());
+  return over ? CaptionsOfBox(*over).row : QString();
+}
+
+// The caption of the innermost captioned frame that holds the control but
+// not every one of `others`: where the control stands among them.
+QString FrameWords(const Control& c, const std::vector<const Control*>& others) {
+  for (const Control* k = c.Container(); k; k = k->Container()) {
+    if (!HasCaptionWords(k->Caption())) continue;
+    const bool holdsAll = std::all_of(others.begin(), others.end(), [k](const Control* o) { return Encloses(k, *o); });
+    if (!holdsAll) return CaptionWords(k->Caption());
+  }
+  return {};
+}
+
+// Controls of the box's kind and window shown together with it whose words
+// are the same.
+std::vector<const Control*> SharingWords(const Control& c, const QString& words) {
+  std::vector<const Control*> out;
+  if (!c.form()) return out;
+  for (const auto& cp : c.form()->Controls()) {
+    const Control& o = *cp;
+    if (&o == &c || o.kind() != c.kind() || o.TabPage() != c.TabPage() || o.Visible() != c.Visible()) continue;
+    if (OwnWords(o) == words) out.push_back(&o);
+  }
+  return out;
+}
+
+// What tells a choice, check box, button or list apart from those of its
+// window that show the same words: the row it stands on or under, then
+// where it stands among the frames, then its order from the top; empty for
+// one alone with its words.
+QString WhichOne(const Control& c, const QString& words) {
+  std::vector<const Control*> sharing = SharingWords(c, words);
+  if (sharing.empty()) return {};
+  QStringList which;
+  // Lists are named by the words of their row already.
+  const bool list = c.kind() == CtlKind::Combo || c.kind() == CtlKind::List;
+  const QString row = list ? QString() : RowWords(c);
+  if (!row.isEmpty()) which << row;
+  if (!list) std::erase_if(sharing, [&](const Control* o) { return RowWords(*o) != row; });
+  if (!sharing.empty()) {
+    std::vector<const Control*> all = sharing;
+    all.push_back(&c);
+    const QString frame = FrameWords(c, all);
+    if (!frame.isEmpty()) which << frame;
+    std::erase_if(sharing, [&](const Control* o) { return FrameWords(*o, all) != frame; });
+  }
+  if (!sharing.empty()) {
+    const QPointF at = PlaceInWindow(c);
+    int before = 0;
+    for (const Control* o : sharing) {
+      const QPointF oat = PlaceInWindow(*o);
+      if (oat.y() < at.y() || (oat.y() == at.y() && oat.x() < at.x())) ++before;
+    }
+    which << QString::number(before + 1);
+  }
+  return which.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 QString BoxCalled(const Control& box, const QString& window) {
   const QString of = QStringLiteral(" Of ") + window;
-  if (box.kind() == CtlKind::Option || box.kind() == CtlKind::Check || box.kind() == CtlKind::Button) {
-    const QString caption = CaptionWords(box.Caption());
-    const QString kind = box.kind() == CtlKind::Option ? QStringLiteral("Choice")
+  if (NamedByOwnWords(box)) {
+    const QString words = OwnWords(box);
+    const QString kind = box.kind() == CtlKind::Option  ? QStringLiteral("Choice")
                          : box.kind() == CtlKind::Check ? QStringLiteral("Check Box")
-                                                        : QStringLiteral("Button");
-    if (!caption.isEmpty()) return QStringLiteral("The \"%1\" %2").arg(caption, kind) + of;
+                         : box.kind() == CtlKind::Button ? QStringLiteral("Button")
+                                                         : QStringLiteral("List");
+    if (!words.isEmpty()) {
+      const QString which = WhichOne(box, words);
+      return QStringLiteral("The \"%1\" %2").arg(words, kind) +
+             (which.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(which)) + of;
+    }
   }
   // A tab control by the page it shows.
   if (const QTabBar* bar = box.kind() == CtlKind::Tab && box.widget() ? box.widget()->findChild<const QTabBar*>() : nullptr) {
@@ -261,7 +380,7 @@ QString BoxCalled(const Control& box, const QString& window) {
       const bool row = o2.y() < at.y() + box.DesignHeight() && o2.y() + other.DesignHeight() > at.y();
       if (!sibling && !column && !row) continue;
       const BoxCaptions o = CaptionsOfBox(other);
-      if (o.row != words.row || o.column != words.column || o.unit != words.unit) continue;
+      if (o.row != words.row || o.column != words.column) continue;
       ++sharing;
       if (sibling) {
         if (other.Index() < box.Index()) ++before;

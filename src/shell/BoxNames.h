@@ -29,8 +29,13 @@ BoxCaptions CaptionsOfBox(const class Control& box);
 // (describe)" line) takes the words of the row it continues; an option or
 // check box is named by its own caption (`The "Children are in Shared
 // Possession" Choice Of ...`), and so is a command button (`The "Calculate"
-// Button Of ...`); a tab control by the page it shows (`The "Deductions"
-// Tab Of ...`). `window` names the window ("The
+// Button Of ...`), a list by the words of its row (`The "State Income Tax"
+// List ...`); one that shares those words with another of its window says
+// which it is: the row it stands on, or a check box the row of boxes it is
+// drawn under, then the frame it stands in, then its order from the top
+// (`The "Service Trade" Check Box (Business A, New Spouse) Of ...`, `The
+// "Single" Choice (Claimant's Income And Tax Status) Of ...`); a tab
+// control by the page it shows (`The "Deductions" Tab Of ...`). `window` names the window ("The
 // Worksheet"); a box without a row is "A Box (Column 1) Of The Worksheet",
 // or "A Box Of ..." without a column.
 QString BoxCalled(const class Control& box, const QString& window);

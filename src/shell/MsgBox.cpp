@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
@@ -164,6 +165,8 @@ int16_t ShowBox(const QString& text, int16_t buttons, const QString& title, bool
     return MsgBoxAnswer;
   }
   const BoxGoesIfStopped goesIfStopped;
+  // The window that asked, to have the keyboard again once the box is gone.
+  const QPointer<QWidget> asking = QApplication::activeWindow();
   Box& box = Forms::Get<Box>();
   ScaleForm(box);
   memory_seams::Reached(memory_seams::Step::MessageWindow);
@@ -236,6 +239,13 @@ int16_t ShowBox(const QString& text, int16_t buttons, const QString& title, bool
   MsgBoxAnswer = 0;
   // A window closed without a button is gone already; make sure no box lingers.
   if (Forms::Loaded<Box>()) Forms::Unload<Box>();
+  // The message took the keyboard from the window that asked, which still
+  // is the program's active window (the box takes no part in that): it has
+  // the keyboard again where the box left it, on the control the asking
+  // code put it on, whether or not the window manager gives it back. Left
+  // with no window of its own, every key typed next went nowhere, and a
+  // box left by Tab was never read.
+  if (asking && asking != &box && asking->isVisible() && QApplication::activeWindow() != asking) asking->activateWindow();
   return answer;
 }
 

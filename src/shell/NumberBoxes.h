@@ -26,9 +26,9 @@
 // Error" names the box, its length and the refused text, the focus back in
 // the box with its text selected. And the message of a figure typed on a
 // control that takes none (a check box the Tab key stopped on between two
-// boxes): `The "Service Trade" Check Box Of The Claimant's Business Income
-// Takes No Figure, So "-2590.30" Was Not Entered.`, the focus back on the
-// control (Form::NamesStrayFigures).
+// boxes): `The "Service Trade" Check Box (Business A) Of The Claimant's
+// Business Income Takes No Figure, So "-2590.30" Was Not Entered.`, the
+// focus back on the control (Form::NamesStrayFigures).
 void InstallAmountEntryRule();
 // The refusal itself, for an amount box: true when its text was refused
 // (its `AmountRestored` has run once the accepted text is back). Its "Entry

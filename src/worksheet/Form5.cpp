@@ -189,6 +189,13 @@ Form5::Form5() : Form(QStringLiteral("Form5"), QStringLiteral("Child Support"), 
   click("QuitProgram", &Form5::QuitProgram_Click);
   click("ClaimCreditButton", &Form5::ClaimCreditButton_Click);
   click("OtherCreditsButton", &Form5::OtherCreditsButton_Click);
+  // As the window shows them, frame by frame: over the results the tax
+  // credits of each party, under them the new nets; then the column beside
+  // them from the top.
+  static const char* const kTabOrder[] = {
+      "ClaimCreditButton", "OtherCreditsButton", "ResetClaimant", "ChangeClaimant", "NewClaimNet", "ResetOther",
+      "ChangeOther", "NewOtherNet", "ClaimantName", "ReturnToDataCommand", "ButtonPlus1", "ApplyLimits", "ApplyDev"};
+  SetTabOrder(kTabOrder);
 
   click("ChangeClaimant", &Form5::ChangeClaimant_Click);
   click("ChangeOther", &Form5::ChangeOther_Click);

@@ -1146,7 +1146,9 @@ TEST_F(CaseFileWindowTest, LaterCopiesWinAndUnusedPositionsChangeNothing) {
 
 TEST_F(CaseFileWindowTest, AStateTaxModeKeepsTheStoredTextAndBoxes) {
   // The stored state tax boxes stay as saved whatever the mode says; only a
-  // mode left empty becomes a rate.
+  // mode left empty becomes a rate. A mode that is neither item opens as
+  // kept, and the child support request names the list and works nothing
+  // out: its box is never read as a yearly amount for it.
   struct Case {
     const char* stored;
     const char* mode;
@@ -1162,6 +1164,14 @@ TEST_F(CaseFileWindowTest, AStateTaxModeKeepsTheStoredTextAndBoxes) {
     EXPECT_EQ(Ctl(*express, "PayerStateTaxCombo").Text(), c.mode);
     EXPECT_EQ(Ctl(*express, "ClaimStateTax").Text(), "$1,235");
     EXPECT_EQ(Ctl(*express, "PayerStateTax").Text(), ".05");
+    messages.clear();
+    express->C(QStringLiteral("ChildSupportButton")).RunClick();
+    if (QLatin1String(c.mode) != QLatin1String("Per Month")) continue;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text.toStdString(),
+              "The \"State Income Tax\" List (Claimant's Income And Tax Status) Of The Express Screen Holds \"Per "
+              "Month\", Which Is Neither \"As Rate\" Nor \"As Amount\". Please Choose One Of Them.");
+    EXPECT_FALSE(Forms::Loaded<Form5>() && Forms::Get<Form5>().isVisible());
   }
 }
 

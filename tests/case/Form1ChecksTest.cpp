@@ -1150,9 +1150,10 @@ TEST_F(Form1ChecksTest, StateTaxAsRateOrAmount) {
     const char* box;
     const char* combo;
     const char* text;
-    const char* message;  // nullptr: accepted; "slip": named by the reader
+    const char* message;  // nullptr: accepted; "slip": named by the reader; "list": the list named
   };
   const char* slip = "slip";
+  const char* list = "list";
   const Case cases[] = {
       {"ClaimStateTax", "As Rate", "0.5", claimRate},     {"ClaimStateTax", "As Rate", "5%", slip},
       {"ClaimStateTax", "As Rate", "-.01", slip},         {"ClaimStateTax", "As Rate", "", claimRate},
@@ -1166,6 +1167,12 @@ TEST_F(Form1ChecksTest, StateTaxAsRateOrAmount) {
       // its cents and no digit past them.
       {"ClaimStateTax", "As Rate", "0.0475", nullptr},    {"ClaimStateTax", "As Amount", "1,500.125", slip},
       {"PayerStateTax", "As Rate", ".0575", nullptr},
+      // Fault mended: a list showing neither item (a figure typed there, a
+      // text a case file kept) made its box a yearly amount. It is named
+      // before its box is read: "0.0475" is no slip of an amount.
+      {"ClaimStateTax", "1500", "$1,500", list},          {"ClaimStateTax", "1500", "0.0475", list},
+      {"PayerStateTax", "Per Month", ".05", list},        {"PayerStateTax", "", ".05", list},
+      {"PayerStateTax", "as amount", "2,400", list},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.combo + " [" + c.text + "]");
@@ -1180,6 +1187,16 @@ TEST_F(Form1ChecksTest, StateTaxAsRateOrAmount) {
     if (c.message == slip) {
       EXPECT_EQ(form->CheckDataEntry1(), 1);
       EXPECT_TRUE(OneSlipNamed(c.box, -1, QString::fromLatin1(c.text)));
+    } else if (c.message == list) {
+      const bool claimant = QString::fromLatin1(c.box).startsWith(QLatin1String("Claim"));
+      EXPECT_EQ(form->CheckDataEntry1(), 1);
+      EXPECT_TRUE(OneMessage(QStringLiteral("The \"State Income Tax\" List (%1 Income And Tax Status) Of The Express "
+                                            "Screen Holds \"%2\", Which Is Neither \"As Rate\" Nor \"As Amount\". "
+                                            "Please Choose One Of Them.")
+                                 .arg(claimant ? QStringLiteral("Claimant's") : QStringLiteral("Other Party's"),
+                                      QLatin1String(c.combo)),
+                             0, kError));
+      EXPECT_TRUE(Focused(claimant ? "ClaimStateTaxCombo" : "PayerStateTaxCombo"));
     } else if (c.message) {
       EXPECT_EQ(form->CheckDataEntry1(), 1);
       EXPECT_TRUE(OneMessage(QString::fromLatin1(c.message), 0, kError));

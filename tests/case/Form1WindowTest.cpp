@@ -162,11 +162,16 @@ TEST_F(Form1WindowTest, ReadOnlyBoxesAreLockedAndCyanAndLengthsAreLimited) {
 }
 
 TEST_F(Form1WindowTest, TabKeyFollowsTheEntryOrder) {
-  const char* const order[] = {"ClaimantName", "NumChild", "MinChild", "Child0", "Child4",
-                               "ClaimAge", "YrsMarriage", "EdSkillScore", "ClaimGrossInc", "ClaimDepend17",
-                               "ClaimStateTax", "PayGrossInc", "PayerDepend17", "PayerStateTax", "ClaimDayCare",
-                               "ClaimNumCare", "OtherDayCare", "OtherNumCare", "MParentOption", "CustodialOption",
-                               "ClaimHealthCare", "OtherHealthCare", "CurrentMaintTransfer", "CharOption1"};
+  // As the window shows them, frame by frame from the top: the case status,
+  // the custody, the day care, each party's income and tax status, the
+  // health care, the transfers, the caregiver.
+  const char* const order[] = {"ClaimantName", "NumChild", "MinChild", "Child0", "Child4", "MParentOption",
+                               "ClaimAge", "YrsMarriage", "EdSkillScore", "RunWaWs", "CustodialOption",
+                               "ClaimDayCare", "ClaimNumCare", "OtherDayCare", "OtherNumCare", "ClaimSingle",
+                               "ClaimGrossInc", "ClaimDepend17", "ClaimStateTaxCombo", "ClaimStateTax",
+                               "EnterClaimIncome", "PayerSingle", "PayGrossInc", "PayerDepend17",
+                               "PayerStateTaxCombo", "PayerStateTax", "ClaimHealthCare", "OtherHealthCare",
+                               "CurrentMaintTransfer", "OptionTaxedToPayer", "Clear", "CharOption1"};
   std::vector<QWidget*> wanted;
   for (const char* n : order) {
     const QString s = QLatin1String(n);
@@ -195,21 +200,23 @@ TEST_F(Form1WindowTest, TabKeyFollowsTheEntryOrder) {
 // 16" made 3 born and 2 minors aged 9 and 16, and with 4, 9 and 16 the minors
 // were refused as more than the children born. The keys as the user types
 // them, on a new window and on one Clear Data emptied: after the name come
-// the children born, the minors and the five ages, then the claimant's age
-// (five ages typed, the sixth figure is the claimant's age, not lost on the
-// option either); Shift+Tab goes back the same way. The column option has
-// its stop among the window's options, after the entries.
+// the children born, the minors and the five ages, then the worksheet
+// column's choice drawn under them (a figure typed there is named, never
+// lost), then the claimant's age; Shift+Tab goes back the same way.
 TEST_F(Form1WindowTest, FiguresTypedByTabFromTheCaseNameGoWhereTyped) {
   struct Row {
     bool clearedFirst;
     QStringList keys;  // each typed after a Tab; "" a Tab alone
     QStringList ages;  // the five age boxes afterwards
     const char* claimAge;
+    const char* told;  // the message, if any
   };
   const Row rows[] = {
-      {false, {"3", "3", "2", "9", "16"}, {"2", "9", "16", "", ""}, ""},
-      {true, {"3", "3", "4", "9", "16", "", "", "40"}, {"4", "9", "16", "", ""}, "40"},
-      {true, {"5", "5", "4", "9", "16", "12", "7", "40"}, {"4", "9", "16", "12", "7"}, "40"},
+      {false, {"3", "3", "2", "9", "16"}, {"2", "9", "16", "", ""}, "", nullptr},
+      {true, {"3", "3", "4", "9", "16", "", "", "", "40"}, {"4", "9", "16", "", ""}, "40", nullptr},
+      {true, {"5", "5", "4", "9", "16", "12", "7", "", "40"}, {"4", "9", "16", "12", "7"}, "40", nullptr},
+      {true, {"5", "5", "4", "9", "16", "12", "7", "40"}, {"4", "9", "16", "12", "7"}, "",
+       "The \"Column 2\" Choice Of The Express Screen Takes No Figure, So \"40\" Was Not Entered."},
   };
   CaseState::RecordFreshStart();
   for (const Row& row : rows) {
@@ -233,7 +240,7 @@ TEST_F(Form1WindowTest, FiguresTypedByTabFromTheCaseNameGoWhereTyped) {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
-    EXPECT_TRUE(MessageTexts().isEmpty()) << MessageTexts().join(" / ").toStdString();
+    EXPECT_EQ(MessageTexts(), row.told ? QStringList{QLatin1String(row.told)} : QStringList());
     EXPECT_EQ(c("ClaimantName").Text(), "Ames v. Ames");
     EXPECT_EQ(c("NumChild").Text(), row.keys[0]);
     EXPECT_EQ(c("MinChild").Text(), row.keys[1]);
@@ -241,9 +248,11 @@ TEST_F(Form1WindowTest, FiguresTypedByTabFromTheCaseNameGoWhereTyped) {
     EXPECT_EQ(c("ClaimAge").Text(), row.claimAge);
     EXPECT_TRUE(Selected("MParentOption"));  // "Column 2", as it was
     // Back from the claimant's age to the case name.
-    if (row.keys.size() < 8) continue;
+    if (row.keys.size() < 9) continue;
     ASSERT_EQ(QApplication::focusWidget(), c("YrsMarriage").widget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), c("MParentOption").widget());
     for (int i = 4; i >= 0; --i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
       EXPECT_EQ(QApplication::focusWidget(), c("Child", i).widget()) << i;
@@ -253,12 +262,6 @@ TEST_F(Form1WindowTest, FiguresTypedByTabFromTheCaseNameGoWhereTyped) {
       EXPECT_EQ(QApplication::focusWidget(), c(box).widget()) << box;
     }
   }
-  // The column option's own stop: after the last entry, before the custody.
-  c("OtherNumCare").SetFocus();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), c("MParentOption").widget());
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), c("CustodialOption").widget());
 }
 
 // --- Numbers of children and the custody layout ----------------------------------
@@ -780,12 +783,13 @@ TEST_F(Form1WindowTest, TypedNumbersAndClickedOptionsDriveTheLayoutAndTheSplitCo
 TEST_F(Form1WindowTest, ATypedDoubleQuoteBecomesAnApostrophe) {
   QTest::keyClicks(c("ClaimantName").widget(), "Smith \"Jr\"");
   EXPECT_EQ(c("ClaimantName").Text(), "Smith 'Jr'");
-  // In a combo box the keys reach its edit line.
+  // A state tax list takes only the start of one of its items: neither the
+  // apostrophe nor a letter after its item goes in.
   auto* combo = qobject_cast<QComboBox*>(c("ClaimStateTaxCombo").widget());
   ASSERT_NE(combo, nullptr);
   combo->lineEdit()->setCursorPosition(combo->currentText().size());
   QTest::keyClicks(combo->lineEdit(), "\"x");
-  EXPECT_EQ(c("ClaimStateTaxCombo").Text(), "As Rate'x");
+  EXPECT_EQ(c("ClaimStateTaxCombo").Text(), "As Rate");
 }
 
 TEST_F(Form1WindowTest, APastedOrDroppedDoubleQuoteBecomesAnApostropheToo) {

@@ -450,9 +450,7 @@ TEST_F(FinDecCommandsTest, AFileThatIsNotASoundDeclarationChangesNothing) {
       {QByteArray(4096, '\0'), notOne + "It Holds Characters That No Financial Declaration File Holds"},
       {QByteArray("Dear Ann, see you Monday.\r\n"),
        notOne + "It Holds Only 2 Values, Where A Financial Declaration File Holds 239"},
-      {whole.left(whole.indexOf('"' + T("c31p").toLatin1() + '"')) + "\"unbalanced",
-       "It Ends Early: It Stops Inside The Text Of The \"Income from business\" Box (You) Of The Financial "
-       "Declaration"},
+      {whole.left(whole.indexOf(a31p)) + "\"unbalanced", "It Ends Early: It Stops Inside The Text Of " + wage},
       {nul, notOne + "It Holds Characters That No Financial Declaration File Holds"},
       {whole.left(whole.indexOf(",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",") + 6),  // ends inside a segment
        "It Ends Early: It Stops After 199 Of The 239 Values Of A Financial Declaration File, So Part Of The "

@@ -72,19 +72,25 @@ TEST_F(Form12WindowTest, EveryBoxIsOnTheSheetInTabOrder) {
     if (c->kind() == CtlKind::TextBox || c->kind() == CtlKind::Check || c->kind() == CtlKind::Option)
       order << c->Name();
   ASSERT_EQ(order.size(), 217);
-  EXPECT_EQ(order.mid(0, 14), QStringList({"County", "No", "Petit", "petit2", "Respond", "Respond2", "Nameof", "a1",
-                                           "b1", "c1", "d1", "e1", "a21", "a22"}));
-  EXPECT_EQ(order.mid(14, 3), QStringList({"X23a", "X23b", "b23"}));
-  EXPECT_EQ(order.mid(order.indexOf("h511") - 5, 17),
-            QStringList({"g511c", "g511d", "g511b", "g511l", "g511m", "h511", "a61", "a62", "a63", "a64", "a65",
-                         "Other2", "Other3", "Other4", "Other5", "Other6", "FDMother"}));
-  EXPECT_EQ(order.mid(order.indexOf("a510c"), 5), QStringList({"a510c", "a510d", "a510b", "a510l", "b510c"}));
-  EXPECT_EQ(order.mid(order.indexOf("a58"), 7), QStringList({"a58", "a58o", "b58", "b58o", "c58", "d58", "a59"}));
-  EXPECT_EQ(order.mid(order.indexOf("FDRespond") + 1),
-            QStringList({"d31", "e132r", "e132p", "a45", "e36", "d36", "b35r", "b35p", "b35a", "a35a", "c35r", "c35p",
-                         "g51", "e51", "e58", "c58o", "b63", "Name1", "b33p", "b33r", "c33p", "c33r", "d56", "c56",
-                         "b56", "a56", "d53o", "f52o", "a66", "d31pCurrent", "d31rCurrent", "f32rCurrent",
-                         "f32pCurrent"}));
+  // As the sheet shows them: line by line from the top, each line from the
+  // left; the declarant's choices beside the caption's parties, the
+  // education (which stands above the job) before the job, the check boxes
+  // on the lines of their dates, and the lines that came with later
+  // editions where they stand.
+  EXPECT_EQ(order.mid(0, 16), QStringList({"County", "No", "Petit", "petit2", "FDMother", "FDFather", "FDPetit",
+                                           "FDRespond", "Respond", "Respond2", "Name1", "Nameof", "a22", "a21",
+                                           "X23a", "b23"}));
+  EXPECT_EQ(order.mid(order.indexOf("c31p"), 8),
+            QStringList({"c31p", "c31r", "d31", "d31p", "d31r", "d31pCurrent", "d31rCurrent", "e31p"}));
+  EXPECT_EQ(order.mid(order.indexOf("e32p"), 8),
+            QStringList({"e32p", "e32r", "e132p", "e132r", "f32p", "f32r", "f32pCurrent", "f32rCurrent"}));
+  EXPECT_EQ(order.mid(order.indexOf("g511d"), 13),
+            QStringList({"g511d", "g511c", "g511b", "g511l", "g511m", "h511", "a65", "Other2", "Other3", "Other4",
+                         "Other5", "Other6", "a61"}));
+  EXPECT_EQ(order.back(), "a66");
+  EXPECT_EQ(order.mid(order.indexOf("a510d"), 5), QStringList({"a510d", "a510c", "a510b", "a510l", "b510d"}));
+  EXPECT_EQ(order.mid(order.indexOf("a58"), 9),
+            QStringList({"a58", "a58o", "b58", "b58o", "c58", "c58o", "e58", "d58", "a59"}));
 }
 
 // Fault mended: the declaration's amount boxes took 1e39 as typed or pasted,

@@ -482,13 +482,16 @@ TEST_F(BusinessWindowTest, TheCaretStandsAfterTheCurrencySignAlsoWhenTabbedInto)
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
 }
 
-// Fault mended: Tab after a business's assets stops on the next business's
-// "Service Trade" check box, which takes no figure; a loss typed there went
-// in nowhere without a word, and the figures typed after it each landed a
-// box further on. Both windows, by Tab alone from the box they open on, in
-// the monthly figures they open with: the figure typed on the check box is
-// named with the box and the figure, the focus stays there, the check box
-// stays clear, and the figures typed once the user goes on land where typed.
+// Fault mended: each "Service Trade" check box is drawn under its business's
+// row, but Tab after Business A's assets stopped on Business B's, whose
+// figure typed there went in nowhere without a word while the figures typed
+// after it each landed a box further on (and Space there marked Business B).
+// Both windows, by Tab alone from the box they open on, in the monthly
+// figures they open with: after Business A's boxes comes Business A's check
+// box, a figure typed there is named with the box and the figure, the focus
+// stays there and the check box stays clear; Space marks Business A, and
+// Shift+Tab from Business B's first box comes back to it; the figures typed
+// once the user goes on land where typed.
 TEST_F(BusinessWindowTest, AFigureTypedOnAServiceTradeCheckBoxByTabIsNamedAndNothingShifts) {
   struct Row {
     BusinessWindow* window;
@@ -521,17 +524,27 @@ TEST_F(BusinessWindowTest, AFigureTypedOnAServiceTradeCheckBoxByTabIsNamedAndNot
     type(QStringLiteral("4000||1500|12000|-2590.30"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text.toStdString(),
-              std::string("The \"Service Trade\" Check Box Of ") + r.called +
+              std::string("The \"Service Trade\" Check Box (Business A) Of ") + r.called +
                   " Takes No Figure, So \"-2590.30\" Was Not Entered.");
-    EXPECT_EQ(f.focusWidget(), f.C("BTrade", 0).widget());
+    EXPECT_EQ(f.focusWidget(), f.C("ATrade", 0).widget());
+    EXPECT_EQ(f.C("ATrade", 0).Value(), 0);
     EXPECT_EQ(f.C("BTrade", 0).Value(), 0);
-    // On from the check box, once the message is closed: the loss, none not
-    // qualified, the W-2 wages.
+    // Space there marks Business A as a service trade.
     QApplication::setActiveWindow(&f);
     QApplication::processEvents();
+    QTest::keyClick(f.focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(f.C("ATrade", 0).Value(), 1);
+    EXPECT_EQ(f.C("BTrade", 0).Value(), 0);
+    // On from the check box: the loss, none not qualified, the W-2 wages;
+    // and back by Shift+Tab from Business B's first box to Business A's
+    // check box.
     QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(f.focusWidget(), f.C("BWages", 0).widget());
     type(QStringLiteral("-2590.30||6800"));
     EXPECT_EQ(messages.size(), 1u);
+    f.C("BWages", 0).SetFocus();
+    QTest::keyClick(f.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(f.focusWidget(), f.C("ATrade", 0).widget());
     EXPECT_EQ(Text(f, "AWages", 0), "$ 4,000.00");
     EXPECT_EQ(Text(f, "ANot", 0), "$ .00");
     EXPECT_EQ(Text(f, "AW2", 0), "$ 1,500.00");

@@ -1,5 +1,8 @@
 // The imputation window: the minimum wage and median lookups, what closing
 // writes for each option, and the worksheet-parent wording.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QTimer>
 #include <cmath>
 #include <functional>
@@ -12,6 +15,7 @@
 #include "income/IncomeWindows.h"
 #include "income/PartyIncomeBlock.h"
 #include "platform/Convert.h"
+#include "shell/Startup.h"
 
 namespace {
 
@@ -331,6 +335,97 @@ TEST_F(ImputeWindowTest, AnUnknownPartyChangesNothing) {
   OpenImputeWindow("Claimant");
   EXPECT_EQ(PartyIncome.ClaimEarnedIncome, 10);
   EXPECT_EQ(PartyIncome.ClaimImputed, "Not Imputed");
+}
+
+}  // namespace
+
+namespace {
+
+// Fault mended: an income window in yearly figures came back from Impute
+// Income in monthly figures, a correction in progress converted with it
+// ("$ 24,000.1" became "$ 2,000.01", and the "5" typed next "$ 2,000.015",
+// refused), so a user typing on in yearly figures typed them twelve times
+// too large. A window's period is changed only by the user. A case worked
+// by hand in yearly figures, Impute Income opened midway by its menu and
+// closed by its close box: the window comes back yearly with the
+// correction as left, and "5" makes $24,000.15; interest of $1,200 a year
+// is typed on; then a minimum wage imputation (Washington, $13.50 an hour
+// of a 40-hour week: 13.50 x 40 x 365 / 84 = $2,346.43 a month, $28,157.14
+// a year) comes in yearly figures too. Closed, the window hands over
+// $28,157.14 + $1,200.00 = $29,357.14 a year, $2,446 a month on the
+// express window.
+TEST_F(ImputeWindowTest, AWindowInYearlyFiguresStaysYearlyWithItsCorrectionAcrossImputeIncome) {
+  LayoutStartupForms();
+  Form13& income = Forms::Get<Form13>();
+  income.Show();
+  QApplication::setActiveWindow(&income);
+  QCoreApplication::processEvents();
+  income.C(QStringLiteral("Yearly")).action()->trigger();  // the Entry Time Period menu
+  ASSERT_TRUE(income.C(QStringLiteral("Yearly")).Checked());
+  Control& wages = income.C(QStringLiteral("ClaimEarned"));
+  auto* edit = qobject_cast<QLineEdit*>(wages.widget());
+  ASSERT_TRUE(edit);
+  wages.SetFocus();
+  QCoreApplication::processEvents();
+  QTest::keyClicks(edit, QStringLiteral("24000.10"));
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(wages.Text(), QStringLiteral("$ 24,000.10"));
+  // A click at the end of the figure, and Backspace: a correction in progress.
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(edit->hasFocus());
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  ASSERT_EQ(wages.Text(), QStringLiteral("$ 24,000.1"));
+
+  // Impute Income by its menu, closed by its close box as it opened.
+  QStringList shown;
+  QTimer::singleShot(0, [&shown] {
+    if (auto* impute = qobject_cast<Form*>(QApplication::activeModalWidget())) {
+      shown << impute->Name();
+      QApplication::setActiveWindow(impute);
+      impute->close();
+    }
+  });
+  QMenuBar* bar = income.menuBar();
+  QAction* impute = income.C(QStringLiteral("Impute")).action();
+  ASSERT_TRUE(bar && impute);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(impute).center());
+  EXPECT_EQ(shown, QStringList{QStringLiteral("Form11")});
+  QApplication::setActiveWindow(&income);  // as the window manager gives it back
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(income.C(QStringLiteral("Yearly")).Checked());
+  EXPECT_EQ(income.C(QStringLiteral("TimeLabel")).Caption(), QStringLiteral("YEARLY"));
+  ASSERT_TRUE(edit->hasFocus());
+  EXPECT_EQ(wages.Text(), QStringLiteral("$ 24,000.1"));
+  EXPECT_EQ(edit->cursorPosition(), 10);
+  messages.clear();
+  QTest::keyClicks(edit, QStringLiteral("5"));
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(wages.Text(), QStringLiteral("$ 24,000.15"));
+  Control& interest = income.C(QStringLiteral("ClaimST"));
+  interest.SetFocus();
+  QCoreApplication::processEvents();
+  QTest::keyClicks(interest.widget(), QStringLiteral("1200"));
+  QTest::keyClick(interest.widget(), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(income.C(QStringLiteral("ClaimTotal")).Text(), QStringLiteral("$ 25,200.15"));
+
+  // The minimum wage imputed comes in the window's yearly figures.
+  Impute("Claimant", [](Form11& f) { Choose(f, "WageImpute"); });
+  QApplication::setActiveWindow(&income);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(income.C(QStringLiteral("Yearly")).Checked());
+  EXPECT_EQ(wages.Text(), QStringLiteral("$ 28,157.14"));
+  EXPECT_EQ(income.C(QStringLiteral("ClaimTotal")).Text(), QStringLiteral("$ 29,357.14"));
+  income.ExitOut_Click();
+  EXPECT_FALSE(income.isVisible());
+  EXPECT_DOUBLE_EQ(PartyIncome.ClaimEarnedIncome, 28157.14);
+  EXPECT_DOUBLE_EQ(PartyIncome.ClaimGrossIncome, 29357.14);
+  EXPECT_EQ(Forms::Get<Form1>().C(QStringLiteral("ClaimGrossInc")).Text(), QStringLiteral("$ 2,446"));
 }
 
 }  // namespace

@@ -292,24 +292,25 @@ TEST_F(ActivationTest, TheCloseOfTheBusinessWindowActivatesTheIncomeWindowAndAno
   EXPECT_EQ(Form::ActiveForm(), &income);
 
   // The user works weekly, goes to another application and comes back.
-  income.Weekly_Click();
+  income.C(QStringLiteral("Weekly")).RunClick();
   QApplication::setActiveWindow(nullptr);
   QApplication::setActiveWindow(&income);
   QEvent change(QEvent::ActivationChange);
   QApplication::sendEvent(&income, &change);
   EXPECT_EQ(income.CheckedPeriod(), IncomePeriod::Weekly);
 
-  // The business window, opened from it and closed, hands the activation back.
+  // The business window, opened from it and closed, hands the activation
+  // back; the window is in the period the user left it in (the business
+  // window's close made it yearly to hand its income over).
   Form26& business = Forms::Get<Form26>();
   QTimer::singleShot(0, &business, [&business] { business.ExitOut_Click(); });
   income.Business_Click();
   EXPECT_FALSE(business.isVisible());
   EXPECT_EQ(Form::ActiveForm(), &income);
-  EXPECT_EQ(income.CheckedPeriod(), IncomePeriod::Monthly);
+  EXPECT_EQ(income.CheckedPeriod(), IncomePeriod::Weekly);
 
   // A message box takes no part: the window that asked stays active and is
   // not activated again once the box is answered.
-  income.Weekly_Click();
   ShowMsgBox(QStringLiteral("Note"), 0, QStringLiteral("Note"));
   EXPECT_EQ(Form::ActiveForm(), &income);
   EXPECT_EQ(income.CheckedPeriod(), IncomePeriod::Weekly);

@@ -297,12 +297,13 @@ TEST(Controls, AnAmountBoxTakesAPasteWhereverTheCaretStandsWithinItsLength) {
 }
 
 // Digits put after the point of the figure an amount box held are its
-// cents, the box's empty amount or a filled figure alike: a third one is
+// cents, the box's empty amount or a filled figure alike: each takes the
+// place of the cent it is typed over, and one typed past the two cents is
 // told (CentsTypedPastTwo, which the box's reader names), never read as
-// cents with the zeros after it dropped. The point is the figure's: the
-// program's, the one the box held as the user came to it (not as a window
-// or menu came back), or one an undo put back; a point the entry brings
-// with it is the entry's, whose zeros change nothing.
+// cents with the rest dropped. The point is the figure's: the program's,
+// the one the box held as the user came to it (not as a window or menu came
+// back), or one an undo put back; a point the entry brings with it is the
+// entry's, whose zeros change nothing.
 TEST(Controls, DigitsTypedAfterTheFiguresPointAreItsCentsWhileThatPointStays) {
   const CtlSpec design[] = {
       {.kind = CtlKind::TextBox, .name = "Money", .left = 100, .top = 100, .width = 1500, .height = 300,
@@ -327,10 +328,19 @@ TEST(Controls, DigitsTypedAfterTheFiguresPointAreItsCentsWhileThatPointStays) {
     bool pastTwo;
   };
   const Case cases[] = {
-      {"$ 1,500.00", 8, "1500", "$ 1,500.150000", true},
+      {"$ 1,500.00", 8, "15", "$ 1,500.15", false},
+      {"$ 1,500.00", 8, "1", "$ 1,500.10", false},
+      {"$ 1,500.00", 9, "5", "$ 1,500.05", false},
+      {"$ 1,500.00", 8, "150", "$ 1,500.150", true},
+      {"$ 1,500.00", 8, "1500", "$ 1,500.1500", true},
       {"$ 1,500.00", 10, "0", "$ 1,500.000", true},
       {"$ 1,500.00", 10, "\b5", "$ 1,500.05", false},
-      {"$ 1,500.00", 8, "15\x7f\x7f", "$ 1,500.15", false},
+      // The caret stands after the cent typed: the next key goes there.
+      {"$ 1,500.00", 8, "1\x7f" "5", "$ 1,500.15", false},
+      {"$ 1,500.00", 8, "1\b2", "$ 1,500.20", false},
+      // A cent deleted: the one typed in its place pushes none out.
+      {"$ 1,862.12", 9, "\b5", "$ 1,862.52", false},
+      {"$ .00", 3, "7", "$ .70", false},
       {"$ .00", 3, "150", "$ .150", true},
       {".50", 3, "0", ".500", true},
       // Before the point: no cents.

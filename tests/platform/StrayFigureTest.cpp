@@ -28,6 +28,12 @@ const CtlSpec kStrayDesign[] = {
     {.kind = CtlKind::List, .name = "Counts", .left = 3400, .top = 1400, .width = 1500, .height = 600},
     {.kind = CtlKind::Check, .name = "Taken", .left = 100, .top = 2200, .width = 1500, .height = 255,
      .caption = "Takes Its Own Digits"},
+    // Drop-down lists the user may type in: one of words, one of bands of
+    // ages that figures begin.
+    {.kind = CtlKind::Combo, .name = "Mode", .left = 1800, .top = 2100, .width = 1500, .height = 315,
+     .caption = "As Rate"},
+    {.kind = CtlKind::Combo, .name = "Band", .left = 3400, .top = 2100, .width = 1500, .height = 315,
+     .caption = "15-24"},
 };
 
 class StrayForm : public Form {
@@ -50,6 +56,8 @@ class StrayFigure : public ::testing::Test {
     });
     for (const char* item : {"Yearly", "Monthly"}) f.C("Words").AddItem(QLatin1String(item));
     for (const char* item : {"1", "2", "3"}) f.C("Counts").AddItem(QLatin1String(item));
+    for (const char* item : {"As Rate", "As Amount"}) f.C("Mode").AddItem(QLatin1String(item));
+    for (const char* item : {"15-24", "25-34", "35-44"}) f.C("Band").AddItem(QLatin1String(item));
     f.C("Go").Click = [this] { ++pressed; };
     // A window's key handler that takes the digits typed on its control.
     f.C("Taken").KeyPress = [this](int& key) {
@@ -99,6 +107,7 @@ TEST_F(StrayFigure, AFigureTypedWhereNoneGoesIsToldWholeAndTheControlsOwnKeysSta
     const char* focusAfter;
     int trade, pressed;  // the check box's value, the button's presses
     const char* words;   // the list's choice afterwards ("" none)
+    const char* mode = "As Rate";  // what the drop-down list of words shows afterwards
   };
   const Row rows[] = {
       // The loss and the Tab after it: told, the focus stays for it.
@@ -127,12 +136,24 @@ TEST_F(StrayFigure, AFigureTypedWhereNoneGoesIsToldWholeAndTheControlsOwnKeysSta
       {"Words", "2\t", "2", "Words", 0, 0, "Yearly"},
       {"Words", "m\t", nullptr, "Counts", 0, 0, "Monthly"},
       // A figure the window's own key handler takes is no stray one.
-      {"Taken", "12\t", nullptr, "Box", 0, 0, ""},
+      {"Taken", "12\t", nullptr, "Mode", 0, 0, ""},
+      // A drop-down list the user may type in takes only its items: a
+      // figure none of them begins with is named and goes in nowhere, a
+      // letter none begins with is passed over; a figure that begins an
+      // item is the list's.
+      {"Mode", "1500\t", "1500", "Mode", 0, 0, "", "As Rate"},
+      {"Mode", "x\t", nullptr, "Band", 0, 0, "", "As Rate"},
+      // Come to by Tab (its text selected) and left in any letter case, or
+      // the start of one item alone, it is that item.
+      {"Taken", "\tas amount\t", nullptr, "Band", 0, 0, "", "As Amount"},
+      {"Taken", "\tas a\t", nullptr, "Band", 0, 0, "", "As Amount"},
+      {"Mode", "\t2\t", nullptr, "Box", 0, 0, ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.start) + " <- " + r.keys);
     f.C("Trade").SetValue(0);
     f.C("Words").SetListIndex(-1);
+    f.C("Mode").SetText(QStringLiteral("As Rate"));
     pressed = 0;
     told.clear();
     f.C(QLatin1String(r.start)).SetFocus();
@@ -151,8 +172,10 @@ TEST_F(StrayFigure, AFigureTypedWhereNoneGoesIsToldWholeAndTheControlsOwnKeysSta
     EXPECT_EQ(f.C("Trade").Value(), r.trade);
     EXPECT_EQ(pressed, r.pressed);
     EXPECT_EQ(f.C("Words").Text(), QLatin1String(r.words));
+    EXPECT_EQ(f.C("Mode").Text(), QLatin1String(r.mode));
   }
   EXPECT_EQ(ownDigits, "12");
+  EXPECT_EQ(f.C("Band").Text(), "25-34");
   EXPECT_EQ(f.C("Box").Text(), "300");
   EXPECT_EQ(f.C("Counts").Text(), "2");
 }

@@ -437,15 +437,16 @@ TEST_F(CaptionFitTest, PrintedLinesShowWholeInTheirPictureBoxesAtEveryScreenSize
 
 // The largest figures an amount box takes, as the user types them: the
 // largest amount with its thousands commas and its cents, with and without
-// its sign where the box takes a negative, as much of each as the box's
-// length lets in. Bare digits are narrower: "9999999.00" fitted boxes that
-// cut "9,999,999.00".
+// its sign, as much of each as the box's length lets in. A box that takes
+// no negative shows the sign typed all the same: the message naming the
+// slip quotes it, and the box must show what it quotes. Bare digits are
+// narrower: "9999999.00" fitted boxes that cut "9,999,999.00".
 QStringList LargestFigures(const Control& c) {
   QStringList figures;
   switch (NumberKindOf(c)) {
-    case NumberKind::Amount: figures = {QStringLiteral("9,999,999.00")}; break;
+    case NumberKind::Amount:
     case NumberKind::SignedAmount: figures = {QStringLiteral("9,999,999.00"), QStringLiteral("-9,999,999.00")}; break;
-    case NumberKind::WholeAmount: figures = {QStringLiteral("9,999,999")}; break;
+    case NumberKind::WholeAmount: figures = {QStringLiteral("9,999,999"), QStringLiteral("-9,999,999")}; break;
     default: return {};
   }
   static_assert(kLargestAmount == 9999999, "the figure is the largest amount");
@@ -471,8 +472,10 @@ int TextRoom(const QLineEdit& e) {
 // as its window writes it once the box is left ("-9,999,999.00" left in a
 // business box reads "-$ 9,999,999.00"): a box narrower than its figure
 // scrolls its first digits, or its minus sign, out of sight (12000.35 shown
-// ".2000.35"). The figure is typed as a user types it, each window shown as
-// the user sees it; a box shown on one page or in one mode only counts too.
+// ".2000.35"; at 1024 by 768 the express window's six expense boxes and the
+// maintenance award cut "-9,999,999.00" by 1 to 5 pixels). The figure is
+// typed as a user types it, each window shown as the user sees it; a box
+// shown on one page or in one mode only counts too.
 TEST_F(CaptionFitTest, EveryAmountBoxShowsTheLargestFigureItTakesWholeAtEveryScreenSize) {
   for (const auto& [w, h] : kScreensInUse) {
   SCOPED_TRACE(testing::Message() << w << "x" << h);
@@ -507,7 +510,9 @@ TEST_F(CaptionFitTest, EveryAmountBoxShowsTheLargestFigureItTakesWholeAtEveryScr
         e->insert(figure);
         QCoreApplication::processEvents();
         measure(f, c, *e, "as typed");
-        if (e->text() == figure && c.LeaveRefused) {
+        // A slip stays as typed once left: named, never rewritten.
+        const bool slip = figure.startsWith(QLatin1Char('-')) && NumberKindOf(c) != NumberKind::SignedAmount;
+        if (e->text() == figure && c.LeaveRefused && !slip) {
           ++left;
           QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
           QCoreApplication::sendEvent(e, &out);

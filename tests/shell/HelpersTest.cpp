@@ -370,6 +370,77 @@ TEST_F(HelpersTest, BoxesSharingTheirWordsAreToldApart) {
             "The \"Ages of Children (list the youngest first)\" Box 2 Of The Test Window");
 }
 
+// Fault mended: choices, check boxes and lists that show the same words were
+// all one name (each of a business window's eight "Service Trade" check
+// boxes was `The "Service Trade" Check Box Of The Claimant's Business
+// Income`). Each says which it is: the row it stands on, or for a check box
+// the row of boxes it is drawn under; then the frame it stands in where
+// others of its words stand outside it; then its order from the top. One
+// alone with its words is named by them alone.
+TEST_F(HelpersTest, ControlsShowingTheSameWordsSayWhichRowOrFrameTheyStandIn) {
+  const CtlSpec design[] = {
+      // Two businesses, each a row of boxes with its check box under it; a
+      // spouse's frame with the same rows.
+      {.kind = CtlKind::Label, .name = "RowA", .left = 100, .top = 500, .width = 1100, .height = 255,
+       .caption = "Business A"},
+      {.kind = CtlKind::TextBox, .name = "AWages", .left = 1300, .top = 500, .width = 1200, .height = 285,
+       .number = NumberKind::Amount},
+      {.kind = CtlKind::Check, .name = "ATrade", .index = 0, .left = 100, .top = 785, .width = 1250,
+       .height = 255, .caption = "Service Trade"},
+      {.kind = CtlKind::Label, .name = "RowB", .left = 100, .top = 1100, .width = 1100, .height = 255,
+       .caption = "Business B"},
+      {.kind = CtlKind::TextBox, .name = "BWages", .left = 1300, .top = 1100, .width = 1200, .height = 285,
+       .number = NumberKind::Amount},
+      {.kind = CtlKind::Check, .name = "BTrade", .left = 100, .top = 1385, .width = 1250, .height = 255,
+       .caption = "Service Trade"},
+      {.kind = CtlKind::Frame, .name = "Spouse", .left = 2700, .top = 200, .width = 1800, .height = 1600,
+       .caption = "New Spouse"},
+      {.kind = CtlKind::TextBox, .name = "SpouseA", .container = "Spouse", .left = 100, .top = 300, .width = 1200,
+       .height = 285, .number = NumberKind::Amount},
+      {.kind = CtlKind::Check, .name = "ATrade", .index = 1, .container = "Spouse", .left = 100, .top = 585,
+       .width = 1250, .height = 255, .caption = "Service Trade"},
+      // Each party's frame with its filing choices and its state tax list.
+      {.kind = CtlKind::Frame, .name = "ClaimFrame", .left = 100, .top = 2000, .width = 3000, .height = 1200,
+       .caption = "Claimant's Income And Tax Status"},
+      {.kind = CtlKind::Option, .name = "ClaimSingle", .container = "ClaimFrame", .left = 100, .top = 300,
+       .width = 1500, .height = 255, .caption = "Single"},
+      {.kind = CtlKind::Label, .name = "ClaimTaxLabel", .container = "ClaimFrame", .left = 100, .top = 700,
+       .width = 1300, .height = 255, .caption = "State Income Tax "},
+      {.kind = CtlKind::Combo, .name = "ClaimTaxList", .container = "ClaimFrame", .left = 1500, .top = 670,
+       .width = 1200, .height = 315},
+      {.kind = CtlKind::Frame, .name = "PayerFrame", .left = 3200, .top = 2000, .width = 3000, .height = 1200,
+       .caption = "Other Party's Income And Tax Status"},
+      {.kind = CtlKind::Option, .name = "PayerSingle", .container = "PayerFrame", .left = 100, .top = 300,
+       .width = 1500, .height = 255, .caption = "Single"},
+      {.kind = CtlKind::Label, .name = "PayerTaxLabel", .container = "PayerFrame", .left = 100, .top = 700,
+       .width = 1300, .height = 255, .caption = "State Income Tax"},
+      {.kind = CtlKind::Combo, .name = "PayerTaxList", .container = "PayerFrame", .left = 1500, .top = 670,
+       .width = 1200, .height = 315},
+      // Two buttons alike in one place: their order from the top.
+      {.kind = CtlKind::Button, .name = "Go", .index = 0, .left = 100, .top = 3400, .width = 1500, .height = 400,
+       .caption = "Calculate"},
+      {.kind = CtlKind::Button, .name = "Go", .index = 1, .left = 100, .top = 3900, .width = 1500, .height = 400,
+       .caption = "Calculate"},
+      {.kind = CtlKind::Button, .name = "Alone", .left = 2000, .top = 3400, .width = 1500, .height = 400,
+       .caption = "Clear"},
+  };
+  Form f("SameWordsForm", "Names", 6500, 4500, design);
+  const QString window = QStringLiteral("The Test Window");
+  const std::pair<Control*, const char*> rows[] = {
+      {&f.C("ATrade", 0), "The \"Service Trade\" Check Box (Business A) Of The Test Window"},
+      {&f.C("BTrade"), "The \"Service Trade\" Check Box (Business B) Of The Test Window"},
+      {&f.C("ATrade", 1), "The \"Service Trade\" Check Box (Business A, New Spouse) Of The Test Window"},
+      {&f.C("ClaimSingle"), "The \"Single\" Choice (Claimant's Income And Tax Status) Of The Test Window"},
+      {&f.C("PayerSingle"), "The \"Single\" Choice (Other Party's Income And Tax Status) Of The Test Window"},
+      {&f.C("ClaimTaxList"), "The \"State Income Tax\" List (Claimant's Income And Tax Status) Of The Test Window"},
+      {&f.C("PayerTaxList"), "The \"State Income Tax\" List (Other Party's Income And Tax Status) Of The Test Window"},
+      {&f.C("Go", 0), "The \"Calculate\" Button (1) Of The Test Window"},
+      {&f.C("Go", 1), "The \"Calculate\" Button (2) Of The Test Window"},
+      {&f.C("Alone"), "The \"Clear\" Button Of The Test Window"},
+  };
+  for (const auto& [c, name] : rows) EXPECT_EQ(BoxCalled(*c, window).toStdString(), name) << c->Name().toStdString();
+}
+
 // Fault mended: a box was named by where the fitting to one screen had put
 // the labels around it: the claimant's second family's second age was the
 // "Number of Children ... not in Claimant's Household" Box 2 at 1366x768 and

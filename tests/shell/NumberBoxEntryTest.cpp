@@ -521,11 +521,13 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     // between two of its digits. The keys that follow change what the user
     // meant to change, never the "$" ("$1,862.12" clicked at its end, then
     // Backspace and "5", is $1,862.15, not $51,862.12). Digits typed after
-    // the point of the figure are its cents, as in an empty amount: a third
-    // is named with the box, never read as cents with the rest dropped
-    // ("1500" just after the "." of "$ 1,500.00" is no $1,500.15), and
-    // nothing is derived from it; an entry over the whole text brings its
-    // own point, and its zeros past the cents are the figure typed.
+    // the point of the figure are its cents, as in an empty amount, each in
+    // the place of the cent it is typed over ("15" just after the "." of
+    // "$ 1,500.00" is $1,500.15, "1" is $1,500.10); one typed past the two
+    // cents is named with the box, never read as cents with the rest
+    // dropped ("1500" there is no $1,500.15), and nothing is derived from
+    // it; an entry over the whole text brings its own point, and its zeros
+    // past the cents are the figure typed.
     struct Clicked {
       const char* text;
       int at;  // the caret's place the click means; -1: past the end of the text
@@ -536,11 +538,12 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
     for (const Clicked& k : {Clicked{"$1,862.12", -1, "\b5", "$1,862.15", 1862.15},
                              Clicked{"$ 1,862.12", -1, "\b5", "$ 1,862.15", 1862.15},
                              Clicked{"$ 1,862.12", 9, "\b5", "$ 1,862.52", 1862.52},
-                             Clicked{"$ 1,500.00", 8, "1500", "$ 1,500.150000", slip},
-                             Clicked{"$ 1,500.00", 8, "15", "$ 1,500.1500", slip},
+                             Clicked{"$ 1,500.00", 8, "15", "$ 1,500.15", 1500.15},
+                             Clicked{"$ 1,500.00", 8, "1", "$ 1,500.10", 1500.10},
+                             Clicked{"$ 1,500.00", 8, "1500", "$ 1,500.1500", slip},
                              Clicked{"$ 1,500.00", -1, "0", "$ 1,500.000", slip},
-                             Clicked{"1500.00", 5, "1500", "1500.150000", slip},
-                             Clicked{"$ 1,500.00", 8, "15\x7f\x7f", "$ 1,500.15", 1500.15},
+                             Clicked{"1500.00", 5, "1500", "1500.1500", slip},
+                             Clicked{"$ 1,500.00", 8, "1\x7f" "5", "$ 1,500.15", 1500.15},
                              Clicked{"$ 1,500.00", 8, "\x03" "1,500.000", "1,500.000", 1500.0}}) {
       SCOPED_TRACE((Where(f, c) + QStringLiteral(" clicked in \"%1\" at %2, typed \"%3\"")
                         .arg(QLatin1String(k.text))
@@ -933,13 +936,15 @@ TEST_F(NumberBoxEntryTest, ACorrectionInProgressStaysAsTheUserLeftItWhenTheImput
   }
 }
 
-// A slip held in yearly figures when an income or business window comes
-// back (the window comes up in monthly figures) converts to nothing: it is
-// named as leaving its box names it, and the window stays yearly, so that
-// the slip once mended is read as the yearly figure it was typed as:
-// "24,000x" mended to "24,000" is $2,000.00 a month once the window comes
-// back again, never $24,000.00 a month.
-TEST_F(NumberBoxEntryTest, ASlipHeldInAnotherPeriodIsNamedWhenTheWindowComesBackAndNothingIsConverted) {
+// A window's period is changed only by the user. A slip typed in yearly
+// figures stays as typed when the income or business window comes back from
+// another window of the program, in the yearly figures the user left the
+// window in, and "24,000x" mended to "24,000" is $24,000.00 a year once the
+// window comes back again, never $2,000.00 a month. Shown anew, a window
+// comes up in monthly figures; a slip a case file left in its yearly
+// figures converts to nothing then: it is named, and the window stays
+// yearly, so that the slip once mended is read as the yearly figure it is.
+TEST_F(NumberBoxEntryTest, ASlipTypedInAnotherPeriodStaysInThatPeriodAsTheWindowComesBack) {
   LayoutStartupForms();
   struct Row {
     const char* window;
@@ -966,14 +971,10 @@ TEST_F(NumberBoxEntryTest, ASlipHeldInAnotherPeriodIsNamedWhenTheWindowComesBack
     QTest::keyClicks(edit, QStringLiteral("24,000x"));
     messages.clear();
     AwayAndBack(*f, Away::ProgramWindow);
-    EXPECT_EQ(messages.size(), 1u);
-    if (!messages.empty()) {
-      EXPECT_EQ(messages[0].text, BoxCalled(box, WindowCalled(*f)) +
-                                      QStringLiteral(" Holds \"24,000x\", Which Is No Number. Please ReEnter It."));
-    }
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
     EXPECT_TRUE(f->C(QStringLiteral("Yearly")).Checked());
     EXPECT_EQ(box.Text(), QStringLiteral("24,000x"));
-    // Mended and left, then the window comes back in monthly figures.
+    // Mended and left, then the window comes back in the yearly figures.
     box.SetFocus();
     QCoreApplication::processEvents();
     edit->deselect();
@@ -984,9 +985,29 @@ TEST_F(NumberBoxEntryTest, ASlipHeldInAnotherPeriodIsNamedWhenTheWindowComesBack
     messages.clear();
     AwayAndBack(*f, Away::ProgramWindow);
     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
-    EXPECT_TRUE(f->C(QStringLiteral("Monthly")).Checked());
-    EXPECT_EQ(box.Text(), QStringLiteral("$ 2,000.00"));
+    EXPECT_TRUE(f->C(QStringLiteral("Yearly")).Checked());
+    EXPECT_EQ(box.Text(), QStringLiteral("$ 24,000.00"));
+    // Hidden holding a slip in yearly figures, as a case file leaves one,
+    // and shown anew from the express window.
     f->Hide();
+    box.SetText(QStringLiteral("24,000x"));
+    Form1& express = Forms::Get<Form1>();
+    express.Show();
+    QApplication::setActiveWindow(&express);
+    QCoreApplication::processEvents();
+    messages.clear();
+    f->Show();
+    QApplication::setActiveWindow(f);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, BoxCalled(box, WindowCalled(*f)) +
+                                    QStringLiteral(" Holds \"24,000x\", Which Is No Number. Please ReEnter It."));
+    EXPECT_TRUE(f->C(QStringLiteral("Yearly")).Checked());
+    EXPECT_EQ(box.Text(), QStringLiteral("24,000x"));
+    const Form::HandlerSuspension quiet(*f);
+    box.SetText(QString());
+    f->Hide();
+    express.Hide();
   }
 }
 
