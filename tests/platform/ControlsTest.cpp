@@ -342,6 +342,9 @@ TEST(Controls, DigitsTypedAfterTheFiguresPointAreItsCentsWhileThatPointStays) {
       {"$ 1,862.12", 9, "\b5", "$ 1,862.52", false},
       {"$ .00", 3, "7", "$ .70", false},
       {"$ .00", 3, "150", "$ .150", true},
+      // The express window's empty amount has no "$": its point comes first.
+      {".00", 1, "75", ".75", false},
+      {".00", 1, "150", ".150", true},
       {".50", 3, "0", ".500", true},
       // Before the point: no cents.
       {"$ 1,500.00", 5, "2", "$ 1,5200.00", false},
