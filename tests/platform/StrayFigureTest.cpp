@@ -108,6 +108,7 @@ TEST_F(StrayFigure, AFigureTypedWhereNoneGoesIsToldWholeAndTheControlsOwnKeysSta
     int trade, pressed;  // the check box's value, the button's presses
     const char* words;   // the list's choice afterwards ("" none)
     const char* mode = "As Rate";  // what the drop-down list of words shows afterwards
+    const char* modeBefore = "As Rate";  // what it shows before the keys
   };
   const Row rows[] = {
       // The loss and the Tab after it: told, the focus stays for it.
@@ -148,12 +149,15 @@ TEST_F(StrayFigure, AFigureTypedWhereNoneGoesIsToldWholeAndTheControlsOwnKeysSta
       {"Taken", "\tas amount\t", nullptr, "Band", 0, 0, "", "As Amount"},
       {"Taken", "\tas a\t", nullptr, "Band", 0, 0, "", "As Amount"},
       {"Mode", "\t2\t", nullptr, "Box", 0, 0, ""},
+      // Text none of its items begins with (a case file's) stays as it is
+      // when the list is Tabbed through, for its reader to name.
+      {"Taken", "\t\t", nullptr, "Band", 0, 0, "", "Rate 5%", "Rate 5%"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.start) + " <- " + r.keys);
     f.C("Trade").SetValue(0);
     f.C("Words").SetListIndex(-1);
-    f.C("Mode").SetText(QStringLiteral("As Rate"));
+    f.C("Mode").SetText(QLatin1String(r.modeBefore));
     pressed = 0;
     told.clear();
     f.C(QLatin1String(r.start)).SetFocus();
