@@ -139,6 +139,14 @@ case "$mode" in
     PAX_SWEEPS+=":LeavingCommandsTest.AnOpenAsksAboutWhatTheUserEnteredNotAboutTheProgramsFigures"
     PAX_SWEEPS+=":LeavingCommandsTest.EveryLeavingAsksAboutEveryDocumentItLosesAndANoChangesNothing"
     PAX_SWEEPS+=":OneCaseAtATime.EveryCaseOpenedAfterAnotherShowsWhatANewCopyShows"
+    # (and every window at every screen size, every stop of every Tab chain,
+    # every text box filled to its length and printed)
+    PAX_SWEEPS+=":CaptionFitTest.EveryAmountBoxShowsTheLargestFigureItTakesWholeAtEveryScreenSize"
+    PAX_SWEEPS+=":CaptionFitTest.EveryWindowShowsEveryCaptionWholeAndUncoveredAtEveryScreenSize"
+    PAX_SWEEPS+=":AmountBoxSweepTest.EveryUnlockedAmountBoxRefusesAnAmountBeyondTheLargestAndKeepsTheLargest"
+    PAX_SWEEPS+=":TabChainTest.AFigureTypedOnEveryStopThatTakesNoneIsNamed"
+    PAX_SWEEPS+=":TextLengthTest.EveryTextOfTheDeclarationIsKeptAndPrintedWhole"
+    PAX_SWEEPS+=":TextLengthTest.EveryTextOfTheWorksheetIsKeptAndPrintedWhole"
     # The jobs of the pass, longest first, so that the cores finish
     # together: a program's cases as the first pass timed them, a long
     # program cut in up to four parts of like length (each case runs alone
