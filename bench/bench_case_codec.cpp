@@ -29,6 +29,9 @@ std::vector<CaseFileValue> SampleRecord()
         case CaseFieldKind::Number:
             v = CaseFileValue::Single(9.75f);
             break;
+        case CaseFieldKind::Choice:  // the group's last item, by its name
+            v = CaseFileValue::Text(QString::fromLatin1(f.control).section(QLatin1Char(' '), -1));
+            break;
         case CaseFieldKind::Spare:
         case CaseFieldKind::Empty:
             break;

@@ -25,8 +25,8 @@ namespace {
 
 // A whole case with a value of its kind at every position: amounts in the
 // amount boxes, a split case of three minors with their ages on the
-// worksheet. Two variants differ in every text and in the worksheet font, so
-// that opening one after the other changes every box.
+// worksheet. Two variants differ in every text, every choice and in the
+// worksheet font, so that opening one after the other changes every box.
 QByteArray WholeCase(int variant) {
   std::vector<CaseFileValue> r(static_cast<size_t>(CaseFileRecord::FieldCount));
   for (const CaseField& f : CaseFileRecord::Fields()) {
@@ -54,6 +54,9 @@ QByteArray WholeCase(int variant) {
         break;
       case CaseFieldKind::Number:
         v = CaseFileValue::Number(f.position == 278 ? (variant ? 9 : 9.75) : 10);
+        break;
+      case CaseFieldKind::Choice:  // an item of the group by its name: the first, or the last
+        v = CaseFileValue::Text(QString::fromLatin1(f.control).section(QLatin1Char(' '), variant ? -1 : 0, variant ? -1 : 0));
         break;
       case CaseFieldKind::Spare:
         v = CaseFileValue::Text(QString());
