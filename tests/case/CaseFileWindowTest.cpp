@@ -2169,7 +2169,9 @@ TEST_F(CaseFileWindowTest, ASaveWhoseFileIsMovedMeanwhileLosesNoEarlierCase) {
     Ctl(*express, "ClaimantName").SetText(QStringLiteral("Saved while the file was moved"));
     safe_file_seams::SetAlwaysInPlace(true);
     safe_file_seams::SetStepHook([&](safe_file_seams::Step s) {
-      if (s == when) EXPECT_TRUE(QFile::rename(path, moved));
+      if (s == when) {
+        EXPECT_TRUE(QFile::rename(path, moved));
+      }
       return 0;
     });
     messages.clear();

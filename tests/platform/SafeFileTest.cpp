@@ -1370,7 +1370,9 @@ TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
   Seams seams;
   seams.InPlace(true);
   seams.Hook([&](Step s) {
-    if (s == Step::SyncInPlace) EXPECT_EQ(::rename(QFile::encodeName(path).constData(), QFile::encodeName(moved).constData()), 0);
+    if (s == Step::SyncInPlace) {
+      EXPECT_EQ(::rename(QFile::encodeName(path).constData(), QFile::encodeName(moved).constData()), 0);
+    }
     return s == Step::SyncPutBack ? ENOSPC : 0;
   });
   const FileWriteResult r = WriteFileAt(path, "ours");
