@@ -46,6 +46,10 @@
 
 namespace {
 
+// Set by tools/bench-smoke.sh, which runs each benchmark once to show that
+// it runs, not to measure: a few cycles instead of hundreds.
+bool Brief() { return qEnvironmentVariableIsSet("PAX_BENCH_BRIEF"); }
+
 double HeapInUseKiB() {
   malloc_trim(0);
   const struct mallinfo2 m = mallinfo2();
@@ -115,7 +119,7 @@ void OpenAndLeave<FormVS>(CalculatorKind, Form&) {
 
 template <class F, CalculatorKind Kind>
 void BM_CalculatorOpenAndLeave(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
+  const int n = Brief() ? 1 : static_cast<int>(state.range(0));
   Forms::Reset();
   // The smallest screen the windows are fitted to, as the window tests use:
   // there a note box of the valuation model shows its scroll bar.
@@ -124,7 +128,7 @@ void BM_CalculatorOpenAndLeave(benchmark::State& state) {
   express.Show();
   // The first visits fill the toolkit's and the program's once-per-process
   // caches (fonts, palettes, measured captions).
-  for (int k = 0; k < 50; ++k) OpenAndLeave<F>(Kind, express);
+  for (int k = 0, warm = Brief() ? 1 : 50; k < warm; ++k) OpenAndLeave<F>(Kind, express);
   double start = 0, afterN = 0, after2N = 0;
   for (auto _ : state) {
     start = HeapInUseKiB();
@@ -224,7 +228,7 @@ bool LeaveWindowsOpen(Form1& express, int calculators) {
 
 void BM_OpenLeavingWindows(benchmark::State& state) {
   const int calculators = static_cast<int>(state.range(0));
-  constexpr int kFirst = 10, kAll = 100;
+  const int kFirst = Brief() ? 1 : 10, kAll = Brief() ? 2 : 100;
   Forms::Reset();
   StartupPaintPauseMs = 0;
   SetExitHook([](int) {});
