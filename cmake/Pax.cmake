@@ -116,9 +116,46 @@ function(pax_add_test name)
   # sanitizer build runs each program whole and never needs the list.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}")
+    DISCOVERY_TIMEOUT 60)
+  # The cases' properties are set once ctest has listed them (the file is
+  # read after the listing's): the offscreen platform, a settings folder of
+  # the program's own and the time limit. (The listing's own PROPERTIES
+  # would cut the two variables of the environment into separate words.)
+  set(properties ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(WRITE ${properties} "foreach(test IN LISTS ${name}_TESTS)
+  set_tests_properties(\"\${test}\" PROPERTIES
+    ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}\"
+    TIMEOUT ${PAX_TEST_TIMEOUT})
+endforeach()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
   pax_register_test_program(${name})
+endfunction()
+
+# Every test has a time limit, so that a test that hangs fails under its own
+# name rather than running until CI's own limit stops the whole run unnamed.
+# A limit is some five times the test's usual time as measured on a busy
+# machine (build/Testing/Temporary/CTestCostData.txt holds the times of the
+# last run), and never under a minute: it must hold on two cores under load.
+# Most tests take a few seconds and get the minute; the longer ones are
+# named with their own limit by pax_test_timeout.
+set(PAX_TEST_TIMEOUT 60)
+
+# pax_test_timeout(<program> <seconds> <Suite.Case>...): the named test
+# cases of a test program get a limit of their own, each of its parameters
+# too ("Cases/Suite.Case/Each"). Called after the program is added, in the
+# same folder.
+function(pax_test_timeout program seconds)
+  list(JOIN ARGN "]==] [==[" cases)
+  file(APPEND ${CMAKE_CURRENT_BINARY_DIR}/${program}_properties.cmake "set(cases [==[${cases}]==])
+foreach(test IN LISTS ${program}_TESTS)
+  string(REGEX MATCH \"^([^./ ]+/)?([^/ ]+)\" case \"\${test}\")
+  list(FIND cases \"\${CMAKE_MATCH_2}\" at)
+  if(at GREATER -1)
+    set_tests_properties(\"\${test}\" PROPERTIES TIMEOUT ${seconds})
+  endif()
+endforeach()
+")
 endfunction()
 
 # pax_add_subdirs(<dir>...): add each listed folder that already has a
