@@ -63,12 +63,25 @@ cmake --build "$out" --target pax_fuzz_targets -j "${FUZZ_JOBS:-$(nproc)}"
 
 work="$out/$target"
 mkdir -p "$work/corpus" "$work/seeds" "$work/artifacts"
+# Each step has a time limit, so that a hang fails the run and is named:
+# libFuzzer stops an input that runs past 10 seconds (and keeps it among
+# the artifacts); the fuzzer as a whole, and the seed writer, are stopped
+# two minutes past their time.
+limited() {  # what, seconds, command...
+  local what=$1 limit=$2 status=0
+  shift 2
+  timeout -k 10 "$limit" "$@" || status=$?
+  if ((status == 124 || status == 137)); then
+    echo "the $what of the $target target ran past its limit of $limit seconds" >&2
+  fi
+  return "$status"
+}
 # The seeds come from the smoke program, which knows the record table.
-"$out/fuzz/${name}_fuzz_smoke" --make-seeds "$work/seeds"
+limited "seed writer" 120 "$out/fuzz/${name}_fuzz_smoke" --make-seeds "$work/seeds"
 
 echo "Fuzzing for $seconds seconds..." >&2
 # A smaller quarantine keeps the memory of long runs down.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=64}"
-"$out/fuzz/${name}_fuzz" "$work/corpus" "$work/seeds" \
+limited "fuzzer" $((seconds + 120)) "$out/fuzz/${name}_fuzz" "$work/corpus" "$work/seeds" \
   -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$work/artifacts/" -print_final_stats=1

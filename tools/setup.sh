@@ -198,22 +198,32 @@ case "$mode" in
     }
     # As many jobs at a time as there are cores, each with a settings
     # folder of its own (as ctest gives them); a job's output is shown when
-    # it fails, in one piece.
+    # it fails, in one piece, without the lines of the cases that passed.
+    # Each job has a time limit, ten times what its cases took in the first
+    # pass and never under five minutes (the sanitizers slow a program some
+    # three to five times), so that a case that hangs stops the job and is
+    # named: the case the job was running.
     sanitized() {
-      local cost t filter log status=0 name
+      local cost t filter log status=0 name limit hung
       IFS=$'\t' read -r cost t filter <<<"$1"
       local args=()
       name=$(basename "$t")
       if [[ -n $filter ]]; then
-        args=(--gtest_brief=1 "--gtest_filter=$filter")
+        args=("--gtest_filter=$filter")
         name+=-$(printf '%s' "$filter" | cksum | cut -d' ' -f1)
       fi
+      limit=$(awk -v c="$cost" 'BEGIN { l = 10 * c; if (l < 300) l = 300; printf "%d", l }')
       log=$(mktemp)
-      XDG_CONFIG_HOME="$build-asan/test-config/$name" "$t" "${args[@]}" >"$log" 2>&1 || status=$?
+      XDG_CONFIG_HOME="$build-asan/test-config/$name" timeout -k 10 "$limit" "$t" "${args[@]}" >"$log" 2>&1 ||
+        status=$?
       if ((status == 0)); then
         echo "== sanitized: ${t#"$build-asan/"}: passed"
+      elif ((status == 124 || status == 137)); then
+        hung=$(awk '/^\[ RUN      \]/ { run = $4 } /^\[ +(OK|FAILED) +\]/ { run = "" } END { print run }' "$log")
+        { echo "== sanitized: ${t#"$build-asan/"}: FAILED: ran past its limit of $limit s${hung:+ in $hung}"
+          grep -v -E '^\[ +(RUN|OK) +\]' "$log"; } | cat
       else
-        { echo "== sanitized: ${t#"$build-asan/"}: FAILED ($status)"; cat "$log"; } | cat
+        { echo "== sanitized: ${t#"$build-asan/"}: FAILED ($status)"; grep -v -E '^\[ +(RUN|OK) +\]' "$log"; } | cat
       fi
       rm -f "$log"
       return $((status != 0))
