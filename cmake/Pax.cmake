@@ -134,12 +134,14 @@ endfunction()
 
 # Every test has a time limit, so that a test that hangs fails under its own
 # name rather than running until CI's own limit stops the whole run unnamed.
-# A limit is some five times the test's usual time as measured on a busy
-# machine (build/Testing/Temporary/CTestCostData.txt holds the times of the
-# last run), and never under a minute: it must hold on two cores under load.
-# Most tests take a few seconds and get the minute; the longer ones are
+# A limit is ten times the test's time as measured in a run of every test
+# on a busy machine (build/Testing/Temporary/CTestCostData.txt holds the
+# times of the last run), and never under three minutes: it must hold on two
+# cores under load, where a run that starts the longest tests together took
+# up to four times as long for them, and up to seven for a short one. Most
+# tests take a few seconds and get the three minutes; the longer ones are
 # named with their own limit by pax_test_timeout.
-set(PAX_TEST_TIMEOUT 60)
+set(PAX_TEST_TIMEOUT 180)
 
 # pax_test_timeout(<program> <seconds> <Suite.Case>...): the named test
 # cases of a test program get a limit of their own, each of its parameters
