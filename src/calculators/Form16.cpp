@@ -199,7 +199,7 @@ void Form16::CalculateAvTime() {
   f1.C(QStringLiteral("PercentOfTimeValue")).SetText(claimShare);
 }
 
-void Form16::CalculateTierTotal() {
+void Form16::WorkOutTierNights() {
   AssignTierVars();
   const int n = RowsInUse();
   float sum = 0;
@@ -208,8 +208,19 @@ void Form16::CalculateTierTotal() {
     ClaimNightsByTier[i + 1] = sum / static_cast<float>(i + 1);
     OtherNightsByTier[i + 1] = 365 - ClaimNightsByTier[i + 1];
   }
+}
+
+bool Form16::RowsHoldNights() {
+  for (int i = 0; i < RowsInUse(); ++i)
+    if (!C("ClaimDays", i).Text().trimmed().isEmpty()) return true;
+  return false;
+}
+
+void Form16::CalculateTierTotal() {
+  WorkOutTierNights();
+  const int n = RowsInUse();
   if (n > 0) {
-    ClaimNightsByChild[6] = sum / static_cast<float>(n);
+    ClaimNightsByChild[6] = ClaimNightsByTier[static_cast<size_t>(n)];
     C("ClaimDays", 6).SetText(Format(ClaimNightsByChild[6], kNights));
   }
   CalculateAvTime();

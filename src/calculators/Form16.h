@@ -33,7 +33,17 @@ class Form16 : public Form {
   // Derives the average row from ClaimNightsByChild[6] and writes it here and
   // into the express window's four shared boxes.
   void CalculateAvTime();
-  // Fills the tier overnights (tiers 1 to min(NumMinors, 5)) and the average row.
+  // The tier overnights every shared computation weighs by (tiers 1 to
+  // min(NumMinors, 5)), worked out from the rows' boxes: at tier k the
+  // claimant's mean over the first k rows, the other party's the rest of
+  // the year. A computation or paper that weighs by them works them out
+  // here for the children it counts, never taking them as an earlier
+  // command (or an open) left them.
+  void WorkOutTierNights();
+  // Whether a row in use holds the claimant's nights: a case whose nights
+  // were never entered here has only the express window's.
+  bool RowsHoldNights();
+  // The tier overnights, then the average row.
   void CalculateTierTotal();
   // The parenting-time report on the system printer: the tiers refreshed
   // from the boxes first, then one page drawn and sent.

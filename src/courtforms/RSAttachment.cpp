@@ -75,7 +75,14 @@ QString TransferInWords(double transfer) {
       .arg(3 - payer);
 }
 
-// Line G against the worksheet's transfer; empty when they agree.
+// Whether the worksheet's transfer is the case's: it is, unless the case
+// computes another (CaseNotice then tells both).
+bool SheetStatesTheCase(const RSAttachment& att) {
+  return !att.transfer || !att.caseTransfer || RoundWhole(*att.transfer) == RoundWhole(*att.caseTransfer);
+}
+
+// Line G against the worksheet's transfer; empty when they agree. The
+// worksheet's transfer is called the case's only where it is.
 QString LineGNotice(const RSAttachment& att) {
   if (!att.g[0] || !att.g[1] || !att.transfer) return QString();
   // Each figure as the page prints it: whole dollars.
@@ -95,24 +102,27 @@ QString LineGNotice(const RSAttachment& att) {
                                 "%2 For Column 2, And The Form Says To Enter The Higher Amount, %3, As The Amount "
                                 "For The Parent Paying Support. ")
                      .arg(figure(g1), figure(g2), figure(higher));
+  const bool theCase = SheetStatesTheCase(att);
+  const QString computes =
+      theCase ? QStringLiteral("This Case Computes") : QStringLiteral("The Worksheet's Lines 17 Give");
   if (payerColumn == 0)
-    text += QStringLiteral("This Case Computes No Transfer Payment By The Arvey Formula.");
+    text += computes + QStringLiteral(" No Transfer Payment By The Arvey Formula.");
   else
-    text += QStringLiteral("This Case Computes A Transfer Payment Of %1 Per Month By The Arvey Formula, Paid By The "
-                           "Parent In Column %2 To The Parent In Column %3.")
-                .arg(Format(amount, kNoticeMoney))
-                .arg(payerColumn)
-                .arg(3 - payerColumn);
-  return text + QStringLiteral(" The Split Custody Synopsis States The Case's Figure; The Attachment Prints As The "
-                               "State's Form Gives It.");
+    text += computes + QStringLiteral(" A Transfer Payment Of %1 Per Month By The Arvey Formula, Paid By The "
+                                      "Parent In Column %2 To The Parent In Column %3.")
+                           .arg(Format(amount, kNoticeMoney))
+                           .arg(payerColumn)
+                           .arg(3 - payerColumn);
+  return text + (theCase ? QStringLiteral(" The Split Custody Synopsis States The Case's Figure;")
+                         : QStringLiteral(" The Split Custody Synopsis States That Figure;")) +
+         QStringLiteral(" The Attachment Prints As The State's Form Gives It.");
 }
 
 // The worksheet's transfer against the case's; empty when they agree or
 // there is no case's transfer to compare.
 QString CaseNotice(const RSAttachment& att) {
-  if (!att.transfer || !att.caseTransfer) return QString();
+  if (SheetStatesTheCase(att)) return QString();
   const double sheet = RoundWhole(*att.transfer), computed = RoundWhole(*att.caseTransfer);
-  if (sheet == computed) return QString();
   return QStringLiteral("The Worksheet And The Case Give Two Transfers By The Arvey Formula. The Worksheet's Lines "
                         "17 (And The Split Custody Synopsis): %1. The Case As Entered On The Express Screen (The "
                         "Child Support Results Window): %2.")

@@ -1,6 +1,7 @@
 #include "printing/IncomePopups.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "case/Form1.h"
 #include "income/IncomeWindows.h"
@@ -8,6 +9,7 @@
 #include "platform/Convert.h"
 #include "printing/DirectFrame.h"
 #include "printing/DirectPrinter.h"
+#include "support/WholeDollars.h"
 
 namespace {
 
@@ -15,7 +17,17 @@ const QString kMoney = QStringLiteral("$###,##0");
 
 // The amounts are read as the income windows keep them, 8-byte: a 4-byte
 // copy holds no cents past $131,072 and printed $131,072.49 as "$131,073".
-QString money(double v) { return Format(v, kMoney); }
+// Each prints as the whole dollars it counts.
+QString money(double v) { return Format(WholeDollars(v), kMoney); }
+
+// A column's total income as its items print: the sum of each item's whole
+// dollars, so the items add to the total under them ($113,476.80 of items
+// with cents printed a total a dollar short of the dollars above it).
+double totalAsPrinted(std::initializer_list<double> items) {
+  double total = 0;
+  for (const double item : items) total += WholeDollars(item);
+  return total;
+}
 
 bool selected(Form& f, const char* name) {
   Control* c = f.Find(QLatin1String(name));
@@ -121,7 +133,13 @@ void pageBothParties(Form13& claim, Form14& other) {
   f.row(QStringLiteral("Social Security Benefits (Portion May Be Subject to Fed Tax)"), money(b.ClaimSSIncome),
         money(b.OtherSSIncome));
   f.columnRules();
-  f.row(QStringLiteral("Total Income From All Sources"), money(b.ClaimTotalIncome), money(b.OtherTotalIncome));
+  f.row(QStringLiteral("Total Income From All Sources"),
+        money(totalAsPrinted({b.ClaimEarnedIncome, b.ClaimEarnedExemptIncome, b.ClaimSelfIncome, b.ClaimSTIncome,
+                              b.ClaimLTIncome, b.ClaimPTIncome, b.ClaimPensionIncome, b.ClaimFreeIncome,
+                              b.ClaimPriorMaintIncome, b.ClaimSSIncome})),
+        money(totalAsPrinted({b.OtherEarnedIncome, b.OtherEarnedExemptIncome, b.OtherSelfIncome, b.OtherSTIncome,
+                              b.OtherLTIncome, b.OtherPTIncome, b.OtherPensionIncome, b.OtherFreeIncome,
+                              b.OtherPriorMaintIncome, b.OtherSSIncome})));
   f.empty();
   f.heading(QStringLiteral("Adjustments To Gross Income For Fed Tax Calculation"));
   f.row(QStringLiteral("Yearly IRA Deduction Taken On Form 1040"), money(b.ClaimIRAAmt), money(b.OtherIRAAmt));
@@ -174,7 +192,7 @@ void pageBothParties(Form13& claim, Form14& other) {
 // The values of one party and its new spouse, for the joint-return pages.
 struct JointParty {
   double earned, spouseEarned, exempt, spouseExempt, self, spouseSelf, st, spouseSt, lt, spouseLt, pt, spousePt,
-      pension, spousePension, free, spouseFree, priorMaint, spousePriorMaint, ss, spouseSs, total, spouseTotal;
+      pension, spousePension, free, spouseFree, priorMaint, spousePriorMaint, ss, spouseSs;
   double ira, otherDeduct, seRetire, seHealth, itemized, otherCredits;
   double stIndus, dues, pensionPay, retire, maintOld, spouseMaintOld, maintNew, spouseMaintNew;
   float secFamInHome, secFamNotInHome;
@@ -188,8 +206,8 @@ JointParty jointParty(bool claimant) {
             b.ClaimSelfIncome, b.ClaimSpouseSelfIncome, b.ClaimSTIncome, b.ClaimSpouseSTIncome, b.ClaimLTIncome,
             b.ClaimSpouseLTIncome, b.ClaimPTIncome, b.ClaimSpousePTIncome, b.ClaimPensionIncome,
             b.ClaimSpousePensionIncome, b.ClaimFreeIncome, b.ClaimSpouseFreeIncome, b.ClaimPriorMaintIncome,
-            b.ClaimSpousePriorMaintIncome, b.ClaimSSIncome, b.ClaimSpouseSSIncome, b.ClaimTotalIncome,
-            b.ClaimSpouseTotalIncome, b.ClaimIRAAmt, b.ClaimOtherDeductAmt, b.ClaimSERetireAmt, b.ClaimSEHealthAmt,
+            b.ClaimSpousePriorMaintIncome, b.ClaimSSIncome, b.ClaimSpouseSSIncome, b.ClaimIRAAmt, b.ClaimOtherDeductAmt,
+            b.ClaimSERetireAmt, b.ClaimSEHealthAmt,
             b.ClaimItemizedAmt, b.ClaimOtherCreditsAmt, b.ClaimStIndusAmt, b.ClaimDuesAmt, b.ClaimPensionPayAmt,
             b.ClaimRetireAmt, b.ClaimMaintPaidOld, b.ClaimSpouseMaintPaidOld, b.ClaimMaintPaidNew,
             b.ClaimSpouseMaintPaidNew, b.ClaimSecFamInHome, b.ClaimSecFamNotInHome, b.ClaimSecFamSupport};
@@ -197,8 +215,8 @@ JointParty jointParty(bool claimant) {
           b.OtherSelfIncome, b.OtherSpouseSelfIncome, b.OtherSTIncome, b.OtherSpouseSTIncome, b.OtherLTIncome,
           b.OtherSpouseLTIncome, b.OtherPTIncome, b.OtherSpousePTIncome, b.OtherPensionIncome,
           b.OtherSpousePensionIncome, b.OtherFreeIncome, b.OtherSpouseFreeIncome, b.OtherPriorMaintIncome,
-          b.OtherSpousePriorMaintIncome, b.OtherSSIncome, b.OtherSpouseSSIncome, b.OtherTotalIncome,
-          b.OtherSpouseTotalIncome, b.OtherIRAAmt, b.OtherOtherDeductAmt, b.OtherSERetireAmt, b.OtherSEHealthAmt,
+          b.OtherSpousePriorMaintIncome, b.OtherSSIncome, b.OtherSpouseSSIncome, b.OtherIRAAmt, b.OtherOtherDeductAmt,
+          b.OtherSERetireAmt, b.OtherSEHealthAmt,
           b.OtherItemizedAmt, b.OtherOtherCreditsAmt, b.OtherStIndusAmt, b.OtherDuesAmt, b.OtherPensionPayAmt,
           b.OtherRetireAmt, b.OtherMaintPaidOld, b.OtherSpouseMaintPaidOld, b.OtherMaintPaidNew,
           b.OtherSpouseMaintPaidNew, b.OtherSecFamInHome, b.OtherSecFamNotInHome, b.OtherSecFamSupport};
@@ -238,7 +256,10 @@ void pageWithNewSpouse(bool claimant, Form& window) {
         money(j.priorMaint), money(j.spousePriorMaint));
   f.row(QStringLiteral("Social Security Benefits (Portion May Be Subject to Fed Tax)"), money(j.ss), money(j.spouseSs));
   f.columnRules();
-  f.row(QStringLiteral("Total Income From All Sources"), money(j.total), money(j.spouseTotal));
+  f.row(QStringLiteral("Total Income From All Sources"),
+        money(totalAsPrinted({j.earned, j.exempt, j.self, j.st, j.lt, j.pt, j.pension, j.free, j.priorMaint, j.ss})),
+        money(totalAsPrinted({j.spouseEarned, j.spouseExempt, j.spouseSelf, j.spouseSt, j.spouseLt, j.spousePt,
+                              j.spousePension, j.spouseFree, j.spousePriorMaint, j.spouseSs})));
   f.empty();
   f.heading(claimant ? QStringLiteral("Adjustments To Gross Income")
                      : QStringLiteral("Adjustments To Gross Income For Fed Tax Calculation"));

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include "calculators/Form16.h"
 #include "calculators/ParentingTimeGlobals.h"
 #include "case/CaseGlobals.h"
 #include "case/CheckFlags.h"
@@ -77,6 +78,23 @@ bool SecondFamily() {
 }
 bool ClaimantIsParent2() { return E("MParentOption").Value() != 0; }
 
+// The overnights both pages weigh by, worked out here for the case's
+// children (NumMinors), whatever command ran last (a case just opened has
+// them only in the parenting-time window's rows): that window's nights for
+// each child, by their one owner; where its rows in use hold none, the
+// express window's nights for every tier.
+void TakeCaseOvernights() {
+  Form16& time = Forms::Get<Form16>();
+  if (time.RowsHoldNights()) {
+    time.WorkOutTierNights();
+    return;
+  }
+  for (int k = 1; k <= std::min<int>(NumMinors, 5); ++k) {
+    ClaimNightsByTier[static_cast<size_t>(k)] = ClaimYearNights;
+    OtherNightsByTier[static_cast<size_t>(k)] = OtherYearNights;
+  }
+}
+
 // The claimant's and the other party's overnights as the child support
 // computation weighs them for the case's children: the parenting-time
 // window's average over their number, not the one-decimal box that shows it;
@@ -85,6 +103,7 @@ struct Nights {
   float claim = 0, other = 0;
 };
 Nights CaseNights() {
+  TakeCaseOvernights();
   const int k = std::min<int>(NumMinors, 5);
   if (k >= 1 && SharedTimeWeights(ClaimNightsByTier[k], OtherNightsByTier[k], false))
     return {ClaimNightsByTier[k], OtherNightsByTier[k]};
@@ -1079,6 +1098,9 @@ bool SynopsisCaseRefused() {
 
 bool RecalcForSynopsis() {
   if (SynopsisCaseRefused()) return false;
+  // The shared formulas weigh by the overnights of the children the check
+  // counted, as page 1 does.
+  TakeCaseOvernights();
   SilentRecalc = 1;
   const bool computed = CalculateCS();
   SilentRecalc = 0;

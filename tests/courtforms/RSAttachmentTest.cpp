@@ -113,14 +113,23 @@ TEST(RSAttachment, TheNoticeNamesBothFiguresWhereLineGIsNotTheCasesTransfer) {
        twoTransfers + QStringLiteral("A Transfer Payment Of $766 Per Month, Paid By The Parent In Column 1 To The "
                                      "Parent In Column 2.") + theCase + QStringLiteral("No Transfer Payment.") + check,
        0},
+      // Only the case's figure is called the case's: the sheet's is the
+      // worksheet's.
       {"line G and the case each differ", 1571, 480,
-       page + QStringLiteral("This Case Computes A Transfer Payment Of $546 Per Month By The Arvey Formula, Paid By "
-                             "The Parent In Column 1 To The Parent In Column 2. The Split Custody Synopsis States "
-                             "The Case's Figure; The Attachment Prints As The State's Form Gives It. ") +
+       page + QStringLiteral("The Worksheet's Lines 17 Give A Transfer Payment Of $546 Per Month By The Arvey "
+                             "Formula, Paid By The Parent In Column 1 To The Parent In Column 2. The Split Custody "
+                             "Synopsis States That Figure; The Attachment Prints As The State's Form Gives It. ") +
            twoTransfers + QStringLiteral("A Transfer Payment Of $546 Per Month, Paid By The Parent In Column 1 To The "
                                          "Parent In Column 2.") + theCase + QStringLiteral("A Transfer Payment Of $766 Per "
                                          "Month, Paid By The Parent In Column 1 To The Parent In Column 2.") + check,
        766},
+      {"line G, and the case computes none", 1571, 480,
+       page + QStringLiteral("The Worksheet's Lines 17 Give A Transfer Payment Of $546 Per Month By The Arvey "
+                             "Formula, Paid By The Parent In Column 1 To The Parent In Column 2. The Split Custody "
+                             "Synopsis States That Figure; The Attachment Prints As The State's Form Gives It. ") +
+           twoTransfers + QStringLiteral("A Transfer Payment Of $546 Per Month, Paid By The Parent In Column 1 To The "
+                                         "Parent In Column 2.") + theCase + QStringLiteral("No Transfer Payment.") + check,
+       0},
       {"the case computes a dollar", 2012, 480,
        twoTransfers + QStringLiteral("A Transfer Payment Of $766 Per Month, Paid By The Parent In Column 1 To The "
                                      "Parent In Column 2.") + theCase + QStringLiteral("A Transfer Payment Of $1 Per Month, "

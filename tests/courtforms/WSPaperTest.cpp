@@ -1947,6 +1947,9 @@ TEST_F(TransferFixture, ASplitSheetChangedByHandStatesItsOwnTransferAndTellsBoth
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, kRSAttachmentNoticeTitle);
   EXPECT_TRUE(messages[0].text.contains(bothTransfers)) << messages[0].text.toStdString();
+  // Only the case's figure is called the case's.
+  EXPECT_FALSE(messages[0].text.contains(QStringLiteral("This Case Computes"))) << messages[0].text.toStdString();
+  EXPECT_FALSE(messages[0].text.contains(QStringLiteral("The Case's Figure"))) << messages[0].text.toStdString();
 
   // Fault mended: the results window gone by its "Return To Data Entry
   // Screen", the usual way back to the worksheet, the same sheet printed

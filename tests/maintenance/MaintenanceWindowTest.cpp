@@ -504,6 +504,65 @@ TEST_F(MaintenanceWindowTest, NoMinorsAndPayerTreatment) {
   EXPECT_EQ(MaintTaxTreatment, 2);
 }
 
+// The award line by the case score, on the window and on the printed
+// report: from a score of 25 the award is recommended, below it suggested
+// if maintenance is awarded. Married 5 years and no minor children, the
+// marriage part is 0 and the children part -5; no skills score. The other
+// party earns 240,000 a year: the differential, 193,354 or more, is scaled
+// to 42,000, so a claimant earning 36,000 keeps nothing above it and takes
+// the full income part, 30. By hand:
+//   aged 30, 36,000:            0 + 0 - 5 + 0 + 30                  = 25.00
+//   aged 30.05, 36,000:         A = .05 x .2 = .01                  = 25.01
+//   aged 30, 12 x 3,501.17 = 42,014.04: R = 14.04, I = (42,000 - 14.04)
+//                               / 1,000 x .71428571428 = 29.98997   = 24.99
+TEST_F(MaintenanceWindowTest, TheAwardIsRecommendedFromAScoreOf25OnTheWindowAndTheReport) {
+  struct Row {
+    const char* age;
+    const char* claimMonthly;
+    const char* score;
+    bool recommended;
+  };
+  const Row rows[] = {
+      {"30", "3501.17", "24.99", false},
+      {"30", "3000", "25.00", true},
+      {"30.05", "3000", "25.01", true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.score);
+    // The wages are typed a month: a window closed once shows yearly figures.
+    for (const bool claimant : {true, false}) IncomeOf(claimant).C(QStringLiteral("Monthly")).RunClick();
+    EnterCase(r.claimMonthly, "20000");
+    Pick("NoMinorOption");
+    Enter("NumChild", "0");
+    Enter("MinChild", "0");
+    Enter("ClaimDepend17", "0");
+    Pick("ClaimSingle");
+    Pick("OptionTaxedToPayee");
+    Enter("ClaimAge", r.age);
+    Enter("YrsMarriage", "5");
+    Enter("EdSkillScore", "0");
+    messages.clear();
+    Ask();
+    ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    ASSERT_EQ(M("CaseScore").Text(), QLatin1String(r.score));
+    const float a = MaintResults.SuggestedMaintAward;
+    ASSERT_GT(a, 0);
+    const QString yearly = Format(a, QStringLiteral("$###,###,##0"));
+    const QString monthly = Format(a / 12, QStringLiteral("$###,###,##0"));
+    const QString line = r.recommended
+                             ? " Recommended Maintenance Is " + yearly + " Per Year  Or  " + monthly + " Per Month."
+                             : " If Maintenance Is Awarded, " + yearly + " Per Year  Or  " + monthly +
+                                   " Per Month Is Suggested.";
+    EXPECT_EQ(Lines("Picture3").at(0), line);
+    Maint().PreviewMaint_Click();
+    const QStringList printed = Printed(VS().Doc());
+    EXPECT_TRUE(printed.contains(line.simplified())) << printed.join(QLatin1Char('\n')).toStdString();
+    Maint().Hide();
+    ReturnFromPreview(true);
+    Maint().ReturnToDataCommand_Click();
+  }
+}
+
 TEST_F(MaintenanceWindowTest, WithNeitherTreatmentChosenTheLastOneStands) {
   MaintenanceCase();
   C("OptionTaxedToPayee").SetValue(0);

@@ -128,8 +128,9 @@ TEST_F(PrintoutWindowTest, PrintIncomePopupsGoesToTheChosenPrinterAndCancelPrint
 // Items typed in the income windows print to the dollar as typed at sizes
 // a 4-byte float holds no cents of (131,072.49 became 131,072.5 and printed
 // "$131,073"): each rounds down to its whole dollars, on both parties'
-// sheet and on a new spouse's. Totals by hand: the claimant 131,072.49 +
-// 1,048,576.49 = 1,179,648.98, "$1,179,649"; the other party 262,144.49.
+// sheet and on a new spouse's. Totals by hand, as the items print above
+// them: the claimant $131,072 + $1,048,576 = $1,179,648 (not the
+// 1,179,648.98 of the cents, "$1,179,649"); the other party $262,144.
 TEST_F(PrintoutWindowTest, IncomeDetailsPrintLargeTypedItemsToTheDollar) {
   SetDirectPrintSink(nullptr);
   Form13& claim = Forms::Get<Form13>();
@@ -149,9 +150,9 @@ TEST_F(PrintoutWindowTest, IncomeDetailsPrintLargeTypedItemsToTheDollar) {
   Forms::Get<Form1>().PrintPopup_Click();
   const QString text = PdfText(pdf);
   ASSERT_EQ(PdfPages(pdf), 2);
-  for (const char* shown : {"$131,072", "$1,048,576", "$524,288", "$262,144", "$1,179,649"})
+  for (const char* shown : {"$131,072", "$1,048,576", "$524,288", "$262,144", "$1,179,648"})
     EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown;
-  for (const char* off : {"$131,073", "$1,048,577", "$524,289", "$262,145"})
+  for (const char* off : {"$131,073", "$1,048,577", "$524,289", "$262,145", "$1,179,649"})
     EXPECT_FALSE(text.contains(QLatin1String(off))) << off;
   EXPECT_TRUE(messages.empty());
 }
@@ -316,6 +317,13 @@ TEST_F(PrintoutWindowTest, IncomeDetailsFirstSheetReadsWholeWithEachPartyInItsCo
                                       .arg(20 + 101 * r / 1000)
                                       .arg(101 * r % 1000, 3, 10, QLatin1Char('0'));
   }
+  // The total as the income window adds the ten items above it: 10 x 10,000
+  // + 101 x 55 = 105,555 and 4 dollars of their 40 cents, 105,559; the page
+  // adds the items as it prints them, $105,555 (and $205,555).
+  p.ClaimTotalIncome = 105555 + 10 * double(0.4f);
+  p.OtherTotalIncome = 205555 + 10 * double(0.4f);
+  row[QStringLiteral("Total Income From All Sources")] =
+      QStringLiteral("Total Income From All Sources|$105,555|$205,555");
   p.ClaimSecFamInHome = 1;
   p.ClaimSecFamNotInHome = 2;
   p.OtherSecFamInHome = 4;  // the other party has no children from other relationships ticked
@@ -345,7 +353,7 @@ TEST_F(PrintoutWindowTest, IncomeDetailsFirstSheetReadsWholeWithEachPartyInItsCo
       R("Income Not Subject to Fed Taxes (Int. on Tax Free Bonds, Prior Alimony/Maint Ordered After 2018)"),
       R("Alimony/Maint Received From Prior Marriages (Ordered Before 2019 and Subject to Fed Tax)"),
       R("Social Security Benefits (Portion May Be Subject to Fed Tax)"),
-      R("Total Income From All Sources"),  // as the income window totalled it, not added here
+      R("Total Income From All Sources"),  // the items as printed above it
       "Adjustments To Gross Income For Fed Tax Calculation",
       R("Yearly IRA Deduction Taken On Form 1040"),
       R("Other Yearly Income Adjustments Entered on Form 1040"),

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <functional>
 
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "CaseEntry.h"
 #include "DocLines.h"
@@ -400,10 +404,8 @@ TEST_F(Synopsis, SharedSynopsisStatesTheTransferTheComputationStates) {
   // The computation's own figure, and its report, for the same case: the
   // parenting time window's 165 nights for each child with the claimant.
   X("SharedOption").SetValue(1);
-  for (size_t k = 1; k < ClaimNightsByTier.size(); ++k) {
-    ClaimNightsByTier[k] = 165;
-    OtherNightsByTier[k] = 200;
-  }
+  for (int row = 0; row < 3; ++row)
+    Forms::Get<Form16>().C(QStringLiteral("ClaimDays"), row).SetText(QStringLiteral("165"));
   for (const Row& r : rows) {
     SCOPED_TRACE(r.method);
     for (const char* method : {"SumDays", "SquaredDays", "SumDaysColorado"})
@@ -425,7 +427,8 @@ TEST_F(Synopsis, SharedSynopsisStatesTheTransferTheComputationStates) {
 // the express window's box shows them. Parent 1 pays 626 of health
 // insurance: line 14 is 626 x 4841 / 7461 = 406.17, $406, and 626 x 2620 /
 // 7461 = 219.83, $220; line 17 1440 + 406 - 626 = $1,220 and 780 + 220 =
-// $1,000. The claimant has 467 / 3 = 155.667 nights, the box shows 155.7:
+// $1,000. The claimant has the three children 150, 160 and 157 nights, on
+// average 467 / 3 = 155.667 nights, the box shows 155.7:
 // Parent 2's $1,000 weighs 155.667 / 365 = .42648, 426.48, $426 (by 155.7,
 // 426.58, $427); Parent 1's $1,220 weighs .57352, 699.69, $700. Parent 1
 // transfers $274.
@@ -436,10 +439,9 @@ TEST_F(Synopsis, SharedSynopsisWeighsTheNightsAsComputedNotAsTheBoxShowsThem) {
   main->CalculateWS();
   ASSERT_EQ(WSVars.a17NEWf, 1220.0);
   ASSERT_EQ(WSVars.a17NEWm, 1000.0);
-  for (size_t k = 1; k < ClaimNightsByTier.size(); ++k) {
-    ClaimNightsByTier[k] = 467.0f / 3;
-    OtherNightsByTier[k] = 365 - ClaimNightsByTier[k];
-  }
+  const char* const nights[] = {"150", "160", "157"};
+  for (int row = 0; row < 3; ++row)
+    Forms::Get<Form16>().C(QStringLiteral("ClaimDays"), row).SetText(QLatin1String(nights[row]));
   X("ClaimDays").SetText(QStringLiteral("155.7"));
   X("PercentOfTimeValue").SetText(QStringLiteral(".427"));
   messages.clear();
@@ -453,6 +455,93 @@ TEST_F(Synopsis, SharedSynopsisWeighsTheNightsAsComputedNotAsTheBoxShowsThem) {
   ASSERT_FALSE(paper.isEmpty());
   EXPECT_TRUE(pdfpages::Flat(paper[0]).contains(
       QStringLiteral("Parent 1 Transfers The Difference: $274 Per Month To Parent 2")));
+}
+
+// A shared case saved and opened again prints the synopsis it printed:
+// both pages weigh by the overnights the parenting-time window holds for
+// each child, though only the child support request (or that window's
+// close) had worked them out before the save. The claimant (Parent 1) has
+// the three children 220, 111 and 198 nights, on average 529 / 3 = 176.333
+// (the express window shows 176.3), the other party 188.667; the claimant
+// has a child of 3 at home.
+//
+// Page 1, 1.5 times the basic obligation: Parent 1's 1,440 raised to 2,160
+// weighs 188.667 / 365 = .51689, 1,116.49, $1,116 (by 176.3, 1,116.69,
+// $1,117); Parent 2's 1,170 weighs .48311, 565.23, $565: $551.
+// Page 2, the sum of days with the whole family deviation: four children
+// at the 7,500 row, 620 each, so the case's three take 1,860 of 2,220;
+// Parent 1's share of the 360 lost is 360 x 4841 / 7461 = 233.58, $234 (a
+// share, in whole dollars where it is formed), and its obligation 1,440 -
+// 234 = 1,206 weighs .51689, 623.38, $623; Parent 2's 780 weighs .48311,
+// 376.82, $377: Parent 1 pays $246.
+TEST_F(Synopsis, ASharedSynopsisOfACaseOpenedAgainWeighsTheNightsItWeighedBefore) {
+  X("SharedOption").SetValue(1);
+  X("NumChild").SetText(QStringLiteral("3"));
+  X("MinChild").SetText(QStringLiteral("3"));
+  for (int i = 0; i < 3; ++i) X("Child", i).SetText(QLatin1String(i == 0 ? "4" : i == 1 ? "9" : "12"));
+  ClaimantHasAChildAtHome();
+  // The nights typed on the parenting-time window, as the user enters them
+  // (the window is modal: its rows are typed while it is up).
+  QTimer::singleShot(0, [] {
+    Form16& time = Forms::Get<Form16>();
+    QApplication::processEvents();
+    const char* const nights[] = {"220", "111", "198"};
+    for (int row = 0; row < 3; ++row) {
+      QLineEdit* box = qobject_cast<QLineEdit*>(time.C(QStringLiteral("ClaimDays"), row).widget());
+      if (!box) continue;
+      box->clear();
+      QTest::keyClicks(box, QLatin1String(nights[row]));
+    }
+    time.close();
+  });
+  X("SharedCalc").RunClick();
+  ASSERT_FALSE(Forms::Get<Form16>().isVisible());
+  ASSERT_EQ(X("ClaimDays").Text(), QStringLiteral("176.3"));
+  messages.clear();
+
+  struct Printed {
+    void (Form9::*command)();
+    QStringList page1, page2;
+  };
+  std::vector<Printed> papers = {{&Form9::PreviewSharedColorado_Click, {}, {}},
+                                 {&Form9::PreviewSharedSum_Click, {}, {}},
+                                 {&Form9::PreviewSharedSquared_Click, {}, {}}};
+  auto print = [&](Printed& paper) {
+    Run(paper.command);
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    ASSERT_EQ(Doc().PageCount(), 2);
+    if (paper.command == &Form9::PreviewSharedColorado_Click) {
+      EXPECT_EQ(LineWith(Doc(), 1, " Is Parent 1's Net Support Obligation"),
+                QLatin1String(".517 Of $2160 Is Parent 1's Net Support Obligation|$1116"));
+      EXPECT_EQ(LineWith(Doc(), 1, " Is Parent 2's Net Support Obligation"),
+                QLatin1String(".483 Of $1170 Is Parent 2's Net Support Obligation|$565"));
+    }
+    const QStringList pages = pdfpages::Read(Doc());
+    ASSERT_EQ(pages.size(), 2);
+    paper.page1 = pages[0].split(QLatin1Char('\n'));
+    paper.page2 = pages[1].split(QLatin1Char('\n'));
+  };
+  for (Printed& paper : papers) print(paper);
+  const QString colorado = pdfpages::Flat(papers[0].page1.join(QLatin1Char('\n')));
+  EXPECT_TRUE(colorado.contains(QStringLiteral("Parent 1 Transfers The Difference: $551 Per Month To Parent 2")))
+      << colorado.toStdString();
+  const QString sum = pdfpages::Flat(papers[1].page2.join(QLatin1Char('\n')));
+  EXPECT_TRUE(sum.contains(QStringLiteral("Child Support Is $246 Per Month. Payable By Parent 1.")))
+      << sum.toStdString();
+
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("shared.ZPK"));
+  ASSERT_TRUE(express->SaveData(file));
+  // Opened as in a new copy of the program, whose globals are as it starts.
+  ResetCase();
+  ASSERT_TRUE(express->OpenData(file, true));
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  for (const Printed& before : papers) {
+    Printed after{before.command, {}, {}};
+    print(after);
+    EXPECT_EQ(after.page1, before.page1);
+    EXPECT_EQ(after.page2, before.page2);
+  }
 }
 
 TEST_F(Synopsis, SecondFamilyPageIsComputedAndTheCaseComesBack) {
