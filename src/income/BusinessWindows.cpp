@@ -349,7 +349,9 @@ BusinessWindow::BusinessWindow(const QString& name, const QString& caption, std:
   // and nothing is converted.
   const auto period = [this](BusinessPeriod p) {
     return [this, p] {
-      if (!RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) PeriodCommand(p);
+      if (RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
+      PeriodCommand(p);
+      periodChosen_ = p;
     };
   };
   C("Yearly").Click = period(BusinessPeriod::Yearly);
@@ -369,14 +371,13 @@ void BusinessWindow::Form_Activate() {
   // case file rely on: an activation that arrives after the window was
   // hidden changes nothing.
   if (!isVisible()) return;
-  // The window is shown in monthly figures, with fresh totals; come back to
-  // (from its help or any window of the program) it is in the period the
-  // user left it in. A slip held in another period converts to nothing: it
-  // is named, as leaving its box names it, and the window stays in its
-  // period, so that the slip once mended is read in the period it was typed
-  // in.
-  const BusinessPeriod wanted = !ShownAnew() && periodLeftIn_ ? *periodLeftIn_ : BusinessPeriod::Monthly;
-  periodLeftIn_.reset();
+  // The window is shown with fresh totals in the period the user last chose
+  // from its menu (monthly until then), however it is opened or come back
+  // to: after its Exit, from its help or from any window of the program. A
+  // slip held in another period converts to nothing: it is named, as
+  // leaving its box names it, and the window stays in its period, so that
+  // the slip once mended is read in the period it was typed in.
+  const BusinessPeriod wanted = periodChosen_;
   bool slipHeld = false;
   if (!C(QString::fromLatin1(PeriodOf(wanted).menu)).Checked())
     for (const auto& cp : Controls())
@@ -391,12 +392,6 @@ void BusinessWindow::Form_Activate() {
   }
   FocusFirstEntryBoxOnOpening();
   if (slipHeld) RefuseUnreadNumberBoxes({static_cast<Form*>(this)});
-}
-
-void BusinessWindow::Form_Deactivate() {
-  if (!isVisible()) return;
-  for (const PeriodItem& p : kPeriods)
-    if (C(QString::fromLatin1(p.menu)).Checked()) periodLeftIn_ = p.period;
 }
 
 void BusinessWindow::Form_Unload(int& cancel) {
