@@ -487,4 +487,56 @@ TEST_F(HelpersTest, EveryBoxHasOneNameAtEveryScreenSize) {
   EXPECT_EQ(first["Form9.Age(0)"].toStdString(), "The \"Children and Ages\" Box 1 (Age) Of The Worksheet");
 }
 
+
+// Fault mended: twelve names were given to two controls of one window (six
+// on the financial declaration, five on the order summary, and the overnight
+// counter's "Uninterrupted Week(s)" box was named as its "Number of Weeks of
+// Summer Vacation (Typically 11 Wks)" box), so a message did not say which
+// one it meant. Every control a message may name (a box, a choice, a check
+// box, a button, a list, a tab) of every window has a name of its own; the
+// express window in each custody layout.
+TEST_F(HelpersTest, NoTwoControlsOfAWindowShareAName) {
+  SetScreenOverride(ScreenOf(1366, 768, 15));
+  LayoutStartupForms();
+  QStringList shared;
+  int named = 0;
+  const auto check = [&](Form& f, const QString& as) {
+    std::map<QString, QString> owner;
+    for (const auto& cp : f.Controls()) {
+      const Control& c = *cp;
+      switch (c.kind()) {
+        case CtlKind::TextBox: case CtlKind::Option: case CtlKind::Check: case CtlKind::Button:
+        case CtlKind::Combo: case CtlKind::List: case CtlKind::Tab:
+          break;
+        default:
+          continue;
+      }
+      bool shown = true;  // never beside the others now when not
+      for (const Control* k = &c; k; k = k->Container()) shown = shown && k->Visible();
+      if (!shown) continue;
+      const QString which = c.Name() + (c.Index() >= 0 ? QStringLiteral("(%1)").arg(c.Index()) : QString());
+      const QString name = BoxOfItsWindow(c);
+      ++named;
+      const auto [at, alone] = owner.emplace(name, which);
+      if (!alone) shared << QStringLiteral("%1: %2 and %3 are both %4").arg(as, at->second, which, name);
+    }
+  };
+  for (const WindowRow& row : EveryWindow()) check(row.open(), QLatin1String(row.name));
+  Form1& express = Forms::Get<Form1>();
+  express.C("NumChild").SetText(QStringLiteral("5"));
+  express.C("MinChild").SetText(QStringLiteral("5"));
+  for (const char* layout : {"SharedOption", "SplitOption", "NoMinorOption"}) {
+    if (QLatin1String(layout) == QLatin1String("NoMinorOption")) express.C("MinChild").SetText(QStringLiteral("0"));
+    else express.C(QLatin1String(layout)).SetValue(1);
+    check(express, QLatin1String(layout));
+  }
+  MDIForm1& main = Forms::Get<MDIForm1>();
+  for (const MDIForm1::Toolbar bar : {MDIForm1::Toolbar::FinDec, MDIForm1::Toolbar::Summary}) {
+    main.ShowToolbar(bar);
+    check(main, QStringLiteral("MDIForm1 toolbar %1").arg(int(bar)));
+  }
+  EXPECT_GT(named, 1000);
+  EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
