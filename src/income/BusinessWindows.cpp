@@ -379,6 +379,9 @@ void BusinessWindow::Form_Activate() {
   // the slip once mended is read in the period it was typed in.
   const BusinessPeriod wanted = periodChosen_;
   bool slipHeld = false;
+  // Named once, as the window is shown; come back to (from the message
+  // among others) it stays in its period without a word.
+  const bool anew = ShownAnew();
   if (!C(QString::fromLatin1(PeriodOf(wanted).menu)).Checked())
     for (const auto& cp : Controls())
       if (cp->Number() != NumberKind::None && !cp->Locked() && cp->Visible() && cp->Enabled() &&
@@ -391,7 +394,7 @@ void BusinessWindow::Form_Activate() {
     PeriodCommand(wanted);
   }
   FocusFirstEntryBoxOnOpening();
-  if (slipHeld) RefuseUnreadNumberBoxes({static_cast<Form*>(this)});
+  if (slipHeld && anew) RefuseUnreadNumberBoxes({static_cast<Form*>(this)});
 }
 
 void BusinessWindow::Form_Unload(int& cancel) {

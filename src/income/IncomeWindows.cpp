@@ -780,10 +780,13 @@ void IncomeWindow::Form_Activate() {
   const IncomePeriod wanted = periodChosen_;
   const std::optional<IncomePeriod> period = CheckedPeriod();
   const bool slipHeld = period && *period != wanted && FirstSlip();
+  // Named once, as the window is shown; come back to (from the message
+  // among others) it stays in its period without a word.
+  const bool anew = ShownAnew();
   if (!slipHeld) PeriodClick(wanted);
   SetWindowState(0);
   FocusFirstEntryBoxOnOpening();
-  if (slipHeld) RefuseSlips();
+  if (slipHeld && anew) RefuseSlips();
 }
 
 void IncomeWindow::Form_Resize() {
