@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "EveryWindow.h"
@@ -85,6 +86,28 @@ void ShowAsTheUserSeesIt(Form& f) {
   f.Show();
   f.activateWindow();
   QApplication::processEvents();
+}
+
+// Runs `walk` on every window shown as the user sees it, then on the
+// express window with five minor children in each custody layout.
+void WalkEveryWindow(const std::function<void(Form&, const QString&)>& walk) {
+  for (const WindowRow& row : EveryWindow()) {
+    Form& f = row.open();
+    ShowAsTheUserSeesIt(f);
+    walk(f, QLatin1String(row.name));
+    f.Hide();
+    if (f.Host()) Forms::Get<MDIForm1>().Hide();
+  }
+  Form1& express = Forms::Get<Form1>();
+  ShowAsTheUserSeesIt(express);
+  express.C("NumChild").SetText(QStringLiteral("5"));
+  express.C("MinChild").SetText(QStringLiteral("5"));
+  for (const char* layout : {"CustodialOption", "SharedOption", "SplitOption", "NoMinorOption"}) {
+    if (QLatin1String(layout) == QLatin1String("NoMinorOption")) express.C("MinChild").SetText(QStringLiteral("0"));
+    else express.C(QLatin1String(layout)).SetValue(1);
+    QApplication::processEvents();
+    walk(express, QLatin1String(layout));
+  }
 }
 
 // Every stop of every window's Tab chain, walked by the Tab key from the
@@ -184,23 +207,7 @@ TEST_F(TabChainTest, NoStopComesBeforeAControlItIsDrawnUnder) {
       }
     walked += int(stops.size());
   };
-  for (const WindowRow& row : EveryWindow()) {
-    Form& f = row.open();
-    ShowAsTheUserSeesIt(f);
-    walk(f, QLatin1String(row.name));
-    f.Hide();
-    if (f.Host()) Forms::Get<MDIForm1>().Hide();
-  }
-  Form1& express = Forms::Get<Form1>();
-  ShowAsTheUserSeesIt(express);
-  express.C("NumChild").SetText(QStringLiteral("5"));
-  express.C("MinChild").SetText(QStringLiteral("5"));
-  for (const char* layout : {"SplitOption", "SharedOption", "NoMinorOption"}) {
-    if (QLatin1String(layout) == QLatin1String("NoMinorOption")) express.C("MinChild").SetText(QStringLiteral("0"));
-    else express.C(QLatin1String(layout)).SetValue(1);
-    QApplication::processEvents();
-    walk(express, QLatin1String(layout));
-  }
+  WalkEveryWindow(walk);
   EXPECT_GT(walked, 700);
   EXPECT_TRUE(breaks.isEmpty()) << breaks.join(QLatin1Char('\n')).toStdString();
 }
@@ -249,23 +256,7 @@ TEST_F(TabChainTest, EachFrameIsTabbedRowByRowLeftToRight) {
       last = c;
     }
   };
-  for (const WindowRow& row : EveryWindow()) {
-    Form& f = row.open();
-    ShowAsTheUserSeesIt(f);
-    walk(f, QLatin1String(row.name));
-    f.Hide();
-    if (f.Host()) Forms::Get<MDIForm1>().Hide();
-  }
-  Form1& express = Forms::Get<Form1>();
-  ShowAsTheUserSeesIt(express);
-  express.C("NumChild").SetText(QStringLiteral("5"));
-  express.C("MinChild").SetText(QStringLiteral("5"));
-  for (const char* layout : {"CustodialOption", "SharedOption", "SplitOption", "NoMinorOption"}) {
-    if (QLatin1String(layout) == QLatin1String("NoMinorOption")) express.C("MinChild").SetText(QStringLiteral("0"));
-    else express.C(QLatin1String(layout)).SetValue(1);
-    QApplication::processEvents();
-    walk(express, QLatin1String(layout));
-  }
+  WalkEveryWindow(walk);
   EXPECT_GT(pairs, 700);
   EXPECT_TRUE(breaks.isEmpty()) << breaks.join(QLatin1Char('\n')).toStdString();
 }
