@@ -537,6 +537,46 @@ TEST_F(HelpersTest, NoTwoControlsOfAWindowShareAName) {
   }
   EXPECT_GT(named, 1000);
   EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
+  // The names the mended controls now have.
+  const auto called = [](Form& f, const char* box) { return BoxOfItsWindow(f.C(QLatin1String(box))).toStdString(); };
+  FormOnight& overnights = Forms::Get<FormOnight>();
+  EXPECT_EQ(called(overnights, "SummerConWeeks"),
+            "The \"Uninterrupted Week(s) With Each Parent\" Box Of The \"Overnight Count Organizer/Estimator\" Window");
+  EXPECT_EQ(called(overnights, "SummerWeeks"), "The \"Number of Weeks of Summer Vacation (Typically 11 Wks)\" Box Of "
+                                               "The \"Overnight Count Organizer/Estimator\" Window");
+  // A box alone in a captioned frame keeps the frame's words, not the
+  // remark after it.
+  EXPECT_EQ(called(Forms::Get<Form72t>(), "AgeEndYrs"),
+            "The \"Holder's Age When 72(t) Withdrawals End\" Box Of The \"72(t) IRA Withdrawals\" Window");
+  Form12& declaration = Forms::Get<Form12>();
+  EXPECT_EQ(called(declaration, "f52o"), "The \"Other (specify)\" Box 1 Of The Financial Declaration");
+  EXPECT_EQ(called(declaration, "f52"), "The \"Other (specify)\" Box 2 Of The Financial Declaration");
+  EXPECT_EQ(called(declaration, "a53"), "The \"Groceries for (number of people)\" Box 2 Of The Financial Declaration");
+  Form15& summary = Forms::Get<Form15>();
+  EXPECT_EQ(called(summary, "Age1"), "The \"Child 1\" Box 1 Of The \"Order Summary\" Window");
+  EXPECT_EQ(called(summary, "ob1"), "The \"Child 1\" Box 2 Of The \"Order Summary\" Window");
+  // Words that lead on to the next box of a row are that box's, not the
+  // box before them: under a heading far over the row, the first box is
+  // named by the heading, the second by the words on its left.
+  const CtlSpec design[] = {
+      {.kind = CtlKind::Frame, .name = "F", .left = 100, .top = 100, .width = 7000, .height = 1500,
+       .caption = "Frame"},
+      {.kind = CtlKind::Label, .name = "Head", .container = "F", .left = 100, .top = 200, .width = 6500,
+       .height = 255, .caption = "Weeks of Summer Vacation"},
+      {.kind = CtlKind::TextBox, .name = "First", .container = "F", .left = 100, .top = 900, .width = 500,
+       .height = 285, .number = NumberKind::Count},
+      {.kind = CtlKind::Label, .name = "Words", .container = "F", .left = 650, .top = 930, .width = 2500,
+       .height = 255, .caption = "Weeks With Each Parent And"},
+      {.kind = CtlKind::TextBox, .name = "Second", .container = "F", .left = 3200, .top = 900, .width = 500,
+       .height = 285, .number = NumberKind::Count},
+      {.kind = CtlKind::Label, .name = "Tail", .container = "F", .left = 3750, .top = 930, .width = 2500,
+       .height = 255, .caption = "Weeks Away"},
+  };
+  Form f("AfterWordsForm", "Names", 7500, 1800, design);
+  const QString window = QStringLiteral("The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("First"), window).toStdString(), "The \"Weeks of Summer Vacation\" Box Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Second"), window).toStdString(),
+            "The \"Weeks With Each Parent And\" Box (Weeks Away) Of The Test Window");
 }
 
 }  // namespace
