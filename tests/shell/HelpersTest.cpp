@@ -534,6 +534,10 @@ TEST_F(HelpersTest, NoTwoControlsOfAWindowShareAName) {
   for (const MDIForm1::Toolbar bar : {MDIForm1::Toolbar::FinDec, MDIForm1::Toolbar::Summary}) {
     main.ShowToolbar(bar);
     check(main, QStringLiteral("MDIForm1 toolbar %1").arg(int(bar)));
+    // Alone with its words among the buttons shown: no number.
+    const char* clear = bar == MDIForm1::Toolbar::FinDec ? "ClearFinDec" : "ClearSummary";
+    EXPECT_EQ(BoxOfItsWindow(main.C(QLatin1String(clear))).toStdString(),
+              "The \"Clear Form\" Button Of The Main Window");
   }
   EXPECT_GT(named, 1000);
   EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
