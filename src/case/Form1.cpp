@@ -386,7 +386,8 @@ namespace {
 // status (the case name, the children and their ages, the worksheet column
 // under them, the claimant's age, years and score, its commands), the
 // custody (its options, then the split or shared entries beside them), the
-// day care, each party's income and tax status (the filing status over the
+// day care row by row (both parties' day care, then both counts of children
+// for the credit), each party's income and tax status (the filing status over the
 // gross income, the children for the credit, the state tax's list and box,
 // the income button), the health care and special expenses, the transfers
 // with their choices and commands, and the caregiver. A figure typed on a
@@ -401,7 +402,7 @@ const char* const kTabOrder[] = {
     "ClaimChild(3)", "OtherChild(3)", "ClaimChild(4)", "OtherChild(4)", "ClaimantPossessionSplit",
     "OtherPossessionSplit", "ClaimantPossession18", "OtherPossession18", "ClaimDays", "PercentOfTimeValue",
     "PayerDays", "PayerPerCent",
-    "ClaimDayCare", "ClaimNumCare", "OtherDayCare", "OtherNumCare",
+    "ClaimDayCare", "OtherDayCare", "ClaimNumCare", "OtherNumCare",
     "ClaimHeadHouse", "ClaimSingle", "ClaimMarried", "ClaimMFJ", "ClaimGrossInc", "ClaimDependents",
     "ClaimDepend17", "ClaimStateTaxCombo", "ClaimStateTax", "EnterClaimIncome",
     "PayerHeadHouse", "PayerSingle", "PayerMarried", "PayerMFJ", "PayGrossInc", "PayerDependents",

@@ -349,7 +349,9 @@ BusinessWindow::BusinessWindow(const QString& name, const QString& caption, std:
   // and nothing is converted.
   const auto period = [this](BusinessPeriod p) {
     return [this, p] {
-      if (!RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) PeriodCommand(p);
+      if (RefuseUnreadNumberBoxes({static_cast<Form*>(this)})) return;
+      PeriodCommand(p);
+      periodChosen_ = p;
     };
   };
   C("Yearly").Click = period(BusinessPeriod::Yearly);
@@ -369,15 +371,17 @@ void BusinessWindow::Form_Activate() {
   // case file rely on: an activation that arrives after the window was
   // hidden changes nothing.
   if (!isVisible()) return;
-  // The window is shown in monthly figures, with fresh totals; come back to
-  // (from its help or any window of the program) it is in the period the
-  // user left it in. A slip held in another period converts to nothing: it
-  // is named, as leaving its box names it, and the window stays in its
-  // period, so that the slip once mended is read in the period it was typed
-  // in.
-  const BusinessPeriod wanted = !ShownAnew() && periodLeftIn_ ? *periodLeftIn_ : BusinessPeriod::Monthly;
-  periodLeftIn_.reset();
+  // The window is shown with fresh totals in the period the user last chose
+  // from its menu (monthly until then), however it is opened or come back
+  // to: after its Exit, from its help or from any window of the program. A
+  // slip held in another period converts to nothing: it is named, as
+  // leaving its box names it, and the window stays in its period, so that
+  // the slip once mended is read in the period it was typed in.
+  const BusinessPeriod wanted = periodChosen_;
   bool slipHeld = false;
+  // Named once, as the window is shown; come back to (from the message
+  // among others) it stays in its period without a word.
+  const bool anew = ShownAnew();
   if (!C(QString::fromLatin1(PeriodOf(wanted).menu)).Checked())
     for (const auto& cp : Controls())
       if (cp->Number() != NumberKind::None && !cp->Locked() && cp->Visible() && cp->Enabled() &&
@@ -390,13 +394,7 @@ void BusinessWindow::Form_Activate() {
     PeriodCommand(wanted);
   }
   FocusFirstEntryBoxOnOpening();
-  if (slipHeld) RefuseUnreadNumberBoxes({static_cast<Form*>(this)});
-}
-
-void BusinessWindow::Form_Deactivate() {
-  if (!isVisible()) return;
-  for (const PeriodItem& p : kPeriods)
-    if (C(QString::fromLatin1(p.menu)).Checked()) periodLeftIn_ = p.period;
+  if (slipHeld && anew) RefuseUnreadNumberBoxes({static_cast<Form*>(this)});
 }
 
 void BusinessWindow::Form_Unload(int& cancel) {

@@ -17,7 +17,6 @@ class BusinessWindow : public Form {
   Q_OBJECT
  public:
   void Form_Activate() override;
-  void Form_Deactivate() override;
   void Form_Unload(int& cancel) override;
   void ExitOut_Click();
 
@@ -85,9 +84,10 @@ class BusinessWindow : public Form {
   void PeriodCommand(BusinessPeriod period);
   Form& IncomeWindowForm();
   PartyLinks links_;
-  // The period the window was in as the user left it for another window of
-  // the program: it comes back in it.
-  std::optional<BusinessPeriod> periodLeftIn_;
+  // The period the user last chose from the window's menu: the window comes
+  // up in it whenever it is shown or activated, for the whole run (a new or
+  // opened case keeps it). Monthly until the user chooses.
+  BusinessPeriod periodChosen_ = BusinessPeriod::Monthly;
 };
 
 class Form26 : public BusinessWindow {

@@ -282,7 +282,10 @@ IncomeWindow::IncomeWindow(bool claimant)
     C(menu).Click = [this, menu] {
       if (RefuseSlips()) return;
       for (const PeriodItem& i : kPeriods)
-        if (menu == QLatin1String(i.menu)) PeriodClick(i.period);
+        if (menu == QLatin1String(i.menu)) {
+          PeriodClick(i.period);
+          periodChosen_ = i.period;
+        }
     };
   }
   C(QStringLiteral("Impute")).Click = [this] { Impute_Click(); };
@@ -315,14 +318,9 @@ IncomeWindow::IncomeWindow(bool claimant)
     const int index = cp->Index();
     cp->AmountEdit = [this, name, index] { Box_UserEdit(name, index); };
   }
-  // Tab goes down the party's column, then down the new spouse's.
-  QWidget* previous = nullptr;
-  for (const BoxRole& r : kBoxRoles) {
-    if (r.role != Role::Gross) continue;
-    QWidget* w = C(BoxName(r.suffix)).widget();
-    if (previous && w) QWidget::setTabOrder(previous, w);
-    previous = w;
-  }
+  // Tab goes as the window is drawn (its design's order): row by row, the
+  // party's box and then the new spouse's beside it; Enter goes down a
+  // column.
   // The row captions run their dots up to the box and are clipped there.
   for (const char* n : IncomeDottedCaptions(claimant))
     if (auto* l = qobject_cast<QLabel*>(C(QString::fromLatin1(n)).widget())) l->setWordWrap(false);
@@ -768,28 +766,27 @@ void IncomeWindow::Form_Activate() {
   if (closing_ || !isVisible()) return;
   AddIncomeVars();
   AssignDeductVars();
-  // The window is shown in monthly figures; come back to (from the impute
-  // or business window, or any window of the program) it is in the period
-  // the user left it in, whatever another window's work turned it to
-  // meanwhile (the business window hands its income over in yearly
-  // figures), and a correction in progress is given back as left. A slip
-  // held in another period (kept by a case file, which the hidden window
-  // holds yearly) converts to nothing: it is named, as leaving its box
-  // names it, and the window stays in its period, so that the slip once
-  // mended is read in the period it was typed in.
-  const IncomePeriod wanted = !ShownAnew() && periodLeftIn_ ? *periodLeftIn_ : IncomePeriod::Monthly;
-  periodLeftIn_.reset();
+  // The window is shown in the period the user last chose from its menu
+  // (monthly until then), however it is opened or come back to: by the
+  // express window's buttons after its Exit, from the impute or business
+  // window, or from any window of the program, whatever their work turned
+  // it to meanwhile (the close and every computation make it yearly, the
+  // business window hands its income over in yearly figures). A correction
+  // in progress is given back as left. A slip held in another period (kept
+  // by a case file, which the hidden window holds yearly) converts to
+  // nothing: it is named, as leaving its box names it, and the window stays
+  // in its period, so that the slip once mended is read in the period it
+  // was typed in.
+  const IncomePeriod wanted = periodChosen_;
   const std::optional<IncomePeriod> period = CheckedPeriod();
   const bool slipHeld = period && *period != wanted && FirstSlip();
+  // Named once, as the window is shown; come back to (from the message
+  // among others) it stays in its period without a word.
+  const bool anew = ShownAnew();
   if (!slipHeld) PeriodClick(wanted);
   SetWindowState(0);
   FocusFirstEntryBoxOnOpening();
-  if (slipHeld) RefuseSlips();
-}
-
-void IncomeWindow::Form_Deactivate() {
-  // Left for another window of the program (its own close hides it first).
-  if (isVisible() && !closing_) periodLeftIn_ = CheckedPeriod();
+  if (slipHeld && anew) RefuseSlips();
 }
 
 void IncomeWindow::Form_Resize() {

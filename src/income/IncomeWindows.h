@@ -94,7 +94,6 @@ class IncomeWindow : public Form {
   // --- Window events --------------------------------------------------------
   void Form_Load() override;
   void Form_Activate() override;
-  void Form_Deactivate() override;
   void Form_Resize() override;
   void Form_Unload(int& cancel) override;
   void Form_KeyPress(int& keyAscii) override;
@@ -158,9 +157,12 @@ class IncomeWindow : public Form {
   void SecondFamilyChecks();
   void SelectTab(int page);
   bool closing_ = false;
-  // The period the window was in as the user left it for another window of
-  // the program: it comes back in it, whatever that window's work did.
-  std::optional<IncomePeriod> periodLeftIn_;
+  // The period the user last chose from the window's menu: the window comes
+  // up in it whenever it is shown or activated, for the whole run, whatever
+  // another window's work or the window's own close turned it to (a new or
+  // opened case keeps it: the items are yearly then, and the case file has
+  // no period). Monthly until the user chooses.
+  IncomePeriod periodChosen_ = IncomePeriod::Monthly;
 };
 
 class Form13 : public IncomeWindow {

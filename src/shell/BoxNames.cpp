@@ -88,7 +88,8 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
   const float left = at.x(), centre = at.x() + box.DesignWidth() / 2;
   const Control* row = nullptr;
   const Control* above = nullptr;
-  float rowRight = 0, aboveBottom = 0;
+  const Control* after = nullptr;
+  float rowRight = 0, aboveBottom = 0, afterLeft = 0;
   for (const auto& cp : form->Controls()) {
     const Control& l = *cp;
     if (l.kind() != CtlKind::Label || !HasCaptionWords(l.Caption())) continue;
@@ -106,6 +107,17 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
     // the box (a box and its label shown in turn with another pair).
     const float lMiddle = (lTop + lBottom) / 2, middle = (top + bottom) / 2;
     const bool onRow = (lMiddle >= top && lMiddle <= bottom) || (middle >= lTop && middle <= lBottom);
+    // Words that go on just after the box on its row, too long for a unit
+    // (an option's sentence that the box stands in: "... But With [box]
+    // Uninterrupted Week(s) With Each Parent").
+    const float gapAfter = lat.x() - (left + box.DesignWidth());
+    if (onRow && gapAfter >= 0 && gapAfter <= 150) {
+      if (!after || lat.x() < afterLeft) {
+        after = &l;
+        afterLeft = lat.x();
+      }
+      continue;
+    }
     if (onRow && lat.x() < left) {
       const float right = lat.x() + l.DesignWidth();
       if (!row || right > rowRight ||
@@ -146,7 +158,32 @@ BoxCaptions WordsBeside(const Control& box, bool sameContainer) {
         rowIsAnothers = true;
     }
   }
+  // Words after the box that lead on to another box of the row are that
+  // box's.
+  if (after) {
+    const QPointF afterAt = sameContainer ? QPointF(after->DesignLeft(), after->DesignTop()) : PlaceInWindow(*after);
+    const float afterEnd = afterAt.x() + after->DesignWidth();
+    for (const auto& cp : form->Controls()) {
+      const Control& t = *cp;
+      const bool takesWords =
+          t.kind() == CtlKind::TextBox || t.kind() == CtlKind::Combo || t.kind() == CtlKind::List;
+      if (&t == &box || !takesWords || t.TabPage() != box.TabPage()) continue;
+      const QPointF tAt = sameContainer ? QPointF(t.DesignLeft(), t.DesignTop()) : PlaceInWindow(t);
+      if (sameContainer && !SamePlace(t, box)) continue;
+      const float tMiddle = tAt.y() + t.DesignHeight() / 2;
+      if (tAt.x() >= afterAt.x() && tAt.x() - afterEnd <= 150 && tMiddle >= afterAt.y() - 150 &&
+          tMiddle <= afterAt.y() + after->DesignHeight() + 150)
+        after = nullptr;
+      if (!after) break;
+    }
+  }
+  // Words after the box name it in place of a caption further up its frame
+  // (the frame's heading, over other controls); a wide caption just over it
+  // is its own, and a box alone in a captioned frame is named by the frame
+  // (the words after it a remark on its unit).
+  const bool farOver = above && !heading && top - aboveBottom > 400;
   if (row && !rowIsAnothers) out.row = CaptionWords(row->Caption());
+  else if (after && farOver) out.row = CaptionWords(after->Caption());
   else if (above && !heading) out.row = CaptionWords(above->Caption());
   if (heading) {
     // A heading of several lines is several labels, one over the other.
@@ -291,14 +328,23 @@ QString FrameWords(const Control& c, const std::vector<const Control*>& others) 
   return {};
 }
 
+// Whether the control is shown whenever its window is: it and every
+// container it stands in (a strip of a toolbar shown in turn with others).
+bool ShownWithItsWindow(const Control& c) {
+  for (const Control* k = &c; k; k = k->Container())
+    if (!k->Visible()) return false;
+  return true;
+}
+
 // Controls of the box's kind and window shown together with it whose words
 // are the same.
 std::vector<const Control*> SharingWords(const Control& c, const QString& words) {
   std::vector<const Control*> out;
   if (!c.form()) return out;
+  const bool shown = ShownWithItsWindow(c);
   for (const auto& cp : c.form()->Controls()) {
     const Control& o = *cp;
-    if (&o == &c || o.kind() != c.kind() || o.TabPage() != c.TabPage() || o.Visible() != c.Visible()) continue;
+    if (&o == &c || o.kind() != c.kind() || o.TabPage() != c.TabPage() || ShownWithItsWindow(o) != shown) continue;
     if (OwnWords(o) == words) out.push_back(&o);
   }
   return out;
@@ -361,24 +407,18 @@ QString BoxCalled(const Control& box, const QString& window) {
   QString name = words.row.isEmpty() ? QStringLiteral("A Box") : QStringLiteral("The \"%1\" Box").arg(words.row);
   // Boxes of a window that share their words are told apart by their order
   // among them: elements of one array by index, the lowest first; other
-  // boxes shown together, in one column or on one row, from the top and
-  // then from the left.
+  // boxes shown together (a box for the user's words and the figure beside
+  // it among them), from the top and then from the left.
   if (box.form()) {
     const QPointF at = PlaceInWindow(box);
     int sharing = 0, before = 0;
     for (const auto& cp : box.form()->Controls()) {
       const Control& other = *cp;
-      if (&other == &box || other.kind() != box.kind() || other.TabPage() != box.TabPage() ||
-          (other.Number() == NumberKind::None) != (box.Number() == NumberKind::None))
-        continue;
+      if (&other == &box || other.kind() != box.kind() || other.TabPage() != box.TabPage()) continue;
       const bool sibling = other.Name() == box.Name() && box.Index() >= 0;
       // A box shown in turn with this one in its place is never seen beside it.
       if (!sibling && other.Visible() != box.Visible()) continue;
-      // Boxes that share their words stand in one column or on one row.
       const QPointF o2 = PlaceInWindow(other);
-      const bool column = std::abs(o2.x() - at.x()) < 1;
-      const bool row = o2.y() < at.y() + box.DesignHeight() && o2.y() + other.DesignHeight() > at.y();
-      if (!sibling && !column && !row) continue;
       const BoxCaptions o = CaptionsOfBox(other);
       if (o.row != words.row || o.column != words.column) continue;
       ++sharing;

@@ -167,7 +167,7 @@ TEST_F(Form1WindowTest, TabKeyFollowsTheEntryOrder) {
   // health care, the transfers, the caregiver.
   const char* const order[] = {"ClaimantName", "NumChild", "MinChild", "Child0", "Child4", "MParentOption",
                                "ClaimAge", "YrsMarriage", "EdSkillScore", "RunWaWs", "CustodialOption",
-                               "ClaimDayCare", "ClaimNumCare", "OtherDayCare", "OtherNumCare", "ClaimSingle",
+                               "ClaimDayCare", "OtherDayCare", "ClaimNumCare", "OtherNumCare", "ClaimSingle",
                                "ClaimGrossInc", "ClaimDepend17", "ClaimStateTaxCombo", "ClaimStateTax",
                                "EnterClaimIncome", "PayerSingle", "PayGrossInc", "PayerDepend17",
                                "PayerStateTaxCombo", "PayerStateTax", "ClaimHealthCare", "OtherHealthCare",

@@ -11,6 +11,8 @@
 #include "income/IncomeWindows.h"
 #include "shell/Display.h"
 #include "shell/JointColumn.h"
+#include "income/MonthlyIncome.h"
+#include "shell/Startup.h"
 
 namespace {
 
@@ -344,6 +346,136 @@ TEST_F(ActivationTest, ADesktopActivationOfAHiddenIncomeWindowChangesNothing) {
     EXPECT_EQ(CaseState::Differences(found, CaseState::Capture()).join(QStringLiteral(", ")).toStdString(), "")
         << claimant;
     QApplication::setActiveWindow(&express);
+  }
+}
+
+
+// The user's menu, a box typed in and left by Tab: the road of the keyboard.
+void Choose(Form& f, const char* menu) { f.C(QLatin1String(menu)).action()->trigger(); }
+void TypeIn(Form& f, Control& box, const char* figure) {
+  QApplication::setActiveWindow(&f);
+  box.SetFocus();
+  QCoreApplication::processEvents();
+  QTest::keyClicks(box.widget(), QLatin1String(figure));
+  QTest::keyClick(box.widget(), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+}
+
+// Runs `open`, which shows `w` as a modal window, and `inside` once `w` is
+// up: the user's work there, ending with the window's Exit.
+void WhileOpen(Form& w, const std::function<void()>& open, const std::function<void()>& inside) {
+  bool ran = false;
+  QTimer::singleShot(0, &w, [&] {
+    ran = true;
+    QApplication::setActiveWindow(&w);
+    QCoreApplication::processEvents();
+    inside();
+  });
+  open();
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(w.isVisible());
+}
+
+// Fault mended: an income or business window left in yearly figures by its
+// Exit came back monthly when its button opened it again ($24,000.15 a year
+// showed $2,000.01), so a user typing on in yearly figures typed them as
+// months. Each window comes up in the period the user last chose from its
+// menu, however it is opened again, for the whole run: after its Exit, after
+// a computation, and after Clear All Data (a new case: its figures go, the
+// user's choice stays). Every row by the user's road: the express window's
+// income button (and the income window's business button): Yearly chosen,
+// "24000.15" typed in the first box, Exit; opened again the window is
+// yearly and shows it; "1200" typed on in the next box is a year's too.
+// Worked by hand: $24,000.15 a year is $2,000.01 a month (2,000.0125) of
+// wages and $1,200 a year $100.00 a month of interest; in a business window
+// Businesses A and B make $25,200.15 a year, $2,100.01 a month (2,100.0125)
+// of business income.
+TEST_F(ActivationTest, EachIncomeAndBusinessWindowOpensAgainInThePeriodTheUserChose) {
+  enum class Between { Nothing, Computation, ClearAllData };
+  struct Row {
+    const char* window;
+    bool claimant, business;
+    Between between;
+  };
+  std::vector<Row> rows;
+  for (const bool business : {false, true})
+    for (const bool claimant : {true, false})
+      for (const Between b : {Between::Nothing, Between::Computation, Between::ClearAllData})
+        rows.push_back({business ? (claimant ? "Form26" : "Form27") : (claimant ? "Form13" : "Form14"), claimant,
+                        business, b});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.window << " between " << int(row.between));
+    Forms::Reset();
+    ResetProgramGlobalsForTest();
+    PartyIncome = PartyIncomeBlock{};
+    PartyIncome.IncomeTimeFactor = 1.0f;
+    LayoutStartupForms();
+    messages.clear();
+    Forms::Get<frmSplash>().C(QStringLiteral("Command3")).RunClick();  // "Enter Case Data"
+    Form1& express = Forms::Get<Form1>();
+    const QString party = QLatin1String(row.claimant ? "Claim" : "Payer");
+    IncomeWindow& income = row.claimant ? static_cast<IncomeWindow&>(Forms::Get<Form13>())
+                                        : static_cast<IncomeWindow&>(Forms::Get<Form14>());
+    Form& business = row.claimant ? static_cast<Form&>(Forms::Get<Form26>()) : static_cast<Form&>(Forms::Get<Form27>());
+    Form& window = row.business ? business : static_cast<Form&>(income);
+    const auto boxes = [&](int i) -> Control& {
+      if (row.business) return business.C(QLatin1String(i == 0 ? "AWages" : "BWages"), 0);
+      return income.Box(i == 0 ? "Earned" : "ST");
+    };
+    // The express window's income button, then the business button where
+    // the row's window is a business window; `work` runs in the window.
+    const auto openWindow = [&](const std::function<void()>& work) {
+      express.C(party + QStringLiteral("Single")).SetValue(1);
+      Control& button = express.C(QStringLiteral("Enter") + (row.claimant ? "ClaimIncome" : "PayerIncome"));
+      if (!row.business) return WhileOpen(income, [&] { button.RunClick(); }, work);
+      WhileOpen(income, [&] { button.RunClick(); }, [&] {
+        WhileOpen(business, [&] { income.C(QStringLiteral("Business")).RunClick(); }, work);
+        Choose(income, "ExitOut");
+      });
+    };
+    openWindow([&] {
+      EXPECT_TRUE(window.C(QStringLiteral("Monthly")).Checked()) << "monthly until the user chooses";
+      Choose(window, "Yearly");
+      TypeIn(window, boxes(0), "24000.15");
+      Choose(window, "ExitOut");
+    });
+    if (row.between == Between::Computation) {
+      PrepareIncomes();
+    } else if (row.between == Between::ClearAllData) {
+      answerYes = true;
+      express.C(QStringLiteral("Clear")).RunClick();  // its question answered Yes
+      ASSERT_EQ(boxes(0).Text(), QString()) << "the case's figures go";
+      messages.clear();
+    }
+    openWindow([&] {
+      EXPECT_TRUE(window.C(QStringLiteral("Yearly")).Checked());
+      EXPECT_FALSE(window.C(QStringLiteral("Monthly")).Checked());
+      if (row.between == Between::ClearAllData) {
+        EXPECT_EQ(boxes(0).Text().toStdString(), "$ .00");
+        TypeIn(window, boxes(0), "24000.15");
+      }
+      EXPECT_EQ(boxes(0).Text().toStdString(), "$ 24,000.15");
+      TypeIn(window, boxes(1), "1200");
+      Choose(window, "ExitOut");
+    });
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    // What every computation counts of the party's income.
+    PrepareIncomes();
+    const PartyMonthlyIncome counted = MonthlyIncomeOf(PartyIncome, row.claimant);
+    if (row.business) {
+      EXPECT_DOUBLE_EQ(counted.business.cents, 2100.01);
+      EXPECT_DOUBLE_EQ(counted.wages.cents, 0);
+    } else {
+      EXPECT_DOUBLE_EQ(counted.wages.cents, 2000.01);
+      EXPECT_DOUBLE_EQ(counted.interest.cents, 100.00);
+    }
+    // Opened once more, still yearly, the figures as typed.
+    openWindow([&] {
+      EXPECT_TRUE(window.C(QStringLiteral("Yearly")).Checked());
+      EXPECT_EQ(boxes(0).Text().toStdString(), "$ 24,000.15");
+      EXPECT_EQ(boxes(1).Text().toStdString(), "$ 1,200.00");
+      Choose(window, "ExitOut");
+    });
   }
 }
 

@@ -150,10 +150,12 @@ TEST_F(IncomeWindowEntryTest, FocusPlacesTheCaretAfterTheCurrencySign) {
   f.Box("PT").SetFocus();
   QApplication::processEvents();
   EXPECT_EQ(f.Box("PT").SelStart(), 0);
-  // Also when the focus arrives by the Tab key, which would select everything.
+  // Also when the focus arrives by the Tab key, which would select everything
+  // (from the row above: the new spouse's box where it is shown).
   f.Box("ST").SetText("$ 9.00");
-  f.Box("Self").SetFocus();
-  QTest::keyClick(f.Box("Self").widget(), Qt::Key_Tab);
+  const char* above = f.Box("Self1").widget()->isVisible() ? "Self1" : "Self";
+  f.Box(above).SetFocus();
+  QTest::keyClick(f.Box(above).widget(), Qt::Key_Tab);
   QApplication::processEvents();
   ASSERT_TRUE(FocusOn(f, "ST"));
   EXPECT_EQ(f.Box("ST").SelStart(), 1);

@@ -487,4 +487,100 @@ TEST_F(HelpersTest, EveryBoxHasOneNameAtEveryScreenSize) {
   EXPECT_EQ(first["Form9.Age(0)"].toStdString(), "The \"Children and Ages\" Box 1 (Age) Of The Worksheet");
 }
 
+
+// Fault mended: twelve names were given to two controls of one window (six
+// on the financial declaration, five on the order summary, and the overnight
+// counter's "Uninterrupted Week(s)" box was named as its "Number of Weeks of
+// Summer Vacation (Typically 11 Wks)" box), so a message did not say which
+// one it meant. Every control a message may name (a box, a choice, a check
+// box, a button, a list, a tab) of every window has a name of its own; the
+// express window in each custody layout.
+TEST_F(HelpersTest, NoTwoControlsOfAWindowShareAName) {
+  SetScreenOverride(ScreenOf(1366, 768, 15));
+  LayoutStartupForms();
+  QStringList shared;
+  int named = 0;
+  const auto check = [&](Form& f, const QString& as) {
+    std::map<QString, QString> owner;
+    for (const auto& cp : f.Controls()) {
+      const Control& c = *cp;
+      switch (c.kind()) {
+        case CtlKind::TextBox: case CtlKind::Option: case CtlKind::Check: case CtlKind::Button:
+        case CtlKind::Combo: case CtlKind::List: case CtlKind::Tab:
+          break;
+        default:
+          continue;
+      }
+      bool shown = true;  // never beside the others now when not
+      for (const Control* k = &c; k; k = k->Container()) shown = shown && k->Visible();
+      if (!shown) continue;
+      const QString which = c.Name() + (c.Index() >= 0 ? QStringLiteral("(%1)").arg(c.Index()) : QString());
+      const QString name = BoxOfItsWindow(c);
+      ++named;
+      const auto [at, alone] = owner.emplace(name, which);
+      if (!alone) shared << QStringLiteral("%1: %2 and %3 are both %4").arg(as, at->second, which, name);
+    }
+  };
+  for (const WindowRow& row : EveryWindow()) check(row.open(), QLatin1String(row.name));
+  Form1& express = Forms::Get<Form1>();
+  express.C("NumChild").SetText(QStringLiteral("5"));
+  express.C("MinChild").SetText(QStringLiteral("5"));
+  for (const char* layout : {"SharedOption", "SplitOption", "NoMinorOption"}) {
+    if (QLatin1String(layout) == QLatin1String("NoMinorOption")) express.C("MinChild").SetText(QStringLiteral("0"));
+    else express.C(QLatin1String(layout)).SetValue(1);
+    check(express, QLatin1String(layout));
+  }
+  MDIForm1& main = Forms::Get<MDIForm1>();
+  for (const MDIForm1::Toolbar bar : {MDIForm1::Toolbar::FinDec, MDIForm1::Toolbar::Summary}) {
+    main.ShowToolbar(bar);
+    check(main, QStringLiteral("MDIForm1 toolbar %1").arg(int(bar)));
+    // Alone with its words among the buttons shown: no number.
+    const char* clear = bar == MDIForm1::Toolbar::FinDec ? "ClearFinDec" : "ClearSummary";
+    EXPECT_EQ(BoxOfItsWindow(main.C(QLatin1String(clear))).toStdString(),
+              "The \"Clear Form\" Button Of The Main Window");
+  }
+  EXPECT_GT(named, 1000);
+  EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
+  // The names the mended controls now have.
+  const auto called = [](Form& f, const char* box) { return BoxOfItsWindow(f.C(QLatin1String(box))).toStdString(); };
+  FormOnight& overnights = Forms::Get<FormOnight>();
+  EXPECT_EQ(called(overnights, "SummerConWeeks"),
+            "The \"Uninterrupted Week(s) With Each Parent\" Box Of The \"Overnight Count Organizer/Estimator\" Window");
+  EXPECT_EQ(called(overnights, "SummerWeeks"), "The \"Number of Weeks of Summer Vacation (Typically 11 Wks)\" Box Of "
+                                               "The \"Overnight Count Organizer/Estimator\" Window");
+  // A box alone in a captioned frame keeps the frame's words, not the
+  // remark after it.
+  EXPECT_EQ(called(Forms::Get<Form72t>(), "AgeEndYrs"),
+            "The \"Holder's Age When 72(t) Withdrawals End\" Box Of The \"72(t) IRA Withdrawals\" Window");
+  Form12& declaration = Forms::Get<Form12>();
+  EXPECT_EQ(called(declaration, "f52o"), "The \"Other (specify)\" Box 1 Of The Financial Declaration");
+  EXPECT_EQ(called(declaration, "f52"), "The \"Other (specify)\" Box 2 Of The Financial Declaration");
+  EXPECT_EQ(called(declaration, "a53"), "The \"Groceries for (number of people)\" Box 2 Of The Financial Declaration");
+  Form15& summary = Forms::Get<Form15>();
+  EXPECT_EQ(called(summary, "Age1"), "The \"Child 1\" Box 1 Of The \"Order Summary\" Window");
+  EXPECT_EQ(called(summary, "ob1"), "The \"Child 1\" Box 2 Of The \"Order Summary\" Window");
+  // Words that lead on to the next box of a row are that box's, not the
+  // box before them: under a heading far over the row, the first box is
+  // named by the heading, the second by the words on its left.
+  const CtlSpec design[] = {
+      {.kind = CtlKind::Frame, .name = "F", .left = 100, .top = 100, .width = 7000, .height = 1500,
+       .caption = "Frame"},
+      {.kind = CtlKind::Label, .name = "Head", .container = "F", .left = 100, .top = 200, .width = 6500,
+       .height = 255, .caption = "Weeks of Summer Vacation"},
+      {.kind = CtlKind::TextBox, .name = "First", .container = "F", .left = 100, .top = 900, .width = 500,
+       .height = 285, .number = NumberKind::Count},
+      {.kind = CtlKind::Label, .name = "Words", .container = "F", .left = 650, .top = 930, .width = 2500,
+       .height = 255, .caption = "Weeks With Each Parent And"},
+      {.kind = CtlKind::TextBox, .name = "Second", .container = "F", .left = 3200, .top = 900, .width = 500,
+       .height = 285, .number = NumberKind::Count},
+      {.kind = CtlKind::Label, .name = "Tail", .container = "F", .left = 3750, .top = 930, .width = 2500,
+       .height = 255, .caption = "Weeks Away"},
+  };
+  Form f("AfterWordsForm", "Names", 7500, 1800, design);
+  const QString window = QStringLiteral("The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("First"), window).toStdString(), "The \"Weeks of Summer Vacation\" Box Of The Test Window");
+  EXPECT_EQ(BoxCalled(f.C("Second"), window).toStdString(),
+            "The \"Weeks With Each Parent And\" Box (Weeks Away) Of The Test Window");
+}
+
 }  // namespace

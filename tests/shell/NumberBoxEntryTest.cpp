@@ -941,9 +941,10 @@ TEST_F(NumberBoxEntryTest, ACorrectionInProgressStaysAsTheUserLeftItWhenTheImput
 // another window of the program, in the yearly figures the user left the
 // window in, and "24,000x" mended to "24,000" is $24,000.00 a year once the
 // window comes back again, never $2,000.00 a month. Shown anew, a window
-// comes up in monthly figures; a slip a case file left in its yearly
-// figures converts to nothing then: it is named, and the window stays
-// yearly, so that the slip once mended is read as the yearly figure it is.
+// comes up in the period the user last chose; a slip a case file left in
+// its yearly figures converts to nothing when that is another period
+// (monthly chosen, then Exit): it is named, and the window stays yearly, so
+// that the slip once mended is read as the yearly figure it is.
 TEST_F(NumberBoxEntryTest, ASlipTypedInAnotherPeriodStaysInThatPeriodAsTheWindowComesBack) {
   LayoutStartupForms();
   struct Row {
@@ -987,9 +988,14 @@ TEST_F(NumberBoxEntryTest, ASlipTypedInAnotherPeriodStaysInThatPeriodAsTheWindow
     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
     EXPECT_TRUE(f->C(QStringLiteral("Yearly")).Checked());
     EXPECT_EQ(box.Text(), QStringLiteral("$ 24,000.00"));
-    // Hidden holding a slip in yearly figures, as a case file leaves one,
-    // and shown anew from the express window.
-    f->Hide();
+    // Monthly chosen and the window left by its Exit (yearly again), then
+    // holding a slip in yearly figures, as a case file leaves one, and shown
+    // anew from the express window.
+    f->C(QStringLiteral("Monthly")).action()->trigger();
+    f->C(QStringLiteral("ExitOut")).action()->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(f->isVisible());
+    ASSERT_TRUE(f->C(QStringLiteral("Yearly")).Checked());
     box.SetText(QStringLiteral("24,000x"));
     Form1& express = Forms::Get<Form1>();
     express.Show();

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "EveryWindow.h"
@@ -85,6 +86,28 @@ void ShowAsTheUserSeesIt(Form& f) {
   f.Show();
   f.activateWindow();
   QApplication::processEvents();
+}
+
+// Runs `walk` on every window shown as the user sees it, then on the
+// express window with five minor children in each custody layout.
+void WalkEveryWindow(const std::function<void(Form&, const QString&)>& walk) {
+  for (const WindowRow& row : EveryWindow()) {
+    Form& f = row.open();
+    ShowAsTheUserSeesIt(f);
+    walk(f, QLatin1String(row.name));
+    f.Hide();
+    if (f.Host()) Forms::Get<MDIForm1>().Hide();
+  }
+  Form1& express = Forms::Get<Form1>();
+  ShowAsTheUserSeesIt(express);
+  express.C("NumChild").SetText(QStringLiteral("5"));
+  express.C("MinChild").SetText(QStringLiteral("5"));
+  for (const char* layout : {"CustodialOption", "SharedOption", "SplitOption", "NoMinorOption"}) {
+    if (QLatin1String(layout) == QLatin1String("NoMinorOption")) express.C("MinChild").SetText(QStringLiteral("0"));
+    else express.C(QLatin1String(layout)).SetValue(1);
+    QApplication::processEvents();
+    walk(express, QLatin1String(layout));
+  }
 }
 
 // Every stop of every window's Tab chain, walked by the Tab key from the
@@ -184,24 +207,57 @@ TEST_F(TabChainTest, NoStopComesBeforeAControlItIsDrawnUnder) {
       }
     walked += int(stops.size());
   };
-  for (const WindowRow& row : EveryWindow()) {
-    Form& f = row.open();
-    ShowAsTheUserSeesIt(f);
-    walk(f, QLatin1String(row.name));
-    f.Hide();
-    if (f.Host()) Forms::Get<MDIForm1>().Hide();
-  }
-  Form1& express = Forms::Get<Form1>();
-  ShowAsTheUserSeesIt(express);
-  express.C("NumChild").SetText(QStringLiteral("5"));
-  express.C("MinChild").SetText(QStringLiteral("5"));
-  for (const char* layout : {"SplitOption", "SharedOption", "NoMinorOption"}) {
-    if (QLatin1String(layout) == QLatin1String("NoMinorOption")) express.C("MinChild").SetText(QStringLiteral("0"));
-    else express.C(QLatin1String(layout)).SetValue(1);
-    QApplication::processEvents();
-    walk(express, QLatin1String(layout));
-  }
+  WalkEveryWindow(walk);
   EXPECT_GT(walked, 700);
+  EXPECT_TRUE(breaks.isEmpty()) << breaks.join(QLatin1Char('\n')).toStdString();
+}
+
+// Where a control's widget stands in its window as fitted to the screen.
+QRect ShownAt(Form& f, const Control& c) { return {c.widget()->mapTo(&f, QPoint()), c.widget()->size()}; }
+
+// Every window's Tab chain reads as the window is drawn: frame by frame, and
+// within a frame row by row, left to right. Of two stops of one frame that
+// follow each other by Tab (whatever stops of other frames come between),
+// the later is on the same row to the right of the earlier, or on a lower
+// row: a row is the controls whose rectangles, as fitted, overlap from top to
+// bottom. The express window is walked in each custody layout. Fault mended:
+// its day care frame went by party ("400" in the claimant's day care, Tab,
+// "300" put the other party's day care in the claimant's count of children
+// for the credit, the box under the first), and the results window, the
+// overnight counter and the design tables of other windows had such stops.
+TEST_F(TabChainTest, EachFrameIsTabbedRowByRowLeftToRight) {
+  SetScreenOverride(ScreenOf(1366, 768, 15));
+  LayoutStartupForms();
+  // The departures the user's guide gives with their reasons: the
+  // worksheet's "Proposed by" choices stand beside the children and their
+  // ages, a block of their own read after them.
+  const std::pair<QString, QString> kDepartures[] = {{"Form9: Age(4)", "ProposedOption(0)"}};
+  QStringList breaks;
+  int pairs = 0;
+  const auto walk = [&](Form& f, const QString& as) {
+    std::map<std::pair<const Control*, int>, const Control*> lastOfFrame;
+    for (Control* c : TabStops(f)) {
+      const Control*& last = lastOfFrame[{c->Container(), c->TabPage()}];
+      if (last) {
+        const QRect e = ShownAt(f, *last), l = ShownAt(f, *c);
+        // Rectangles that share a pixel or two only where their edges were
+        // rounded to the screen stand one over the other.
+        const int overlap = std::min(e.bottom(), l.bottom()) - std::max(e.top(), l.top()) + 1;
+        const bool sameRow = overlap > 2;
+        const bool readOn = sameRow ? l.left() > e.left() : l.top() > e.top();
+        const std::pair<QString, QString> pair{
+            QStringLiteral("%1: %2(%3)").arg(as, last->Name()).arg(last->Index()),
+            QStringLiteral("%1(%2)").arg(c->Name()).arg(c->Index())};
+        if (!readOn && std::find(std::begin(kDepartures), std::end(kDepartures), pair) == std::end(kDepartures))
+          breaks << QStringLiteral("%1: %2(%3) then %4(%5)")
+                        .arg(as, last->Name()).arg(last->Index()).arg(c->Name()).arg(c->Index());
+        ++pairs;
+      }
+      last = c;
+    }
+  };
+  WalkEveryWindow(walk);
+  EXPECT_GT(pairs, 700);
   EXPECT_TRUE(breaks.isEmpty()) << breaks.join(QLatin1Char('\n')).toStdString();
 }
 
