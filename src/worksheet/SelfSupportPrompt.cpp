@@ -9,7 +9,10 @@
 #include "worksheet/WorksheetGlobals.h"
 
 bool PromptSelfSupportReserve(const Form& asking, const char* command) {
-  SelfSupportReserve = NumberSetting(kDataApp, QStringLiteral("SelfSupport"));
+  // The reserve in use is the worksheet's, which a case opened with its own
+  // holds apart from the setting; the setting's where the box holds none.
+  const std::optional<double> inUse = AmountValue(Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).Text());
+  SelfSupportReserve = inUse ? CStr(*inUse) : NumberSetting(kDataApp, QStringLiteral("SelfSupport"));
   const QString prompt =
       QStringLiteral("Please Enter the Self-Support Reserve (125% of the Federal Poverty Guidline for One Person). "
                      "The initial default (as of 1/17/2020) was $1,329. The Current Value In Use Is ") +
@@ -27,4 +30,9 @@ bool PromptSelfSupportReserve(const Form& asking, const char* command) {
   SaveSetting(kDataApp, kPrefs, QStringLiteral("SelfSupport"), SelfSupportReserve);
   Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(Format(*reserve, QStringLiteral("$ ###,##0")));
   return true;
+}
+
+void TakeSettingsReserve() {
+  SelfSupportReserve = NumberSetting(kDataApp, QStringLiteral("SelfSupport"));
+  Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(Format(SelfSupportReserve, QStringLiteral("$ ###,##0")));
 }
