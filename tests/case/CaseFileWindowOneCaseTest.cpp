@@ -518,25 +518,25 @@ TEST_F(OneCaseAtATime, ACaseComputesAndPrintsByItsOwnChoicesInANewCopyWithOtherS
                       "column 1 1"}));
   // The figures worked by hand, as the new copy shows and prints them.
   EXPECT_TRUE(fresh.contains(QStringLiteral("Form9.NeedLimit text=$ 1,500 shown=1 enabled=1")));
-  const QStringList reports = fresh.filter(QRegularExpression(QStringLiteral("^child support report: ")));
-  ASSERT_FALSE(reports.isEmpty());
-  for (const char* byHand :
-       {"Income/Month $18,600 -$0 -$1,428 -$0 -$0 $0 ---------$17,172 ---------$1,431",
-        "Child Support Is $385 Per Month. Payable By Other Parent. Shared: Sum Of Days Squared Formula. (.568 Of "
-        "$922) Minus (.432 Of $322) Is The Net Transfer.",
-        "Using The Economic Table From 2009."})
-    EXPECT_TRUE(reports[0].contains(QLatin1String(byHand))) << byHand << "\n" << reports[0].toStdString();
+  auto expectPrinted = [](const QStringList& pages, std::initializer_list<const char*> byHand) {
+    ASSERT_FALSE(pages.isEmpty());
+    for (const char* words : byHand)
+      EXPECT_TRUE(pages[0].contains(QLatin1String(words))) << words << "\n" << pages[0].toStdString();
+  };
+  expectPrinted(fresh.filter(QRegularExpression(QStringLiteral("^child support report: "))),
+                {"Income/Month $18,600 -$0 -$1,428 -$0 -$0 $0 ---------$17,172 ---------$1,431",
+                 "Child Support Is $385 Per Month. Payable By Other Parent. Shared: Sum Of Days Squared Formula. "
+                 "(.568 Of $922) Minus (.432 Of $322) Is The Net Transfer.",
+                 "Using The Economic Table From 2009."});
   // With the limitations applied: the claimant's $1,431 is below the
   // case's $1,500, so the obligation is the presumptive $50 a child, $100;
   // .568 of $922 is $524, .432 of $100 is $43: $481. (By the setting's
   // $1,329 it would be $1,431 less $1,329, $102, and $480.)
-  ASSERT_FALSE(limited.isEmpty());
-  for (const char* byHand :
-       {"Claimant's Net Obligation $100 Basic Support Shown Is The Limitation",
-        "Child Support Is $481 Per Month. Payable By Other Parent. Shared: Sum Of Days Squared Formula. (.568 Of "
-        "$922) Minus (.432 Of $100) Is The Net Transfer.",
-        "Claimant's Basic Obligation Gives Net Income Below The Self-Support Reserve. Minimum Is $50/Child."})
-    EXPECT_TRUE(limited[0].contains(QLatin1String(byHand))) << byHand << "\n" << limited[0].toStdString();
+  expectPrinted(limited,
+                {"Claimant's Net Obligation $100 Basic Support Shown Is The Limitation",
+                 "Child Support Is $481 Per Month. Payable By Other Parent. Shared: Sum Of Days Squared Formula. "
+                 "(.568 Of $922) Minus (.432 Of $100) Is The Net Transfer.",
+                 "Claimant's Basic Obligation Gives Net Income Below The Self-Support Reserve. Minimum Is $50/Child."});
 }
 
 // A file of an earlier edition keeps none of the choices: the open names
