@@ -31,6 +31,9 @@
 #include "platform/CommandApplication.h"
 #include "platform/Controls.h"
 #include "platform/MemorySeams.h"
+#include "platform/Convert.h"
+#include "shell/SettingNames.h"
+#include "shell/Helpers.h"
 #include "support/ChildSupportResults.h"
 #include "tax/PartyTaxes.h"
 #include "worksheet/Form5.h"
@@ -647,6 +650,8 @@ struct KeptWorkingWay {
   int16_t computeCS = ComputeCSFlag, applyMaint = ApplyMaintToCSFlag, extrapolate = ExtrapolateFlag,
           limits = ApplyLimitsFlag, deviation = ApplyDevFlag;
   bool maintFirst = Forms::Get<Form1>().C(QStringLiteral("AutoCalc")).Checked();
+  QString reserve = SelfSupportReserve;
+  QString reserveShown = Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).Text();
   std::vector<std::pair<Control*, ControlState>> controls;
 
   KeptWorkingWay() {
@@ -686,7 +691,15 @@ struct KeptWorkingWay {
     ExtrapolateFlag = extrapolate;
     ApplyLimitsFlag = limits;
     ApplyDevFlag = deviation;
-    TakeSettingsReserve();
+    // A reserve in force of the setting's figure, or of none, stays as it
+    // was shown: only a case's own gives way to the setting.
+    const std::optional<double> shown = AmountValue(reserveShown);
+    if (!shown || shown == AmountValue(NumberSetting(kDataApp, QStringLiteral("SelfSupport")))) {
+      Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(reserveShown);
+      SelfSupportReserve = reserve;
+    } else {
+      TakeSettingsReserve();
+    }
   }
 };
 

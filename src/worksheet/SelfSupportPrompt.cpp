@@ -9,10 +9,7 @@
 #include "worksheet/WorksheetGlobals.h"
 
 bool PromptSelfSupportReserve(const Form& asking, const char* command) {
-  // The reserve in use is the worksheet's, which a case opened with its own
-  // holds apart from the setting; the setting's where the box holds none.
-  const std::optional<double> inUse = AmountValue(Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).Text());
-  SelfSupportReserve = inUse ? CStr(*inUse) : NumberSetting(kDataApp, QStringLiteral("SelfSupport"));
+  SelfSupportReserve = NumberSetting(kDataApp, QStringLiteral("SelfSupport"));
   const QString prompt =
       QStringLiteral("Please Enter the Self-Support Reserve (125% of the Federal Poverty Guidline for One Person). "
                      "The initial default (as of 1/17/2020) was $1,329. The Current Value In Use Is ") +

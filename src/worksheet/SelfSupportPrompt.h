@@ -2,8 +2,7 @@
 
 class Form;
 
-// Asks for the self-support reserve in use (the worksheet's box, else the
-// setting) to be changed (the express, results and worksheet
+// Asks for the self-support reserve (the express, results and worksheet
 // windows each offer it, by the menu item `command` of `asking`; the prompt
 // is listed in NumberPrompts). An amount read becomes the setting
 // "SelfSupport", `SelfSupportReserve` and the worksheet's reserve box; a

@@ -574,12 +574,6 @@ TEST_F(OneCaseAtATime, AnEarlierEditionsFileNamesTheChoicesItDoesNotKeep) {
                                              "The Case's Stand For This Case: The Self-Support Reserve Is The Case's "
                                              "$ 1,500 (Your Setting: $ 1,329). Your Settings Are Unchanged, And "
                                              "Clear Data Goes Back To Them."));
-  // The reserve prompt starts from the case's; Cancel leaves it, and the
-  // setting, as they were (the worksheet prints the case's).
-  dialogAnswer = std::nullopt;
-  express->FedPovGuide_Click();
-  EXPECT_EQ(SelfSupportReserve, QStringLiteral("1500"));
-  EXPECT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), QStringLiteral("1329"));
   X("FParentOption").SetValue(1);  // its question answered Yes
   express->SquaredDays_Click();
   X("OptionTaxedToPayee").SetValue(1);
