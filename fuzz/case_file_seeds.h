@@ -28,7 +28,13 @@ inline std::vector<CaseFileValue> CaseFileSeedRecord() {
       case CaseFieldKind::Check: v = CaseFileValue::Number(p % 3); break;
       case CaseFieldKind::Number: v = p == 278 ? CaseFileValue::Single(9.75f) : CaseFileValue::Number(10); break;
       case CaseFieldKind::Spare: v = CaseFileValue::Text(QString()); break;
-      case CaseFieldKind::Choice: v = CaseFileValue::Text(QString::fromLatin1(f.control).section(QLatin1Char(' '), -1)); break;
+      case CaseFieldKind::Choice:
+        // The last item of a group; a choice of one control holds its state:
+        // the reserve its figure, a check box a digit.
+        if (p == 230) v = CaseFileValue::Text(QStringLiteral("$ 1,400"));
+        else if (p == 271) v = CaseFileValue::Text(QStringLiteral("0"));
+        else v = CaseFileValue::Text(QString::fromLatin1(f.control).section(QLatin1Char(' '), -1));
+        break;
       case CaseFieldKind::Empty: break;
     }
   }
@@ -44,6 +50,12 @@ inline std::vector<std::pair<QString, QByteArray>> CaseFileSeeds() {
     if (line) seeds.emplace_back(QStringLiteral("record-%1.ZPK").arg(n), *line);
   }
   const QByteArray whole = seeds.back().second;
+  // An earlier edition's record: every choice position empty, as it wrote
+  // its spares.
+  std::vector<CaseFileValue> earlier = record;
+  for (const CaseField& f : CaseFileRecord::Fields())
+    if (f.kind == CaseFieldKind::Choice) earlier[size_t(f.position - 1)] = CaseFileValue::Text(QString());
+  if (const auto line = WriteCaseFileLine(earlier)) seeds.emplace_back(QStringLiteral("choices-not-kept.ZPK"), *line);
   seeds.emplace_back(QStringLiteral("cut-inside-a-block.ZPK"), whole.left(whole.size() / 2));
   seeds.emplace_back(QStringLiteral("unbalanced-quote.ZPK"), whole.left(200) + "\"never closed");
   seeds.emplace_back(QStringLiteral("bare-line-feeds.ZPK"), QByteArray(whole).replace("\r\n", "\n"));

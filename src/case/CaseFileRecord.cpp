@@ -239,8 +239,10 @@ constexpr CaseField kFields[CaseFileRecord::FieldCount] = {
     {226,  1, K::Text,   W::Form9,        "a7f", -1},
     {227,  1, K::Text,   W::Form9,        "c8f", -1},
     {228,  1, K::Text,   W::Form9,        "d8", -1},
-    {229,  1, K::Spare,  W::None,         "", -1},
-    {230,  1, K::Spare,  W::None,         "", -1},
+    // The maintenance tax treatment and the self-support reserve the case
+    // is computed by, spare in earlier editions (see 264 to 271).
+    {229,  1, K::Choice, W::Form1,        "OptionTaxedToPayer OptionTaxedToPayee", -1},
+    {230,  1, K::Choice, W::Form9,        "NeedLimit", -1},
     {231,  1, K::Text,   W::Form9,        "g9f", -1},
     {232,  1, K::Text,   W::Form9,        "a10", -1},
     {233,  1, K::Text,   W::Form9,        "a11", -1},
@@ -274,16 +276,17 @@ constexpr CaseField kFields[CaseFileRecord::FieldCount] = {
     {261,  1, K::Text,   W::Form9,        "NAText", 2},
     {262,  1, K::Text,   W::Form9,        "a20f4", -1},
     {263,  1, K::Text,   W::Form9,        "a20m4", -1},
-    // The choices the case's papers are laid out by, spare in earlier
-    // editions (an empty text there keeps the choice as it stands).
+    // The choices the case's papers are laid out by and its figures
+    // computed by, spare in earlier editions (an empty text there: the
+    // choice is not kept).
     {264,  1, K::Choice, W::Form1,        "MParentOption FParentOption", -1},
     {265,  1, K::Choice, W::Form1,        "Arvey DualWS", -1},
     {266,  1, K::Choice, W::Form1,        "WholeMethod IncomeMethod", -1},
     {267,  1, K::Choice, W::Form1,        "Current OldTable", -1},
     {268,  1, K::Choice, W::Form1,        "Dont Curve Linear", -1},
-    {269,  1, K::Spare,  W::None,         "", -1},
-    {270,  1, K::Spare,  W::None,         "", -1},
-    {271,  1, K::Spare,  W::None,         "", -1},
+    {269,  1, K::Choice, W::Form1,        "SumDays SumDaysColorado SquaredDays", -1},
+    {270,  1, K::Choice, W::Form1,        "AutoCalc DontAutoCalc", -1},
+    {271,  1, K::Choice, W::Form1,        "ApplyMaintToCS", -1},
     {272,  1, K::Text,   W::Form9,        "a20f3", -1},
     {273,  1, K::Text,   W::Form9,        "a20m3", -1},
     {274,  1, K::Text,   W::Form9,        "e21f", -1},

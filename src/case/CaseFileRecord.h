@@ -17,11 +17,13 @@ enum class CaseFieldKind : uint8_t {
     Check,   // a check box's value: a bare 0, 1 or 2
     Number,  // a bare number (the worksheet print font sizes)
     Spare,   // always written as an empty text ("")
-    // The chosen item of a group of option buttons or menu items, by its
-    // name as a text ("FParentOption"); the control names the group's items
-    // with blanks between them. These positions were spare in earlier
-    // editions, whose files hold an empty text there: the choice is then
-    // not kept, and stays as it stands.
+    // A choice the case is laid out or computed by, as a text: the chosen
+    // item of a group of option buttons or menu items by its name
+    // ("FParentOption"; the control names the group's items with blanks
+    // between them), a check box of its own as "1" ticked or "0", the
+    // worksheet's self-support reserve as its box shows it ("$ 1,329").
+    // These positions were spare in earlier editions, whose files hold an
+    // empty text there: the choice is then not kept.
     Choice,
     Empty,   // never assigned: nothing between the two commas
 };

@@ -31,10 +31,14 @@
 #include "platform/CommandApplication.h"
 #include "platform/Controls.h"
 #include "platform/MemorySeams.h"
+#include "platform/Convert.h"
+#include "shell/SettingNames.h"
+#include "shell/Helpers.h"
 #include "support/ChildSupportResults.h"
 #include "tax/PartyTaxes.h"
 #include "worksheet/Form5.h"
 #include "worksheet/Form9.h"
+#include "worksheet/SelfSupportPrompt.h"
 #include "worksheet/WorksheetGlobals.h"
 
 // Every global that holds the case, a computation's working or its result.
@@ -633,56 +637,69 @@ FreshStartRecord& Fresh() {
 // The user's way of working, kept from case to case: the check marks of
 // the express and worksheet windows' menu items (the income windows' entry
 // periods follow the case: a case file is read yearly), the choices of
-// these express window controls, the declarant choice, the reserve the
-// worksheet shows, and the switch globals. The sequencing entries then show
-// as the sequencing in force has them.
+// these express window controls, the declarant choice and the switch
+// globals. The sequencing and the self-support reserve are the settings'
+// ("MaintMode", "SelfSupport"): a case opened with its own kept them for
+// that case only. The sequencing entries show as the sequencing then in
+// force has them; "Apply This Maint To The Child Support Calc" stays as it
+// was unless the sequencing changes, which sets it as its menu item does.
 const char* const kKeptExpressControls[] = {"MParentOption", "FParentOption", "OptionTaxedToPayee",
                                             "OptionTaxedToPayer", "ApplyMaintToCS"};
 
 struct KeptWorkingWay {
   int16_t computeCS = ComputeCSFlag, applyMaint = ApplyMaintToCSFlag, extrapolate = ExtrapolateFlag,
           limits = ApplyLimitsFlag, deviation = ApplyDevFlag;
+  bool maintFirst = Forms::Get<Form1>().C(QStringLiteral("AutoCalc")).Checked();
   QString reserve = SelfSupportReserve;
+  QString reserveShown = Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).Text();
   std::vector<std::pair<Control*, ControlState>> controls;
 
   KeptWorkingWay() {
     Form1& express = Forms::Get<Form1>();
     for (Form* f : {static_cast<Form*>(&express), static_cast<Form*>(&Forms::Get<Form9>())})
       for (const auto& c : f->Controls())
-        if (c->kind() == CtlKind::Menu) controls.emplace_back(c.get(), CaptureControl(*c));
+        if (c->kind() == CtlKind::Menu && !(f == &express && IsSequencingItem(*c)))
+          controls.emplace_back(c.get(), CaptureControl(*c));
     for (const char* n : kKeptExpressControls)
       if (Control* c = express.Find(QLatin1String(n))) controls.emplace_back(c, CaptureControl(*c));
-    Form9& ws = Forms::Get<Form9>();
-    if (Control* c = ws.Find(QStringLiteral("NeedLimit"))) controls.emplace_back(c, CaptureControl(*c));
     if (Forms::Loaded<Form12>())
       for (const char* n : {"FDPetit", "FDRespond"})
         if (Control* c = Forms::Get<Form12>().Find(QLatin1String(n))) controls.emplace_back(c, CaptureControl(*c));
   }
 
+  static bool IsSequencingItem(const Control& c) {
+    return c.Name() == QLatin1String("AutoCalc") || c.Name() == QLatin1String("DontAutoCalc");
+  }
+
   void PutBack() const {
     Form1& express = Forms::Get<Form1>();
+    const bool sameSequencing = Form1::SettingPutsMaintFirst() == maintFirst;
     {
-      // The sequencing entries show as the sequencing now in force has them.
       Form::HandlerSuspension quiet(express);
-      bool maintFirst = true;
-      for (const auto& [c, s] : controls)
-        if (c->Name() == QLatin1String("AutoCalc") && c->kind() == CtlKind::Menu && c->form() == &express)
-          maintFirst = s.checked;
-      if (maintFirst) express.SetMaintFirst();
-      else express.SetCSFirst();
+      express.TakeSettingsSequencing();
     }
     for (const auto& [c, s] : controls) {
+      if (!sameSequencing && c->Name() == QLatin1String("ApplyMaintToCS")) continue;
       Form::HandlerSuspension quiet(*c->form());
       if (c->kind() == CtlKind::Menu && c->Checked() != s.checked) c->SetChecked(s.checked);
       if (c->Has(Prop::Value) && c->Value() != s.value) c->SetValue(s.value);
-      if (c->Name() == QLatin1String("NeedLimit") && c->Text() != s.text) c->SetText(s.text);
     }
-    ComputeCSFlag = computeCS;
-    ApplyMaintToCSFlag = applyMaint;
+    if (sameSequencing) {
+      ComputeCSFlag = computeCS;
+      ApplyMaintToCSFlag = applyMaint;
+    }
     ExtrapolateFlag = extrapolate;
     ApplyLimitsFlag = limits;
     ApplyDevFlag = deviation;
-    SelfSupportReserve = reserve;
+    // A reserve in force of the setting's figure, or of none, stays as it
+    // was shown: only a case's own gives way to the setting.
+    const std::optional<double> shown = AmountValue(reserveShown);
+    if (!shown || shown == AmountValue(NumberSetting(kDataApp, QStringLiteral("SelfSupport")))) {
+      Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(reserveShown);
+      SelfSupportReserve = reserve;
+    } else {
+      TakeSettingsReserve();
+    }
   }
 };
 

@@ -29,6 +29,12 @@ class Form1 : public Form, public KeptCase {
   // Maintenance and child support sequencing, applied from the "MaintMode" setting.
   void SetMaintFirst();
   void SetCSFirst();
+  // Whether the setting "MaintMode" puts maintenance first: anything but
+  // "CSFirst" does, as at start-up.
+  static bool SettingPutsMaintFirst();
+  // The sequencing of the setting made the one in force (SetMaintFirst or
+  // SetCSFirst).
+  void TakeSettingsSequencing();
 
   // Entry checks: 1 when an entry is refused (the caller stops), 0 when all
   // entries are good. They fill the case globals as they go.

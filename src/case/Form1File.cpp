@@ -25,6 +25,7 @@
 #include "case/CaseState.h"
 #include "case/ExpressGlobals.h"
 #include "case/Form1.h"
+#include "case/SwitchGlobals.h"
 #include "findec/Form12.h"
 #include "income/BusinessWindows.h"
 #include "income/IncomeWindows.h"
@@ -156,23 +157,49 @@ bool Named(const CaseField& f, const char* name) { return qstrcmp(f.control, nam
 // The items of a choice's group, in the record's order (CaseFieldKind::Choice).
 QStringList ChoiceItems(const CaseField& f) { return QString::fromLatin1(f.control).split(QLatin1Char(' ')); }
 
-// The item of a choice's group the express window has chosen: the option
-// selected or the menu item checked; empty where none is.
-QString ChosenItem(Form1& express, const CaseField& f) {
+// A choice kept by one control of its own: the worksheet's self-support
+// reserve box, or a check box.
+bool IsReserveChoice(const CaseField& f) { return Named(f, "NeedLimit"); }
+bool IsOneControlChoice(const CaseField& f) { return ChoiceItems(f).size() == 1; }
+
+// What the windows hold for a choice: the item of its group chosen (the
+// option selected or the menu item checked; empty where none is), the
+// reserve as its box shows it (empty where the box holds no amount: the
+// computation then takes no reserve of the case's either, but its
+// default), a check box "1" ticked or "0".
+QString ChosenItem(const CaseFileWindows& w, const CaseField& f) {
+  if (IsOneControlChoice(f)) {
+    const Control* c = w.ControlOf(f);
+    if (!c) return QString();
+    if (IsReserveChoice(f)) return AmountValue(c->Text()) ? c->Text() : QString();
+    return QLatin1String(c->Value() == 1 ? "1" : "0");
+  }
   for (const QString& item : ChoiceItems(f)) {
-    const Control* c = express.Find(item);
+    const Control* c = w.f1->Find(item);
     if (c && (c->kind() == CtlKind::Menu ? c->Checked() : c->Value() == 1)) return item;
   }
   return QString();
 }
 
-// What a record's choice position names: the item, or nothing where it holds
-// no choice (an earlier edition's spare, an empty text: the choice stays as
-// it stands). nullopt where it names none of the group's items.
+// What a record's choice position holds: the item, the reserve's text or
+// the check box's digit, or nothing where it holds no choice (an earlier
+// edition's spare, an empty text: the choice is not kept). nullopt where it
+// holds none of its choices: a name of no item of the group, a reserve that
+// is no amount, a check box other than "0" or "1".
 std::optional<QString> StoredChoice(const CaseField& f, const CaseFileValue& v) {
   if (v.isEmpty() || (v.type() == CaseFileValue::Type::Text && v.toText().isEmpty())) return QString();
-  if (v.type() != CaseFileValue::Type::Text || !ChoiceItems(f).contains(v.toText())) return std::nullopt;
-  return v.toText();
+  if (v.type() != CaseFileValue::Type::Text) return std::nullopt;
+  const QString text = v.toText();
+  if (IsReserveChoice(f)) {
+    if (!AmountValue(text) || StoredAmountUnfit(v)) return std::nullopt;
+    return text;
+  }
+  if (IsOneControlChoice(f)) {
+    if (text != QLatin1String("0") && text != QLatin1String("1")) return std::nullopt;
+    return text;
+  }
+  if (!ChoiceItems(f).contains(text)) return std::nullopt;
+  return text;
 }
 
 // The text globals of the record: the worksheet font's name, the imputation
@@ -239,7 +266,7 @@ std::vector<CaseFileValue> GatherCaseRecord(const CaseFileWindows& w) {
         v = CaseFileValue::Number(Named(f, "WSPrintFontSize") ? double(WSPrintFontSize) : WSPrintFont.size);
         break;
       case CaseFieldKind::Choice:
-        v = CaseFileValue::Text(ChosenItem(*w.f1, f));
+        v = CaseFileValue::Text(ChosenItem(w, f));
         break;
       case CaseFieldKind::Spare:
       case CaseFieldKind::Empty:
@@ -377,6 +404,30 @@ QString WindowCalled(CaseFieldWindow window) {
   return QStringLiteral("The Case");
 }
 
+// What the user calls a choice: the reserve by its name, the others by
+// the words the express window shows over them or beside them.
+QString ChoiceCalled(const CaseFileWindows& w, const CaseField& f) {
+  if (IsReserveChoice(f)) return QStringLiteral("The Self-Support Reserve");
+  const QString first = ChoiceItems(f).value(0);
+  const Control* item = w.f1->Find(first);
+  QString words;
+  if (first == QLatin1String("MParentOption")) words = QStringLiteral("On Worksheet, Claimant is:");
+  else if (first == QLatin1String("OptionTaxedToPayer")) words = QStringLiteral("Maint Taxable to Payer / Payee");
+  else if (item && IsOneControlChoice(f)) words = item->Caption().trimmed();
+  else if (item && item->Container()) words = item->Container()->Caption().trimmed();
+  return QStringLiteral("The Express Screen's Choice \"") + words + QLatin1Char('"');
+}
+
+// What a choice stands at in the windows, in their words: the item's
+// caption, the reserve as its box shows it, a check box ticked or not.
+QString ChoiceStandsAt(const CaseFileWindows& w, const CaseField& f) {
+  if (IsReserveChoice(f)) return w.ControlOf(f) ? w.ControlOf(f)->Text() : QString();
+  const QString item = ChosenItem(w, f);
+  if (IsOneControlChoice(f)) return item == QLatin1String("1") ? QStringLiteral("Ticked") : QStringLiteral("Not Ticked");
+  const Control* c = w.f1->Find(item);
+  return c ? QLatin1Char('"') + c->Caption().trimmed() + QLatin1Char('"') : QStringLiteral("None");
+}
+
 // What the user calls the box of a position, by the words the window shows
 // beside it; the boxes that hold words and ages by what they hold.
 QString BoxCalled(const CaseFileWindows& w, const CaseField& f) {
@@ -395,15 +446,7 @@ QString BoxCalled(const CaseFileWindows& w, const CaseField& f) {
   if (n == QLatin1String("WSPrintFont.Name")) return QStringLiteral("The Worksheet's Font");
   if (n == QLatin1String("WSPrintFont.Size")) return QStringLiteral("The Worksheet's Font Size");
   if (n == QLatin1String("WSPrintFontSize")) return QStringLiteral("The Worksheet's Print Size");
-  // A choice by the words the express window shows over it.
-  if (f.kind == CaseFieldKind::Choice) {
-    const QString first = ChoiceItems(f).value(0);
-    if (first == QLatin1String("MParentOption"))
-      return QStringLiteral("The Express Screen's Choice \"On Worksheet, Claimant is:\"");
-    if (const Control* item = w.f1->Find(first); item && item->Container())
-      return QStringLiteral("The Express Screen's Choice \"") + item->Container()->Caption().trimmed() +
-             QLatin1Char('"');
-  }
+  if (f.kind == CaseFieldKind::Choice) return ChoiceCalled(w, f);
   // A box of a window is named as every message names it; the names below
   // serve a reader without the windows.
   if (const Control* c = w.ControlOf(f); c && IsAgeBox(f)) return ::BoxCalled(*c, WindowCalled(f.window));
@@ -449,7 +492,8 @@ PlannedLoad PlanLoad(const CaseFileWindows& w, const std::vector<CaseFileValue>&
     if (IsNumberPosition(f) && StoredValueUnfit(w, f, value))
       return damaged(f, WhyNoAmount(value, StoredValueLimit(w, f)));
     if (f.kind == CaseFieldKind::Choice && !StoredChoice(f, value))
-      return damaged(f, QStringLiteral("Which Is None Of Its Choices"));
+      return damaged(f, IsReserveChoice(f) ? QStringLiteral("Which Is No Amount")
+                                           : QStringLiteral("Which Is None Of Its Choices"));
   }
   LoadPlan plan;
   plan.values = &v;
@@ -546,6 +590,81 @@ std::vector<LettersLost> LettersTheFileLoses(const CaseFileWindows& w, const std
       lost.push_back({box, text, letters});
   }
   return lost;
+}
+
+// The choices an Open tells of, in the order it names them: the claimant's
+// worksheet column first.
+constexpr int kToldChoices[] = {264, 265, 269, 266, 267, 268, 270, 271, 229, 230};
+
+// The choices of the case opened that its file does not keep (an earlier
+// edition's, which wrote them empty) and that the case's figures depend on,
+// each with what it stands at now; empty where there are none. The column,
+// the table, the sequencing and the reserve enter every child support
+// figure; the split and shared methods a split or shared case's; the other
+// family method a case with children of other relationships; the
+// extrapolation a case whose combined gross passes $12,000 a month (a net
+// above $12,000 needs such a gross); "Apply This Maint ..." a case with
+// maintenance in force, worked maintenance first; the tax treatment every
+// maintenance figure.
+QString ChoicesNotKeptNotice(const CaseFileWindows& w, const LoadPlan& plan) {
+  Form1& f1 = *w.f1;
+  const std::vector<CaseFileValue>& v = *plan.values;
+  auto on = [&](const char* option) { return f1.C(QLatin1String(option)).Value() == 1; };
+  auto amount = [&](const char* box) { return AmountValue(f1.C(QLatin1String(box)).Text()).value_or(0.0); };
+  const bool minors = !on("NoMinorOption") && Val(f1.C(QStringLiteral("MinChild")).Text()) > 0;
+  const bool maintenance = amount("CurrentMaintTransfer") != 0;
+  const bool maintenanceCase = maintenance || !f1.C(QStringLiteral("YrsMarriage")).Text().trimmed().isEmpty();
+  const bool otherFamily = plan.count >= 335 && (v[333].toCheck() == 1 || v[334].toCheck() == 1);
+  const bool aboveTable = amount("ClaimGrossInc") + amount("PayGrossInc") > 12000;
+  auto matters = [&](int position) {
+    switch (position) {
+      case 265: return minors && on("SplitOption");
+      case 269: return minors && on("SharedOption");
+      case 266: return minors && otherFamily;
+      case 268: return minors && aboveTable;
+      case 271: return minors && maintenance && f1.C(QStringLiteral("AutoCalc")).Checked();
+      case 229: return maintenanceCase;
+      default: return minors;
+    }
+  };
+  QStringList named;
+  for (int position : kToldChoices) {
+    const CaseField& f = CaseFileRecord::Field(position);
+    if (!StoredChoice(f, v[size_t(position - 1)]).value_or(QString()).isEmpty() || !matters(position)) continue;
+    named << ChoiceCalled(w, f) + QStringLiteral(" Is ") + ChoiceStandsAt(w, f);
+  }
+  if (named.isEmpty()) return QString();
+  return QStringLiteral("This File Was Saved By An Earlier Edition Of The Program, Which Did Not Keep These Choices "
+                        "The Case's Figures Depend On; They Stand As They Are Now: ") +
+         named.join(QStringLiteral("; ")) +
+         QStringLiteral(". If The Case Was Worked By Other Choices, Choose Them Again Before You Compute Or Print It.");
+}
+
+// The choices the file keeps that differ from the settings of this copy of
+// the program ("SelfSupport", "MaintMode"), each with both values; the
+// case's stand for the case. Empty where none differs.
+QString SettingsDifferNotice(const CaseFileWindows& w, const LoadPlan& plan) {
+  const std::vector<CaseFileValue>& v = *plan.values;
+  QStringList differ;
+  const CaseField& reserve = CaseFileRecord::Field(230);
+  const QString kept = StoredChoice(reserve, v[229]).value_or(QString());
+  const QString setting = NumberSetting(kDataApp, QStringLiteral("SelfSupport"));
+  if (!kept.isEmpty() && AmountValue(kept) != AmountValue(setting))
+    differ << ChoiceCalled(w, reserve) + QStringLiteral(" Is The Case's ") + kept + QStringLiteral(" (Your Setting: ") +
+                  Format(setting, QStringLiteral("$ ###,##0")) + QLatin1Char(')');
+  const CaseField& sequencing = CaseFileRecord::Field(270);
+  const QString order = StoredChoice(sequencing, v[269]).value_or(QString());
+  const bool settingMaintFirst = Form1::SettingPutsMaintFirst();
+  if (!order.isEmpty() && (order == QLatin1String("AutoCalc")) != settingMaintFirst) {
+    auto caption = [&](const char* item) { return QLatin1Char('"') + w.f1->C(QLatin1String(item)).Caption().trimmed() + QLatin1Char('"'); };
+    differ << ChoiceCalled(w, sequencing) + QStringLiteral(" Is The Case's ") + caption(settingMaintFirst ? "DontAutoCalc" : "AutoCalc") +
+                  QStringLiteral(" (Your Setting: ") + caption(settingMaintFirst ? "AutoCalc" : "DontAutoCalc") + QLatin1Char(')');
+  }
+  if (differ.isEmpty()) return QString();
+  return QStringLiteral("This Case Was Worked With Choices That Differ From Your Settings, And The Case's Stand For "
+                        "This Case: ") +
+         differ.join(QStringLiteral("; ")) +
+         QStringLiteral(". Your Settings Are Unchanged, And Clear Data Goes Back To Them.");
 }
 
 void TellFailure(const QString& text) { ShowMsgBox(text, 0, kMessageTitle); }
@@ -772,9 +891,20 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
   // position, and the split method lays out nothing of its own.
   auto choose = [&](const CaseField& f) {
     const QString item = StoredChoice(f, (*plan->values)[size_t(f.position - 1)]).value_or(QString());
-    if (item.isEmpty()) return;  // an earlier edition's file: the choice stays as it stands
+    if (item.isEmpty()) return;  // an earlier edition's file: the choice is not kept
     if (Named(f, "Dont Curve Linear")) {
       f1.SetExtrapolation(item.toLatin1().constData());  // with the worksheet's items
+      return;
+    }
+    if (Named(f, "AutoCalc DontAutoCalc")) return;  // made before the record
+    if (IsReserveChoice(f)) {
+      f9.C(QStringLiteral("NeedLimit")).SetText(item);
+      SelfSupportReserve = CStr(*AmountValue(item));
+      return;
+    }
+    if (IsOneControlChoice(f)) {  // "Apply This Maint To The Child Support Calc", as its click sets it
+      f1.C(QLatin1String(f.control)).SetValue(item.toInt());
+      ApplyMaintToCSFlag = int16_t(item.toInt());
       return;
     }
     for (const QString& each : ChoiceItems(f)) {
@@ -813,6 +943,14 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
         break;
     }
   };
+  // The sequencing the file keeps comes first, as the case's: the custody
+  // layouts at their positions show its entries, which the record then
+  // fills.
+  if (const QString order = StoredChoice(CaseFileRecord::Field(270), (*plan->values)[269]).value_or(QString());
+      !order.isEmpty()) {
+    if (order == QLatin1String("AutoCalc")) f1.SetMaintFirst();
+    else f1.SetCSFirst();
+  }
   ApplyCaseRecord(w, *plan, placed);
 
   if (plan->oldLayout) {
@@ -880,6 +1018,12 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
   NoteFileOnScreen(path);
   memory_seams::Reached(memory_seams::Step::OpenCase, kOpenedPositions + 6);
   backIfStopped.Done();
+  // What the case keeps of its own over the settings, and what it does not
+  // keep at all, is said once the case is in.
+  QStringList notices;
+  for (const QString& notice : {SettingsDifferNotice(w, *plan), ChoicesNotKeptNotice(w, *plan)})
+    if (!notice.isEmpty()) notices << notice;
+  if (!notices.isEmpty()) ShowMsgBox(notices.join(QLatin1Char(' ')), 0, QStringLiteral("Entry Information"));
   return true;
 }
 

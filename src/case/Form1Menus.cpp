@@ -104,6 +104,15 @@ void Form1::SetCSFirst() {
   C("CurrentMaintTransfer").SetText(QString());
 }
 
+bool Form1::SettingPutsMaintFirst() {
+  return GetSetting(kWaApp, kPrefs, QStringLiteral("MaintMode")) != QLatin1String("CSFirst");
+}
+
+void Form1::TakeSettingsSequencing() {
+  if (SettingPutsMaintFirst()) SetMaintFirst();
+  else SetCSFirst();
+}
+
 void Form1::AutoCalc_Click() {
   ShowMsgBox(QStringLiteral(
                  "This default will show Current Maintenance as an entry on the Express Screen, and will "

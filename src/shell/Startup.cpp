@@ -34,6 +34,7 @@
 #include "shell/MsgBox.h"
 #include "shell/SettingNames.h"
 #include "worksheet/Form9.h"
+#include "worksheet/SelfSupportPrompt.h"
 #include "worksheet/WorksheetGlobals.h"
 
 int StartupPaintPauseMs = 500;
@@ -242,8 +243,7 @@ void LayoutStartupForms() {
   const QString ss = GetSetting(kDataApp, kPrefs, QStringLiteral("SelfSupport"));
   if (ss.isEmpty() || ss == QLatin1String("1301"))
     SaveSetting(kDataApp, kPrefs, QStringLiteral("SelfSupport"), QStringLiteral("1329"));
-  SelfSupportReserve = NumberSetting(kDataApp, QStringLiteral("SelfSupport"));
-  Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(Format(SelfSupportReserve, QStringLiteral("$ ###,##0")));
+  TakeSettingsReserve();
 
   ScaleForm(Forms::Get<Form15>());
 

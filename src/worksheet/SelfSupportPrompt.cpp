@@ -28,3 +28,8 @@ bool PromptSelfSupportReserve(const Form& asking, const char* command) {
   Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(Format(*reserve, QStringLiteral("$ ###,##0")));
   return true;
 }
+
+void TakeSettingsReserve() {
+  SelfSupportReserve = NumberSetting(kDataApp, QStringLiteral("SelfSupport"));
+  Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).SetText(Format(SelfSupportReserve, QStringLiteral("$ ###,##0")));
+}

@@ -9,3 +9,8 @@ class Form;
 // slip is named and asked again; an empty answer (Cancel) leaves them and
 // says nothing. True when the reserve was changed.
 bool PromptSelfSupportReserve(const Form& asking, const char* command);
+
+// The reserve of the setting "SelfSupport" made the one in force:
+// `SelfSupportReserve` and the worksheet's reserve box, "$ 1,329" (at
+// start-up, and for every case that keeps no reserve of its own).
+void TakeSettingsReserve();

@@ -22,8 +22,8 @@ TEST(CaseFileRecord, SourcesAndKindsAddUp)
         ++byWindow[f.window];
         ++byKind[f.kind];
     }
-    EXPECT_EQ(byWindow[W::Form9], 248);
-    EXPECT_EQ(byWindow[W::Form1], 70);
+    EXPECT_EQ(byWindow[W::Form9], 249);
+    EXPECT_EQ(byWindow[W::Form1], 74);
     EXPECT_EQ(byWindow[W::Form13], 55);
     EXPECT_EQ(byWindow[W::Form14], 55);
     EXPECT_EQ(byWindow[W::Form26], 42);
@@ -31,8 +31,8 @@ TEST(CaseFileRecord, SourcesAndKindsAddUp)
     EXPECT_EQ(byWindow[W::Form16], 28);
     EXPECT_EQ(byWindow[W::Form12], 1);
     EXPECT_EQ(byWindow[W::ProgramState], 9);
-    EXPECT_EQ(byKind[K::Spare], 48);
-    EXPECT_EQ(byKind[K::Choice], 5);
+    EXPECT_EQ(byKind[K::Spare], 43);
+    EXPECT_EQ(byKind[K::Choice], 10);
     EXPECT_EQ(byKind[K::Empty], 3);
     EXPECT_EQ(byKind[K::Number], 2);
 
@@ -55,9 +55,15 @@ TEST(CaseFileRecord, PositionsBindTheirControls)
         {7, 1, K::Option, W::Form1, "NoMinorOption", -1},
         {59, 1, K::Text, W::Form9, "a1f", 0},
         {219, 1, K::Text, W::Form9, "OFText", -1},
+        {229, 1, K::Choice, W::Form1, "OptionTaxedToPayer OptionTaxedToPayee", -1},
+        {230, 1, K::Choice, W::Form9, "NeedLimit", -1},
+        {239, 1, K::Spare, W::None, "", -1},
+        {252, 1, K::Spare, W::None, "", -1},
         {264, 1, K::Choice, W::Form1, "MParentOption FParentOption", -1},
         {268, 1, K::Choice, W::Form1, "Dont Curve Linear", -1},
-        {269, 1, K::Spare, W::None, "", -1},
+        {269, 1, K::Choice, W::Form1, "SumDays SumDaysColorado SquaredDays", -1},
+        {270, 1, K::Choice, W::Form1, "AutoCalc DontAutoCalc", -1},
+        {271, 1, K::Choice, W::Form1, "ApplyMaintToCS", -1},
         {277, 1, K::Text, W::ProgramState, "WSPrintFont.Name", -1},
         {278, 1, K::Number, W::ProgramState, "WSPrintFont.Size", -1},
         {279, 2, K::Option, W::Form1, "ClaimMarried", -1},

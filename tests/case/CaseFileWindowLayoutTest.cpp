@@ -37,7 +37,8 @@ namespace stored_case_layout {
 // How it is written: 't' text, 'o' option, 'c' check, 'n' number,
 // 's' spare (an empty text), 'e' empty (nothing between the commas), 'h' a
 // choice (the name of the option or menu item chosen of its group, as a
-// text; here each group's item a new copy does not have chosen).
+// text; here each group's item a new copy does not have chosen; the
+// reserve's figure, "$ 1,400", and a check box's digit, "0", unticked).
 struct Run {
   int first;
   char window;
@@ -76,7 +77,8 @@ const Run kRuns[] = {
      "NText(1) NText(2) NText(3) NText(4) NText(5) NText(6) NText(7) NText(8) NText(9) NText(10) NText(11) "
      "NText(12) NText(13) NText(14) NAText(0) NAText(1) a21f b21f c21f d21f a21m b21m c21m d21m OFText "
      "f1f h2f a3f a4 a5 a6f a7f c8f d8"},
-    {229, '-', 's', "", 2},
+    {229, '1', 'h', "OptionTaxedToPayee"},
+    {230, '9', 'h', "NeedLimit"},
     {231, '9', 't', "g9f a10 a11 a12f a13f a14f b14f d14f"},
     {239, '-', 's', "", 1},
     {240, '9', 't', "f1m h2m a3m a6m a7m c8m g9m a12m a13m a14m b14m d14m"},
@@ -84,8 +86,7 @@ const Run kRuns[] = {
     {253, '9', 't', "CSupport(0) CSupport(1) CSupport(2) CSupport(3) CSupport(4) OE2Text"},
     {259, '-', 'e', "", 1},
     {260, '9', 't', "NAText(3) NAText(2) a20f4 a20m4"},
-    {264, '1', 'h', "FParentOption DualWS IncomeMethod OldTable Linear"},
-    {269, '-', 's', "", 3},
+    {264, '1', 'h', "FParentOption DualWS IncomeMethod OldTable Linear SquaredDays DontAutoCalc ApplyMaintToCS"},
     {272, '9', 't', "a20f3 a20m3 e21f e21m OE1Text"},
     {277, 'P', 't', "WSPrintFont.name"},
     {278, 'P', 'n', "WSPrintFont.size"},
@@ -335,6 +336,14 @@ struct Case {
     text[27] = Whole(counted[1]);
   }
 
+  // What a choice position holds: the item's name, the reserve's figure,
+  // the check box's digit.
+  static QString Choice(const Pos& x) {
+    if (x.name == QLatin1String("NeedLimit")) return QStringLiteral("$ 1,400");
+    if (x.name == QLatin1String("ApplyMaintToCS")) return QStringLiteral("0");
+    return x.name;
+  }
+
   // The record line, written from the encoding rules: a text in double
   // quotes, an option #TRUE# or #FALSE#, a check or number bare, a spare "",
   // an empty position nothing at all.
@@ -349,7 +358,7 @@ struct Case {
         case 'c': line += QByteArray::number(state.at(p)); break;
         case 'n': line += QByteArray::number(p == 278 ? fontSize : printSize); break;
         case 's': line += "\"\""; break;
-        case 'h': line += '"' + x.name.toLatin1() + '"'; break;
+        case 'h': line += '"' + Choice(x).toLatin1() + '"'; break;
         default: break;
       }
     }
@@ -417,14 +426,22 @@ class CaseFileWindowLayoutTest : public CaseFileFixture {
       }
     }
     const Control& c = Window(x.window).C(x.name, x.index);
-    return x.kind == 't' ? c.Text() : QString::number(c.Value());
+    return x.kind == 't' || x.kind == 'h' ? c.Text() : QString::number(c.Value());
   }
 };
 
 TEST_F(CaseFileWindowLayoutTest, EveryValueOpensInItsOwnBoxAndIsSavedAtItsOwnPosition) {
   const Case c;
   ASSERT_TRUE(Open(c.Record(c.text)));
-  EXPECT_TRUE(messages.empty());
+  // The reserve and the sequencing the case keeps differ from this copy's
+  // settings (those of a new copy): the case's stand, and the user is told.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text.toStdString(),
+            "This Case Was Worked With Choices That Differ From Your Settings, And The Case's Stand For This Case: "
+            "The Self-Support Reserve Is The Case's $ 1,400 (Your Setting: $ 1,329); The Express Screen's Choice "
+            "\"Sequencing\" Is The Case's \"Child Support Is Calculated Before Maintenance\" (Your Setting: "
+            "\"Maintenance Is Calculated Before Child Support\"). Your Settings Are Unchanged, And Clear Data Goes "
+            "Back To Them.");
 
   for (int p = 1; p <= 601; ++p) {
     const Pos& x = c.layout[size_t(p)];
@@ -437,9 +454,12 @@ TEST_F(CaseFileWindowLayoutTest, EveryValueOpensInItsOwnBoxAndIsSavedAtItsOwnPos
       EXPECT_EQ(Shown(x, p).toStdString(), want.toStdString()) << where;
     } else if (x.kind == 'o' || x.kind == 'c') {
       EXPECT_EQ(Shown(x, p), QString::number(c.state.at(p))) << where;
+    } else if (x.kind == 'h' && x.window == '9') {
+      EXPECT_EQ(Shown(x, p), Case::Choice(x)) << where;
     } else if (x.kind == 'h') {
       const Control& item = express->C(x.name);
-      EXPECT_TRUE(item.kind() == CtlKind::Menu ? item.Checked() : item.Value() == 1) << where;
+      if (item.kind() == CtlKind::Check) EXPECT_EQ(QString::number(item.Value()), Case::Choice(x)) << where;
+      else EXPECT_TRUE(item.kind() == CtlKind::Menu ? item.Checked() : item.Value() == 1) << where;
     }
   }
   // The worksheet's extrapolation items follow the express window's.

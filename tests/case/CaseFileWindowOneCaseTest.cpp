@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -23,6 +24,8 @@
 #include "WindowTest.h"
 #include "calculators/Form16.h"
 #include "calculators/FormBonusCS.h"
+#include "case/CaseFileCodec.h"
+#include "case/CaseFileRecord.h"
 #include "case/CaseState.h"
 #include "case/CheckFlags.h"
 #include "case/Form1.h"
@@ -329,7 +332,7 @@ class OneCaseAtATime : public WindowTest {
   // What a new copy of the program shows and prints for the case: this
   // program run again for that case alone. Both copies read the clock the
   // window tests fix, so their reports carry one date whenever they run.
-  QStringList FreshCopy(const QString& casePath, int typed = -1, bool retyped = false) {
+  QStringList FreshCopy(const QString& casePath, int typed = -1, bool retyped = false, bool tell = false) {
     const QString out = folder.filePath(QStringLiteral("fresh-%1.txt").arg(++freshRuns));
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -338,6 +341,7 @@ class OneCaseAtATime : public WindowTest {
     env.insert(QStringLiteral("PAX_FRESH_OUT"), out);
     env.insert(QStringLiteral("PAX_FRESH_SCREEN"), QStringLiteral("%1x%2").arg(screen.first).arg(screen.second));
     if (retyped) env.insert(QStringLiteral("PAX_FRESH_RETYPED"), QStringLiteral("1"));
+    if (tell) env.insert(QStringLiteral("PAX_FRESH_TELL"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--gtest_filter=OneCaseAtATime.ChildProcessObservesANewCopy")});
@@ -393,10 +397,208 @@ TEST_F(OneCaseAtATime, ChildProcessObservesANewCopy) {
     ASSERT_TRUE(express->OpenData(path));
     if (qEnvironmentVariableIsSet("PAX_FRESH_RETYPED")) Retype();
   }
-  const QStringList lines = seen + Observe(false);
+  // Asked for: what the open told, and the settings as they stand, before
+  // and after the case is worked and then cleared.
+  const bool tell = qEnvironmentVariableIsSet("PAX_FRESH_TELL");
+  QStringList told;
+  auto settings = [&](const char* when) {
+    told << QStringLiteral("settings %1: SelfSupport %2, MaintMode %3")
+                .arg(QLatin1String(when), Get("Paxwold_2020_Wa", "SelfSupport"), Get("Paxwold_Wa", "MaintMode"));
+  };
+  if (tell) {
+    for (const ShownMessage& m : messages) told << QStringLiteral("told at the open: ") + m.title + QStringLiteral(": ") + m.text;
+    settings("after the open");
+  }
+  QStringList lines = seen + Observe(false);
+  if (tell) {
+    settings("after the case is worked");
+    // The child support report with the limitations applied.
+    express->ChildSupportButton_Click();
+    if (Forms::Loaded<Form5>()) {
+      Form5& results = Forms::Get<Form5>();
+      results.ApplyLimits_Click();
+      results.PreviewCS_Click();
+      told << PreviewPages("limited report");
+      Forms::UnloadForm(&results);
+    }
+    express->Show();
+    express->Clear_Click();
+    told << QStringLiteral("after Clear Data: reserve %1, maintenance first %2, apply %3, squared days %4, payee %5, "
+                           "column 1 %6")
+                .arg(Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).Text())
+                .arg(X("AutoCalc").Checked())
+                .arg(X("ApplyMaintToCS").Value())
+                .arg(X("SquaredDays").Checked())
+                .arg(X("OptionTaxedToPayee").Value())
+                .arg(X("FParentOption").Value());
+    lines += told;
+  }
   QFile f(out);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(lines.join(QStringLiteral("\n\x1e\n")).toUtf8());
+}
+
+// A case worked by every choice away from its start-up value: the claimant
+// in "Column 1", dual worksheets, the sum of days squared, the second family
+// method, the 2009 table, the linear extrapolation, child support before
+// maintenance (which unticks "Apply This Maint To The Child Support Calc"),
+// maintenance taxable to the payee, and a self-support reserve of $1,500,
+// the last two this copy's settings. Saved, and opened in a new copy whose
+// settings are a new copy's ($1,329, maintenance first), it shows, computes
+// and prints exactly what it did before the save: every box and menu, the
+// child support request, its results window and report, the bonus
+// calculator, the maintenance request, the worksheet before and after Get
+// Data and Calculate, the declaration, and the case saved again. The open
+// says which of the case's choices differ from the settings, which it
+// leaves as they were; Clear Data then goes back to them.
+//
+// By hand: the claimant, head of household with 195 nights on average,
+// earns $1,550 a month, $18,600 a year, below the standard deduction of
+// $18,650: no income tax; payroll tax 7.65%, $1,428 a year, $119 a month;
+// net $1,431 a month. Squared days: 195² / (195² + 170²) = 38,025 / 66,925
+// = .568 weighs the other party's obligation, .432 the claimant's; of the
+// 2009 table's $922 and $322, $524 less $139: $385 from the other party.
+TEST_F(OneCaseAtATime, ACaseComputesAndPrintsByItsOwnChoicesInANewCopyWithOtherSettings) {
+  dialogAnswer = QStringLiteral("$1,500");
+  express->FedPovGuide_Click();
+  ASSERT_EQ(Get("Paxwold_2020_Wa", "SelfSupport"), QStringLiteral("1500"));
+  express->DontAutoCalc_Click();
+  ASSERT_EQ(Get("Paxwold_Wa", "MaintMode"), QStringLiteral("CSFirst"));
+  express->DualWS_Click();
+  express->SquaredDays_Click();
+  express->IncomeMethod_Click();
+  express->OldTable_Click();
+  express->Linear_Click();
+  X("FParentOption").SetValue(1);  // its question answered Yes
+  X("OptionTaxedToPayee").SetValue(1);
+  const TypedCase worked{"Every Choice", 2, "SharedOption", {"200", "190"}, 0, "1550", "5000", "$1,200",
+                         "ClaimHeadHouse", "PayerSingle"};
+  Type(worked);
+  X("ClaimDepend17").SetText(QStringLiteral("0"));  // no child tax credit
+  X("ChildSupport").SetText(QStringLiteral("$ 480"));
+  ASSERT_EQ(X("ApplyMaintToCS").Value(), 0);
+  const QString path = folder.filePath(QStringLiteral("Every Choice.ZPK"));
+  messages.clear();
+  ASSERT_TRUE(express->SaveData(path));
+  QStringList before = Observe(false);
+
+  QStringList fresh = FreshCopy(path, -1, false, true);
+  QStringList told, limited;
+  fresh.removeIf([&](const QString& l) {
+    if (l.startsWith(QLatin1String("limited report: "))) {
+      limited << l;
+      return true;
+    }
+    const bool tellLine = l.startsWith(QLatin1String("told at the open: ")) || l.startsWith(QLatin1String("settings ")) ||
+                          l.startsWith(QLatin1String("after Clear Data: "));
+    if (tellLine) told << l;
+    return tellLine;
+  });
+  // Whether the hidden income and parenting-time windows show their
+  // joint-return column and share frames, and where the parenting-time
+  // window's focus was left, is laid out as each window's button opens it,
+  // in either copy: no paper reads it.
+  for (QStringList* lines : {&fresh, &before})
+    for (QString& l : *lines)
+      if (l.startsWith(QLatin1String("Form13.")) || l.startsWith(QLatin1String("Form14.")) ||
+          l.startsWith(QLatin1String("Form16.")))
+        l.replace(QRegularExpression(QStringLiteral(" shown=\\d")), QString());
+      else if (l.startsWith(QLatin1String("focus of the parenting-time window: ")))
+        l = QStringLiteral("focus of the parenting-time window");
+  ExpectSame(fresh, before, QStringLiteral("the case worked by every choice, saved and opened in a new copy"));
+  EXPECT_EQ(told, (QStringList{
+                      "told at the open: Entry Information: This Case Was Worked With Choices That Differ From Your "
+                      "Settings, And The Case's Stand For This Case: The Self-Support Reserve Is The Case's $ 1,500 "
+                      "(Your Setting: $ 1,329); The Express Screen's Choice \"Sequencing\" Is The Case's \"Child "
+                      "Support Is Calculated Before Maintenance\" (Your Setting: \"Maintenance Is Calculated Before "
+                      "Child Support\"). Your Settings Are Unchanged, And Clear Data Goes Back To Them.",
+                      "settings after the open: SelfSupport 1329, MaintMode MaintFirst",
+                      "settings after the case is worked: SelfSupport 1329, MaintMode MaintFirst",
+                      "after Clear Data: reserve $ 1,329, maintenance first 1, apply 1, squared days 1, payee 1, "
+                      "column 1 1"}));
+  // The figures worked by hand, as the new copy shows and prints them.
+  EXPECT_TRUE(fresh.contains(QStringLiteral("Form9.NeedLimit text=$ 1,500 shown=1 enabled=1")));
+  auto expectPrinted = [](const QStringList& pages, std::initializer_list<const char*> byHand) {
+    ASSERT_FALSE(pages.isEmpty());
+    for (const char* words : byHand)
+      EXPECT_TRUE(pages[0].contains(QLatin1String(words))) << words << "\n" << pages[0].toStdString();
+  };
+  expectPrinted(fresh.filter(QRegularExpression(QStringLiteral("^child support report: "))),
+                {"Income/Month $18,600 -$0 -$1,428 -$0 -$0 $0 ---------$17,172 ---------$1,431",
+                 "Child Support Is $385 Per Month. Payable By Other Parent. Shared: Sum Of Days Squared Formula. "
+                 "(.568 Of $922) Minus (.432 Of $322) Is The Net Transfer.",
+                 "Using The Economic Table From 2009."});
+  // With the limitations applied: the claimant's $1,431 is below the
+  // case's $1,500, so the obligation is the presumptive $50 a child, $100;
+  // .568 of $922 is $524, .432 of $100 is $43: $481. (By the setting's
+  // $1,329 it would be $1,431 less $1,329, $102, and $480.)
+  expectPrinted(limited,
+                {"Claimant's Net Obligation $100 Basic Support Shown Is The Limitation",
+                 "Child Support Is $481 Per Month. Payable By Other Parent. Shared: Sum Of Days Squared Formula. "
+                 "(.568 Of $922) Minus (.432 Of $100) Is The Net Transfer.",
+                 "Claimant's Basic Obligation Gives Net Income Below The Self-Support Reserve. Minimum Is $50/Child."});
+}
+
+// A file of an earlier edition keeps none of the choices: the open names
+// those the case's figures depend on, the claimant's column first, with
+// what they stand at. The reserve and the sequencing are the settings'
+// (not the $1,500 of the case opened before), the other choices as the user
+// left them. The shared case has maintenance in force, worked maintenance
+// first, no children of other relationships and a combined gross of $8,000
+// a month: neither the split nor the other family method nor an
+// extrapolation enters its figures, and none is named.
+TEST_F(OneCaseAtATime, AnEarlierEditionsFileNamesTheChoicesItDoesNotKeep) {
+  dialogAnswer = QStringLiteral("$1,500");
+  express->FedPovGuide_Click();
+  Type(kCases[1]);
+  const QString kept = folder.filePath(QStringLiteral("Kept.ZPK"));
+  ASSERT_TRUE(express->SaveData(kept));
+  // The same case as an earlier edition wrote it: its choice positions empty.
+  CaseFileReadResult read = ReadCaseFileAt(kept);
+  ASSERT_TRUE(read.ok());
+  for (const CaseField& f : CaseFileRecord::Fields())
+    if (f.kind == CaseFieldKind::Choice) read.values[size_t(f.position - 1)] = CaseFileValue::Text(QString());
+  const QString earlier = folder.filePath(QStringLiteral("Earlier.ZPK"));
+  {
+    QFile f(earlier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(WriteCaseFile(read.values).bytes);
+  }
+  dialogAnswer = QStringLiteral("$1,329");
+  express->FedPovGuide_Click();
+
+  messages.clear();
+  ASSERT_TRUE(express->OpenData(kept, true));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("This Case Was Worked With Choices That Differ From Your Settings, And "
+                                             "The Case's Stand For This Case: The Self-Support Reserve Is The Case's "
+                                             "$ 1,500 (Your Setting: $ 1,329). Your Settings Are Unchanged, And "
+                                             "Clear Data Goes Back To Them."));
+  X("FParentOption").SetValue(1);  // its question answered Yes
+  express->SquaredDays_Click();
+  X("OptionTaxedToPayee").SetValue(1);
+  X("ApplyMaintToCS").SetValue(0);
+  messages.clear();
+  ASSERT_TRUE(express->OpenData(earlier));
+  ASSERT_EQ(messages.size(), 2u);  // the case changed is asked about first
+  EXPECT_EQ(messages[1].title, QStringLiteral("Entry Information"));
+  EXPECT_EQ(messages[1].text.toStdString(),
+            "This File Was Saved By An Earlier Edition Of The Program, Which Did Not Keep These Choices The Case's "
+            "Figures Depend On; They Stand As They Are Now: The Express Screen's Choice \"On Worksheet, Claimant "
+            "is:\" Is \"Column 1\"; The Express Screen's Choice \"Shared Calculation Default\" Is \"Use Sum Of Days "
+            "Squared Method\"; The Express Screen's Choice \"Economic TableTo Use\" Is \"Use Current (2019) Table\"; "
+            "The Express Screen's Choice \"Sequencing\" Is \"Maintenance Is Calculated Before Child Support\"; The "
+            "Express Screen's Choice \"Apply This Maint To The Child Support Calc\" Is Not Ticked; The Express "
+            "Screen's Choice \"Maint Taxable to Payer / Payee\" Is \"Maint Taxable to Payee\"; The Self-Support "
+            "Reserve Is $ 1,329. If The Case Was Worked By Other Choices, Choose Them Again Before You Compute Or "
+            "Print It.");
+  EXPECT_EQ(Forms::Get<Form9>().C(QStringLiteral("NeedLimit")).Text(), QStringLiteral("$ 1,329"));
+  EXPECT_EQ(SelfSupportReserve, QStringLiteral("1329"));
+  // Saved, the file keeps them all: opened again, nothing is told.
+  ASSERT_TRUE(express->SaveData(earlier));
+  messages.clear();
+  ASSERT_TRUE(express->OpenData(earlier));
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
 }
 
 // The two cases of the report, worked by hand. A one-child shared case of
@@ -816,16 +1018,15 @@ TEST_F(OneCaseAtATime, TheOpenCommandsAskAboutTheDeclarationBeforeTheFileIsChose
   }
 }
 
-// The user's way of working is no piece of a case: the sequencing (child
-// support first shows the child support box and hides the maintenance
-// entries) and the maintenance choices stay as the user left them when
-// another case is opened and when the case is cleared. Maintenance first,
-// "Apply This Maint To The Child Support Calc" left unchecked stays
-// unchecked, and the child support run goes on without the maintenance.
-// The choices the case's papers are laid out by (here the claimant's column
-// and the extrapolation) stay when the case is cleared, and are the file's
-// when a case is opened: this one was saved with the claimant in column 2
-// and no extrapolation.
+// The choices stay as the user left them when the case is cleared: the
+// sequencing (child support first shows the child support box and hides
+// the maintenance entries; the setting keeps it), the maintenance choices
+// ("Apply This Maint To The Child Support Calc" left unchecked stays
+// unchecked, and the child support run goes on without the maintenance),
+// the claimant's column and the extrapolation. A case opened brings every
+// one of them from its file: this one was saved as a new copy has them
+// (maintenance first, "Apply ..." ticked, taxable to the payer, the
+// claimant in column 2, no extrapolation).
 TEST_F(OneCaseAtATime, TheWayOfWorkingStaysFromCaseToCase) {
   for (const bool csFirst : {false, true}) {
     SCOPED_TRACE(csFirst ? "child support first" : "maintenance first");
@@ -843,20 +1044,20 @@ TEST_F(OneCaseAtATime, TheWayOfWorkingStaysFromCaseToCase) {
       SCOPED_TRACE(open ? "opened" : "cleared");
       if (open) ASSERT_TRUE(express->OpenData(path));
       else express->Clear_Click();
-      const bool kept = csFirst && !open;  // the file's choices: no extrapolation, column 2
-      EXPECT_EQ(X("DontAutoCalc").Checked(), csFirst);
-      EXPECT_EQ(X("AutoCalc").Checked(), !csFirst);
+      const bool kept = csFirst && !open;  // the user's choices; else a new copy's, as the file has them
+      EXPECT_EQ(X("DontAutoCalc").Checked(), kept);
+      EXPECT_EQ(X("AutoCalc").Checked(), !kept);
       EXPECT_EQ(X("Curve").Checked(), kept);
       EXPECT_EQ(Forms::Get<Form9>().C(QStringLiteral("Curve")).Checked(), kept);
-      EXPECT_EQ(ComputeCSFlag, csFirst ? 0 : 1);
+      EXPECT_EQ(ComputeCSFlag, kept ? 0 : 1);
       EXPECT_EQ(ExtrapolateFlag, kept ? 1 : 0);
-      EXPECT_EQ(X("ChildSupport").Visible(), csFirst);
-      EXPECT_EQ(X("CurrentMaintTransfer").Visible(), !csFirst);
+      EXPECT_EQ(X("ChildSupport").Visible(), kept);
+      EXPECT_EQ(X("CurrentMaintTransfer").Visible(), !kept);
       EXPECT_EQ(X("FParentOption").Value(), kept ? 1 : 0);
       EXPECT_EQ(X("MParentOption").Value(), kept ? 0 : 1);
-      EXPECT_EQ(X("OptionTaxedToPayee").Value(), csFirst ? 1 : 0);
-      EXPECT_EQ(X("ApplyMaintToCS").Value(), 0);
-      EXPECT_EQ(ApplyMaintToCSFlag, 0);
+      EXPECT_EQ(X("OptionTaxedToPayee").Value(), kept ? 1 : 0);
+      EXPECT_EQ(X("ApplyMaintToCS").Value(), open ? 1 : 0);
+      EXPECT_EQ(ApplyMaintToCSFlag, open ? 1 : 0);
     }
   }
 }

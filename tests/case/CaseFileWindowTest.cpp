@@ -123,8 +123,10 @@ std::vector<V> CaseFixture() {
       case CaseFieldKind::Spare:
         v = V::Text(QString());
         break;
-      case CaseFieldKind::Choice:  // each as a new copy has it: its group's first item
-        v = V::Text(QString::fromLatin1(f.control).section(QLatin1Char(' '), 0, 0));
+      case CaseFieldKind::Choice:  // each as a new copy has it: its group's first item, the reserve, ticked
+        v = V::Text(name == QLatin1String("NeedLimit")        ? QStringLiteral("$ 1,329")
+                    : name == QLatin1String("ApplyMaintToCS") ? QStringLiteral("1")
+                                                              : QString::fromLatin1(f.control).section(QLatin1Char(' '), 0, 0));
         break;
       case CaseFieldKind::Empty:
         break;
@@ -288,8 +290,17 @@ TEST_F(CaseFileWindowTest, EveryPositionNamesAControlOfItsKindOnItsWindow) {
     const auto w = windows.find(f.window);
     if (w == windows.end()) continue;  // globals and spares
     if (f.kind == CaseFieldKind::Choice) {
-      // A group of two or three option buttons or menu items of the window.
+      // A group of two or three option buttons or menu items of the window,
+      // or one control of its own: the worksheet's reserve box, a check box.
       const QStringList items = QString::fromLatin1(f.control).split(QLatin1Char(' '));
+      if (items.size() == 1) {
+        const Control* c = w->second->Find(items[0]);
+        ASSERT_NE(c, nullptr) << f.position;
+        EXPECT_TRUE(f.window == CaseFieldWindow::Form9 ? c->kind() == CtlKind::TextBox && items[0] == "NeedLimit"
+                                                       : c->kind() == CtlKind::Check)
+            << f.position;
+        continue;
+      }
       EXPECT_GE(items.size(), 2) << f.position;
       for (const QString& item : items) {
         const Control* c = w->second->Find(item);
@@ -707,6 +718,20 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
        "The Express Screen's Choice \"On Worksheet, Claimant is:\" Holds \"Column 3\", Which Is None Of Its Choices"},
       {"a table by another name", withValue(267, "\"2009\""),
        "The Express Screen's Choice \"Economic TableTo Use\" Holds \"2009\", Which Is None Of Its Choices"},
+      {"a shared method of another group", withValue(269, "\"Arvey\""),
+       "The Express Screen's Choice \"Shared Calculation Default\" Holds \"Arvey\", Which Is None Of Its Choices"},
+      {"a tax treatment by its caption", withValue(229, "\"Maint Taxable to Payee\""),
+       "The Express Screen's Choice \"Maint Taxable to Payer / Payee\" Holds \"Maint Taxable to Payee\", Which Is "
+       "None Of Its Choices"},
+      {"a check box's choice as a word", withValue(271, "\"yes\""),
+       "The Express Screen's Choice \"Apply This Maint To The Child Support Calc\" Holds \"yes\", Which Is None Of "
+       "Its Choices"},
+      {"a check box's choice bare", withValue(271, "1"),
+       "The Express Screen's Choice \"Apply This Maint To The Child Support Calc\" Holds \"1\", Which Is None Of "
+       "Its Choices"},
+      {"a reserve of words", withValue(230, "\"none\""), "The Self-Support Reserve Holds \"none\", Which Is No Amount"},
+      {"a reserve beyond any amount", withValue(230, "\"$ 99,999,999,999\""),
+       "The Self-Support Reserve Holds \"$ 99,999,999,999\", Which Is No Amount"},
       {"check box as a word", withValue(600, "\"yes\""),
        "The \"Check Here if Claimant is Age 65 or Older (adds $1650 to Standard Deduction for HH or Single or $1300 "
        "for MFS, MFJ)\" Check Box Of The Claimant's Income Holds \"yes\", Which Is Not A Check Mark"},
@@ -1052,11 +1077,14 @@ TEST_F(CaseFileWindowTest, AValueLongerThanItsBoxOpensAndSavesWhole) {
 }
 
 // The choices the papers are laid out by are the file's once it opens; a
-// file of an earlier edition, whose positions 264 to 268 were spare empty
-// texts, keeps none, and those on the screen stay (the user chooses the
+// file of the edition before, whose positions 264 to 268 were spare empty
+// texts, keeps none, those on the screen stay, and the open names those the
+// case's figures depend on with what they stand at (the user chooses the
 // case's again). Here the user has the claimant in "Column 1", dual
 // worksheets, the second family method, the 2009 table and the linear
-// extrapolation on the screen.
+// extrapolation on the screen; the case is split, with a second family,
+// and its combined gross is far below $12,000 a month, where no
+// extrapolation enters.
 TEST_F(CaseFileWindowTest, AnEarlierEditionsFileLeavesTheChoicesOnTheScreen) {
   const char* const chosen[] = {"FParentOption", "DualWS", "IncomeMethod", "OldTable", "Linear"};
   const char* const others[] = {"MParentOption", "Arvey", "WholeMethod", "Current", "Dont", "Curve"};
@@ -1075,8 +1103,17 @@ TEST_F(CaseFileWindowTest, AnEarlierEditionsFileLeavesTheChoicesOnTheScreen) {
   // The choices are the case's: changed, the case is one no file keeps, and
   // the open asks first (answered Yes).
   ASSERT_TRUE(Open(FileOf(earlier)));
-  ASSERT_EQ(messages.size(), 1u);
+  ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].text, "Have You Saved Your Case Data? -  Do You Want To Open Another Case?");
+  EXPECT_EQ(messages[1].text.toStdString(),
+            "This File Was Saved By An Earlier Edition Of The Program, Which Did Not Keep These Choices The Case's "
+            "Figures Depend On; They Stand As They Are Now: The Express Screen's Choice \"On Worksheet, Claimant "
+            "is:\" Is \"Column 1\"; The Express Screen's Choice \"Split Calculation Default\" Is \"Use Dual "
+            "Worksheet Method\"; The Express Screen's Choice \"Other Family Calculation Default\" Is \"Use "
+            "\"Second Family\" Method (SFM)\"; The Express Screen's Choice \"Economic TableTo Use\" Is \"Use Prior "
+            "Table (2009)\". If The Case Was Worked By Other Choices, Choose Them Again Before You Compute Or Print "
+            "It.");
+  EXPECT_EQ(messages[1].title, "Entry Information");
   for (const char* item : chosen) EXPECT_TRUE(onScreen(item)) << item;
   for (const char* item : others) EXPECT_FALSE(onScreen(item)) << item;
   EXPECT_TRUE(Ctl(Forms::Get<Form9>(), "Linear").Checked());
