@@ -29,8 +29,10 @@ std::vector<CaseFileValue> SampleRecord()
         case CaseFieldKind::Number:
             v = CaseFileValue::Single(9.75f);
             break;
-        case CaseFieldKind::Choice:  // the group's last item, by its name
-            v = CaseFileValue::Text(QString::fromLatin1(f.control).section(QLatin1Char(' '), -1));
+        case CaseFieldKind::Choice:  // the group's last item by its name; a reserve, a check box's digit
+            if (qstrcmp(f.control, "NeedLimit") == 0) v = CaseFileValue::Text(QStringLiteral("$ 1,329"));
+            else if (!QByteArray(f.control).contains(' ')) v = CaseFileValue::Text(QStringLiteral("1"));
+            else v = CaseFileValue::Text(QString::fromLatin1(f.control).section(QLatin1Char(' '), -1));
             break;
         case CaseFieldKind::Spare:
         case CaseFieldKind::Empty:

@@ -55,8 +55,14 @@ QByteArray WholeCase(int variant) {
       case CaseFieldKind::Number:
         v = CaseFileValue::Number(f.position == 278 ? (variant ? 9 : 9.75) : 10);
         break;
-      case CaseFieldKind::Choice:  // an item of the group by its name: the first, or the last
-        v = CaseFileValue::Text(QString::fromLatin1(f.control).section(QLatin1Char(' '), variant ? -1 : 0, variant ? -1 : 0));
+      case CaseFieldKind::Choice:
+        // The reserve and the sequencing as a new copy's settings have them
+        // (another would be told at every open); a check box by its digit;
+        // else an item of the group by its name: the first, or the last.
+        if (name == QLatin1String("NeedLimit")) v = CaseFileValue::Text(QStringLiteral("$ 1,329"));
+        else if (name == QLatin1String("AutoCalc DontAutoCalc")) v = CaseFileValue::Text(QStringLiteral("AutoCalc"));
+        else if (!name.contains(QLatin1Char(' '))) v = CaseFileValue::Text(QString::number(variant));
+        else v = CaseFileValue::Text(name.section(QLatin1Char(' '), variant ? -1 : 0, variant ? -1 : 0));
         break;
       case CaseFieldKind::Spare:
         v = CaseFileValue::Text(QString());
