@@ -607,6 +607,17 @@ class CommandTableTest : public WindowTest, public ::testing::WithParamInterface
     });
   }
 
+  // A window with a period menu comes back in the period last chosen from
+  // it; the state put back is chosen again, as by the user who left the
+  // window in that period, so that a period command before does not stand
+  // as the user's choice under it.
+  static void ChoosePeriodShown(Form& window) {
+    for (const char* period : {"Yearly", "Monthly", "SemiWeekly", "Weekly", "Hourly"}) {
+      Control* item = window.Find(QString::fromLatin1(period));
+      if (item && item->Checked()) item->RunClick();
+    }
+  }
+
   // Unloads the windows loaded since `atStart`, but the window under test
   // and those named in `keep`; one that will not unload is hidden.
   static void CloseOpened(const std::set<QString>& atStart, const char* under, const QStringList& keep) {
@@ -673,7 +684,10 @@ TEST_P(CommandTableTest, EveryCommandLeavesTheCaseAsItFoundIt) {
     // A command hidden or greyed now is run all the same: the window may
     // show it in another state, and its handler is wired.
 
-    if (!row.anewEachCommand) start.Restore();
+    if (!row.anewEachCommand) {
+      start.Restore();
+      ChoosePeriodShown(*window);
+    }
     // The close box is there while the window is on the screen.
     if (command.use == Use::Close && !window->isVisible()) window->Show();
     messages.clear();
