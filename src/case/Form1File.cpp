@@ -661,7 +661,7 @@ QString SettingsDifferNotice(const CaseFileWindows& w, const LoadPlan& plan) {
                   QStringLiteral(" (Your Setting: ") + caption(settingMaintFirst ? "AutoCalc" : "DontAutoCalc") + QLatin1Char(')');
   }
   if (differ.isEmpty()) return QString();
-  return QStringLiteral("This Case Was Worked With Choices That Differ From Your Settings, And The Case's Stand For "
+  return QStringLiteral("This Case Was Worked With Choices That Differ From Your Settings, And The Case's Choices Stand For "
                         "This Case: ") +
          differ.join(QStringLiteral("; ")) +
          QStringLiteral(". Your Settings Are Unchanged, And Clear Data Goes Back To Them.");

@@ -437,7 +437,7 @@ TEST_F(CaseFileWindowLayoutTest, EveryValueOpensInItsOwnBoxAndIsSavedAtItsOwnPos
   // settings (those of a new copy): the case's stand, and the user is told.
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text.toStdString(),
-            "This Case Was Worked With Choices That Differ From Your Settings, And The Case's Stand For This Case: "
+            "This Case Was Worked With Choices That Differ From Your Settings, And The Case's Choices Stand For This Case: "
             "The Self-Support Reserve Is The Case's $ 1,400 (Your Setting: $ 1,329); The Express Screen's Choice "
             "\"Sequencing\" Is The Case's \"Child Support Is Calculated Before Maintenance\" (Your Setting: "
             "\"Maintenance Is Calculated Before Child Support\"). Your Settings Are Unchanged, And Clear Data Goes "

@@ -508,7 +508,7 @@ TEST_F(OneCaseAtATime, ACaseComputesAndPrintsByItsOwnChoicesInANewCopyWithOtherS
   ExpectSame(fresh, before, QStringLiteral("the case worked by every choice, saved and opened in a new copy"));
   EXPECT_EQ(told, (QStringList{
                       "told at the open: Entry Information: This Case Was Worked With Choices That Differ From Your "
-                      "Settings, And The Case's Stand For This Case: The Self-Support Reserve Is The Case's $ 1,500 "
+                      "Settings, And The Case's Choices Stand For This Case: The Self-Support Reserve Is The Case's $ 1,500 "
                       "(Your Setting: $ 1,329); The Express Screen's Choice \"Sequencing\" Is The Case's \"Child "
                       "Support Is Calculated Before Maintenance\" (Your Setting: \"Maintenance Is Calculated Before "
                       "Child Support\"). Your Settings Are Unchanged, And Clear Data Goes Back To Them.",
@@ -571,7 +571,7 @@ TEST_F(OneCaseAtATime, AnEarlierEditionsFileNamesTheChoicesItDoesNotKeep) {
   ASSERT_TRUE(express->OpenData(kept, true));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, QStringLiteral("This Case Was Worked With Choices That Differ From Your Settings, And "
-                                             "The Case's Stand For This Case: The Self-Support Reserve Is The Case's "
+                                             "The Case's Choices Stand For This Case: The Self-Support Reserve Is The Case's "
                                              "$ 1,500 (Your Setting: $ 1,329). Your Settings Are Unchanged, And "
                                              "Clear Data Goes Back To Them."));
   X("FParentOption").SetValue(1);  // its question answered Yes
