@@ -349,8 +349,18 @@ TEST_F(HelpersTest, BoxesSharingTheirWordsAreToldApart) {
        .number = NumberKind::Amount},
       {.kind = CtlKind::TextBox, .name = "PayerTaxToo", .left = 5000, .top = 3500, .width = 1000, .height = 285,
        .visible = false, .number = NumberKind::Amount},
+      // Under a caption far over them, a box on a row after another, inside
+      // a sentence that goes on after it: the words after it are its own.
+      {.kind = CtlKind::Label, .name = "FarOver", .left = 100, .top = 3900, .width = 7000, .height = 255,
+       .caption = "Weeks of Summer Vacation"},
+      {.kind = CtlKind::TextBox, .name = "Nights", .left = 100, .top = 4700, .width = 500, .height = 285,
+       .number = NumberKind::Count},
+      {.kind = CtlKind::TextBox, .name = "ConWeeks", .left = 2000, .top = 4700, .width = 500, .height = 285,
+       .number = NumberKind::Count},
+      {.kind = CtlKind::Label, .name = "ConWeeksWords", .left = 2600, .top = 4730, .width = 3500, .height = 255,
+       .caption = "Uninterrupted Week(s) With Each Parent"},
   };
-  Form f("SharedNamesForm", "Names", 8000, 4200, design);
+  Form f("SharedNamesForm", "Names", 8000, 5200, design);
   const QString window = QStringLiteral("The Test Window");
   const std::pair<const char*, const char*> rows[] = {
       {"d1", "The \"d. Other (describe)\" Box 1 (Column 1) Of The Test Window"},
@@ -362,6 +372,7 @@ TEST_F(HelpersTest, BoxesSharingTheirWordsAreToldApart) {
       {"NumNot", "The \"Children Not in the Household\" Box Of The Test Window"},
       {"ClaimTax", "The \"State Income Tax\" Box 1 Of The Test Window"},
       {"PayerTax", "The \"State Income Tax\" Box 2 Of The Test Window"},
+      {"ConWeeks", "The \"Uninterrupted Week(s) With Each Parent\" Box Of The Test Window"},
   };
   for (const auto& [box, name] : rows) EXPECT_EQ(BoxCalled(f.C(box), window).toStdString(), name) << box;
   EXPECT_EQ(BoxCalled(f.C("Age", 0), window).toStdString(),
