@@ -10,6 +10,7 @@
 #include <limits>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -167,6 +168,16 @@ private:
     bool busy_ = false;
 };
 
+// Whether a file at a record's name, as its open descriptor tells, is a
+// record the program made: a plain file of one name. Anything else there (a
+// further name of another file, which every fact added would grow) is a
+// damaged record: never read nor written, so the copies it would tell of are
+// of unknown standing, and the facts go to a record of the user's own.
+bool IsOwnRecord(const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
 }  // namespace
 
 QByteArrayView RecordKeyOf(QByteArrayView entry)
@@ -236,7 +247,7 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
         return errno == ENOENT;
     struct stat st {};
     QByteArray bytes;
-    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLargestRecord &&
+    const bool read = ::fstat(fd, &st) == 0 && IsOwnRecord(st) && st.st_size <= kLargestRecord &&
                       ReadWhole(fd, st.st_size, bytes);
     ::close(fd);
     if (!read)
@@ -498,8 +509,17 @@ int CopiesRecord::OpenForAdding()
         if (::stat(QFile::encodeName(folder_).constData(), &folder) == 0)
             (void)!::fchown(fd, uid_t(-1), folder.st_gid);
         const bool whole = WriteAll(fd, kHeading).isEmpty() && ::fchmod(fd, 0664) == 0;
-        const int linked = whole && ::link(madeName.constData(), (start + name).constData()) == 0 ? 0 : errno;
-        ::unlink(madeName.constData());
+        // Moved into place, where the disk can, rather than given a second
+        // name: a record of two names, even for a moment, is a damaged one
+        // to whoever looks then. Never over a record another user put there.
+        const QByteArray placed = start + name;
+        const bool moved =
+            whole && ::renameat2(AT_FDCWD, madeName.constData(), AT_FDCWD, placed.constData(), RENAME_NOREPLACE) == 0;
+        int linked = moved ? 0 : errno;
+        if (whole && !moved && linked != EEXIST)
+            linked = ::link(madeName.constData(), placed.constData()) == 0 ? 0 : errno;
+        if (!moved)
+            ::unlink(madeName.constData());
         if (whole && linked == 0)
             return fd;
         ::close(fd);
@@ -515,7 +535,7 @@ int CopiesRecord::OpenForAdding()
         }
         if (fd >= 0) {
             struct stat st {};
-            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && locked(fd)) {
+            if (::fstat(fd, &st) == 0 && IsOwnRecord(st) && locked(fd)) {
                 if (NamesOpenFile(start + main, fd)) {
                     heldFile_ = main;
                     return fd;
@@ -533,7 +553,7 @@ int CopiesRecord::OpenForAdding()
         const int fd =
             ::open((start + files_[i]).constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat st {};
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && locked(fd)) {
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && IsOwnRecord(st) && st.st_uid == ::geteuid() && locked(fd)) {
             heldFile_ = files_[i];
             return fd;
         }

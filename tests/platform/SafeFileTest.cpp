@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -3238,6 +3239,47 @@ TEST(SafeFile, TwoUsersStartingRecordsOfTheirOwnAtOnceGiveNoNumberTwice) {
   }
 }
 
+// A colleague's own file given a second name at the record's name of a case,
+// in a setgid office folder and a plain sticky one: no open or save by any
+// user reads or grows it, and it keeps both its names. The record is
+// damaged to every user, so the copy a stopped save kept is named as
+// possibly older, at each open, even after whole saves.
+TEST(SafeFile, AFileLinkedAtTheRecordsNameIsNeitherReadNorWritten) {
+  if (::geteuid() != 0) GTEST_SKIP() << "three users need the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QByteArray notes = "Cal's notes, nothing of the program's.\n";
+  for (const bool setgid : {true, false}) {
+    SCOPED_TRACE(setgid ? "setgid office folder" : "plain sticky folder");
+    const QString path = OfficeCase(dir, setgid ? QStringLiteral("setgid") : QStringLiteral("plain"), setgid);
+    const QString office = QFileInfo(path).path();
+    const QString own = office + QStringLiteral("/notes.txt");
+    {
+      QFile f(own);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      ASSERT_EQ(f.write(notes), notes.size());
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), kCal.uid, kOffice), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0664), 0);
+    const QByteArray record =
+        QFile::encodeName(office + QStringLiteral("/.paxwold-record-") + SumOfName("Smith.ZPK"));
+    ASSERT_EQ(::link(QFile::encodeName(own).constData(), record.constData()), 0);
+    const QString possiblyOlder = QStringLiteral("(possibly older: Smith (Kept From A Stopped Save).ZPK)");
+    ASSERT_TRUE(SavedBy(kAnn, path, "never written", true));
+    const QString first = OpenedBy(kBob, path);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("A Save Of This File Was Stopped")) && first.endsWith(possiblyOlder))
+        << first.toStdString();
+    EXPECT_TRUE(SavedBy(kCal, path, "version 2"));
+    EXPECT_TRUE(SavedBy(kBob, path, "version 3"));
+    for (const Person& p : {kAnn, kBob, kCal}) EXPECT_EQ(OpenedBy(p, path), possiblyOlder) << p.who;
+    EXPECT_EQ(Contents(path), QByteArray("version 3"));
+    EXPECT_EQ(Contents(own), notes);
+    EXPECT_EQ(Contents(QFile::decodeName(record)), notes);
+    EXPECT_EQ(Info(own).st_nlink, nlink_t(2));
+  }
+}
+
 // A program stopped while it numbers the facts of a file's record (the lock
 // held here as it holds it) holds another user's save of the file back no
 // longer than another copy's save does: the save says so and writes nothing,
@@ -3266,10 +3308,17 @@ TEST(SafeFile, AStoppedNumberingHoldsASaveBackNoLongerThanAStoppedSave) {
     ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &fl), 0);
     Seams seams;
     seams.InPlace(inPlace);
+    QElapsedTimer waited;
+    waited.start();
     const FileWriteResult r = WriteFileAt(path, "ours");
+    const qint64 ms = waited.elapsed();
     EXPECT_EQ(r.status, FileWriteStatus::Busy);
     EXPECT_EQ(r.problem, QStringLiteral("Another Copy Of The Program Is Writing The Record Of The Copies Kept Beside "
                                         "This File Right Now. Please Try Again In A Moment"));
+    // As long as a save waits for another's lock, and not much longer: a few
+    // times that leaves room for a loaded machine, never a wait of minutes.
+    EXPECT_GE(ms, safe_file_parts::kLockWaitMs);
+    EXPECT_LT(ms, 4 * safe_file_parts::kLockWaitMs);
     EXPECT_EQ(Contents(path), QByteArray("earlier"));
     EXPECT_EQ(Contents(record), before);
     EXPECT_TRUE(SideFiles(dir).filter(QStringLiteral(".paxwold-copy-")).isEmpty());
