@@ -168,6 +168,30 @@ private:
     bool busy_ = false;
 };
 
+// A user's own record is named after the record, a dash and six digits: the
+// count of users' records of the file made before it and one, so that each
+// new one takes the first number free after those a user knows, and a user
+// finds those made since by looking at the next names, one name after
+// another, never reading the folder again. 0 for a name of any other letters
+// (an earlier edition's, made at random, which the folder's reading finds).
+constexpr qsizetype kOwnDigits = 6;
+int PlaceOfOwn(QByteArrayView name, qsizetype mainSize)
+{
+    if (name.size() != mainSize + 1 + kOwnDigits)
+        return 0;
+    int place = 0;
+    for (const char c : name.sliced(mainSize + 1)) {
+        if (c < '0' || c > '9')
+            return 0;
+        place = place * 10 + (c - '0');
+    }
+    return place;
+}
+QByteArray OwnRecordAt(const QByteArray& main, int place)
+{
+    return main + '-' + QByteArray::number(place).rightJustified(kOwnDigits, '0');
+}
+
 // Whether a file at a record's name, as its open descriptor tells, is a
 // record the program made: a plain file of one name. Anything else there (a
 // further name of another file, which every fact added would grow) is a
@@ -222,6 +246,26 @@ CopiesRecord::CopiesRecord(QString folder, QString key, const FolderNames& names
 {
     List(names);
     Read();
+}
+
+int CopiesRecord::LastOwnPlace() const
+{
+    int last = 0;
+    for (size_t i = 1; i < files_.size(); ++i)
+        last = std::max(last, PlaceOfOwn(files_[i], files_.front().size()));
+    return last;
+}
+
+void CopiesRecord::FindOwnRecordsMadeSince()
+{
+    const QByteArray start = QFile::encodeName(folder_ + QLatin1Char('/'));
+    for (int place = LastOwnPlace() + 1; place < kNoOwnPlace; ++place) {
+        const QByteArray name = OwnRecordAt(files_.front(), place);
+        struct stat st {};
+        if (::lstat((start + name).constData(), &st) != 0)
+            break;
+        files_.push_back(name);
+    }
 }
 
 void CopiesRecord::List(const FolderNames& names)
@@ -408,6 +452,11 @@ CopiesRecord::Standing CopiesRecord::StandingOf(const QByteArray& digest) const
     return it->number >= vouchFrom_ ? Standing::Newer : Standing::Unknown;
 }
 
+bool CopiesRecord::IsLastWholeSave(const QByteArray& digest) const
+{
+    return complete_ && !digest.isEmpty() && wholePlace_ >= 0 && digest == wholeDigest_ && wholeNumber_ >= vouchFrom_;
+}
+
 QByteArray CopiesRecord::OpenWhole() const
 {
     return openLine_.digest;
@@ -560,16 +609,20 @@ int CopiesRecord::OpenForAdding()
         if (fd >= 0)
             ::close(fd);
     }
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        const QByteArray own = main + '-' + RandomLetters(6);
+    // The first place free after the records this user knows; one taken
+    // meanwhile is another user's, read with the others.
+    for (int place = LastOwnPlace() + 1, attempt = 0; place < kNoOwnPlace && attempt < 100; ++place, ++attempt) {
+        const QByteArray own = OwnRecordAt(main, place);
         const int fd = made(own);
+        files_.push_back(own);
         if (fd >= 0) {
-            files_.push_back(own);
             heldFile_ = own;
             return fd;
         }
-        if (fd == -1)
+        if (fd == -1) {
+            files_.pop_back();
             break;
+        }
     }
     return -1;
 }
@@ -600,15 +653,17 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
     // What others added meanwhile counts: the facts are numbered after
     // theirs (a save's line still open among them), and none is added twice.
     // No one else numbers facts of this file until they are written. Every
-    // record of the file is read as the folder holds them now: a user who
-    // waited for a lock made a record of their own meanwhile, perhaps, and
-    // numbered facts in it.
+    // record of the file is read as it is now, those users made since this
+    // one read the folder among them: a user who waited for a lock made a
+    // record of their own meanwhile, perhaps, and numbered facts in it. It
+    // has the next name free, so the names after those known are looked at,
+    // not the whole folder.
     NumberingLock numbering(folder_, key_);
     if (numbering.Busy()) {
         ::close(fd);
         return NumberingBusyText();
     }
-    List(FolderNames(folder_));
+    FindOwnRecordsMadeSince();
     Read();
     if (highest_ > kLargestNumber - qint64(facts.size())) {
         ::close(fd);
