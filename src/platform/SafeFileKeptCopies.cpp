@@ -88,6 +88,10 @@ const QRegularExpression& EarlierMark()
 
 bool MaybeEarlierMark(QByteArrayView e)
 {
+    // Asked of every name of the folder: most are the user's own, which do
+    // not begin with a dot.
+    if (e.isEmpty() || e.front() != '.')
+        return false;
     return e.startsWith(".paxwold-older-") || e.startsWith(".paxwold-kept-") || e.startsWith(".paxwold-named-");
 }
 
