@@ -208,7 +208,10 @@ QByteArrayView RecordKeyOf(QByteArrayView entry)
 {
     constexpr qsizetype kKey = 16, kOwn = 7;
     const qsizetype start = kRecordStart.size();
-    if (!entry.startsWith(kRecordStart) ||
+    // Asked of every name of the folder, most of them the user's own files:
+    // only a name of a record's length that begins with a dot is looked at.
+    if ((entry.size() != start + kKey && entry.size() != start + kKey + kOwn) || entry.front() != '.' ||
+        !entry.startsWith(kRecordStart) ||
         !(entry.size() == start + kKey || (entry.size() == start + kKey + kOwn && entry[start + kKey] == '-')))
         return QByteArrayView();
     return entry.sliced(start, kKey);

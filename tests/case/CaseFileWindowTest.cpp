@@ -1738,6 +1738,27 @@ TEST_F(CaseFileWindowTest, ATornCaseIsNamedAtEveryOpenWhetherOrNotItReads) {
       }
     if (t.refusal.isEmpty()) {
       EXPECT_EQ(Ctl(*express, "ClaimantName").Text(), "Case Two, Jones");
+      // A further save over the torn file, stopped too, kept a copy of the
+      // torn file: never named as the last whole save, which is still the
+      // first copy; and once that copy is put back over the file by hand,
+      // the file is its last whole save again and its opens say nothing.
+      KillASaveBetweenItsCopyAndItsWrite(shared, QByteArray("another record never written"));
+      if (HasFatalFailure()) return;
+      const QString second = Path(base + QStringLiteral(" (Kept From A Stopped Save 2).ZPK"));
+      messages.clear();
+      EXPECT_TRUE(express->OpenData(shared));
+      EXPECT_EQ(Read(second), t.bytes);
+      for (int round = 0; round < 2; ++round) {
+        messages.clear();
+        EXPECT_TRUE(express->OpenData(shared));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, later);
+      }
+      Write(base + QStringLiteral(".ZPK"), earlier);
+      messages.clear();
+      EXPECT_TRUE(express->OpenData(shared));
+      EXPECT_TRUE(messages.empty()) << messages[0].text.toStdString();
+      ASSERT_TRUE(QFile::remove(second));
     }
     EXPECT_EQ(Read(Path(base + QStringLiteral(" (Kept From A Stopped Save).ZPK"))), earlier);
     // The last whole save opened and saved over the torn file: its opens say

@@ -3239,6 +3239,68 @@ TEST(SafeFile, TwoUsersStartingRecordsOfTheirOwnAtOnceGiveNoNumberTwice) {
   }
 }
 
+// A user who read the folder before a colleague, waiting past a save's
+// hold on the record, started a record of their own and numbered facts in
+// it, adds to the record itself once the save is done: that colleague's
+// record is read with it, and no two facts share a number, in a setgid
+// office folder and a plain sticky one.
+TEST(SafeFile, ARecordAColleagueStartedSinceTheFolderWasReadIsNumberedAfter) {
+  if (::geteuid() != 0) GTEST_SKIP() << "three users need the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  int folders = 0;
+  for (const bool setgid : {true, false}) {
+    SCOPED_TRACE(setgid ? "setgid folder" : "folder without setgid");
+    const QString path = OfficeCase(dir, QStringLiteral("since%1").arg(++folders), setgid);
+    const QString office = QFileInfo(path).path();
+    ASSERT_TRUE(SavedBy(kAnn, path, "never written", true));
+    EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+    ASSERT_TRUE(SavedBy(kCal, path, "version 2"));
+    int listed[2], go[2];
+    ASSERT_EQ(::pipe(listed), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    // Cal reads the folder, then waits.
+    const pid_t cal = ::fork();
+    if (cal == 0) {
+      if (!Become(kCal)) ::_exit(99);
+      safe_file_parts::CopiesRecord record(office, SumOfName("Smith.ZPK"), safe_file_parts::FolderNames(office));
+      (void)!::write(listed[1], "x", 1);
+      char c = 0;
+      (void)!::read(go[0], &c, 1);
+      record.AddCopy(safe_file_parts::DigestOf("Cal's copy"));
+      record.AddWhole(safe_file_parts::DigestOf("Cal's save"));
+      ::_exit(record.Write() ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(listed[0], &c, 1), 1);
+    {
+      // Bob adds while Ann's save holds the record: to a record of his own.
+      PausedCopy saving(path, "version 3", Step::RecordLineEnd, IfChangedOnDisk::Replace, [] { return Become(kAnn); });
+      ASSERT_TRUE(saving.Stopped());
+      EXPECT_EQ(RunAs(kBob.uid, kBob.own, {kBob.own, kOffice}, [&] {
+                  ::umask(002);
+                  safe_file_parts::CopiesRecord record(office, SumOfName("Smith.ZPK"),
+                                                       safe_file_parts::FolderNames(office));
+                  record.AddCopy(safe_file_parts::DigestOf("Bob's copy"));
+                  record.AddWhole(safe_file_parts::DigestOf("Bob's save"));
+                  return record.Write() ? 0 : 1;
+                }),
+                0);
+      EXPECT_EQ(saving.Finish(), kWritten);
+    }
+    ASSERT_EQ(::write(go[1], "x", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(cal, &status, 0), cal);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {listed[0], listed[1], go[0], go[1]}) ::close(fd);
+    EXPECT_EQ(QDir(office).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(NumbersGivenTwice(office), QStringList());
+    const QStringList wholes = Facts(office, "whole");
+    for (const char* who : {"Bob", "Cal"}) EXPECT_TRUE(wholes.contains(Digest(QByteArray(who) + "'s save"))) << who;
+  }
+}
+
 // A colleague's own file given a second name at the record's name of a case,
 // in a setgid office folder and a plain sticky one: no open or save by any
 // user reads or grows it, and it keeps both its names. The record is
