@@ -185,6 +185,40 @@ void BM_SaveCaseInFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveCaseInFolder)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// Every save replaces the case it saved before, beside a record of the
+// copies kept (made by an open that named a stopped save's copy, the copy
+// since removed), in a folder that holds many other files: what the save
+// costs beyond the one in a folder without a record is telling the record of
+// itself, which must not grow with the folder.
+void BM_SaveCaseBesideRecordInFolder(benchmark::State& state) {
+  Setup s;
+  if (!FillFolder(s, state) || !s.messages.Done(state, s.express->SaveData(s.saved), "the case was not saved"))
+    return;
+  const QByteArray sum = QCryptographicHash::hash(QFile::encodeName(QFileInfo(s.saved).fileName()),
+                                                  QCryptographicHash::Sha1)
+                             .toHex()
+                             .left(16);
+  const QString hidden = s.dir.filePath(QStringLiteral(".paxwold-copy-%1-c00000").arg(QString::fromLatin1(sum)));
+  {
+    QFile copy(hidden);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(WholeCase(1)) <= 0) {
+      state.SkipWithError("the copy could not be made");
+      return;
+    }
+  }
+  KeptCopies kept;
+  UnfinishedSaveNotice(s.saved, &kept);
+  const QString record = s.dir.filePath(QStringLiteral(".paxwold-record-") + QString::fromLatin1(sum));
+  if (kept.count != 1 || !QFile::remove(kept.newest) || !QFileInfo::exists(record)) {
+    state.SkipWithError("no record of the copies kept was made");
+    return;
+  }
+  for (auto _ : state)
+    if (!s.messages.Done(state, s.express->SaveData(s.saved), "the case was not saved")) break;
+  if (!QFileInfo::exists(record)) state.SkipWithError("the record went");
+}
+BENCHMARK(BM_SaveCaseBesideRecordInFolder)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 // Puts as many copies beside `file` as the benchmark's argument says, as
 // stopped saves keep them, and names them at an open (as the user is told of
 // them); false, the benchmark stopped, when they could not be made.

@@ -136,6 +136,9 @@ row "case file open through the express window in a folder" && {
 row "case file save through the express window, over the case it saved before, in a folder" && {
   for n in 0 1000 20000; do count bench_case_file "BM_SaveCaseInFolder/$n" 2; done
 }
+row "case file save through the express window, over the case it saved before, beside a record of kept copies, in a folder" && {
+  for n in 0 1000 20000; do count bench_case_file "BM_SaveCaseBesideRecordInFolder/$n" 2; done
+}
 row "one maintenance request computed without windows" && count bench_maintenance BM_MaintenanceRequest
 row "financial declaration: its totals / Calculate command" && {
   count bench_findec BM_FinDecTotals

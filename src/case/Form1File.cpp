@@ -54,8 +54,14 @@ const QString kFilter = QStringLiteral("Paxwold 2020 Data and WorkSheet|*.ZPK");
 const QString kExtension = QStringLiteral("ZPK");
 const QString kMessageTitle = QStringLiteral("Warning");
 
-// Font sizes in points that a worksheet font can take.
-constexpr double kLargestFontSize = 2048;
+// The worksheet's font sizes a case file holds, in points. Its font is the
+// worksheet's own (9.75 points in this edition, 8.25 in earlier ones) or the
+// 9 points of the font command, never past the command's 10 or below the 6
+// points no case prints under; its print size is 9 or 10, as the command
+// sets it. Anything else is no size a program wrote: a file torn where it
+// stands ("8.25" cut and joined to "825").
+constexpr double kSmallestFontSize = 6, kLargestFontSize = 10;
+constexpr double kSmallestPrintSize = 9, kLargestPrintSize = 10;
 
 // What an Open stopped for want of memory leaves: before its first change,
 // the case on the screen; after, the case it replaced put back, or the case
@@ -290,9 +296,9 @@ struct LoadPlan {
   QString claimEarned, otherEarned;
 };
 
-std::optional<double> FontSize(const CaseFileValue& v) {
+std::optional<double> FontSize(const CaseFileValue& v, double smallest, double largest) {
   const std::optional<double> size = v.toNumber();
-  if (!size || !(*size > 0 && *size <= kLargestFontSize)) return std::nullopt;
+  if (!size || !(*size >= smallest && *size <= largest)) return std::nullopt;
   return size;
 }
 
@@ -499,13 +505,14 @@ PlannedLoad PlanLoad(const CaseFileWindows& w, const std::vector<CaseFileValue>&
   plan.values = &v;
   plan.count = count;
   plan.fontName = v[276].toText();
-  const std::optional<double> size = FontSize(v[277]);
-  if (!size) return damaged(CaseFileRecord::Field(278), QStringLiteral("Which Is No Font Size"));
+  const std::optional<double> size = FontSize(v[277], kSmallestFontSize, kLargestFontSize);
+  if (!size) return damaged(CaseFileRecord::Field(278), QStringLiteral("Which Is No Font Size Of The Worksheet (6 To 10 Points)"));
   plan.fontSize = *size;
   if (plan.count >= 394) {
     // The print size is kept as read: 9.75 stays 9.75.
-    const std::optional<double> print = FontSize(v[393]);
-    if (!print || *print < 1) return damaged(CaseFileRecord::Field(394), QStringLiteral("Which Is No Font Size"));
+    const std::optional<double> print = FontSize(v[393], kSmallestPrintSize, kLargestPrintSize);
+    if (!print)
+      return damaged(CaseFileRecord::Field(394), QStringLiteral("Which Is No Print Size Of The Worksheet (9 To 10 Points)"));
     plan.printFontSize = *print;
   } else {
     // Records without a print size: a screen font below 9.4 points prints at 9.
@@ -788,6 +795,11 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
   const CaseFileWindows w(*this);
   const PlannedLoad planned = read.ok() ? PlanLoad(w, read.values, read.valueCount) : PlannedLoad{};
   const std::optional<LoadPlan>& plan = planned.plan;
+  // Whether a copy a stopped save kept opens whole.
+  const auto opensWhole = [&](const QString& copy) {
+    const CaseFileReadResult r = ReadCaseFileAt(copy);
+    return r.ok() && PlanLoad(w, r.values, r.valueCount).plan.has_value();
+  };
   if (!plan) {
     // What the reader found is said first; a copy a stopped save kept is
     // named as the remedy or as older (RefusedOpenNotice).
@@ -798,13 +810,14 @@ bool Form1::OpenData(const QString& path, bool documentsMayGo) {
     TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(" Was Not Opened: ") + damage +
                 QLatin1Char('.') +
                 RefusedOpenNotice(kept, keptCopy, QStringLiteral(" The Case On The Screen Has Not Been Changed."),
-                                  [&](const QString& copy) {
-                                    const CaseFileReadResult r = ReadCaseFileAt(copy);
-                                    return r.ok() && PlanLoad(w, r.values, r.valueCount).plan.has_value();
-                                  }));
+                                  opensWhole));
     return false;
   }
-  if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);
+  // A file the reader takes that a stopped save left other than its last
+  // whole save wrote is told at every open, not only at the first.
+  const QString notAsSaved = keptCopy.isEmpty() ? NotAsLastSavedNotice(kept, opensWhole) : QString();
+  if (!keptCopy.isEmpty() || !notAsSaved.isEmpty())
+    TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward + notAsSaved);
   if (!documentsMayGo && !DocumentsMayGo(Leaving::OpenCase)) return false;
 
   // The case on the screen is captured, to be put back should the Open be

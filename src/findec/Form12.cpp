@@ -591,7 +591,14 @@ bool Form12::OpenFinDec(const QString& path) {
                                   [](const QString& copy) { return ReadFinDecFileAt(copy).ok(); }));
     return false;
   }
-  if (!keptCopy.isEmpty()) TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward);
+  // A file the reader takes that a stopped save left other than its last
+  // whole save wrote is told at every open, not only at the first.
+  const QString notAsSaved = keptCopy.isEmpty() ? NotAsLastSavedNotice(kept, [](const QString& copy) {
+    return ReadFinDecFileAt(copy).ok();
+  })
+                                                : QString();
+  if (!keptCopy.isEmpty() || !notAsSaved.isEmpty())
+    TellFailure(QStringLiteral("The File ") + Shown(path) + QStringLiteral(":") + afterward + notAsSaved);
   const FinDecFileData& d = read.data;
 
   // The case on the screen is captured, to be put back should the Open be

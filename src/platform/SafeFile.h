@@ -222,6 +222,13 @@ struct KeptCopies {
     // nothing of them, or a fact it lost may have been a later whole save),
     // newest first: possibly older, each named that opens whole.
     std::vector<QString> unsure;
+    // When the file is not what its last whole save wrote, while a copy kept
+    // since that save, or holding what it wrote, is beside it: those copies
+    // that hold other bytes than the file, oldest first (the first is the
+    // file as that save left it; a later one may be a copy of a file torn
+    // already). Empty otherwise. Told at every open, whether or not the
+    // reader takes the file.
+    std::vector<QString> notTheFile;
 };
 // `largestOfKind` as for WriteFileAt: a larger file is no copy, never read.
 QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept = nullptr,

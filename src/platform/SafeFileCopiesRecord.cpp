@@ -10,6 +10,7 @@
 #include <limits>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -167,13 +168,50 @@ private:
     bool busy_ = false;
 };
 
+// A user's own record is named after the record, a dash and six digits: the
+// count of users' records of the file made before it and one, so that each
+// new one takes the first number free after those a user knows, and a user
+// finds those made since by looking at the next names, one name after
+// another, never reading the folder again. 0 for a name of any other letters
+// (an earlier edition's, made at random, which the folder's reading finds).
+constexpr qsizetype kOwnDigits = 6;
+int PlaceOfOwn(QByteArrayView name, qsizetype mainSize)
+{
+    if (name.size() != mainSize + 1 + kOwnDigits)
+        return 0;
+    int place = 0;
+    for (const char c : name.sliced(mainSize + 1)) {
+        if (c < '0' || c > '9')
+            return 0;
+        place = place * 10 + (c - '0');
+    }
+    return place;
+}
+QByteArray OwnRecordAt(const QByteArray& main, int place)
+{
+    return main + '-' + QByteArray::number(place).rightJustified(kOwnDigits, '0');
+}
+
+// Whether a file at a record's name, as its open descriptor tells, is a
+// record the program made: a plain file of one name. Anything else there (a
+// further name of another file, which every fact added would grow) is a
+// damaged record: never read nor written, so the copies it would tell of are
+// of unknown standing, and the facts go to a record of the user's own.
+bool IsOwnRecord(const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
 }  // namespace
 
 QByteArrayView RecordKeyOf(QByteArrayView entry)
 {
     constexpr qsizetype kKey = 16, kOwn = 7;
     const qsizetype start = kRecordStart.size();
-    if (!entry.startsWith(kRecordStart) ||
+    // Asked of every name of the folder, most of them the user's own files:
+    // only a name of a record's length that begins with a dot is looked at.
+    if ((entry.size() != start + kKey && entry.size() != start + kKey + kOwn) || entry.front() != '.' ||
+        !entry.startsWith(kRecordStart) ||
         !(entry.size() == start + kKey || (entry.size() == start + kKey + kOwn && entry[start + kKey] == '-')))
         return QByteArrayView();
     return entry.sliced(start, kKey);
@@ -213,6 +251,26 @@ CopiesRecord::CopiesRecord(QString folder, QString key, const FolderNames& names
     Read();
 }
 
+int CopiesRecord::LastOwnPlace() const
+{
+    int last = 0;
+    for (size_t i = 1; i < files_.size(); ++i)
+        last = std::max(last, PlaceOfOwn(files_[i], files_.front().size()));
+    return last;
+}
+
+void CopiesRecord::FindOwnRecordsMadeSince()
+{
+    const QByteArray start = QFile::encodeName(folder_ + QLatin1Char('/'));
+    for (int place = LastOwnPlace() + 1; place < kNoOwnPlace; ++place) {
+        const QByteArray name = OwnRecordAt(files_.front(), place);
+        struct stat st {};
+        if (::lstat((start + name).constData(), &st) != 0)
+            break;
+        files_.push_back(name);
+    }
+}
+
 void CopiesRecord::List(const FolderNames& names)
 {
     const QByteArray main = kRecordStart + key_.toLatin1();
@@ -236,7 +294,7 @@ bool CopiesRecord::ReadFile(const QByteArray& name, std::vector<Fact>& into, qin
         return errno == ENOENT;
     struct stat st {};
     QByteArray bytes;
-    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLargestRecord &&
+    const bool read = ::fstat(fd, &st) == 0 && IsOwnRecord(st) && st.st_size <= kLargestRecord &&
                       ReadWhole(fd, st.st_size, bytes);
     ::close(fd);
     if (!read)
@@ -397,6 +455,11 @@ CopiesRecord::Standing CopiesRecord::StandingOf(const QByteArray& digest) const
     return it->number >= vouchFrom_ ? Standing::Newer : Standing::Unknown;
 }
 
+bool CopiesRecord::IsLastWholeSave(const QByteArray& digest) const
+{
+    return complete_ && !digest.isEmpty() && wholePlace_ >= 0 && digest == wholeDigest_ && wholeNumber_ >= vouchFrom_;
+}
+
 QByteArray CopiesRecord::OpenWhole() const
 {
     return openLine_.digest;
@@ -498,8 +561,17 @@ int CopiesRecord::OpenForAdding()
         if (::stat(QFile::encodeName(folder_).constData(), &folder) == 0)
             (void)!::fchown(fd, uid_t(-1), folder.st_gid);
         const bool whole = WriteAll(fd, kHeading).isEmpty() && ::fchmod(fd, 0664) == 0;
-        const int linked = whole && ::link(madeName.constData(), (start + name).constData()) == 0 ? 0 : errno;
-        ::unlink(madeName.constData());
+        // Moved into place, where the disk can, rather than given a second
+        // name: a record of two names, even for a moment, is a damaged one
+        // to whoever looks then. Never over a record another user put there.
+        const QByteArray placed = start + name;
+        const bool moved =
+            whole && ::renameat2(AT_FDCWD, madeName.constData(), AT_FDCWD, placed.constData(), RENAME_NOREPLACE) == 0;
+        int linked = moved ? 0 : errno;
+        if (whole && !moved && linked != EEXIST)
+            linked = ::link(madeName.constData(), placed.constData()) == 0 ? 0 : errno;
+        if (!moved)
+            ::unlink(madeName.constData());
         if (whole && linked == 0)
             return fd;
         ::close(fd);
@@ -515,7 +587,7 @@ int CopiesRecord::OpenForAdding()
         }
         if (fd >= 0) {
             struct stat st {};
-            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && locked(fd)) {
+            if (::fstat(fd, &st) == 0 && IsOwnRecord(st) && locked(fd)) {
                 if (NamesOpenFile(start + main, fd)) {
                     heldFile_ = main;
                     return fd;
@@ -533,23 +605,27 @@ int CopiesRecord::OpenForAdding()
         const int fd =
             ::open((start + files_[i]).constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat st {};
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && locked(fd)) {
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && IsOwnRecord(st) && st.st_uid == ::geteuid() && locked(fd)) {
             heldFile_ = files_[i];
             return fd;
         }
         if (fd >= 0)
             ::close(fd);
     }
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        const QByteArray own = main + '-' + RandomLetters(6);
+    // The first place free after the records this user knows; one taken
+    // meanwhile is another user's, read with the others.
+    for (int place = LastOwnPlace() + 1, attempt = 0; place < kNoOwnPlace && attempt < 100; ++place, ++attempt) {
+        const QByteArray own = OwnRecordAt(main, place);
         const int fd = made(own);
+        files_.push_back(own);
         if (fd >= 0) {
-            files_.push_back(own);
             heldFile_ = own;
             return fd;
         }
-        if (fd == -1)
+        if (fd == -1) {
+            files_.pop_back();
             break;
+        }
     }
     return -1;
 }
@@ -580,15 +656,17 @@ QString CopiesRecord::Add(bool leaveWholeOpen)
     // What others added meanwhile counts: the facts are numbered after
     // theirs (a save's line still open among them), and none is added twice.
     // No one else numbers facts of this file until they are written. Every
-    // record of the file is read as the folder holds them now: a user who
-    // waited for a lock made a record of their own meanwhile, perhaps, and
-    // numbered facts in it.
+    // record of the file is read as it is now, those users made since this
+    // one read the folder among them: a user who waited for a lock made a
+    // record of their own meanwhile, perhaps, and numbered facts in it. It
+    // has the next name free, so the names after those known are looked at,
+    // not the whole folder.
     NumberingLock numbering(folder_, key_);
     if (numbering.Busy()) {
         ::close(fd);
         return NumberingBusyText();
     }
-    List(FolderNames(folder_));
+    FindOwnRecordsMadeSince();
     Read();
     if (highest_ > kLargestNumber - qint64(facts.size())) {
         ::close(fd);

@@ -30,7 +30,9 @@
 // to the record (a colleague's record that the folder's permissions or a
 // restore left closed to the group), or whose lock another user holds longer
 // than a user waits (a save holds it across its write), the lines go to a
-// record of the user's own beside it (".paxwold-record-<sum>-<letters>").
+// record of the user's own beside it (".paxwold-record-<sum>-<place>", the
+// first place free, so that the users' records made since a user read the
+// folder are found by the names after those known).
 // Every user numbers the lines they add, to any record of the file, under
 // one lock (".paxwold-numbering-<sum>"), after every line of all of them as
 // the folder holds them then (a user's record made while this one waited
@@ -76,6 +78,9 @@ public:
     CopiesRecord(QString folder, QString key, const FolderNames& names);
 
     Standing StandingOf(const QByteArray& digest) const;
+    // Whether these are the bytes the file's last whole save wrote, as a
+    // fact no lost fact may have followed tells.
+    bool IsLastWholeSave(const QByteArray& digest) const;
     // Whether there is a record of the file at all.
     bool Exists() const;
     // Whether the record holds a fact of the copy's standing at all.
@@ -134,6 +139,12 @@ private:
     QString Add(bool leaveWholeOpen);
     // The record and its users' records among the folder's names.
     void List(const FolderNames& names);
+    // The highest place among the users' records known (0: none).
+    int LastOwnPlace() const;
+    // Adds the users' records made since the folder was read: those at the
+    // places after the last known, up to the first place free.
+    void FindOwnRecordsMadeSince();
+    static constexpr int kNoOwnPlace = 1'000'000;
     struct Fact {
         qint64 number;
         char kind;  // 'c' copy, 'w' whole, 'o' older, 'n' named

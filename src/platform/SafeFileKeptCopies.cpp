@@ -88,6 +88,10 @@ const QRegularExpression& EarlierMark()
 
 bool MaybeEarlierMark(QByteArrayView e)
 {
+    // Asked of every name of the folder: most are the user's own, which do
+    // not begin with a dot.
+    if (e.isEmpty() || e.front() != '.')
+        return false;
     return e.startsWith(".paxwold-older-") || e.startsWith(".paxwold-kept-") || e.startsWith(".paxwold-named-");
 }
 
@@ -544,6 +548,7 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept, qint64 large
         std::vector<Copy> all = left;
         all.insert(all.end(), b.shown.begin(), b.shown.end());
         NewestFirst(all, record);
+        std::vector<const Copy*> newer;
         for (const Copy& c : all) {
             switch (record.StandingOf(c.digest)) {
             case CopiesRecord::Standing::Older:
@@ -551,11 +556,27 @@ QString UnfinishedSaveNotice(const QString& path, KeptCopies* kept, qint64 large
                 break;
             case CopiesRecord::Standing::Newer:
                 kept->newer.push_back(pathOf(c));
+                newer.push_back(&c);
                 break;
             case CopiesRecord::Standing::Unknown:
                 kept->unsure.push_back(pathOf(c));
                 break;
             }
+        }
+        // The file is what its last whole save wrote when it holds the bytes
+        // the record tells that save by, or those of the oldest copy kept
+        // since it (the file as it was when the first stopped save began);
+        // otherwise every copy of other bytes is named, oldest first.
+        if (!newer.empty()) {
+            struct stat st {};
+            const QByteArray own = QFile::encodeName(file.filePath());
+            const QByteArray now = ::stat(own.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= largest
+                                       ? DigestOfFileAt(own, st.st_size)
+                                       : QByteArray();
+            if (!now.isEmpty() && !record.IsLastWholeSave(now) && now != newer.back()->digest)
+                for (auto it = newer.rbegin(); it != newer.rend(); ++it)
+                    if ((*it)->digest != now)
+                        kept->notTheFile.push_back(pathOf(**it));
         }
         if (!left.empty()) {
             kept->count = int(left.size());

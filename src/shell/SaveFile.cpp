@@ -277,6 +277,15 @@ QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const Q
   return text + onScreen;
 }
 
+QString NotAsLastSavedNotice(const KeptCopies& kept, const std::function<bool(const QString& copy)>& opensWhole) {
+  for (const QString& copy : kept.notTheFile)
+    if (opensWhole(copy))
+      return QStringLiteral(" It Is Not What Its Last Whole Save Wrote: A Save Of It Was Stopped Since. The Last Whole "
+                            "Save Of It Is Kept As ") +
+             copy + QLatin1Char('.');
+  return QString();
+}
+
 bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost) {
   return lost.empty() || ShowMsgBoxFitted(LettersLostQuestion(what, lost), 4, kTitle) == kMsgYes;
 }

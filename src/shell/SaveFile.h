@@ -96,3 +96,10 @@ bool SaveLosingLetters(const QString& what, const std::vector<LettersLost>& lost
 // none that opens whole) `notice` follows it.
 QString RefusedOpenNotice(const KeptCopies& kept, const QString& notice, const QString& onScreen,
                           const std::function<bool(const QString& copy)>& opensWhole);
+
+// What the open of a file the reader takes says, at every open, when the
+// file is not what its last whole save wrote while a copy kept beside it is
+// that save (`kept.notTheFile`): that, and the first of those copies that
+// opens whole (`opensWhole` as above) as the last whole save. Empty when
+// there is none such.
+QString NotAsLastSavedNotice(const KeptCopies& kept, const std::function<bool(const QString& copy)>& opensWhole);

@@ -760,7 +760,7 @@ TEST_F(OneCaseAtATime, AnOpenStoppedForWantOfMemoryLeavesOneWholeCaseAndSaysWhic
   const QString file = folder.filePath(QStringLiteral("in Verdana.ZPK"));
   ASSERT_TRUE(express->OpenData(Saved(kCases[3]), true));
   WSPrintFont.name = QStringLiteral("Verdana");
-  WSPrintFont.size = 11;
+  WSPrintFont.size = 9;
   ASSERT_TRUE(express->SaveData(file));
   Control& factors = Forms::Get<Form9>().C(QStringLiteral("OFText"));
   const QString opened = QStringLiteral("There Was Not Enough Memory To Open The File, So ");

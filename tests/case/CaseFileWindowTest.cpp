@@ -475,7 +475,7 @@ TEST_F(CaseFileWindowTest, RecordsWithoutAPrintSizeTakeItFromTheScreenFont) {
     double printSize;
   };
   for (const Case& c : {Case{9, 391, 0, 9}, Case{9.35, 278, 0, 9}, Case{9.4, 391, 0, 10}, Case{9.75, 391, 0, 10},
-                        Case{12, 391, 0, 10}, Case{9.75, 394, 11, 11}, Case{9.75, 601, 9, 9},
+                        Case{10, 391, 0, 10}, Case{8.25, 394, 10, 10}, Case{9.75, 601, 9, 9},
                         Case{10, 601, 9.75, 9.75}}) {
     std::vector<V> r = CaseFixture();
     r[277] = V::Number(c.screenSize);
@@ -704,11 +704,24 @@ TEST_F(CaseFileWindowTest, DamagedFilesAreRefusedAndTheCaseOnTheScreenStays) {
        "Its Text"},
       {"1e400 as font size", withValue(278, "1e400"),
        "The Worksheet's Font Size Holds \"1e400\", Which Is Not A Number"},
-      {"font size 0", withValue(278, "0"), "The Worksheet's Font Size Holds \"0\", Which Is No Font Size"},
+      // The sizes no edition writes: a font of 6 to 10 points, a print
+      // size of 9 or 10 (a tear joined "8.25" into "825").
+      {"font size 0", withValue(278, "0"),
+       "The Worksheet's Font Size Holds \"0\", Which Is No Font Size Of The Worksheet (6 To 10 Points)"},
+      {"font size below 6", withValue(278, "5.99"),
+       "The Worksheet's Font Size Holds \"5.99\", Which Is No Font Size Of The Worksheet (6 To 10 Points)"},
+      {"font size torn from 8.25", withValue(278, "825"),
+       "The Worksheet's Font Size Holds \"825\", Which Is No Font Size Of The Worksheet (6 To 10 Points)"},
+      {"font size past 10", withValue(278, "10.01"),
+       "The Worksheet's Font Size Holds \"10.01\", Which Is No Font Size Of The Worksheet (6 To 10 Points)"},
       {"negative print size", withValue(394, "-10"),
-       "The Worksheet's Print Size Holds \"-10\", Which Is No Font Size"},
+       "The Worksheet's Print Size Holds \"-10\", Which Is No Print Size Of The Worksheet (9 To 10 Points)"},
+      {"print size below 9", withValue(394, "8.99"),
+       "The Worksheet's Print Size Holds \"8.99\", Which Is No Print Size Of The Worksheet (9 To 10 Points)"},
+      {"print size past 10", withValue(394, "11"),
+       "The Worksheet's Print Size Holds \"11\", Which Is No Print Size Of The Worksheet (9 To 10 Points)"},
       {"print size beyond any font", withValue(394, "40000"),
-       "The Worksheet's Print Size Holds \"40000\", Which Is No Font Size"},
+       "The Worksheet's Print Size Holds \"40000\", Which Is No Print Size Of The Worksheet (9 To 10 Points)"},
       {"check box 3", withValue(307, "3"),
        "The \"Check If You Want Program To Calculate, If Applicable, An Earned Income Credit (EIC)\" Check Box Of "
        "The Claimant's Income Holds \"3\", Which Is Not A Check Mark"},
@@ -1653,6 +1666,109 @@ TEST_F(CaseFileWindowTest, TheOpenOfACaseWhoseSaveWasStoppedNamesTheCopyKept) {
                                   QDir::toNativeSeparators(movedSecond) +
                                   QStringLiteral(", But The Program Cannot Tell Whether The File Was Written Again "
                                                  "Since, So That Copy May Be Older."));
+}
+
+// A save written in place, stopped part-way through its write, left a file
+// that is not what any save wrote: one whose tear still reads as a case (the
+// start of another case over the earlier one) opens, and one whose tear made
+// a figure no edition writes (a font size of "8.25" joined into "825") is
+// refused. Either way every open, through either window's Open command, not
+// only the first, says so and names the copy of the last whole save, until
+// the case is saved whole again.
+TEST_F(CaseFileWindowTest, ATornCaseIsNamedAtEveryOpenWhetherOrNotItReads) {
+  std::vector<V> r = CaseFixture();
+  r[277] = V::Number(8.25);  // an earlier edition's worksheet font
+  const QByteArray earlier = FileOf(r);
+  std::vector<V> other = r;
+  other[0] = V::Text(QStringLiteral("Case Two, Jones"));
+  struct Tear {
+    const char* what;
+    QByteArray bytes;
+    QString refusal;  // empty where the reader takes it
+  };
+  QByteArray joined = earlier;
+  ASSERT_EQ(joined.count(",8.25,"), 1);
+  joined.replace(",8.25,", ",825,");
+  const Tear tears[] = {
+      {"a tear that reads", FileOf(other).left(40) + earlier.mid(40), QString()},
+      {"a font size torn into 825", joined,
+       "The Worksheet's Font Size Holds \"825\", Which Is No Font Size Of The Worksheet (6 To 10 Points)"},
+  };
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"express window", [this] { express->Open_Click(); }},
+      {"worksheet", [] { Forms::Get<Form9>().OpenWorksheet_Click(); }},
+  };
+  int n = 0;
+  for (const Tear& t : tears) {
+    SCOPED_TRACE(t.what);
+    const QString base = QStringLiteral("torn%1").arg(++n);
+    const QString shared = Write(base + QStringLiteral(".ZPK"), earlier);
+    KillASaveBetweenItsCopyAndItsWrite(shared, QByteArray("a record never written"));
+    if (HasFatalFailure()) return;
+    Write(base + QStringLiteral(".ZPK"), t.bytes);
+    const QString copy = QDir::toNativeSeparators(Path(base + QStringLiteral(" (Kept From A Stopped Save).ZPK")));
+    const QString file = QStringLiteral("The File ") + QDir::toNativeSeparators(shared);
+    const QString first =
+        t.refusal.isEmpty()
+            ? file + QStringLiteral(": A Save Of This File Was Stopped Before It Ended. The File As It Was Before That "
+                                    "Save Is Kept As ") +
+                  copy + QLatin1Char('.')
+            : file + QStringLiteral(" Was Not Opened: ") + t.refusal +
+                  QStringLiteral(". A Save Of It Was Stopped While It Wrote The File. The Last Whole Save Of It Is "
+                                 "Kept As ") +
+                  copy + QStringLiteral(": Open That File Instead. The Case On The Screen Has Not Been Changed.");
+    const QString later =
+        t.refusal.isEmpty()
+            ? file + QStringLiteral(": It Is Not What Its Last Whole Save Wrote: A Save Of It Was Stopped Since. The "
+                                    "Last Whole Save Of It Is Kept As ") +
+                  copy + QLatin1Char('.')
+            : first;
+    messages.clear();
+    EXPECT_EQ(express->OpenData(shared), t.refusal.isEmpty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, first);
+    dialogAnswer = shared;
+    for (int round = 0; round < 2; ++round)
+      for (const auto& [where, open] : commands) {
+        SCOPED_TRACE(where);
+        messages.clear();
+        open();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, later);
+      }
+    if (t.refusal.isEmpty()) {
+      EXPECT_EQ(Ctl(*express, "ClaimantName").Text(), "Case Two, Jones");
+      // A further save over the torn file, stopped too, kept a copy of the
+      // torn file: never named as the last whole save, which is still the
+      // first copy; and once that copy is put back over the file by hand,
+      // the file is its last whole save again and its opens say nothing.
+      KillASaveBetweenItsCopyAndItsWrite(shared, QByteArray("another record never written"));
+      if (HasFatalFailure()) return;
+      const QString second = Path(base + QStringLiteral(" (Kept From A Stopped Save 2).ZPK"));
+      messages.clear();
+      EXPECT_TRUE(express->OpenData(shared));
+      EXPECT_EQ(Read(second), t.bytes);
+      for (int round = 0; round < 2; ++round) {
+        messages.clear();
+        EXPECT_TRUE(express->OpenData(shared));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, later);
+      }
+      Write(base + QStringLiteral(".ZPK"), earlier);
+      messages.clear();
+      EXPECT_TRUE(express->OpenData(shared));
+      EXPECT_TRUE(messages.empty()) << messages[0].text.toStdString();
+      ASSERT_TRUE(QFile::remove(second));
+    }
+    EXPECT_EQ(Read(Path(base + QStringLiteral(" (Kept From A Stopped Save).ZPK"))), earlier);
+    // The last whole save opened and saved over the torn file: its opens say
+    // nothing more.
+    ASSERT_TRUE(express->OpenData(QDir::fromNativeSeparators(copy)));
+    ASSERT_TRUE(express->SaveData(shared));
+    messages.clear();
+    EXPECT_TRUE(express->OpenData(shared));
+    EXPECT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  }
 }
 
 // A colleague's save of the owner's case in an office folder (setgid,

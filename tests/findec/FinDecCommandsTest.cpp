@@ -918,6 +918,22 @@ TEST_F(FinDecCommandsTest, TheOpenOfADeclarationWhoseSaveWasStoppedNamesTheCopyK
   messages.clear();
   EXPECT_TRUE(fd->OpenFinDec(path));
   EXPECT_TRUE(messages.empty());
+  // Torn so that it still reads (other bytes written over part of it):
+  // every open, not only the first, says it is not what its last whole save
+  // wrote and names the copy.
+  ASSERT_EQ(earlier.count("\"Kept\""), 1);
+  Write(path, QByteArray(earlier).replace("\"Kept\"", "\"Tore\""));
+  for (const char* open : {"first", "second"}) {
+    SCOPED_TRACE(open);
+    messages.clear();
+    EXPECT_TRUE(fd->OpenFinDec(path));
+    EXPECT_EQ(W("County").Text(), "Tore");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The File ") + QDir::toNativeSeparators(path) +
+                                    QStringLiteral(": It Is Not What Its Last Whole Save Wrote: A Save Of It Was "
+                                                   "Stopped Since. The Last Whole Save Of It Is Kept As ") +
+                                    QDir::toNativeSeparators(kept) + QLatin1Char('.'));
+  }
 }
 
 // A save written in place that was stopped and tore the declaration: every

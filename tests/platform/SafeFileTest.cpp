@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -3238,6 +3239,109 @@ TEST(SafeFile, TwoUsersStartingRecordsOfTheirOwnAtOnceGiveNoNumberTwice) {
   }
 }
 
+// A user who read the folder before a colleague, waiting past a save's
+// hold on the record, started a record of their own and numbered facts in
+// it, adds to the record itself once the save is done: that colleague's
+// record is read with it, and no two facts share a number, in a setgid
+// office folder and a plain sticky one.
+TEST(SafeFile, ARecordAColleagueStartedSinceTheFolderWasReadIsNumberedAfter) {
+  if (::geteuid() != 0) GTEST_SKIP() << "three users need the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  int folders = 0;
+  for (const bool setgid : {true, false}) {
+    SCOPED_TRACE(setgid ? "setgid folder" : "folder without setgid");
+    const QString path = OfficeCase(dir, QStringLiteral("since%1").arg(++folders), setgid);
+    const QString office = QFileInfo(path).path();
+    ASSERT_TRUE(SavedBy(kAnn, path, "never written", true));
+    EXPECT_FALSE(OpenedBy(kBob, path).isEmpty());
+    ASSERT_TRUE(SavedBy(kCal, path, "version 2"));
+    int listed[2], go[2];
+    ASSERT_EQ(::pipe(listed), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    // Cal reads the folder, then waits.
+    const pid_t cal = ::fork();
+    if (cal == 0) {
+      if (!Become(kCal)) ::_exit(99);
+      safe_file_parts::CopiesRecord record(office, SumOfName("Smith.ZPK"), safe_file_parts::FolderNames(office));
+      (void)!::write(listed[1], "x", 1);
+      char c = 0;
+      (void)!::read(go[0], &c, 1);
+      record.AddCopy(safe_file_parts::DigestOf("Cal's copy"));
+      record.AddWhole(safe_file_parts::DigestOf("Cal's save"));
+      ::_exit(record.Write() ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(listed[0], &c, 1), 1);
+    {
+      // Bob adds while Ann's save holds the record: to a record of his own.
+      PausedCopy saving(path, "version 3", Step::RecordLineEnd, IfChangedOnDisk::Replace, [] { return Become(kAnn); });
+      ASSERT_TRUE(saving.Stopped());
+      EXPECT_EQ(RunAs(kBob.uid, kBob.own, {kBob.own, kOffice}, [&] {
+                  ::umask(002);
+                  safe_file_parts::CopiesRecord record(office, SumOfName("Smith.ZPK"),
+                                                       safe_file_parts::FolderNames(office));
+                  record.AddCopy(safe_file_parts::DigestOf("Bob's copy"));
+                  record.AddWhole(safe_file_parts::DigestOf("Bob's save"));
+                  return record.Write() ? 0 : 1;
+                }),
+                0);
+      EXPECT_EQ(saving.Finish(), kWritten);
+    }
+    ASSERT_EQ(::write(go[1], "x", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(cal, &status, 0), cal);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {listed[0], listed[1], go[0], go[1]}) ::close(fd);
+    EXPECT_EQ(QDir(office).entryList({QStringLiteral(".paxwold-record-*")}, QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(NumbersGivenTwice(office), QStringList());
+    const QStringList wholes = Facts(office, "whole");
+    for (const char* who : {"Bob", "Cal"}) EXPECT_TRUE(wholes.contains(Digest(QByteArray(who) + "'s save"))) << who;
+  }
+}
+
+// A colleague's own file given a second name at the record's name of a case,
+// in a setgid office folder and a plain sticky one: no open or save by any
+// user reads or grows it, and it keeps both its names. The record is
+// damaged to every user, so the copy a stopped save kept is named as
+// possibly older, at each open, even after whole saves.
+TEST(SafeFile, AFileLinkedAtTheRecordsNameIsNeitherReadNorWritten) {
+  if (::geteuid() != 0) GTEST_SKIP() << "three users need the superuser";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QByteArray notes = "Cal's notes, nothing of the program's.\n";
+  for (const bool setgid : {true, false}) {
+    SCOPED_TRACE(setgid ? "setgid office folder" : "plain sticky folder");
+    const QString path = OfficeCase(dir, setgid ? QStringLiteral("setgid") : QStringLiteral("plain"), setgid);
+    const QString office = QFileInfo(path).path();
+    const QString own = office + QStringLiteral("/notes.txt");
+    {
+      QFile f(own);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      ASSERT_EQ(f.write(notes), notes.size());
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), kCal.uid, kOffice), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0664), 0);
+    const QByteArray record =
+        QFile::encodeName(office + QStringLiteral("/.paxwold-record-") + SumOfName("Smith.ZPK"));
+    ASSERT_EQ(::link(QFile::encodeName(own).constData(), record.constData()), 0);
+    const QString possiblyOlder = QStringLiteral("(possibly older: Smith (Kept From A Stopped Save).ZPK)");
+    ASSERT_TRUE(SavedBy(kAnn, path, "never written", true));
+    const QString first = OpenedBy(kBob, path);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("A Save Of This File Was Stopped")) && first.endsWith(possiblyOlder))
+        << first.toStdString();
+    EXPECT_TRUE(SavedBy(kCal, path, "version 2"));
+    EXPECT_TRUE(SavedBy(kBob, path, "version 3"));
+    for (const Person& p : {kAnn, kBob, kCal}) EXPECT_EQ(OpenedBy(p, path), possiblyOlder) << p.who;
+    EXPECT_EQ(Contents(path), QByteArray("version 3"));
+    EXPECT_EQ(Contents(own), notes);
+    EXPECT_EQ(Contents(QFile::decodeName(record)), notes);
+    EXPECT_EQ(Info(own).st_nlink, nlink_t(2));
+  }
+}
+
 // A program stopped while it numbers the facts of a file's record (the lock
 // held here as it holds it) holds another user's save of the file back no
 // longer than another copy's save does: the save says so and writes nothing,
@@ -3266,10 +3370,17 @@ TEST(SafeFile, AStoppedNumberingHoldsASaveBackNoLongerThanAStoppedSave) {
     ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &fl), 0);
     Seams seams;
     seams.InPlace(inPlace);
+    QElapsedTimer waited;
+    waited.start();
     const FileWriteResult r = WriteFileAt(path, "ours");
+    const qint64 ms = waited.elapsed();
     EXPECT_EQ(r.status, FileWriteStatus::Busy);
     EXPECT_EQ(r.problem, QStringLiteral("Another Copy Of The Program Is Writing The Record Of The Copies Kept Beside "
                                         "This File Right Now. Please Try Again In A Moment"));
+    // As long as a save waits for another's lock, and not much longer: a few
+    // times that leaves room for a loaded machine, never a wait of minutes.
+    EXPECT_GE(ms, safe_file_parts::kLockWaitMs);
+    EXPECT_LT(ms, 4 * safe_file_parts::kLockWaitMs);
     EXPECT_EQ(Contents(path), QByteArray("earlier"));
     EXPECT_EQ(Contents(record), before);
     EXPECT_TRUE(SideFiles(dir).filter(QStringLiteral(".paxwold-copy-")).isEmpty());
