@@ -147,6 +147,7 @@ constexpr CaseState::NotCaseState kNotCaseState[] = {
     {"src/platform/Dialogs.cpp: g_answers", "the dialog answers a test gives"},
     {"src/platform/Dialogs.cpp: lastSaveOptions()::o", "the last file dialog's options, read right after it"},
     {"src/platform/Form.cpp: activeForm()::f", "the window the program counts as active"},
+    {"src/platform/Form.cpp: pendingLender()::f", "the window hidden with the keyboard, lending it to the window shown next"},
     {"src/platform/Form.cpp: amountBoxRule()::rule", "the amount entry rule, installed at start-up"},
     {"src/platform/Controls.cpp: lengthLimitNotice()::notice", "the message of an entry too long for its box, installed at start-up"},
     {"src/platform/Form.cpp: strayFigureNotice()::notice", "the message of a figure typed on a control that takes none, installed at start-up"},

@@ -1292,6 +1292,41 @@ void NoteFocusIn(QWidget* box, Qt::FocusReason why) {
   }
 }
 
+CaretLeft CaretOf(QWidget* box) {
+  auto* e = qobject_cast<QLineEdit*>(box);
+  if (!e) return {};
+  if (!e->hasFocus()) {
+    const QVariantList left = box->property(kLeftAs).toList();
+    if (left.size() == 3) return {true, left[0].toString(), left[1].toInt(), left[2].toInt()};
+  }
+  const int caret = e->cursorPosition();
+  int anchor = caret;
+  if (e->hasSelectedText()) {
+    const int start = e->selectionStart();
+    anchor = caret == start ? start + int(e->selectedText().size()) : start;
+  }
+  return {true, e->text(), anchor, caret};
+}
+
+void GiveFocusBack(QWidget* box, const CaretLeft& left) {
+  auto* e = qobject_cast<QLineEdit*>(box);
+  if (e && left.noted && e->text() == left.text) {
+    if (e->hasFocus()) {
+      if (left.anchor == left.caret) {
+        e->deselect();
+        e->setCursorPosition(left.caret);
+      } else {
+        e->setSelection(left.anchor, left.caret - left.anchor);
+      }
+      return;
+    }
+    // As the focus went to another window: the focus coming back takes
+    // the caret and selection from the note (NoteFocusIn).
+    box->setProperty(kLeftAs, QVariantList{left.text, left.anchor, left.caret});
+  }
+  box->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 bool FocusPlacesCaret(const QWidget* box) {
   if (box->property(kCameBack).toBool()) return false;
   const QVariant why = box->property(kFocusReason);
