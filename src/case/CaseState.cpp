@@ -580,8 +580,9 @@ QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
     if (fx.keptEntries != fy.keptEntries) out << fx.name + QStringLiteral(".KeptEntries");
     if (fx.openedName != fy.openedName || fx.openedClaimant != fy.openedClaimant)
       out << fx.name + QStringLiteral(".OpenedName");
-    if (fx.keptCase != fy.keptCase) out << fx.name + QStringLiteral(".KeptCase");
-    if (fx.fileCase != fy.fileCase) out << fx.name + QStringLiteral(".FileCase");
+    // The case as its file holds it and as kept with the program's figures
+    // since are one piece.
+    if (fx.keptCase != fy.keptCase || fx.fileCase != fy.fileCase) out << fx.name + QStringLiteral(".KeptCase");
     if (!(fx.shownRun == fy.shownRun)) out << fx.name + QStringLiteral(".ShownRun");
     if (fx.netInForce[0] != fy.netInForce[0] || fx.netInForce[1] != fy.netInForce[1])
       out << fx.name + QStringLiteral(".NetInForce");

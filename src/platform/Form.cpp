@@ -583,8 +583,6 @@ void Form::GiveWayToNextShown() {
 
 void Form::GiveKeysBack() {
   const std::unique_ptr<KeysLent> lent = std::move(keysLent_);
-  // The window comes back to where it was: no first box takes the keyboard.
-  openedAnew_ = false;
   // The view first (scrolling the main window's client area moves the
   // window in it), then the window's place there.
   for (const auto& [bar, value] : lent->bars)
@@ -595,7 +593,13 @@ void Form::GiveKeysBack() {
       if (bar) bar->setValue(value);
   }
   QWidget* box = lent->box;
-  if (box && isAncestorOf(box) && box->isVisible() && box->isEnabled()) GiveFocusBack(box, lent->caret);
+  if (!box || !isAncestorOf(box) || !box->isVisible() || !box->isEnabled()) return;
+  // A window that still keeps its focus in the box gives it back itself as
+  // it is active again, caret and selection as left (NoteFocusIn).
+  if (focusWidget() == box) return;
+  // The window comes back to where it was: no first box takes the keyboard.
+  openedAnew_ = false;
+  GiveFocusBack(box, lent->caret);
 }
 
 void Form::Show(bool modal) {
