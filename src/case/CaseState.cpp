@@ -147,6 +147,7 @@ constexpr CaseState::NotCaseState kNotCaseState[] = {
     {"src/platform/Dialogs.cpp: g_answers", "the dialog answers a test gives"},
     {"src/platform/Dialogs.cpp: lastSaveOptions()::o", "the last file dialog's options, read right after it"},
     {"src/platform/Form.cpp: activeForm()::f", "the window the program counts as active"},
+    {"src/platform/Form.cpp: pendingLender()::f", "the window hidden with the keyboard, lending it to the window shown next"},
     {"src/platform/Form.cpp: amountBoxRule()::rule", "the amount entry rule, installed at start-up"},
     {"src/platform/Controls.cpp: lengthLimitNotice()::notice", "the message of an entry too long for its box, installed at start-up"},
     {"src/platform/Form.cpp: strayFigureNotice()::notice", "the message of a figure typed on a control that takes none, installed at start-up"},
@@ -204,7 +205,8 @@ struct FormState {
   QStringList keptEntries;       // the declaration as last saved, opened or cleared
   QString openedName;            // and the name of its file, when that tells no party
   bool openedClaimant = true;    // and the declarant it was opened or saved with
-  std::vector<CaseFileValue> keptCase;  // the case as last saved, opened or cleared
+  std::vector<CaseFileValue> keptCase;  // the case as last saved, opened or cleared, with the program's figures since
+  std::vector<CaseFileValue> fileCase;  // and without them: as its file holds it
   ChildSupportRecord shownRun;   // the results window's run on the screen
   QString netInForce[2];         // the results window's nets in force
   int16_t requestDeviation = 0;  // the maintenance window's request setting
@@ -404,7 +406,10 @@ CaseState CaseState::Capture() {
       fs.openedName = fd->OpenedName();
       fs.openedClaimant = fd->OpenedClaimant();
     }
-    if (auto* express = qobject_cast<Form1*>(f)) fs.keptCase = express->KeptCaseRecord();
+    if (auto* express = qobject_cast<Form1*>(f)) {
+      fs.keptCase = express->KeptCaseRecord();
+      fs.fileCase = express->FileCaseRecord();
+    }
     if (auto* results = qobject_cast<Form5*>(f)) {
       fs.shownRun = results->ShownRun();
       fs.netInForce[0] = results->NetInForce(true);
@@ -447,7 +452,7 @@ void CaseState::PutBack(bool itsAnswers) const {
       fd->SetKeptEntries(fs.keptEntries);
       fd->SetOpenedName(fs.openedName, fs.openedClaimant);
     }
-    if (auto* express = qobject_cast<Form1*>(f)) express->SetKeptCaseRecord(fs.keptCase);
+    if (auto* express = qobject_cast<Form1*>(f)) express->SetKeptCaseRecord(fs.keptCase, fs.fileCase);
     if (auto* results = qobject_cast<Form5*>(f)) {
       results->SetShownRun(fs.shownRun);
       results->SetNetInForce(true, fs.netInForce[0]);
@@ -575,7 +580,9 @@ QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
     if (fx.keptEntries != fy.keptEntries) out << fx.name + QStringLiteral(".KeptEntries");
     if (fx.openedName != fy.openedName || fx.openedClaimant != fy.openedClaimant)
       out << fx.name + QStringLiteral(".OpenedName");
-    if (fx.keptCase != fy.keptCase) out << fx.name + QStringLiteral(".KeptCase");
+    // The case as its file holds it and as kept with the program's figures
+    // since are one piece.
+    if (fx.keptCase != fy.keptCase || fx.fileCase != fy.fileCase) out << fx.name + QStringLiteral(".KeptCase");
     if (!(fx.shownRun == fy.shownRun)) out << fx.name + QStringLiteral(".ShownRun");
     if (fx.netInForce[0] != fy.netInForce[0] || fx.netInForce[1] != fy.netInForce[1])
       out << fx.name + QStringLiteral(".NetInForce");

@@ -131,13 +131,19 @@ class Form1 : public Form, public KeptCase {
   bool SaveData(const QString& path);
   bool OpenData(const QString& path, bool documentsMayGo = false);
   // The case as a case file keeps it: the record as last saved, opened or
-  // cleared, or as the program started, with the figures the program worked
-  // out since taken in (WorkedOutFigures). A case whose record, gathered as
-  // a save would gather it, differs holds what the user entered or chose and
-  // no file keeps, and an Open asks before it goes
-  // (shell/UnsavedDocuments.h).
+  // cleared, or as the program started (`FileCaseRecord`), and the same
+  // with the figures the program worked out since taken in
+  // (`KeptCaseRecord`, WorkedOutFigures). A case whose record, gathered as a
+  // save would gather it, differs from both at a position holds what the
+  // user entered or chose and no file keeps, and an Open asks before it
+  // goes (shell/UnsavedDocuments.h); a figure typed back as the file holds
+  // it differs no more.
   const std::vector<CaseFileValue>& KeptCaseRecord() const { return keptCase_; }
-  void SetKeptCaseRecord(const std::vector<CaseFileValue>& record) { keptCase_ = record; }
+  const std::vector<CaseFileValue>& FileCaseRecord() const { return fileCase_; }
+  void SetKeptCaseRecord(const std::vector<CaseFileValue>& kept, const std::vector<CaseFileValue>& file) {
+    keptCase_ = kept;
+    fileCase_ = file;
+  }
   void MarkCaseKept();
   bool HoldsUnsavedCase() const override;
   // The record a save would write now.
@@ -192,6 +198,7 @@ class Form1 : public Form, public KeptCase {
 
  private:
   std::vector<CaseFileValue> keptCase_;  // empty until first kept: unsaved
+  std::vector<CaseFileValue> fileCase_;  // the record as its file holds it
   mutable std::shared_ptr<RecordControls> recordControls_;
   int figuresWorkedOut_ = 0;  // the WorkedOutFigures under way, one in another
   friend class WorkedOutFigures;

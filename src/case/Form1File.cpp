@@ -764,7 +764,7 @@ bool Form1::SaveData(const QString& path) {
     another.fileName = QFileInfo(path).completeBaseName();
     const UserSave saved = SaveAskingUser(this, path, out.bytes, QStringLiteral("Case"), another, MaxCaseFileBytes);
     if (saved.saved) {
-      keptCase_ = record;
+      keptCase_ = fileCase_ = record;
       return true;
     }
     if (saved.problem.isEmpty()) return false;  // the user chose to save nothing
@@ -1049,9 +1049,17 @@ std::vector<CaseFileValue> Form1::CaseRecord() const {
   return GatherCaseRecord(CaseFileWindows(const_cast<Form1&>(*this)));
 }
 
-void Form1::MarkCaseKept() { keptCase_ = CaseRecord(); }
+void Form1::MarkCaseKept() { keptCase_ = fileCase_ = CaseRecord(); }
 
-bool Form1::HoldsUnsavedCase() const { return CaseRecord() != keptCase_; }
+bool Form1::HoldsUnsavedCase() const {
+  const std::vector<CaseFileValue> now = CaseRecord();
+  if (now.size() != keptCase_.size() || now.size() != fileCase_.size()) return true;
+  // A value differs from its file where it is neither what the file holds
+  // (typed back as it was) nor what the program worked out since.
+  for (size_t i = 0; i < now.size(); ++i)
+    if (now[i] != keptCase_[i] && now[i] != fileCase_[i]) return true;
+  return false;
+}
 
 void Form1::KeepFiguresWorkedOut(const std::vector<CaseFileValue>& found) {
   if (keptCase_.size() != found.size()) return;

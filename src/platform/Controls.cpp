@@ -1233,6 +1233,15 @@ void PlaceCaret(QLineEdit* e, int position) {
 
 }  // namespace
 
+// The selection's other end and the caret's end of a box (both the caret
+// where nothing is selected).
+static std::pair<int, int> AnchorAndCaret(const QLineEdit* e) {
+  const int caret = e->cursorPosition();
+  if (!e->hasSelectedText()) return {caret, caret};
+  const int start = e->selectionStart();
+  return {caret == start ? start + int(e->selectedText().size()) : start, caret};
+}
+
 bool FocusPauses(Qt::FocusReason why) {
   return why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason || why == Qt::MenuBarFocusReason;
 }
@@ -1247,12 +1256,7 @@ void NoteFocusOut(QWidget* box, Qt::FocusReason why) {
   }
   if (rule) rule->NoteLeft();
   // The caret's end and the selection's other end, as the user left them.
-  const int caret = e->cursorPosition();
-  int anchor = caret;
-  if (e->hasSelectedText()) {
-    const int start = e->selectionStart();
-    anchor = caret == start ? start + int(e->selectedText().size()) : start;
-  }
+  const auto [anchor, caret] = AnchorAndCaret(e);
   box->setProperty(kLeftAs, QVariantList{e->text(), anchor, caret});
 }
 
@@ -1290,6 +1294,36 @@ void NoteFocusIn(QWidget* box, Qt::FocusReason why) {
   } else {
     e->setSelection(anchor, caret - anchor);
   }
+}
+
+CaretLeft CaretOf(QWidget* box) {
+  auto* e = qobject_cast<QLineEdit*>(box);
+  if (!e) return {};
+  if (!e->hasFocus()) {
+    const QVariantList left = box->property(kLeftAs).toList();
+    if (left.size() == 3) return {true, left[0].toString(), left[1].toInt(), left[2].toInt()};
+  }
+  const auto [anchor, caret] = AnchorAndCaret(e);
+  return {true, e->text(), anchor, caret};
+}
+
+void GiveFocusBack(QWidget* box, const CaretLeft& left) {
+  auto* e = qobject_cast<QLineEdit*>(box);
+  if (e && left.noted && e->text() == left.text) {
+    if (e->hasFocus()) {
+      if (left.anchor == left.caret) {
+        e->deselect();
+        e->setCursorPosition(left.caret);
+      } else {
+        e->setSelection(left.anchor, left.caret - left.anchor);
+      }
+      return;
+    }
+    // As the focus went to another window: the focus coming back takes
+    // the caret and selection from the note (NoteFocusIn).
+    box->setProperty(kLeftAs, QVariantList{left.text, left.anchor, left.caret});
+  }
+  box->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool FocusPlacesCaret(const QWidget* box) {

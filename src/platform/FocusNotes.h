@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <Qt>
 
 class QWidget;
@@ -35,3 +36,17 @@ void NoteMousePress(QWidget* box);
 void ForgetFocusLeftWithWindow(QWidget* box);
 // Whether the focus that came last to the box places its caret.
 bool FocusPlacesCaret(const QWidget* box);
+
+// A box's caret and selection, to be given back with the keyboard lent to
+// another window of the program (Form::Show): as noted when the focus went
+// to a window or a menu, else as the box has them now.
+struct CaretLeft {
+  bool noted = false;
+  QString text;
+  int anchor = 0, caret = 0;
+};
+CaretLeft CaretOf(QWidget* box);
+// The keyboard given back to the box as from another window: the focus
+// comes back to it (now, or as soon as its window is active) with the
+// caret and selection noted, where the box still holds the text it held.
+void GiveFocusBack(QWidget* box, const CaretLeft& left);

@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -283,6 +285,25 @@ void Form::ReplaceCommandMenus() {
   }
 }
 
+// The keyboard lent to a window opened from a box: the box with its caret
+// and selection, the window it went to, and the view as it was.
+struct Form::KeysLent {
+  QPointer<QWidget> box;
+  CaretLeft caret;
+  QPointer<Form> to;
+  std::vector<std::pair<QPointer<QScrollBar>, int>> bars;
+  QPoint hostAt;
+};
+
+namespace {
+// The window the program hid with the keyboard, lending it to the window
+// shown next.
+QPointer<Form>& pendingLender() {
+  static QPointer<Form> f;
+  return f;
+}
+}  // namespace
+
 Form::~Form() {
   if (modalLoop_) modalLoop_->quit();
   Forms::Forget(this);
@@ -499,7 +520,90 @@ void Form::HandBackActivation() {
   opener->NoteActivated();
 }
 
+Form* Form::KeysWindow() {
+  QWidget* w = QApplication::focusWidget();
+  if (w && !qobject_cast<QMenuBar*>(w))
+    if (Form* f = FormOf(w)) return f;
+  return activeForm();
+}
+
+QWidget* Form::KeysBox() const {
+  const auto inside = [this](QWidget* w) { return w && isAncestorOf(w) && !qobject_cast<QMenuBar*>(w); };
+  if (QWidget* w = QApplication::focusWidget(); inside(w)) return w;
+  // A menu or the bar holds it: the box the window keeps its focus in, or
+  // the one the bar took it from.
+  if (QWidget* w = focusWidget(); inside(w)) return w;
+  for (const QWidget* p = this; p; p = p->parentWidget())
+    if (const auto* f = qobject_cast<const Form*>(p); f && inside(f->keysBeforeMenu_)) return f->keysBeforeMenu_;
+  return nullptr;
+}
+
+void Form::LendKeys(Form* to) {
+  auto lent = std::make_unique<KeysLent>();
+  lent->box = KeysBox();
+  if (lent->box) lent->caret = CaretOf(lent->box);
+  lent->to = to;
+  // The view: every area the box (or the window) is scrolled in, the main
+  // window's client area among them, and the window's place there.
+  for (QWidget* w = lent->box ? lent->box.data() : this; w; w = w->parentWidget()) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+      for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+        lent->bars.emplace_back(bar, bar->value());
+    if (w->isWindow()) break;
+  }
+  if (host_) lent->hostAt = host_->pos();
+  keysLent_ = std::move(lent);
+}
+
+void Form::LendKeysTo(Form* opened) {
+  if (!opened->TakesActivation) return;
+  if (Form* lender = std::exchange(pendingLender(), nullptr);
+      lender && lender != opened && lender->keysLent_ && !lender->keysLent_->to) {
+    lender->keysLent_->to = opened;
+    return;
+  }
+  Form* from = KeysWindow();
+  if (!from || from == opened || !from->isVisible() || opened->isAncestorOf(from)) return;
+  from->LendKeys(opened);
+}
+
+void Form::KeysBackFrom(Form* gone) {
+  for (Form* f : Forms::All()) {
+    if (f == gone || !f->keysLent_ || f->keysLent_->to != gone) continue;
+    if (f->isVisible()) f->GiveKeysBack();
+    else f->keysLent_.reset();
+  }
+}
+
+void Form::GiveWayToNextShown() {
+  if (!isVisible() || KeysWindow() != this) return;
+  LendKeys(nullptr);
+  pendingLender() = this;
+}
+
+void Form::GiveKeysBack() {
+  const std::unique_ptr<KeysLent> lent = std::move(keysLent_);
+  // The view first (scrolling the main window's client area moves the
+  // window in it), then the window's place there.
+  for (const auto& [bar, value] : lent->bars)
+    if (bar) bar->setValue(value);
+  if (host_ && host_->pos() != lent->hostAt) {
+    host_->move(lent->hostAt);
+    for (const auto& [bar, value] : lent->bars)
+      if (bar) bar->setValue(value);
+  }
+  QWidget* box = lent->box;
+  if (!box || !isAncestorOf(box) || !box->isVisible() || !box->isEnabled()) return;
+  // A window that still keeps its focus in the box gives it back itself as
+  // it is active again, caret and selection as left (NoteFocusIn).
+  if (focusWidget() == box) return;
+  // The window comes back to where it was: no first box takes the keyboard.
+  openedAnew_ = false;
+  GiveFocusBack(box, lent->caret);
+}
+
 void Form::Show(bool modal) {
+  if (!isVisible()) LendKeysTo(this);
   if (windowState_ == 2) setWindowState(Qt::WindowMaximized);
   if (TakesActivation && activeForm() != this) opener_ = activeForm();
   if (!modal) {
@@ -553,6 +657,12 @@ void Form::FocusFirstEntryBoxOnOpening() {
 
 void Form::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) {
+    // Shown again before any window took the keyboard it lent: nothing was
+    // opened from it.
+    if (keysLent_ && !keysLent_->to) {
+      keysLent_.reset();
+      if (pendingLender() == this) pendingLender() = nullptr;
+    }
     openedAnew_ = true;
     focusAtShow_ = focusWidget();
     ForgetFocusLeftWithWindow(focusWidget());
@@ -565,6 +675,7 @@ void Form::Hide() {
   hide();
   if (modalLoop_) modalLoop_->quit();
   HandBackActivation();
+  KeysBackFrom(this);
 }
 
 bool Form::RequestUnload(int unloadMode) {
@@ -582,6 +693,7 @@ bool Form::RequestUnload(int unloadMode) {
   hide();
   if (modalLoop_) modalLoop_->quit();
   HandBackActivation();
+  KeysBackFrom(this);
   deleteLater();
   return true;
 }

@@ -65,8 +65,24 @@ class Form : public QWidget {
 
   bool KeyPreview = false;
   // Modal show blocks until the window is hidden or unloaded.
+  //
+  // A window opened from a box borrows the keyboard, and gives it back as
+  // it goes. Shown anew (a calculator, a preview, any tool window), it
+  // takes note of the box the keyboard is in, with its caret and selection,
+  // and of the view around it (the scroll bars of the areas it lies in, and
+  // its window's place in the main window's client area); a window hidden
+  // to show another in its place lends it to the window shown next
+  // (GiveWayToNextShown). When the window opened goes (hidden or unloaded)
+  // while the window it was opened from is shown, the box has the keyboard
+  // back, caret and selection as left, and the view is scrolled where it
+  // was, whatever the coming back moved meanwhile (a return to the screen's
+  // top, the desktop's focus on another box).
   void Show(bool modal = false);
   void Hide();
+  // This window is about to be hidden to show another in its place (the
+  // data screens giving way to a preview): the keyboard it has is lent to
+  // the window shown next, as to a window opened from it.
+  void GiveWayToNextShown();
   bool IsShownModal() const { return modalLoop_ != nullptr; }
 
   // Activation is a window becoming the active one among the program's
@@ -196,6 +212,21 @@ class Form : public QWidget {
   void GiveKeysBackFromMenuBar();
   // A key that reaches the bar while no menu is open; true when taken.
   bool MenuBarKeyWithoutMenu(QKeyEvent* e);
+  // The keyboard lent to a window opened from this one (see Show).
+  struct KeysLent;
+  // The window the keyboard is in: the one holding the focus, else (a menu
+  // open, the bar holding it) the active one.
+  static Form* KeysWindow();
+  // The box of this window the keyboard is in, or came from for a menu.
+  QWidget* KeysBox() const;
+  // Notes the box and the view, lent to `to` (null: the window shown next).
+  void LendKeys(Form* to);
+  // `opened` is shown anew: the window the keyboard is in lends it.
+  static void LendKeysTo(Form* opened);
+  // `gone` is hidden or unloaded: each window that lent it the keyboard
+  // and is shown has it back; one not shown forgets it.
+  static void KeysBackFrom(Form* gone);
+  void GiveKeysBack();
   friend class Forms;
   friend class Control;
 
@@ -218,6 +249,7 @@ class Form : public QWidget {
   bool openedAnew_ = false;  // shown since the last FocusFirstEntryBoxOnOpening
   QPointer<QWidget> focusAtShow_;  // the box that held the focus as the window was shown
   QPointer<QWidget> keysBeforeMenu_;  // the box the menu bar took the keyboard from
+  std::unique_ptr<KeysLent> keysLent_;  // the keyboard lent to a window opened from this one
   int handlersSuspended_ = 0;
   // The keys held down in this window: the control each went down in, and
   // that control's text before the key.

@@ -135,6 +135,9 @@ void HideMainWindowScreens(bool windowsToo) {
   const QList<QMdiSubWindow*> order = main.ClientArea()->subWindowList(QMdiArea::StackingOrder);
   auto depth = [&](const Form* f) { return order.indexOf(main.ChildFrame(*f)); };
   std::stable_sort(children.begin(), children.end(), [&](Form* a, Form* b) { return depth(a) < depth(b); });
+  // The screen with the keyboard lends it to the preview, to have it back
+  // where it was as the preview is left.
+  for (Form* child : children) child->GiveWayToNextShown();
   for (Form* child : children) {
     if (child->isVisibleTo(&main)) hiddenForPreview().emplace_back(child);
     child->Hide();

@@ -114,6 +114,7 @@ class LeavingCommandsTest : public WindowTest, protected CaseEntry {
   static void TypeOver(Control& box, const char* text) {
     box.SetFocus();
     QTest::keyClick(box.widget(), Qt::Key_A, Qt::ControlModifier);
+    if (!*text) QTest::keyClick(box.widget(), Qt::Key_Delete);
     QTest::keyClicks(box.widget(), QLatin1String(text));
   }
   static QByteArray Bytes(const QString& path) {
@@ -405,26 +406,33 @@ TEST_F(LeavingCommandsTest, AnOpenAsksAboutWhatTheUserEnteredNotAboutThePrograms
     for (const Work& work : works) {
       // Nothing typed, typed after the computation, the case name typed
       // before it, typed after it and saved, typed before it into the box
-      // it writes.
-      for (const int edit : {0, 1, 2, 3, 4}) {
-        if (edit == 4 && !work.writes) continue;
+      // it writes; typed back as the file holds it after the computation:
+      // the case name changed before it, or the box it writes changed
+      // before it (a save would write the file's record again).
+      for (const int edit : {0, 1, 2, 3, 4, 5, 6}) {
+        if ((edit == 4 || edit == 6) && !work.writes) continue;
         const bool asks = (work.asks || edit == 1 || edit == 2 || edit == 4) && edit != 3;
         for (const bool yes : {false, true}) {
           if (!asks && !yes) continue;  // no question to answer
           const char* const edits[] = {"", ", then a change typed", ", a change typed before",
-                                       ", then a change typed and saved", ", a change typed before into the box it writes"};
+                                       ", then a change typed and saved", ", a change typed before into the box it writes",
+                                       ", the case name changed before and typed back after",
+                                       ", the box it writes changed before and typed back after"};
           SCOPED_TRACE(command.key.toStdString() + ", " + work.what + edits[edit] +
                        (asks ? (yes ? ", Yes" : ", No") : ""));
           ASSERT_NO_FATAL_FAILURE(Start(work.earned.first, work.earned.second, work.alsoEntered));
-          Control& typedBefore = edit == 4 ? work.writes() : Forms::Get<Form1>().C(QStringLiteral("ClaimantName"));
-          if (edit == 2) TypeOver(typedBefore, "Smith v. Jones II");
-          if (edit == 4) TypeOver(typedBefore, "777");
+          Control& typedBefore =
+              edit == 4 || edit == 6 ? work.writes() : Forms::Get<Form1>().C(QStringLiteral("ClaimantName"));
+          const QByteArray asSaved = typedBefore.Text().toLatin1();
+          if (edit == 2 || edit == 5) TypeOver(typedBefore, "Smith v. Jones II");
+          if (edit == 4 || edit == 6) TypeOver(typedBefore, "777");
           ASSERT_NO_FATAL_FAILURE(work.run());
+          if (edit >= 5) TypeOver(typedBefore, asSaved.constData());
           if (edit == 1 || edit == 3) TypeOver(work.box(), work.typed);
           if (edit == 3) {
             ASSERT_TRUE(Forms::Get<Form1>().SaveData(Path("changed.ZPK")));
           }
-          Control& typed = edit == 2 || edit == 4 ? typedBefore : work.box();
+          Control& typed = edit == 2 || edit >= 4 ? typedBefore : work.box();
           const QString onScreen = typed.Text();
 
           const CaseState before = CaseState::Capture();
