@@ -92,7 +92,6 @@ enum class IfChangedOnDisk : uint8_t {
 // free then). Only the writer compares it.
 struct ShownFile {
     QString name;   // the name asked about, as given
-    QString route;  // where the links at that name led (the name itself when none)
     QString key;    // the file's one real name; empty when there was no file
     quint64 device = 0, node = 0;
     qint64 size = 0, seconds = 0, nanoseconds = 0;

@@ -203,13 +203,14 @@ TEST(SafeFile, WritingAFileReplacesItWholeAndKeepsWhatItIs) {
   ::umask(mask);
   EXPECT_EQ(Info(fresh).st_mode & 07777, 0666 & ~mask);
 
-  // A file replaced keeps its permissions; through a link, the linked file
-  // is replaced and the link stays.
+  // A file replaced keeps its permissions; through a link the file was
+  // opened through, the linked file is replaced and the link stays.
   const QString kept = Make(dir, QStringLiteral("kept.pdf"), QByteArray(20000, 'z'));
   ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
   const QString link = dir.filePath(QStringLiteral("link.pdf"));
   ASSERT_TRUE(QFile::link(kept, link));
-  Agreed(link);
+  QByteArray read;
+  ASSERT_EQ(ReadRegularFileAt(link, 1 << 20, read), DiskFileRead::Ok);
   ASSERT_TRUE(WriteFileAt(link, bytes).ok());
   EXPECT_EQ(Contents(kept), bytes);
   EXPECT_EQ(Info(kept).st_mode & 07777, 0640u);
@@ -948,17 +949,19 @@ TEST(SafeFile, LinksLeadToTheFileAndEveryNameOfItKeepsIt) {
   const QString outer = dir.filePath(QStringLiteral("real/outer.ZPK"));
   ASSERT_EQ(::symlink("real/case.ZPK", QFile::encodeName(middle).constData()), 0);
   ASSERT_EQ(::symlink("../middle.ZPK", QFile::encodeName(outer).constData()), 0);
-  Agreed(outer);
+  QByteArray read;
+  ASSERT_EQ(ReadRegularFileAt(outer, 1000, read), DiskFileRead::Ok);
   ASSERT_TRUE(WriteFileAt(outer, "through two links").ok());
   EXPECT_EQ(Contents(real), QByteArray("through two links"));
   EXPECT_TRUE(QFileInfo(middle).isSymLink());
   EXPECT_TRUE(QFileInfo(outer).isSymLink());
   EXPECT_EQ(QFileInfo(outer).symLinkTarget(), QFileInfo(middle).absoluteFilePath());
-  // A link to a file not there yet makes the file.
+  // A link to a file not there yet makes no file, there or in its place.
   const QString ahead = dir.filePath(QStringLiteral("ahead.pdf"));
   ASSERT_EQ(::symlink("real/new.pdf", QFile::encodeName(ahead).constData()), 0);
-  ASSERT_TRUE(WriteFileAt(ahead, "%PDF").ok());
-  EXPECT_EQ(Contents(dir.filePath(QStringLiteral("real/new.pdf"))), QByteArray("%PDF"));
+  EXPECT_EQ(WriteFileAt(ahead, "%PDF").problem, QStringLiteral("Its Name Is A Link To ") + dir.path() +
+                                                   QStringLiteral("/real/new.pdf, And A Save Writes Nothing Through A Link"));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("real/new.pdf"))));
   EXPECT_TRUE(QFileInfo(ahead).isSymLink());
 
   // Two hard names of one file: both see the new bytes, and it keeps both.
@@ -975,14 +978,16 @@ TEST(SafeFile, LinksLeadToTheFileAndEveryNameOfItKeepsIt) {
   // Links that lead round in a circle, and a chain longer than any real one.
   const QString loop = dir.filePath(QStringLiteral("loop.ZPK"));
   ASSERT_EQ(::symlink("loop.ZPK", QFile::encodeName(loop).constData()), 0);
-  EXPECT_EQ(WriteFileAt(loop, "x").problem, QString::fromLocal8Bit(std::strerror(ELOOP)));
+  EXPECT_TRUE(WriteFileAt(loop, "x").problem.startsWith(QStringLiteral("Its Name Is A Link To ")));
   QString previous = real;
   for (int i = 0; i < 41; ++i) {
     const QString link = dir.filePath(QStringLiteral("chain%1").arg(i));
     ASSERT_TRUE(QFile::link(previous, link));
     previous = link;
   }
+  EXPECT_NE(ReadRegularFileAt(previous, 1000, read), DiskFileRead::Ok);
   EXPECT_EQ(WriteFileAt(previous, "x").status, FileWriteStatus::Failed);
+  ASSERT_EQ(ReadRegularFileAt(dir.filePath(QStringLiteral("chain39")), 1000, read), DiskFileRead::Ok);
   EXPECT_TRUE(WriteFileAt(dir.filePath(QStringLiteral("chain39")), "forty links").ok());
   EXPECT_EQ(Contents(real), QByteArray("forty links"));
   EXPECT_TRUE(SideFiles(dir).isEmpty());
@@ -1039,7 +1044,7 @@ class PausedCopy {
         return 0;
       });
       const FileWriteResult r = WriteFileAt(path, bytes, ifChanged);
-      const QByteArray problem = r.problem.toUtf8();
+      const QByteArray problem = (r.problem.isEmpty() ? r.notice : r.problem).toUtf8();
       (void)!::write(said_[1], problem.constData(), size_t(problem.size()));
       ::_exit(Code(r));
     }
@@ -1056,7 +1061,8 @@ class PausedCopy {
     for (int fd : {ready_[0], ready_[1], go_[0], go_[1], said_[0], said_[1]}) ::close(fd);
   }
   bool Stopped() const { return stopped_; }
-  // What it said (once Finish is done): empty when it wrote the file.
+  // What it said (once Finish is done): why not, or what the file it wrote
+  // came with (empty for a plain save).
   const QString& Problem() const { return problem_; }
   // Lets it go on; its answer.
   int Finish() {
@@ -1301,8 +1307,10 @@ TEST(SafeFile, ASaveWhoseLockWasTakenOverWritesNothingAndALiveSavesTemporaryStay
 // file, and a file put there is asked about, never replaced unasked. The
 // earlier bytes are never under no name: a file moved, or one keeping a
 // second name, holds them again, whether it went just before the write or
-// between the write and its sync; a file removed took them with it. The
-// record of kept copies tells the save once, of the file that holds it.
+// between the write and its sync; a file that lost every name (removed, or
+// moved to another disk, which copies and then removes) leaves them in the
+// safety copy, kept, and the answer says where. The record of kept copies
+// tells the save once, of the file that holds it.
 TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -1313,21 +1321,23 @@ TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
     bool moved;               // moved to another name in the folder, not removed
     const char* putThere;     // what is put in its place; none: the name is left free
     int expected;
+    bool kept;                // the safety copy stays, and the answer says where
   };
   const Case cases[] = {
-      {"the file removed", Step::BeforeWriteInPlace, false, false, nullptr, kWritten},
-      {"another file put in its place", Step::BeforeWriteInPlace, false, false, "another program's", kChanged},
-      {"one of its two names removed", Step::BeforeWriteInPlace, true, false, nullptr, kWritten},
-      {"moved just before the write", Step::BeforeWriteInPlace, false, true, nullptr, kWritten},
-      {"moved between the write and its sync", Step::SyncInPlace, false, true, nullptr, kWritten},
-      {"moved, and another file put in its place", Step::SyncInPlace, false, true, "another program's", kChanged},
+      {"the file removed", Step::BeforeWriteInPlace, false, false, nullptr, kWritten, true},
+      {"another file put in its place", Step::BeforeWriteInPlace, false, false, "another program's", kChanged, true},
+      {"one of its two names removed", Step::BeforeWriteInPlace, true, false, nullptr, kWritten, false},
+      {"moved just before the write", Step::BeforeWriteInPlace, false, true, nullptr, kWritten, false},
+      {"moved between the write and its sync", Step::SyncInPlace, false, true, nullptr, kWritten, false},
+      {"moved, and another file put in its place", Step::SyncInPlace, false, true, "another program's", kChanged,
+       false},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const QString name = QStringLiteral("case%1.ZPK").arg(++n);
     const QByteArray ours = "ours " + QByteArray::number(n);
-    const QString path = Make(dir, name, "earlier");
+    const QString path = Make(dir, name, "first");
     const QString second = dir.filePath(QStringLiteral("case%1, second name.ZPK").arg(n));
     if (c.secondName) {
       ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
@@ -1336,6 +1346,7 @@ TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
     Agreed(path);
     SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
     ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+    ASSERT_TRUE(WriteFileAt(path, "earlier").ok());
     Seams seams;
     seams.InPlace(!c.secondName);
     {
@@ -1351,13 +1362,25 @@ TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
       }
       if (c.putThere) Make(dir, name, c.putThere);
       EXPECT_EQ(saving.Finish(), c.expected);
+      const QStringList copies = SideFiles(dir);
+      if (c.kept) {
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(Contents(dir.filePath(copies[0])), QByteArray("earlier"));
+        EXPECT_EQ(saving.Problem(), QStringLiteral("The File Was Moved Or Removed While It Was Written: The Whole "
+                                                   "Earlier File Is Kept In The Folder ") +
+                                        dir.path() + QStringLiteral(" As The Hidden File \"") + copies[0] +
+                                        QStringLiteral("\", Which The Next Open Of The File Names And Offers"));
+        ASSERT_TRUE(QFile::remove(dir.filePath(copies[0])));
+      } else {
+        EXPECT_TRUE(copies.isEmpty()) << copies.join(u' ').toStdString();
+        EXPECT_TRUE(saving.Problem().isEmpty()) << saving.Problem().toStdString();
+      }
     }
     EXPECT_EQ(Contents(path), c.putThere ? QByteArray(c.putThere) : ours);
     if (c.secondName || c.moved) {
       EXPECT_EQ(Contents(second), QByteArray("earlier"));
     }
     EXPECT_EQ(Facts(dir.path(), "whole").count(Digest(ours)), c.expected == kWritten ? 1 : 0);
-    EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
   }
 
   // Moved between the write and its sync, and the earlier bytes not put
@@ -3344,9 +3367,25 @@ TEST(SafeFile, ASaveFollowsNoLinkPutAtTheCasesNameSinceItWasOpened) {
                   0);
         ::close(held);
         EXPECT_EQ(saving.Finish(), kFailed);
+        // Written in place, the file lost its name after the write: the
+        // earlier case stays in the safety copy, and the answer says where.
+        const QStringList copies = SideFiles(office).filter(QStringLiteral(".paxwold-copy-"));
+        const bool written = step == Step::BeforeWriteInPlace;
+        ASSERT_EQ(copies.size(), written ? 1 : 0);
         EXPECT_EQ(saving.Problem(), QStringLiteral("Its Name Was Made A Link To ") + target +
                                         QStringLiteral(" Since You Opened, Saved Or Chose It, And A Save Follows No "
-                                                       "Such Link"));
+                                                       "Such Link") +
+                                        (written ? QStringLiteral(". The File Was Moved Or Removed While It Was "
+                                                                  "Written: The Whole Earlier File Is Kept In The "
+                                                                  "Folder ") +
+                                                       office + QStringLiteral(" As The Hidden File \"") + copies[0] +
+                                                       QStringLiteral("\", Which The Next Open Of The File Names And "
+                                                                      "Offers")
+                                                 : QString()));
+        if (written) {
+          EXPECT_EQ(Contents(office + QLatin1Char('/') + copies[0]), QByteArray("version 1"));
+          ASSERT_TRUE(QFile::remove(office + QLatin1Char('/') + copies[0]));
+        }
         EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
         if (toPrivate) {
           EXPECT_EQ(Contents(target), mine);
