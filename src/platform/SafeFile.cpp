@@ -1728,6 +1728,15 @@ ShownFile FileAsShown(const QString& path)
     return shown;
 }
 
+void NameChosen(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    KeepRoute(path, Route());
+#else
+    Q_UNUSED(path);
+#endif
+}
+
 void AgreeToReplace(const ShownFile& shown)
 {
     if (shown.key.isEmpty())
