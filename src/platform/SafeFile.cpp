@@ -1261,6 +1261,14 @@ void LockLost(const QString& finalPath, bool onFile, FileWriteResult& r, bool& w
     r.unseen = !onFile;
 }
 
+// The safety copy a save written in place kept because the file lost every
+// name while it was written: where it is, and whether the next open of the
+// file offers it (WhereTheEarlierFileIs).
+struct KeptCopy {
+    QString path;
+    bool offered = false;
+};
+
 // The earlier file cannot be replaced by a new one of ours without changing
 // its owner or group, or without losing its other names: its bytes are
 // written over in place, which keeps the file itself. A copy of what it held
@@ -1273,10 +1281,10 @@ void LockLost(const QString& finalPath, bool onFile, FileWriteResult& r, bool& w
 // the record of kept copies, and the save must begin again under the name as
 // it is now. Where the file lost its every name, the earlier bytes may be
 // nowhere else (a move to another disk copies the file, then removes it):
-// the safety copy stays, and `kept` is its name.
+// the safety copy stays, and `kept` tells of it.
 FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, const FolderNames& names,
                                bool copies, QByteArrayView bytes, qint64 largestOfKind, SaveLock& lock, bool& went,
-                               QString& kept)
+                               KeptCopy& kept)
 {
     using safe_file_seams::Step;
     FileWriteResult r;
@@ -1464,7 +1472,7 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
             // No name holds the file: whether its earlier bytes went with it
             // or were copied elsewhere first, none can tell. The copy stays,
             // as a stopped save's, which the next open names and offers.
-            kept = copyPath;
+            kept = KeptCopy{copyPath, offered};
         }
         went = true;
         return r;
@@ -1754,7 +1762,7 @@ namespace {
 // ReplaceInPlace.
 #ifdef Q_OS_UNIX
 FileWriteResult WriteOnce(const SaveFolder& at, QByteArrayView bytes, IfChangedOnDisk ifChanged,
-                          qint64 largestOfKind, bool& went, QString& kept)
+                          qint64 largestOfKind, bool& went, KeptCopy& kept)
 {
     FileWriteResult r;
     using safe_file_seams::Step;
@@ -1994,28 +2002,27 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     // is a change on disk. Only a file of that name holding the bytes is
     // "Written". Where the earlier bytes were kept on the way, the answer
     // says where, whatever it is.
-    QStringList keptCopies;
+    std::vector<KeptCopy> keptCopies;
     FileWriteResult r;
     bool went = true;
     for (int attempt = 0; attempt < 3 && went; ++attempt) {
         went = false;
-        QString keptNow;
+        KeptCopy keptNow;
         r = WriteOnce(at, bytes, ifChanged, largestOfKind, went, keptNow);
-        if (!keptNow.isEmpty())
-            keptCopies << keptNow;
+        if (!keptNow.path.isEmpty())
+            keptCopies.push_back(keptNow);
     }
     // Each copy kept by the way, where it is once the save is done (a copy
     // whose very bytes a kept name of the file holds, which the user was
     // told of at an open, goes as the save looks at the copies).
     QString kept;
-    for (const QString& copy : keptCopies) {
+    for (const KeptCopy& copy : keptCopies) {
         struct stat st {};
-        if (::lstat(QFile::encodeName(copy).constData(), &st) != 0)
+        if (::lstat(QFile::encodeName(copy.path).constData(), &st) != 0)
             continue;
         kept += (kept.isEmpty() ? QString() : QStringLiteral(". ")) +
                 QStringLiteral("The File Was Moved Or Removed While It Was Written: ") +
-                WhereTheEarlierFileIs(copy, largestOfKind > 0 && st.st_size <= largestOfKind,
-                                      QStringLiteral("The File"));
+                WhereTheEarlierFileIs(copy.path, copy.offered, QStringLiteral("The File"));
     }
     if (went) {
         r = FileWriteResult();

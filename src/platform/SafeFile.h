@@ -155,7 +155,12 @@ void AgreeToReplace(const ShownFile& shown);
 // went meanwhile (its owner moved it to another name, removed it, or put
 // another in its place) gets its earlier bytes back where it still has a
 // name, and is saved again under the name as it is now: a free name anew, a
-// file put there as a change on disk. Written means a file of that name
+// file put there as a change on disk. One that lost every name (removed, or
+// moved to another disk, which copies it first, perhaps with the new bytes)
+// leaves the copy kept, as a stopped save's, and the answer says where
+// (`notice` when written, else after the problem). A save whose lock no
+// longer guards the file (moved, removed or replaced meanwhile) is saved
+// again the same way, never answered Busy. Written means a file of that name
 // holds the bytes. Once the file is written whole, the record of the copies
 // that stopped saves kept of it beside it learns of the save (see
 // UnfinishedSaveNotice); while another user numbers that record's facts past

@@ -3495,6 +3495,16 @@ TEST(SafeFile, NoFileIsMadeOrWrittenThroughALinkAtANameNeverOpened) {
     }
   }
 
+  // A case opened, its name made a link since, before the save looks.
+  const QString opened = Make(dir, QStringLiteral("office/opened.ZPK"), "opened");
+  QByteArray read;
+  ASSERT_EQ(ReadRegularFileAt(opened, 1000, read), DiskFileRead::Ok);
+  ASSERT_TRUE(QFile::remove(opened));
+  const QString free = dir.filePath(QStringLiteral("public/free.ZPK"));
+  ASSERT_TRUE(QFile::link(free, opened));
+  EXPECT_EQ(WriteFileAt(opened, "the user's case").problem, QStringLiteral("Its Name Was Made A Link To ") + free + made);
+  EXPECT_FALSE(QFileInfo::exists(free));
+
   // In an office folder: Ann puts a link to no file at a name not yet used,
   // into a folder every user may write; Bob saves a new case under it.
   if (::geteuid() != 0) return;
