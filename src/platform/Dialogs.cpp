@@ -71,7 +71,19 @@ FileDialogOptions& lastSaveOptions() {
 
 FileDialogOptions LastSaveDialogOptions() { return lastSaveOptions(); }
 
+namespace {
+std::optional<QString> ChooseSaveName(QWidget* owner, const FileDialogOptions& o);
+}  // namespace
+
 std::optional<QString> ShowSaveDialog(QWidget* owner, const FileDialogOptions& o) {
+  const std::optional<QString> path = ChooseSaveName(owner, o);
+  // A name chosen is saved into the folder its path leads to now.
+  if (path) NameChosen(*path);
+  return path;
+}
+
+namespace {
+std::optional<QString> ChooseSaveName(QWidget* owner, const FileDialogOptions& o) {
   lastSaveOptions() = o;
   // The program's own question about an existing file, when it asks one.
   const bool ownQuestion = o.overwritePrompt && o.confirmReplace;
@@ -105,6 +117,7 @@ std::optional<QString> ShowSaveDialog(QWidget* owner, const FileDialogOptions& o
     d.selectFile(QFileInfo(chosen).fileName());
   }
 }
+}  // namespace
 
 std::optional<QString> ShowFolderDialog(QWidget* owner, const QString& title) {
   if (auto s = scripted(QStringLiteral("folder"), title)) return *s;

@@ -70,16 +70,27 @@ QHash<QString, Known>& KnownFiles()
     return known;
 }
 
-// Where each name led (through the links at it) when the program last read
-// a file through it, or, for a name it never read, when a save or the user's
-// agreement to replace first looked at it: a save through the name follows
-// the links at it only to that file (see LinkMadeSince). By the name as the
+// Where a case lives: the file the links at its name led to when the
+// program last read it through that name, or, for a name it never read, the
+// name itself where its first save found the folder. The folder is held
+// open (a handle on it, taken once, the links on the way to it resolved
+// then), so every later save of the name writes into that very folder
+// whatever its path leads to by then (see SaveFolder). By the name as the
 // program was given it, made absolute.
-QHash<QString, QString>& Routes()
+struct Route {
+    QString to;          // the file reached (cleaned), when read through links
+    int folder = -1;     // the handle on the folder it lives in
+    QString folderPath;  // where that folder was when the handle was taken
+    QString name;        // the file's name in it
+    quint64 order = 0;   // when it was noted, for letting the oldest go
+};
+QHash<QString, Route>& Routes()
 {
-    static QHash<QString, QString> routes;
+    static QHash<QString, Route> routes;
     return routes;
 }
+// How many folders stay held: the cases of a session, and more.
+constexpr qsizetype kMostHeldFolders = 64;
 
 std::function<int(int)>& SyncCall()
 {
@@ -100,11 +111,6 @@ constexpr qint64 kLargestCompared = 64 << 20;
 const QString kTooLong = QStringLiteral("The File Name Is Too Long");
 const QString kBusy = QStringLiteral("Another Copy Of The Program Is Saving This File Right Now");
 const QString kTryAgain = QStringLiteral(". Please Try Again In A Moment");
-QString BusyMessage()
-{
-    return kBusy + kTryAgain;
-}
-
 QString NumberingBusyText()
 {
     return QStringLiteral("Another Copy Of The Program Is Writing The Record Of The Copies Kept Beside This File Right "
@@ -350,16 +356,127 @@ QString RouteKey(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-// Notes that `path` leads to `to` now: always after a read through it (the
-// user opened what it led to), else only where no route was noted yet.
-void NoteRoute(const QString& path, const QString& to, bool replace)
+// The path through which the open folder `fd` is reached itself, whatever
+// its name leads to by then; empty where the system shows no such path.
+QString ThroughHandle(int fd)
 {
-    if (to.isEmpty())
-        return;
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    struct stat via {}, held {};
+    if (::stat(self, &via) != 0 || ::fstat(fd, &held) != 0 || via.st_dev != held.st_dev || via.st_ino != held.st_ino)
+        return QString();
+    return QString::fromLatin1(self);
+}
+
+// Where the open folder `fd` is now, as the system tells it; empty when it
+// cannot.
+QString HeldFolderNow(int fd)
+{
+    const QString through = ThroughHandle(fd);
+    if (through.isEmpty())
+        return QString();
+    QByteArray to(4096, '\0');
+    const ssize_t n = ::readlink(QFile::encodeName(through).constData(), to.data(), size_t(to.size()));
+    if (n <= 0 || n >= to.size())
+        return QString();
+    to.resize(n);
+    return QFile::decodeName(to);
+}
+
+// A handle on `folder`, the links on the way to it followed once; -1 with
+// errno.
+int HoldFolder(const QString& folder)
+{
+    int fd = -1;
+    do {
+        fd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Keeps `route` (and its handle) for the name `path`, in place of any
+// earlier one; the oldest let go past the most held.
+void KeepRoute(const QString& path, Route route)
+{
+    static quint64 noted = 0;
+    route.order = ++noted;
     const QString key = RouteKey(path);
     std::lock_guard lock(g_knownMutex);
-    if (replace || !Routes().contains(key))
-        Routes().insert(key, QDir::cleanPath(to));
+    QHash<QString, Route>& routes = Routes();
+    if (const auto it = routes.find(key); it != routes.end()) {
+        ::close(it->folder);
+        routes.erase(it);
+    }
+    while (routes.size() >= kMostHeldFolders) {
+        auto oldest = routes.begin();
+        for (auto it = routes.begin(); it != routes.end(); ++it)
+            if (it->order < oldest->order)
+                oldest = it;
+        ::close(oldest->folder);
+        routes.erase(oldest);
+    }
+    if (route.folder >= 0)
+        routes.insert(key, std::move(route));
+}
+
+// Notes, after a read through `path`, that the case lives at `to`, the file
+// `file` read: its folder is held from now on. Where `to` is not that file
+// by now, no route is kept, nor the one before.
+void NoteRoute(const QString& path, const QString& to, const struct stat& file)
+{
+    Route route;
+    if (to.isEmpty()) {
+        KeepRoute(path, std::move(route));
+        return;
+    }
+    route.to = QDir::cleanPath(to);
+    route.name = QFileInfo(route.to).fileName();
+    route.folder = HoldFolder(FolderOf(route.to));
+    struct stat there {};
+    if (route.folder >= 0 &&
+        (::fstatat(route.folder, QFile::encodeName(route.name).constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
+         there.st_dev != file.st_dev || there.st_ino != file.st_ino)) {
+        ::close(route.folder);
+        route.folder = -1;
+    }
+    route.folderPath = route.folder >= 0 ? HeldFolderNow(route.folder) : QString();
+    if (route.folderPath.isEmpty())
+        route.folderPath = FolderOf(route.to);
+    KeepRoute(path, std::move(route));
+}
+
+// The folder a save writes into, and the name of its file there: every name
+// of the save (the file, its temporary, its safety copy, its locks, its
+// record) is made through `path`, which leads through the save's handle to
+// that very folder, following no link at the file's name.
+struct SaveFolder {
+    int fd = -1;
+    QString path;     // the folder as the save names it: through the handle
+    QString shown;    // where the folder is, as the user is told
+    QString name;     // the file's name in it
+    QString problem;  // why the save writes nowhere
+    bool held = false;  // the case's held folder, noted when it was read or first saved
+    SaveFolder() = default;
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+    ~SaveFolder()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The held folder of the save under way, as `ShownPath` tells it.
+const SaveFolder* g_saving = nullptr;
+
+// A path of the save as the user is told it: where its folder is, never the
+// handle it is reached through.
+QString ShownPath(const QString& path)
+{
+    if (g_saving && !g_saving->path.isEmpty() && g_saving->path != g_saving->shown &&
+        (path == g_saving->path || path.startsWith(g_saving->path + QLatin1Char('/'))))
+        return QDir::toNativeSeparators(g_saving->shown + path.mid(g_saving->path.size()));
+    return QDir::toNativeSeparators(path);
 }
 
 // What a save says of a link at the name of the file it saves that leads
@@ -368,8 +485,16 @@ void NoteRoute(const QString& path, const QString& to, bool replace)
 // file.
 QString LinkMadeText(const QString& to)
 {
-    return QStringLiteral("Its Name Was Made A Link To ") + QDir::toNativeSeparators(to) +
+    return QStringLiteral("Its Name Was Made A Link To ") + ShownPath(to) +
            QStringLiteral(" Since You Opened, Saved Or Chose It, And A Save Follows No Such Link");
+}
+
+// What a save says of a link at a name the program never read a file
+// through: a save makes no file, nor writes one, through it.
+QString LinkAtNameText(const QString& to)
+{
+    return QStringLiteral("Its Name Is A Link To ") + ShownPath(to) +
+           QStringLiteral(", And A Save Writes Nothing Through A Link");
 }
 
 // Whether `path` is a link now that leads to `to`, elsewhere than the route
@@ -381,7 +506,7 @@ QString LinkMadeSince(const QString& path, const QString& to)
         return QString();
     std::lock_guard lock(g_knownMutex);
     const auto it = Routes().constFind(RouteKey(path));
-    return it == Routes().constEnd() || *it == QDir::cleanPath(to) ? QString() : LinkMadeText(to);
+    return it == Routes().constEnd() || it->to == QDir::cleanPath(to) ? QString() : LinkMadeText(to);
 }
 
 // Whether the name `finalPath` of the file a save followed its links to is
@@ -398,6 +523,76 @@ bool LinkPutAtName(const QString& finalPath, FileWriteResult& r)
     r.status = FileWriteStatus::Failed;
     r.problem = LinkMadeText(to);
     return true;
+}
+
+// The folder and name a save of `path` writes: the held folder of the case
+// read or saved through that name (the folder it was opened from or chosen
+// in, whatever the path leads to now), else the folder the path leads to
+// now, held from here on. A link at the file's name is followed only where
+// the case was read through it. A held folder removed or moved since is
+// said, and nothing written.
+void ResolveSaveFolder(const QString& path, SaveFolder& at)
+{
+    const QString key = RouteKey(path);
+    QString to;
+    {
+        std::lock_guard lock(g_knownMutex);
+        if (const auto it = Routes().constFind(key); it != Routes().constEnd()) {
+            at.fd = ::fcntl(it->folder, F_DUPFD_CLOEXEC, 0);
+            at.held = at.fd >= 0;
+            at.name = it->name;
+            at.shown = it->folderPath;
+            to = it->to;
+        }
+    }
+    if (at.fd >= 0) {
+        const QString folder = QDir::toNativeSeparators(at.shown);
+        struct stat held {};
+        if (::fstat(at.fd, &held) != 0 || held.st_nlink == 0) {
+            at.problem = QStringLiteral("The Folder ") + folder +
+                         QStringLiteral(" Was Removed Since You Opened, Saved Or Chose The File");
+            return;
+        }
+        if (const QString now = HeldFolderNow(at.fd); !now.isEmpty() && now != at.shown) {
+            at.problem = QStringLiteral("The Folder ") + folder + QStringLiteral(" Was Moved Or Renamed To ") +
+                         QDir::toNativeSeparators(now) + QStringLiteral(" Since You Opened, Saved Or Chose The File");
+            return;
+        }
+        // Read through a link at the name, which leads elsewhere now.
+        QString now;
+        if (to != key && FollowLinks(path, now))
+            at.problem = LinkMadeSince(path, now);
+    } else {
+        at.fd = HoldFolder(FolderOf(key));
+        if (at.fd < 0) {
+            at.problem = errno == ENOENT || errno == ENOTDIR ? QStringLiteral("The Folder Does Not Exist")
+                         : errno == EACCES                  ? QStringLiteral("You Are Not Allowed To Open The Folder ") +
+                                                                  QDir::toNativeSeparators(FolderOf(key))
+                                                            : ErrorText(errno);
+            return;
+        }
+        at.name = QFileInfo(key).fileName();
+        at.shown = HeldFolderNow(at.fd);
+        if (at.shown.isEmpty())
+            at.shown = FolderOf(key);
+    }
+    at.path = ThroughHandle(at.fd);
+    if (at.path.isEmpty())
+        at.path = at.shown;
+    if (!at.problem.isEmpty() || !to.isEmpty())
+        return;
+    // A name never read through: whatever link is at it, none is followed.
+    struct stat st {};
+    const QString named = at.path + QLatin1Char('/') + at.name;
+    if (::lstat(QFile::encodeName(named).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        QString leads;
+        if (!FollowLinks(named, leads))
+            leads = named;
+        const SaveFolder* before = g_saving;
+        g_saving = &at;
+        at.problem = LinkAtNameText(leads);
+        g_saving = before;
+    }
 }
 
 QString MachineName()
@@ -488,7 +683,7 @@ QString RecordNotEnded(const QString& why)
 QString WhereTheEarlierFileIs(const QString& copyPath, bool offered, const QString& over)
 {
     const QString kept = QStringLiteral("The Whole Earlier File Is Kept In The Folder ") +
-                         QDir::toNativeSeparators(FolderOf(copyPath)) + QStringLiteral(" As The Hidden File \"") +
+                         ShownPath(FolderOf(copyPath)) + QStringLiteral(" As The Hidden File \"") +
                          QFileInfo(copyPath).fileName() + QLatin1Char('"');
     if (offered)
         return kept + QStringLiteral(", Which The Next Open Of The File Names And Offers");
@@ -500,7 +695,7 @@ QString WhereTheEarlierFileIs(const QString& copyPath, bool offered, const QStri
 QString CannotCreateIn(const QString& folder, int error)
 {
     if (error == EACCES || error == EPERM)
-        return QStringLiteral("You Are Not Allowed To Create Files In The Folder ") + QDir::toNativeSeparators(folder);
+        return QStringLiteral("You Are Not Allowed To Create Files In The Folder ") + ShownPath(folder);
     return OnReadOnlyDisk(folder) ? kReadOnlyDisk : ErrorText(error);
 }
 
@@ -872,6 +1067,8 @@ public:
     // may have replaced the file, or removed the lock file, so that another
     // copy took a lock of its own meanwhile: this save then writes nothing.
     bool StillHeld() const { return unlocked_ || (fd_ >= 0 && NamesOpenFile(onFile_ ? finalName_ : lockPath_, fd_)); }
+    // Whether the lock was taken on the file itself (it existed).
+    bool OnFile() const { return onFile_; }
 
     void Release()
     {
@@ -1046,6 +1243,32 @@ bool RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names, 
 
 
 
+// The lock no longer guards the file: its name leads elsewhere than the file
+// (or the lock file of a new name) locked. That is no other copy saving (the
+// next look at the lock tells that, by its holder's record), but the file
+// moved, removed or replaced meanwhile: a link put there is named, a name
+// left free is saved anew (`went`), a file put there is a change on disk.
+void LockLost(const QString& finalPath, bool onFile, FileWriteResult& r, bool& went)
+{
+    if (LinkPutAtName(finalPath, r))
+        return;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(finalPath).constData(), &st) != 0 && errno == ENOENT) {
+        went = true;
+        return;
+    }
+    r.status = FileWriteStatus::ChangedOnDisk;
+    r.unseen = !onFile;
+}
+
+// The safety copy a save written in place kept because the file lost every
+// name while it was written: where it is, and whether the next open of the
+// file offers it (WhereTheEarlierFileIs).
+struct KeptCopy {
+    QString path;
+    bool offered = false;
+};
+
 // The earlier file cannot be replaced by a new one of ours without changing
 // its owner or group, or without losing its other names: its bytes are
 // written over in place, which keeps the file itself. A copy of what it held
@@ -1056,9 +1279,12 @@ bool RemoveLeftoverTemporaries(const QString& folder, const FolderNames& names, 
 // (its owner removed it, or put another file in its place, while it was
 // written): no file of that name holds the save, which is taken back from
 // the record of kept copies, and the save must begin again under the name as
-// it is now.
+// it is now. Where the file lost its every name, the earlier bytes may be
+// nowhere else (a move to another disk copies the file, then removes it):
+// the safety copy stays, and `kept` tells of it.
 FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, const FolderNames& names,
-                               bool copies, QByteArrayView bytes, qint64 largestOfKind, SaveLock& lock, bool& went)
+                               bool copies, QByteArrayView bytes, qint64 largestOfKind, SaveLock& lock, bool& went,
+                               KeptCopy& kept)
 {
     using safe_file_seams::Step;
     FileWriteResult r;
@@ -1168,10 +1394,7 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
     SyncFolder(folder);
     if (!lock.StillHeld()) {
         ::unlink(copyName.constData());
-        if (LinkPutAtName(finalPath, r))
-            return r;
-        r.status = FileWriteStatus::Busy;
-        r.problem = BusyMessage();
+        LockLost(finalPath, lock.OnFile(), r, went);
         return r;
     }
     // The record of the copies kept learns of the save before the file is
@@ -1219,7 +1442,7 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
         if (const QString notBack = putBack(); !notBack.isEmpty()) {
             r.problem = problem +
                         QStringLiteral(". The File Could Not Be Put Back As It Was Either, So It May Be Damaged: ") +
-                        WhereTheEarlierFileIs(copyPath, offered, QDir::toNativeSeparators(finalPath));
+                        WhereTheEarlierFileIs(copyPath, offered, ShownPath(finalPath));
             r.earlierNotPutBack = true;
             return r;
         }
@@ -1246,8 +1469,10 @@ FileWriteResult ReplaceInPlace(const QString& finalPath, const QString& folder, 
                 return r;
             }
         } else {
-            ::unlink(copyName.constData());
-            SyncFolder(folder);
+            // No name holds the file: whether its earlier bytes went with it
+            // or were copied elsewhere first, none can tell. The copy stays,
+            // as a stopped save's, which the next open names and offers.
+            kept = KeptCopy{copyPath, offered};
         }
         went = true;
         return r;
@@ -1405,10 +1630,9 @@ DiskFileRead ReadRegularFileAt(const QString& path, qsizetype maxBytes, QByteArr
     if (::fstat(fd, &st) == 0) {
         Remember(path, st, bytes);
         QString to;
-        struct stat there {};
-        if (FollowLinks(path, to) && ::stat(QFile::encodeName(to).constData(), &there) == 0 &&
-            there.st_dev == st.st_dev && there.st_ino == st.st_ino)
-            NoteRoute(path, to, true);
+        if (!FollowLinks(path, to))
+            to.clear();
+        NoteRoute(path, to, st);
     }
     return DiskFileRead::Ok;
 #else
@@ -1481,8 +1705,6 @@ ShownFile FileAsShown(const QString& path)
     ShownFile shown;
 #ifdef Q_OS_UNIX
     shown.name = path;
-    if (!FollowLinks(path, shown.route))
-        shown.route.clear();
     const QString key = KnownKey(path);
     if (key.isEmpty())
         return shown;
@@ -1514,14 +1736,17 @@ ShownFile FileAsShown(const QString& path)
     return shown;
 }
 
-void AgreeToReplace(const ShownFile& shown)
+void NameChosen(const QString& path)
 {
 #ifdef Q_OS_UNIX
-    // A name the program never read leads where it led when the user was
-    // asked; one it read, where it led then.
-    if (!shown.name.isEmpty())
-        NoteRoute(shown.name, shown.route, false);
+    KeepRoute(path, Route());
+#else
+    Q_UNUSED(path);
 #endif
+}
+
+void AgreeToReplace(const ShownFile& shown)
+{
     if (shown.key.isEmpty())
         return;
     Known agreed;
@@ -1533,31 +1758,23 @@ void AgreeToReplace(const ShownFile& shown)
 
 namespace {
 
-// One save of WriteFileAt; `went` as for ReplaceInPlace.
-FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOnDisk ifChanged, qint64 largestOfKind,
-                          bool& went)
+// One save of WriteFileAt into the folder `at`; `went` and `kept` as for
+// ReplaceInPlace.
+#ifdef Q_OS_UNIX
+FileWriteResult WriteOnce(const SaveFolder& at, QByteArrayView bytes, IfChangedOnDisk ifChanged,
+                          qint64 largestOfKind, bool& went, KeptCopy& kept)
 {
     FileWriteResult r;
-#ifdef Q_OS_UNIX
     using safe_file_seams::Step;
-    // Links are followed: the file they lead to is the one replaced.
-    QString finalPath;
-    if (!FollowLinks(path, finalPath)) {
-        r.problem = ErrorText(ELOOP);
-        return r;
-    }
-    // A save writes only where its file lives: the links at the name are
-    // followed only where the program read the file through them (or where
-    // they led when a save or the user's agreement first looked at a name
-    // it never read). A link put at the name since is named and nothing is
-    // written, neither outside the folder nor onto another file.
-    NoteRoute(path, finalPath, false);
-    if (const QString made = LinkMadeSince(path, finalPath); !made.isEmpty()) {
-        r.problem = made;
-        return r;
-    }
+    // The file's name in the folder the case lives in, reached through the
+    // save's handle on it: a link at the name is followed by no step.
+    const QString finalPath = at.path + QLatin1Char('/') + at.name;
     const QFileInfo target(finalPath);
 #else
+FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOnDisk ifChanged,
+                          qint64 largestOfKind, bool& went)
+{
+    FileWriteResult r;
     QFileInfo target(path);
     if (target.isSymLink())
         target = QFileInfo(target.symLinkTarget());
@@ -1587,11 +1804,7 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
     }
 
 #ifdef Q_OS_UNIX
-    const QString folder = FolderOf(finalPath);
-    if (!QFileInfo(folder).isDir()) {
-        r.problem = QStringLiteral("The Folder Does Not Exist");
-        return r;
-    }
+    const QString& folder = at.path;
     // From the check to the replacement, no other copy of the program saves
     // this file.
     SaveLock lock(folder, finalPath);
@@ -1630,7 +1843,7 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
         RemoveLeftoverTemporaries(folder, names, QFile::encodeName(KeptNameStart(QFileInfo(finalPath))));
     // A file of more than one name keeps them all only when written in place.
     if (replacing && S_ISREG(existing.st_mode) && (existing.st_nlink > 1 || g_alwaysInPlace))
-        return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock, went);
+        return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock, went, kept);
 
     QString tempPath;
     const int fd = CreateOwnFile(folder, tempPath);
@@ -1681,7 +1894,7 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
             temp.fd = -1;
             ::unlink(tempName.constData());
             temp.keep = true;
-            return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock, went);
+            return ReplaceInPlace(finalPath, folder, names, copies, bytes, largestOfKind, lock, went, kept);
         }
     } else {
         const mode_t mask = ::umask(0);
@@ -1699,10 +1912,7 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
         return r;
     }
     if (!lock.StillHeld()) {
-        if (LinkPutAtName(finalPath, r))
-            return r;
-        r.status = FileWriteStatus::Busy;
-        r.problem = BusyMessage();
+        LockLost(finalPath, lock.OnFile(), r, went);
         return r;
     }
     // The record of the copies kept learns of the save before the file is
@@ -1718,6 +1928,10 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
     // without the lock made meanwhile is a change on disk.
     int renamed = replacing ? -1 : ::renameat2(AT_FDCWD, tempName.constData(), AT_FDCWD, finalName.constData(),
                                                 RENAME_NOREPLACE);
+    // A link put at the name since the first look refuses the new file, as
+    // anything there does, and is named.
+    if (renamed != 0 && !replacing && errno == EEXIST && LinkPutAtName(finalPath, r))
+        return r;
     if (renamed != 0 && !replacing && errno == EEXIST && ifChanged == IfChangedOnDisk::Refuse) {
         r.status = FileWriteStatus::ChangedOnDisk;
         r.unseen = true;
@@ -1767,11 +1981,70 @@ FileWriteResult WriteOnce(const QString& path, QByteArrayView bytes, IfChangedOn
 
 FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChangedOnDisk ifChanged, qint64 largestOfKind)
 {
+#ifdef Q_OS_UNIX
+    // The folder is found once for the whole save, and held.
+    SaveFolder at;
+    ResolveSaveFolder(path, at);
+    if (!at.problem.isEmpty()) {
+        FileWriteResult r;
+        r.problem = at.problem;
+        return r;
+    }
+    const SaveFolder* const before = g_saving;
+    g_saving = &at;
+    struct Restore {
+        const SaveFolder* before;
+        ~Restore() { g_saving = before; }
+    } restore{before};
     // A file written in place whose name went meanwhile is saved again under
     // its name as it is now: as a new file where the name is free, as the
     // save that renames a new file over it does; a file put there meanwhile
     // is a change on disk. Only a file of that name holding the bytes is
-    // "Written".
+    // "Written". Where the earlier bytes were kept on the way, the answer
+    // says where, whatever it is.
+    std::vector<KeptCopy> keptCopies;
+    FileWriteResult r;
+    bool went = true;
+    for (int attempt = 0; attempt < 3 && went; ++attempt) {
+        went = false;
+        KeptCopy keptNow;
+        r = WriteOnce(at, bytes, ifChanged, largestOfKind, went, keptNow);
+        if (!keptNow.path.isEmpty())
+            keptCopies.push_back(keptNow);
+    }
+    // Each copy kept by the way, where it is once the save is done (a copy
+    // whose very bytes a kept name of the file holds, which the user was
+    // told of at an open, goes as the save looks at the copies).
+    QString kept;
+    for (const KeptCopy& copy : keptCopies) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(copy.path).constData(), &st) != 0)
+            continue;
+        kept += (kept.isEmpty() ? QString() : QStringLiteral(". ")) +
+                QStringLiteral("The File Was Moved Or Removed While It Was Written: ") +
+                WhereTheEarlierFileIs(copy.path, copy.offered, QStringLiteral("The File"));
+    }
+    if (went) {
+        r = FileWriteResult();
+        r.problem = QStringLiteral("The File Was Removed Or Replaced Each Time It Was Written");
+    }
+    if (r.ok() && !at.held) {
+        // The case is this program's now: its folder is held from here on.
+        Route route;
+        route.to = RouteKey(path);
+        route.folder = ::fcntl(at.fd, F_DUPFD_CLOEXEC, 0);
+        route.folderPath = at.shown;
+        route.name = at.name;
+        KeepRoute(path, std::move(route));
+    }
+    if (!kept.isEmpty()) {
+        if (r.ok() || r.status == FileWriteStatus::ChangedOnDisk)
+            r.notice = r.notice.isEmpty() ? kept : kept + QStringLiteral(". ") + r.notice;
+        else
+            r.problem += QStringLiteral(". ") + kept;
+    }
+    return r;
+#else
     for (int attempt = 0; attempt < 3; ++attempt) {
         bool went = false;
         const FileWriteResult r = WriteOnce(path, bytes, ifChanged, largestOfKind, went);
@@ -1781,4 +2054,5 @@ FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes, IfChanged
     FileWriteResult r;
     r.problem = QStringLiteral("The File Was Removed Or Replaced Each Time It Was Written");
     return r;
+#endif
 }

@@ -92,7 +92,6 @@ enum class IfChangedOnDisk : uint8_t {
 // free then). Only the writer compares it.
 struct ShownFile {
     QString name;   // the name asked about, as given
-    QString route;  // where the links at that name led (the name itself when none)
     QString key;    // the file's one real name; empty when there was no file
     quint64 device = 0, node = 0;
     qint64 size = 0, seconds = 0, nanoseconds = 0;
@@ -109,14 +108,17 @@ ShownFile FileAsShown(const QString& path);
 void AgreeToReplace(const ShownFile& shown);
 
 // Puts `bytes` in the file at `path`, replacing an earlier file whole or not
-// at all. Links are followed, a link to a link too (up to 40 of them): the
-// file they lead to is replaced and every link stays. A save writes only
-// where its file lives: the links at the name lead where the program last
-// read the file through them (or where they led when a save, or the user's
-// agreement to replace the file as shown, first looked at a name it never
-// read); a link put at the name since, before the save or while it runs, is
-// named (Failed) and nothing is written, neither where it leads nor in
-// place of it.
+// at all. A save writes only where its file lives: in the folder the file
+// was read from (through the links at its name and on the way, followed once
+// then) or first saved in (or, where NameChosen says the user chose the name
+// since, the folder the path leads to now), held open from then on, so that
+// a link on the way re-pointed since leads it nowhere else; that folder
+// moved or removed since is named (Failed). No link at a name the program
+// never read a file through is followed: it is named (Failed), nothing made
+// where it leads. A link put at the name since the read or the save's first
+// look, before the save or while it runs, is named (Failed) and nothing is
+// written, neither where it leads nor in place of it. Every file of the save
+// is made so that anything already at its name refuses it.
 //
 // A save first takes the file's lock, which the system holds for it and lets
 // go when the save ends, however it ends (a killed program holds none): on
@@ -153,7 +155,12 @@ void AgreeToReplace(const ShownFile& shown);
 // went meanwhile (its owner moved it to another name, removed it, or put
 // another in its place) gets its earlier bytes back where it still has a
 // name, and is saved again under the name as it is now: a free name anew, a
-// file put there as a change on disk. Written means a file of that name
+// file put there as a change on disk. One that lost every name (removed, or
+// moved to another disk, which copies it first, perhaps with the new bytes)
+// leaves the copy kept, as a stopped save's, and the answer says where
+// (`notice` when written, else after the problem). A save whose lock no
+// longer guards the file (moved, removed or replaced meanwhile) is saved
+// again the same way, never answered Busy. Written means a file of that name
 // holds the bytes. Once the file is written whole, the record of the copies
 // that stopped saves kept of it beside it learns of the save (see
 // UnfinishedSaveNotice); while another user numbers that record's facts past
@@ -176,6 +183,11 @@ void AgreeToReplace(const ShownFile& shown);
 FileWriteResult WriteFileAt(const QString& path, QByteArrayView bytes,
                             IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse,
                             qint64 largestOfKind = kLargestKeptFile);
+
+// The user chose `path` in a save dialog: a save of it writes into the folder
+// the path leads to now (held from then on), not the folder a case read or
+// saved under that name earlier was held in.
+void NameChosen(const QString& path);
 
 // The longest name of a file the writer can save, in bytes of its encoded
 // name.

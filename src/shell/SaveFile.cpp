@@ -156,6 +156,8 @@ UserSave SaveAskingUser(QWidget* owner, const QString& path, QByteArrayView byte
         out.earlierNotPutBack = r.earlierNotPutBack;
         return out;
       }
+      // Said before the question: where the earlier file went on the way.
+      if (!r.notice.isEmpty()) ShowMsgBox(r.notice + QLatin1Char('.'), 0, kTitle);
       unseen = r.unseen;
     }
     askFirst = false;

@@ -1247,6 +1247,20 @@ TEST_F(CaseFileWindowTest, SavingReplacesAFileWholeOrNotAtAll) {
   }
   EXPECT_EQ(Read(target), record);
 
+  // A link at a name never opened, to no file in another folder (a colleague
+  // put it there): named, and no case made where it leads.
+  ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("elsewhere"))));
+  const QString link = Path(QStringLiteral("new.ZPK")), there = Path(QStringLiteral("elsewhere/new.ZPK"));
+  ASSERT_TRUE(QFile::link(there, link));
+  messages.clear();
+  EXPECT_FALSE(express->SaveData(link));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("The Case Could Not Be Saved To ") + QDir::toNativeSeparators(link) +
+                                  QStringLiteral(": Its Name Is A Link To ") + QDir::toNativeSeparators(there) +
+                                  QStringLiteral(", And A Save Writes Nothing Through A Link. Any Earlier File Of That "
+                                                 "Name Is Unchanged, And The Case Is Still On The Screen."));
+  EXPECT_FALSE(QFileInfo::exists(there));
+
   // A value that no record can hold stops the save before the saved case is
   // touched: the earlier file stays whole and the user is told.
   WSPrintFontSize = std::nan("");

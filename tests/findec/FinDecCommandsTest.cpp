@@ -754,6 +754,20 @@ TEST_F(FinDecCommandsTest, AFailedSaveSaysSoAndKeepsTheEarlierFile) {
   // A folder that does not exist.
   EXPECT_FALSE(fd->SaveFinDec(Path("nowhere/Smith.FIN")));
   EXPECT_EQ(messages.size(), 2u);
+  // A link at a name never opened, to no file in another folder: named, and
+  // no declaration made where it leads.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+  ASSERT_TRUE(QFile::link(Path("elsewhere/Jones.FIN"), Path("Jones.FIN")));
+  EXPECT_FALSE(fd->SaveFinDec(Path("Jones.FIN")));
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[2].text, QStringLiteral("The Financial Declaration Could Not Be Saved To ") +
+                                  QDir::toNativeSeparators(Path("Jones.FIN")) + QStringLiteral(": Its Name Is A Link To ") +
+                                  QDir::toNativeSeparators(Path("elsewhere/Jones.FIN")) +
+                                  QStringLiteral(", And A Save Writes Nothing Through A Link. Any Earlier File Of That "
+                                                 "Name Is Unchanged, And The Financial Declaration Is Still On The "
+                                                 "Screen."));
+  EXPECT_FALSE(QFileInfo::exists(Path("elsewhere/Jones.FIN")));
+  messages.erase(messages.begin() + 2);
   EXPECT_EQ(Bytes(Path("Smith.FIN")), first);
   EXPECT_EQ(T("County"), "Second");
   // A save over the earlier file itself that fails leaves it as it was,

@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -204,13 +205,14 @@ TEST(SafeFile, WritingAFileReplacesItWholeAndKeepsWhatItIs) {
   ::umask(mask);
   EXPECT_EQ(Info(fresh).st_mode & 07777, 0666 & ~mask);
 
-  // A file replaced keeps its permissions; through a link, the linked file
-  // is replaced and the link stays.
+  // A file replaced keeps its permissions; through a link the file was
+  // opened through, the linked file is replaced and the link stays.
   const QString kept = Make(dir, QStringLiteral("kept.pdf"), QByteArray(20000, 'z'));
   ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
   const QString link = dir.filePath(QStringLiteral("link.pdf"));
   ASSERT_TRUE(QFile::link(kept, link));
-  Agreed(link);
+  QByteArray read;
+  ASSERT_EQ(ReadRegularFileAt(link, 1 << 20, read), DiskFileRead::Ok);
   ASSERT_TRUE(WriteFileAt(link, bytes).ok());
   EXPECT_EQ(Contents(kept), bytes);
   EXPECT_EQ(Info(kept).st_mode & 07777, 0640u);
@@ -949,17 +951,19 @@ TEST(SafeFile, LinksLeadToTheFileAndEveryNameOfItKeepsIt) {
   const QString outer = dir.filePath(QStringLiteral("real/outer.ZPK"));
   ASSERT_EQ(::symlink("real/case.ZPK", QFile::encodeName(middle).constData()), 0);
   ASSERT_EQ(::symlink("../middle.ZPK", QFile::encodeName(outer).constData()), 0);
-  Agreed(outer);
+  QByteArray read;
+  ASSERT_EQ(ReadRegularFileAt(outer, 1000, read), DiskFileRead::Ok);
   ASSERT_TRUE(WriteFileAt(outer, "through two links").ok());
   EXPECT_EQ(Contents(real), QByteArray("through two links"));
   EXPECT_TRUE(QFileInfo(middle).isSymLink());
   EXPECT_TRUE(QFileInfo(outer).isSymLink());
   EXPECT_EQ(QFileInfo(outer).symLinkTarget(), QFileInfo(middle).absoluteFilePath());
-  // A link to a file not there yet makes the file.
+  // A link to a file not there yet makes no file, there or in its place.
   const QString ahead = dir.filePath(QStringLiteral("ahead.pdf"));
   ASSERT_EQ(::symlink("real/new.pdf", QFile::encodeName(ahead).constData()), 0);
-  ASSERT_TRUE(WriteFileAt(ahead, "%PDF").ok());
-  EXPECT_EQ(Contents(dir.filePath(QStringLiteral("real/new.pdf"))), QByteArray("%PDF"));
+  EXPECT_EQ(WriteFileAt(ahead, "%PDF").problem, QStringLiteral("Its Name Is A Link To ") + dir.path() +
+                                                   QStringLiteral("/real/new.pdf, And A Save Writes Nothing Through A Link"));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("real/new.pdf"))));
   EXPECT_TRUE(QFileInfo(ahead).isSymLink());
 
   // Two hard names of one file: both see the new bytes, and it keeps both.
@@ -976,14 +980,16 @@ TEST(SafeFile, LinksLeadToTheFileAndEveryNameOfItKeepsIt) {
   // Links that lead round in a circle, and a chain longer than any real one.
   const QString loop = dir.filePath(QStringLiteral("loop.ZPK"));
   ASSERT_EQ(::symlink("loop.ZPK", QFile::encodeName(loop).constData()), 0);
-  EXPECT_EQ(WriteFileAt(loop, "x").problem, QString::fromLocal8Bit(std::strerror(ELOOP)));
+  EXPECT_TRUE(WriteFileAt(loop, "x").problem.startsWith(QStringLiteral("Its Name Is A Link To ")));
   QString previous = real;
   for (int i = 0; i < 41; ++i) {
     const QString link = dir.filePath(QStringLiteral("chain%1").arg(i));
     ASSERT_TRUE(QFile::link(previous, link));
     previous = link;
   }
+  EXPECT_NE(ReadRegularFileAt(previous, 1000, read), DiskFileRead::Ok);
   EXPECT_EQ(WriteFileAt(previous, "x").status, FileWriteStatus::Failed);
+  ASSERT_EQ(ReadRegularFileAt(dir.filePath(QStringLiteral("chain39")), 1000, read), DiskFileRead::Ok);
   EXPECT_TRUE(WriteFileAt(dir.filePath(QStringLiteral("chain39")), "forty links").ok());
   EXPECT_EQ(Contents(real), QByteArray("forty links"));
   EXPECT_TRUE(SideFiles(dir).isEmpty());
@@ -1040,7 +1046,7 @@ class PausedCopy {
         return 0;
       });
       const FileWriteResult r = WriteFileAt(path, bytes, ifChanged);
-      const QByteArray problem = r.problem.toUtf8();
+      const QByteArray problem = (r.problem.isEmpty() ? r.notice : r.problem).toUtf8();
       (void)!::write(said_[1], problem.constData(), size_t(problem.size()));
       ::_exit(Code(r));
     }
@@ -1057,7 +1063,8 @@ class PausedCopy {
     for (int fd : {ready_[0], ready_[1], go_[0], go_[1], said_[0], said_[1]}) ::close(fd);
   }
   bool Stopped() const { return stopped_; }
-  // What it said (once Finish is done): empty when it wrote the file.
+  // What it said (once Finish is done): why not, or what the file it wrote
+  // came with (empty for a plain save).
   const QString& Problem() const { return problem_; }
   // Lets it go on; its answer.
   int Finish() {
@@ -1302,8 +1309,10 @@ TEST(SafeFile, ASaveWhoseLockWasTakenOverWritesNothingAndALiveSavesTemporaryStay
 // file, and a file put there is asked about, never replaced unasked. The
 // earlier bytes are never under no name: a file moved, or one keeping a
 // second name, holds them again, whether it went just before the write or
-// between the write and its sync; a file removed took them with it. The
-// record of kept copies tells the save once, of the file that holds it.
+// between the write and its sync; a file that lost every name (removed, or
+// moved to another disk, which copies and then removes) leaves them in the
+// safety copy, kept, and the answer says where. The record of kept copies
+// tells the save once, of the file that holds it.
 TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -1314,21 +1323,23 @@ TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
     bool moved;               // moved to another name in the folder, not removed
     const char* putThere;     // what is put in its place; none: the name is left free
     int expected;
+    bool kept;                // the safety copy stays, and the answer says where
   };
   const Case cases[] = {
-      {"the file removed", Step::BeforeWriteInPlace, false, false, nullptr, kWritten},
-      {"another file put in its place", Step::BeforeWriteInPlace, false, false, "another program's", kChanged},
-      {"one of its two names removed", Step::BeforeWriteInPlace, true, false, nullptr, kWritten},
-      {"moved just before the write", Step::BeforeWriteInPlace, false, true, nullptr, kWritten},
-      {"moved between the write and its sync", Step::SyncInPlace, false, true, nullptr, kWritten},
-      {"moved, and another file put in its place", Step::SyncInPlace, false, true, "another program's", kChanged},
+      {"the file removed", Step::BeforeWriteInPlace, false, false, nullptr, kWritten, true},
+      {"another file put in its place", Step::BeforeWriteInPlace, false, false, "another program's", kChanged, true},
+      {"one of its two names removed", Step::BeforeWriteInPlace, true, false, nullptr, kWritten, false},
+      {"moved just before the write", Step::BeforeWriteInPlace, false, true, nullptr, kWritten, false},
+      {"moved between the write and its sync", Step::SyncInPlace, false, true, nullptr, kWritten, false},
+      {"moved, and another file put in its place", Step::SyncInPlace, false, true, "another program's", kChanged,
+       false},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const QString name = QStringLiteral("case%1.ZPK").arg(++n);
     const QByteArray ours = "ours " + QByteArray::number(n);
-    const QString path = Make(dir, name, "earlier");
+    const QString path = Make(dir, name, "first");
     const QString second = dir.filePath(QStringLiteral("case%1, second name.ZPK").arg(n));
     if (c.secondName) {
       ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
@@ -1337,6 +1348,7 @@ TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
     Agreed(path);
     SaveKilledAt(path, "never written", Step::BeforeWriteInPlace, true);
     ASSERT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+    ASSERT_TRUE(WriteFileAt(path, "earlier").ok());
     Seams seams;
     seams.InPlace(!c.secondName);
     {
@@ -1352,13 +1364,25 @@ TEST(SafeFile, ASaveInPlaceWhoseFileWentMeanwhileIsWrittenOnlyUnderItsName) {
       }
       if (c.putThere) Make(dir, name, c.putThere);
       EXPECT_EQ(saving.Finish(), c.expected);
+      const QStringList copies = SideFiles(dir);
+      if (c.kept) {
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(Contents(dir.filePath(copies[0])), QByteArray("earlier"));
+        EXPECT_EQ(saving.Problem(), QStringLiteral("The File Was Moved Or Removed While It Was Written: The Whole "
+                                                   "Earlier File Is Kept In The Folder ") +
+                                        dir.path() + QStringLiteral(" As The Hidden File \"") + copies[0] +
+                                        QStringLiteral("\", Which The Next Open Of The File Names And Offers"));
+        ASSERT_TRUE(QFile::remove(dir.filePath(copies[0])));
+      } else {
+        EXPECT_TRUE(copies.isEmpty()) << copies.join(u' ').toStdString();
+        EXPECT_TRUE(saving.Problem().isEmpty()) << saving.Problem().toStdString();
+      }
     }
     EXPECT_EQ(Contents(path), c.putThere ? QByteArray(c.putThere) : ours);
     if (c.secondName || c.moved) {
       EXPECT_EQ(Contents(second), QByteArray("earlier"));
     }
     EXPECT_EQ(Facts(dir.path(), "whole").count(Digest(ours)), c.expected == kWritten ? 1 : 0);
-    EXPECT_TRUE(SideFiles(dir).isEmpty()) << SideFiles(dir).join(u' ').toStdString();
   }
 
   // Moved between the write and its sync, and the earlier bytes not put
@@ -3455,9 +3479,25 @@ TEST(SafeFile, ASaveFollowsNoLinkPutAtTheCasesNameSinceItWasOpened) {
                   0);
         ::close(held);
         EXPECT_EQ(saving.Finish(), kFailed);
+        // Written in place, the file lost its name after the write: the
+        // earlier case stays in the safety copy, and the answer says where.
+        const QStringList copies = SideFiles(office).filter(QStringLiteral(".paxwold-copy-"));
+        const bool written = step == Step::BeforeWriteInPlace;
+        ASSERT_EQ(copies.size(), written ? 1 : 0);
         EXPECT_EQ(saving.Problem(), QStringLiteral("Its Name Was Made A Link To ") + target +
                                         QStringLiteral(" Since You Opened, Saved Or Chose It, And A Save Follows No "
-                                                       "Such Link"));
+                                                       "Such Link") +
+                                        (written ? QStringLiteral(". The File Was Moved Or Removed While It Was "
+                                                                  "Written: The Whole Earlier File Is Kept In The "
+                                                                  "Folder ") +
+                                                       office + QStringLiteral(" As The Hidden File \"") + copies[0] +
+                                                       QStringLiteral("\", Which The Next Open Of The File Names And "
+                                                                      "Offers")
+                                                 : QString()));
+        if (written) {
+          EXPECT_EQ(Contents(office + QLatin1Char('/') + copies[0]), QByteArray("version 1"));
+          ASSERT_TRUE(QFile::remove(office + QLatin1Char('/') + copies[0]));
+        }
         EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
         if (toPrivate) {
           EXPECT_EQ(Contents(target), mine);
@@ -3502,4 +3542,278 @@ TEST(SafeFile, ASaveFollowsNoLinkPutAtTheCasesNameSinceItWasOpened) {
   EXPECT_EQ(Contents(path), QByteArray("saved through Bob's link"));
   EXPECT_EQ(Info(path).st_uid, kAnn.uid);
   EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// A save makes or writes a file only in the folder its case lives in, never
+// through a link at a name it never read a file through, whatever the link
+// leads to and whenever it was put there: the link is named, nothing is
+// made where it leads, and the link stays. The user agreeing to replace the
+// name as shown follows no link either.
+TEST(SafeFile, NoFileIsMadeOrWrittenThroughALinkAtANameNeverOpened) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("office")));
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("public")));
+  const QString office = dir.filePath(QStringLiteral("office"));
+  const QString outsideFile = Make(dir, QStringLiteral("public/theirs.ZPK"), "someone else's");
+  const QString made = QStringLiteral(" Since You Opened, Saved Or Chose It, And A Save Follows No Such Link");
+  struct Case {
+    const char* what;
+    const char* leadsTo;  // under the public folder
+    bool agreed;          // the user agreed to replace the name as shown
+    Step putAt;           // when the link is put; LockBusy: before the save
+    bool toldMadeSince;   // named as made since the save chose the name
+    IfChangedOnDisk ifChanged;
+  };
+  constexpr IfChangedOnDisk kRefuse = IfChangedOnDisk::Refuse, kReplace = IfChangedOnDisk::Replace;
+  const Case cases[] = {
+      {"a link to no file", "free.ZPK", false, Step::LockBusy, false, kRefuse},
+      {"a link to another's file", "theirs.ZPK", false, Step::LockBusy, false, kRefuse},
+      {"a link to another's file, agreed to", "theirs.ZPK", true, Step::LockBusy, false, kRefuse},
+      {"a link put once the lock is held", "free.ZPK", false, Step::LockHeld, true, kRefuse},
+      {"a link put as the new file goes to the disk", "free.ZPK", false, Step::SyncNewFile, true, kRefuse},
+      {"a link put as the new file goes to the disk, saved over whatever is there", "free.ZPK", false,
+       Step::SyncNewFile, true, kReplace},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool declaration : {false, true}) {
+      const QString path = office + QStringLiteral("/new%1.%2").arg(++n).arg(declaration ? "FIN" : "ZPK");
+      const QString target = dir.filePath(QStringLiteral("public/")) + QString::fromLatin1(c.leadsTo);
+      const QByteArray link = QFile::encodeName(path);
+      auto putLink = [&] { EXPECT_EQ(::symlink(QFile::encodeName(target).constData(), link.constData()), 0); };
+      Seams seams;
+      if (c.putAt == Step::LockBusy) {
+        putLink();
+        if (c.agreed) Agreed(path);
+      } else {
+        seams.Hook([&](Step s) {
+          if (s == c.putAt) putLink();
+          return 0;
+        });
+      }
+      const FileWriteResult r = WriteFileAt(path, "the user's case", c.ifChanged);
+      seams.Hook(nullptr);
+      EXPECT_EQ(r.status, FileWriteStatus::Failed);
+      EXPECT_EQ(r.problem, c.toldMadeSince ? QStringLiteral("Its Name Was Made A Link To ") + target + made
+                                           : QStringLiteral("Its Name Is A Link To ") + target +
+                                                 QStringLiteral(", And A Save Writes Nothing Through A Link"));
+      EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+      EXPECT_EQ(Contents(outsideFile), QByteArray("someone else's"));
+      EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("public/free.ZPK"))));
+      EXPECT_TRUE(SideFiles(office).isEmpty()) << SideFiles(office).join(u' ').toStdString();
+    }
+  }
+
+  // A case opened, its name made a link since, before the save looks.
+  const QString opened = Make(dir, QStringLiteral("office/opened.ZPK"), "opened");
+  QByteArray read;
+  ASSERT_EQ(ReadRegularFileAt(opened, 1000, read), DiskFileRead::Ok);
+  ASSERT_TRUE(QFile::remove(opened));
+  const QString free = dir.filePath(QStringLiteral("public/free.ZPK"));
+  ASSERT_TRUE(QFile::link(free, opened));
+  EXPECT_EQ(WriteFileAt(opened, "the user's case").problem, QStringLiteral("Its Name Was Made A Link To ") + free + made);
+  EXPECT_FALSE(QFileInfo::exists(free));
+
+  // In an office folder: Ann puts a link to no file at a name not yet used,
+  // into a folder every user may write; Bob saves a new case under it.
+  if (::geteuid() != 0) return;
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString shared = OfficeCase(dir, QStringLiteral("shared"), true);
+  const QString open = dir.filePath(QStringLiteral("open"));
+  ASSERT_TRUE(QDir().mkdir(open));
+  ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 01777), 0);
+  const QString name = QFileInfo(shared).path() + QStringLiteral("/Jones.ZPK");
+  const QString there = open + QStringLiteral("/Jones.ZPK");
+  ASSERT_EQ(RunAs(kAnn.uid, kAnn.own, {kAnn.own, kOffice}, [&] {
+              return ::symlink(QFile::encodeName(there).constData(), QFile::encodeName(name).constData()) == 0 ? 0 : 1;
+            }),
+            0);
+  EXPECT_EQ(AnsweredAs(kBob.uid, kBob.own, {kBob.own, kOffice},
+                       [&] {
+                         ::umask(002);
+                         return WriteFileAt(name, "Bob's new case").problem.toUtf8();
+                       }),
+            QStringLiteral("Its Name Is A Link To ") + there + QStringLiteral(", And A Save Writes Nothing Through A Link"));
+  EXPECT_FALSE(QFileInfo::exists(there));
+  EXPECT_TRUE(QFileInfo(name).isSymLink());
+}
+
+// The folder a case was opened from, or first saved in, is held while the
+// program has the case: a path to it that is a link re-pointed meanwhile
+// leads the save nowhere else, and a held folder moved or removed is said,
+// nothing written anywhere.
+TEST(SafeFile, ASaveWritesIntoTheFolderItsCaseWasOpenedFromOrFirstSavedIn) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString office = dir.filePath(QStringLiteral("office"));
+  auto pointOffice = [&](const char* to) {
+    const QByteArray fresh = QFile::encodeName(dir.filePath(QStringLiteral("office.new")));
+    ASSERT_EQ(::symlink(to, fresh.constData()), 0);
+    ASSERT_EQ(::rename(fresh.constData(), QFile::encodeName(office).constData()), 0);
+  };
+  struct Case {
+    const char* what;
+    bool opened;        // opened from the folder; else first saved in it
+    bool otherHasFile;  // the folder the link leads to next holds a file of the name
+    const char* then;   // "repoint", "move", "remove"; "chosen": re-pointed, then chosen in a save dialog
+  };
+  const Case cases[] = {
+      {"opened, the link re-pointed to a folder with a file of its name", true, true, "repoint"},
+      {"opened, the link re-pointed to a folder without", true, false, "repoint"},
+      {"first saved, the link re-pointed", false, false, "repoint"},
+      {"opened, the link re-pointed, the name chosen again", true, false, "chosen"},
+      {"opened, the link re-pointed, the name chosen again over a file there", true, true, "chosen"},
+      {"opened, its folder moved", true, false, "move"},
+      {"first saved, its folder removed", false, false, "remove"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++n;
+    const QString a = dir.filePath(QStringLiteral("a%1").arg(n)), b = dir.filePath(QStringLiteral("b%1").arg(n));
+    ASSERT_TRUE(QDir().mkdir(a) && QDir().mkdir(b));
+    pointOffice(QFile::encodeName(a).constData());
+    const QString file = QStringLiteral("/Smith%1.ZPK").arg(n);
+    const QString path = office + file;
+    if (c.opened) {
+      Make(dir, QStringLiteral("a%1").arg(n) + file, "opened");
+      QByteArray read;
+      ASSERT_EQ(ReadRegularFileAt(path, 1000, read), DiskFileRead::Ok);
+    } else {
+      ASSERT_TRUE(WriteFileAt(path, "first saved").ok());
+    }
+    if (c.otherHasFile) Make(dir, QStringLiteral("b%1").arg(n) + file, "the other folder's");
+    pointOffice(QFile::encodeName(b).constData());
+    const QString c2 = dir.filePath(QStringLiteral("c%1").arg(n));
+    if (QByteArray(c.then) == "move") {
+      ASSERT_EQ(::rename(QFile::encodeName(a).constData(), QFile::encodeName(c2).constData()), 0);
+    } else if (QByteArray(c.then) == "remove") {
+      ASSERT_TRUE(QDir(a).removeRecursively());
+    } else if (QByteArray(c.then) == "chosen") {
+      NameChosen(path);
+    }
+    const FileWriteResult r = WriteFileAt(path, "saved");
+    if (QByteArray(c.then) == "chosen") {
+      // Into the folder the path leads to now; a file there is one never shown.
+      EXPECT_EQ(r.status, c.otherHasFile ? FileWriteStatus::ChangedOnDisk : FileWriteStatus::Written);
+      EXPECT_EQ(Contents(b + file), c.otherHasFile ? QByteArray("the other folder's") : QByteArray("saved"));
+      EXPECT_EQ(Contents(a + file), QByteArray("opened"));
+      continue;
+    }
+    EXPECT_EQ(Contents(b + file),
+              c.otherHasFile ? QByteArray("the other folder's") : QByteArray());
+    EXPECT_TRUE(SideFiles(b).isEmpty());
+    if (QByteArray(c.then) == "repoint") {
+      EXPECT_TRUE(r.ok()) << r.problem.toStdString();
+      EXPECT_EQ(Contents(a + file), QByteArray("saved"));
+      EXPECT_TRUE(SideFiles(a).isEmpty());
+      // And again, as the program saves the case it holds.
+      EXPECT_TRUE(WriteFileAt(path, "saved again").ok());
+      EXPECT_EQ(Contents(a + file), QByteArray("saved again"));
+    } else if (QByteArray(c.then) == "move") {
+      EXPECT_EQ(r.status, FileWriteStatus::Failed);
+      EXPECT_EQ(r.problem, QStringLiteral("The Folder ") + a + QStringLiteral(" Was Moved Or Renamed To ") + c2 +
+                               QStringLiteral(" Since You Opened, Saved Or Chose The File"));
+      EXPECT_EQ(Contents(c2 + file), QByteArray("opened"));
+      EXPECT_TRUE(SideFiles(c2).isEmpty());
+    } else {
+      EXPECT_EQ(r.status, FileWriteStatus::Failed);
+      EXPECT_EQ(r.problem, QStringLiteral("The Folder ") + a + QStringLiteral(" Was Removed Since You Opened, Saved Or "
+                                                                             "Chose The File"));
+      EXPECT_FALSE(QFileInfo::exists(a));
+    }
+  }
+}
+
+// The owner moves the file to another disk while a colleague's save runs: a
+// move across disks copies the file, then removes it. At whatever step of the
+// save that comes, the save is written under the name, now free, and the
+// earlier case is under a name: on the other disk, or, where the copy there
+// may hold the new bytes (the file moved after the write), in the safety
+// copy, kept, which the answer names. A file moved within its folder meanwhile
+// is no other copy saving: never Busy.
+TEST(SafeFile, AFileMovedToAnotherDiskDuringASaveLeavesNoEarlierCaseUnderNoName) {
+  QTemporaryDir dir, disk;
+  ASSERT_TRUE(dir.isValid() && disk.isValid());
+  // A second filesystem where the superuser can mount one; otherwise a folder
+  // of the same disk, the same copy and removal.
+  const bool mounted = ::geteuid() == 0 && std::system(("mount -t tmpfs -o size=8m none '" +
+                                                         disk.path().toStdString() + "' 2>/dev/null")
+                                                            .c_str()) == 0;
+  struct Unmount {
+    bool on;
+    QString at;
+    ~Unmount() {
+      if (on) (void)!std::system(("umount '" + at.toStdString() + "'").c_str());
+    }
+  } unmount{mounted, disk.path()};
+  SCOPED_TRACE(mounted ? "to a second filesystem" : "to another folder, copied and removed as across disks");
+  struct Case {
+    const char* what;
+    bool inPlace;
+    Step at;
+    bool withinFolder;     // moved to another name in the folder instead
+    bool movedHoldsOurs;   // the copy elsewhere holds the save's bytes
+    bool kept;             // the safety copy stays, and the answer names it
+  };
+  const Case cases[] = {
+      {"the lock held", false, Step::LockHeld, false, false, false},
+      {"the new file going to the disk", false, Step::SyncNewFile, false, false, false},
+      {"the new file going to the disk, moved within the folder", false, Step::SyncNewFile, true, false, false},
+      {"in place, the lock held", true, Step::LockHeld, false, false, false},
+      {"in place, the copy going to the disk", true, Step::SyncCopy, false, false, false},
+      {"in place, the copy going to the disk, moved within the folder", true, Step::SyncCopy, true, false, false},
+      {"in place, the write next", true, Step::BeforeWriteInPlace, false, false, true},
+      {"in place, between the write and its sync", true, Step::SyncInPlace, false, true, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString name = QStringLiteral("moved%1.ZPK").arg(++n);
+    const QString path = Make(dir, name, "the owner's earlier case");
+    const QString away = c.withinFolder ? dir.filePath(QStringLiteral("moved%1, renamed.ZPK").arg(n))
+                                        : disk.filePath(name);
+    Agreed(path);
+    Seams seams;
+    seams.InPlace(c.inPlace);
+    seams.Hook([&](Step s) {
+      if (s != c.at || QFileInfo::exists(away)) return 0;
+      if (c.withinFolder) {
+        EXPECT_EQ(::rename(QFile::encodeName(path).constData(), QFile::encodeName(away).constData()), 0);
+      } else {
+        // As `mv` across disks: a copy with its mode, then the removal.
+        QFile to(away);
+        EXPECT_TRUE(to.open(QIODevice::WriteOnly));
+        to.write(Contents(path));
+        to.close();
+        EXPECT_EQ(::chmod(QFile::encodeName(away).constData(), Info(path).st_mode & 07777), 0);
+        EXPECT_TRUE(QFile::remove(path));
+      }
+      return 0;
+    });
+    const FileWriteResult r = WriteFileAt(path, "the colleague's save");
+    seams.Hook(nullptr);
+    EXPECT_TRUE(r.ok()) << r.problem.toStdString();
+    EXPECT_EQ(Contents(path), QByteArray("the colleague's save"));
+    EXPECT_EQ(Contents(away), c.movedHoldsOurs ? QByteArray("the colleague's save") : QByteArray("the owner's earlier case"));
+    const QStringList copies = SideFiles(dir).filter(QStringLiteral(".paxwold-copy-"));
+    if (c.kept) {
+      ASSERT_EQ(copies.size(), 1);
+      EXPECT_EQ(Contents(dir.filePath(copies[0])), QByteArray("the owner's earlier case"));
+      EXPECT_EQ(r.notice, QStringLiteral("The File Was Moved Or Removed While It Was Written: The Whole Earlier File "
+                                         "Is Kept In The Folder ") +
+                              dir.path() + QStringLiteral(" As The Hidden File \"") + copies[0] +
+                              QStringLiteral("\", Which The Next Open Of The File Names And Offers"));
+      // The next open names it where the user sees it.
+      EXPECT_FALSE(UnfinishedSaveNotice(path).isEmpty());
+      EXPECT_EQ(Contents(dir.filePath(QStringLiteral("moved%1 (Kept From A Stopped Save).ZPK").arg(n))),
+                QByteArray("the owner's earlier case"));
+    } else {
+      EXPECT_TRUE(copies.isEmpty()) << copies.join(u' ').toStdString();
+      EXPECT_TRUE(r.notice.isEmpty()) << r.notice.toStdString();
+    }
+    EXPECT_TRUE(SideFiles(dir).filter(QStringLiteral(".paxwold-save-")).isEmpty());
+  }
 }

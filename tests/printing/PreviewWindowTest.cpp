@@ -378,11 +378,12 @@ TEST_F(PreviewWindowTest, PdfFilesGetTheModeOfANewFileOrKeepTheReplacedOnes) {
   ::umask(before);
 }
 
-// A PDF is saved as safely as a case: through a link the linked file is
-// replaced and the link stays; a replaced PDF keeps its owner, group and
-// permissions (saved over by the superuser, a user's PDF stays theirs);
-// nothing is left beside it. Printed to a file, the same.
-TEST_F(PreviewWindowTest, APdfIsReplacedThroughItsLinkAndKeepsItsOwner) {
+// A PDF is saved as safely as a case: no link at a name chosen for it is
+// followed, whatever it leads to; the user is told, the linked file and the
+// link stay as they were, and nothing is left beside them. Printed to a
+// file, the same. A replaced PDF keeps its owner, group and permissions
+// (saved over by the superuser, a user's PDF stays theirs).
+TEST_F(PreviewWindowTest, APdfIsWrittenThroughNoLinkAndAReplacedOneKeepsItsOwner) {
   const bool root = ::geteuid() == 0;
   const uid_t owner = root ? 65534 : ::geteuid();
   const gid_t group = root ? 65534 : ::getegid();
@@ -396,9 +397,22 @@ TEST_F(PreviewWindowTest, APdfIsReplacedThroughItsLinkAndKeepsItsOwner) {
     ASSERT_EQ(::chown(QFile::encodeName(target).constData(), owner, group), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
   };
-  auto check = [&] {
+  auto check = [&](bool throughLink) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(PdfPages(target), 2);
+    if (throughLink) {
+      // Said last, after the question whether to replace the name chosen.
+      ASSERT_FALSE(messages.empty());
+      EXPECT_NE(messages.back().text.indexOf(QStringLiteral(": Its Name Is A Link To ") + QDir::toNativeSeparators(target) +
+                                         QStringLiteral(", And A Save Writes Nothing Through A Link")),
+                -1)
+          << messages.back().text.toStdString();
+      messages.clear();
+      QFile kept(target);
+      EXPECT_TRUE(kept.open(QIODevice::ReadOnly));
+      EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    } else {
+      EXPECT_EQ(PdfPages(target), 2);
+    }
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_EQ(st.st_uid, owner);
@@ -412,15 +426,21 @@ TEST_F(PreviewWindowTest, APdfIsReplacedThroughItsLinkAndKeepsItsOwner) {
   ASSERT_TRUE(QFile::link(target, link));
   PreviewDocument(QStringLiteral("FD"), drawTwoPages);
   FormVS& f = Forms::Get<FormVS>();
+  messages.clear();
   dialogAnswer = link;
   answers = {true};
   f.SaveAsPDFile_Click();
-  check();
+  check(true);
 
-  makeTarget();
   PrintToFile(QStringLiteral("link.pdf"));
   Forms::Get<FormVS>().PrintDocument_Click();
-  check();
+  check(true);
+
+  // The file itself, chosen by its own name, is replaced and keeps its owner.
+  dialogAnswer = target;
+  answers = {true};
+  f.SaveAsPDFile_Click();
+  check(false);
 }
 
 // While the notice of the PDF being written shows, the preview's commands
