@@ -35,6 +35,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -1557,13 +1558,17 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
       cb->setEditText(cap);
       // Every road into the list's own box passes one rule (ListTakesText).
       cb->lineEdit()->setValidator(new ListEntryRule(cb, c));
-      // What the user leaves typed in the list that names one of its items
-      // (in any letter case, or the start of that item alone) is that item,
-      // chosen as a choice from the list is (its Click runs); any other text
-      // stays as typed, for its reader to name.
-      QObject::connect(cb->lineEdit(), &QLineEdit::editingFinished, cb, [cb, c] {
-        QLineEdit* edit = cb->lineEdit();
-        if (!edit->isModified()) return;  // no edit of the user since the last choice
+      // What the user leaves typed, pasted or dropped in the list that names
+      // one of its items (in any letter case, or the start of that item
+      // alone) is that item, chosen as a choice from the list is (its Click
+      // runs); any other text stays as it was put, for its reader to name.
+      // `edited`: whether the user put anything in since the list's last
+      // choice (the list's own completion of a typed start is no edit).
+      auto edited = std::make_shared<bool>(false);
+      QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [edited] { *edited = true; });
+      QObject::connect(cb, &QComboBox::activated, cb, [edited] { *edited = false; });
+      QObject::connect(cb->lineEdit(), &QLineEdit::editingFinished, cb, [cb, c, edited] {
+        if (!std::exchange(*edited, false)) return;
         const QString typed = cb->currentText();
         if (!typed.isEmpty() && cb->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
           int named = -1;
@@ -1579,9 +1584,7 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
           if (named < 0) return;
           cb->setEditText(cb->itemText(named));
         }
-        if (typed.isEmpty()) return;
-        edit->setModified(false);
-        c->RunClick();
+        if (!typed.isEmpty()) c->RunClick();
       });
       QObject::connect(cb, &QComboBox::activated, cb, [c](int) { c->RunClick(); });
       QObject::connect(cb, &QComboBox::editTextChanged, cb, [c](const QString&) { c->RunChange(); });

@@ -822,8 +822,11 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
         if (StrayFigureKey(w, ctl, ke, true)) return true;
         // Any other character that starts none of a list's items goes in
         // nowhere, as a drop-down list passes over a letter none of its
-        // items begins with.
-        if (text[0].isPrint() && !ListTakesTyped(w, text)) return true;
+        // items begins with. A key with Ctrl is a command to the box
+        // (Ctrl+V pastes, Ctrl+A selects), never a letter typed: the paste
+        // passes the list's rule as any edit does.
+        const bool command = ke->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+        if (text[0].isPrint() && !command && !ListTakesTyped(w, text)) return true;
       }
       // Enter presses the command button that has the focus, as Space does.
       if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && ctl->kind() == CtlKind::Button) {
