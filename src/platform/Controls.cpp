@@ -665,21 +665,27 @@ class EntryRule : public QValidator {
 class ListEntryRule : public QValidator {
  public:
   ListEntryRule(QComboBox* list, Control* control)
-      : QValidator(list->lineEdit()), list_(list), box_(list->lineEdit()), control_(control), before_(box_->text()) {
-    connect(box_, &QLineEdit::textChanged, this, [this] { before_ = box_->text(); });
+      : QValidator(list->lineEdit()), list_(list), box_(list->lineEdit()), control_(control) {
+    // The box as the next edit finds it: its text, caret and selection.
+    const auto note = [this] {
+      before_ = box_->text();
+      caret_ = box_->cursorPosition();
+      selStart_ = box_->hasSelectedText() ? box_->selectionStart() : -1;
+      selLength_ = box_->hasSelectedText() ? box_->selectedText().size() : 0;
+    };
+    note();
+    connect(box_, &QLineEdit::textChanged, this, note);
+    connect(box_, &QLineEdit::cursorPositionChanged, this, note);
+    connect(box_, &QLineEdit::selectionChanged, this, note);
   }
   State validate(QString& input, int&) const override {
     // Text the program puts in (which leaves the box unmodified) is taken whole.
     if (!box_->isModified() || ListTakesText(list_, input)) return Acceptable;
-    // What the edit put in: the text between what it kept of the start and
-    // of the end of the text before it.
-    qsizetype head = 0;
-    const qsizetype most = std::min(input.size(), before_.size());
-    while (head < most && input[head] == before_[head]) ++head;
-    qsizetype tail = 0;
-    while (tail < most - head && input[input.size() - 1 - tail] == before_[before_.size() - 1 - tail]) ++tail;
-    const QString inserted = input.mid(head, input.size() - head - tail);
-    if (inserted.isEmpty()) return Acceptable;
+    // What the edit put in: over the selection, else at the caret.
+    const qsizetype at = selStart_ >= 0 ? selStart_ : caret_;
+    const qsizetype length = input.size() - (before_.size() - selLength_);
+    if (length <= 0) return Acceptable;  // it only took text away
+    const QString inserted = at + length <= input.size() ? input.mid(at, length) : input;
     if (!telling_) {
       telling_ = true;
       QTimer::singleShot(0, box_, [this, inserted] {
@@ -695,6 +701,7 @@ class ListEntryRule : public QValidator {
   QLineEdit* box_;
   Control* control_;
   QString before_;
+  qsizetype caret_ = 0, selStart_ = -1, selLength_ = 0;
   mutable bool telling_ = false;  // a refusal waits to be told: one edit, one message
 };
 
