@@ -811,6 +811,12 @@ TEST_F(NumberBoxEntryTest, AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsT
                    ASSERT_EQ(c.Text(), QStringLiteral("$ 1,862.12"));
                    edit->clearFocus();
                    QCoreApplication::processEvents();
+                   if (CountedOnceLeft(c, 1862.12) != 1862.12) {
+                     // A box that counts whole dollars shows them once left:
+                     // no cents are left to place the caret among.
+                     EXPECT_EQ(c.Text(), QStringLiteral("$ 1,862"));
+                     continue;
+                   }
                    const int y = edit->height() / 2;
                    switch (row.before) {
                      case Before::ClickedBetweenDigits:
