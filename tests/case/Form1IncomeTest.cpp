@@ -472,6 +472,9 @@ TEST_F(Form1IncomeTest, ASwitchOfTheStateTaxListKeepsTheFigureEachSettingHeld) {
     const char* box = party == 0 ? "ClaimStateTax" : "PayerStateTax";
     const char* otherBox = party == 0 ? "PayerStateTax" : "ClaimStateTax";
     SCOPED_TRACE(combo);
+    // Each party's own figures, so that one party's never passes for the other's.
+    const char* rate = party == 0 ? rate : "0.04";
+    const char* amount = party == 0 ? amount : "$3,100";
     c(combo).SetText("As Rate");
     c(box).SetText(".00");
     f1->SetStateTaxFigureAside(party, QString());
@@ -508,20 +511,20 @@ TEST_F(Form1IncomeTest, ASwitchOfTheStateTaxListKeepsTheFigureEachSettingHeld) {
       const char* box;
     };
     const Step steps[] = {
-        {[&] { typeInBox("0.05"); }, "As Rate", "0.05"},
+        {[&] { typeInBox(rate); }, "As Rate", rate},
         // The amount held nothing yet: its empty figure, never the rate.
         {[&] { byKey(Qt::Key_Down); }, "As Amount", "$0"},
-        {[&] { typeInBox("$4,200"); }, "As Amount", "$4,200"},
-        {[&] { byKey(Qt::Key_Up); }, "As Rate", "0.05"},
-        {[&] { byKey(Qt::Key_Down); }, "As Amount", "$4,200"},
+        {[&] { typeInBox(amount); }, "As Amount", amount},
+        {[&] { byKey(Qt::Key_Up); }, "As Rate", rate},
+        {[&] { byKey(Qt::Key_Down); }, "As Amount", amount},
         // The setting in force chosen again keeps the figure.
         {[&] { party == 0 ? f1->ClaimStateTaxCombo_Click() : f1->PayerStateTaxCombo_Click(); }, "As Amount",
-         "$4,200"},
-        {[&] { typedInList("as r"); }, "As Rate", "0.05"},
-        {[&] { pastedInList("As Amount"); }, "As Amount", "$4,200"},
-        {[&] { pastedInList("as rate"); }, "As Rate", "0.05"},
+         amount},
+        {[&] { typedInList("as r"); }, "As Rate", rate},
+        {[&] { pastedInList("As Amount"); }, "As Amount", amount},
+        {[&] { pastedInList("as rate"); }, "As Rate", rate},
         // A figure pasted on the list goes in nowhere: named, nothing switched.
-        {[&] { pastedInList("1500"); }, "As Rate", "0.05"},
+        {[&] { pastedInList("1500"); }, "As Rate", rate},
     };
     int step = 0;
     for (const Step& st : steps) {
@@ -544,11 +547,11 @@ TEST_F(Form1IncomeTest, ASwitchOfTheStateTaxListKeepsTheFigureEachSettingHeld) {
     // A command that puts the case back puts back the figure aside too.
     const CaseState before = CaseState::Capture();
     byKey(Qt::Key_Down);
-    EXPECT_EQ(c(box).Text(), "$4,200");
+    EXPECT_EQ(c(box).Text(), amount);
     before.Restore();
     EXPECT_EQ(c(combo).Text(), "As Rate");
-    EXPECT_EQ(c(box).Text(), "0.05");
-    EXPECT_EQ(f1->StateTaxFigureAside(party), "$4,200");
+    EXPECT_EQ(c(box).Text(), rate);
+    EXPECT_EQ(f1->StateTaxFigureAside(party), amount);
     EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture()).isEmpty());
   }
 }
