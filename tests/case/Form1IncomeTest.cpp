@@ -473,8 +473,8 @@ TEST_F(Form1IncomeTest, ASwitchOfTheStateTaxListKeepsTheFigureEachSettingHeld) {
     const char* otherBox = party == 0 ? "PayerStateTax" : "ClaimStateTax";
     SCOPED_TRACE(combo);
     // Each party's own figures, so that one party's never passes for the other's.
-    const char* rate = party == 0 ? rate : "0.04";
-    const char* amount = party == 0 ? amount : "$3,100";
+    const char* rate = party == 0 ? "0.05" : "0.04";
+    const char* amount = party == 0 ? "$4,200" : "$3,100";
     c(combo).SetText("As Rate");
     c(box).SetText(".00");
     f1->SetStateTaxFigureAside(party, QString());
