@@ -548,6 +548,9 @@ TEST_F(Form1IncomeTest, ASwitchOfTheStateTaxListKeepsTheFigureEachSettingHeld) {
     const CaseState before = CaseState::Capture();
     byKey(Qt::Key_Down);
     EXPECT_EQ(c(box).Text(), amount);
+    EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture())
+                    .contains(party == 0 ? QStringLiteral("Form1.ClaimStateTaxAside")
+                                         : QStringLiteral("Form1.PayerStateTaxAside")));
     before.Restore();
     EXPECT_EQ(c(combo).Text(), "As Rate");
     EXPECT_EQ(c(box).Text(), rate);
