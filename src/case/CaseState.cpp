@@ -214,6 +214,7 @@ struct FormState {
   int16_t requestDeviation = 0;  // the maintenance window's request setting
   QString maintenanceInForce;    // and the express window's maintenance it found
   int16_t secondFamily[3] = {};  // an income window's second-family counts
+  QString stateTaxAside[2];      // the express window's state tax figures put aside
 };
 
 ControlState CaptureControl(const Control& c) {
@@ -411,6 +412,7 @@ CaseState CaseState::Capture() {
     if (auto* express = qobject_cast<Form1*>(f)) {
       fs.keptCase = express->KeptCaseRecord();
       fs.fileCase = express->FileCaseRecord();
+      for (const int party : {0, 1}) fs.stateTaxAside[party] = express->StateTaxFigureAside(party);
     }
     if (auto* results = qobject_cast<Form5*>(f)) {
       fs.shownRun = results->ShownRun();
@@ -454,7 +456,10 @@ void CaseState::PutBack(bool itsAnswers) const {
       fd->SetKeptEntries(fs.keptEntries);
       fd->SetOpenedName(fs.openedName, fs.openedClaimant);
     }
-    if (auto* express = qobject_cast<Form1*>(f)) express->SetKeptCaseRecord(fs.keptCase, fs.fileCase);
+    if (auto* express = qobject_cast<Form1*>(f)) {
+      express->SetKeptCaseRecord(fs.keptCase, fs.fileCase);
+      for (const int party : {0, 1}) express->SetStateTaxFigureAside(party, fs.stateTaxAside[party]);
+    }
     if (auto* results = qobject_cast<Form5*>(f)) {
       results->SetShownRun(fs.shownRun);
       results->SetNetInForce(true, fs.netInForce[0]);
@@ -590,6 +595,9 @@ QStringList CaseState::Differences(const CaseState& a, const CaseState& b) {
       out << fx.name + QStringLiteral(".NetInForce");
     if (fx.requestDeviation != fy.requestDeviation) out << fx.name + QStringLiteral(".RequestDeviation");
     if (fx.maintenanceInForce != fy.maintenanceInForce) out << fx.name + QStringLiteral(".MaintenanceInForce");
+    for (const int party : {0, 1})
+      if (fx.stateTaxAside[party] != fy.stateTaxAside[party])
+        out << fx.name + (party == 0 ? QStringLiteral(".ClaimStateTaxAside") : QStringLiteral(".PayerStateTaxAside"));
     if (!std::equal(std::begin(fx.secondFamily), std::end(fx.secondFamily), std::begin(fy.secondFamily)))
       out << fx.name + QStringLiteral(".SecondFamilyCounts");
     const size_t n = std::min(fx.controls.size(), fy.controls.size());

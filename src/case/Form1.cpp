@@ -1,6 +1,7 @@
 #include "case/Form1.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "case/SwitchGlobals.h"
@@ -422,16 +423,27 @@ Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("Case Data Express
     C(QLatin1String(combo)).AddItem(QStringLiteral("As Amount"));
   }
   // A party's state tax box holds a rate (0.0475, digits past any cents) or
-  // a yearly amount, as the list beside it says, whoever set the list.
-  for (const char* party : {"Claim", "Payer"}) {
-    Control& list = C(QLatin1String(party) + QStringLiteral("StateTaxCombo"));
-    Control& box = C(QLatin1String(party) + QStringLiteral("StateTax"));
-    const auto follow = [&list, &box] {
-      SetNumberKindInForce(box, StateTaxBoxHolds(list.Text()).value_or(NumberKind::Amount));
+  // a yearly amount, as the list beside it says, whoever set the list. The
+  // figure the box shows is in the setting the list named when the figure
+  // was put in: a case going in (its handlers held back) sets the list and
+  // the box together, and a figure put in the box is in the list's setting.
+  for (const int party : {0, 1}) {
+    const QLatin1String who(party == 0 ? "Claim" : "Payer");
+    Control& list = C(who + QStringLiteral("StateTaxCombo"));
+    Control& box = C(who + QStringLiteral("StateTax"));
+    const auto follow = [this, party, &list, &box] {
+      const std::optional<NumberKind> setting = StateTaxBoxHolds(list.Text());
+      SetNumberKindInForce(box, setting.value_or(NumberKind::Amount));
+      if (setting && HandlersSuspended()) stateTaxShownAs_[party] = *setting;
     };
     follow();
     if (auto* combo = qobject_cast<QComboBox*>(list.widget()))
       QObject::connect(combo, &QComboBox::currentTextChanged, this, follow);
+    if (auto* edit = qobject_cast<QLineEdit*>(box.widget()))
+      QObject::connect(edit, &QLineEdit::textChanged, this, [this, party, &list] {
+        if (const std::optional<NumberKind> setting = StateTaxBoxHolds(list.Text()))
+          stateTaxShownAs_[party] = *setting;
+      });
   }
   // Every item of a switch group shows a check mark when it is the group's choice.
   for (const char* item : {"Arvey", "DualWS", "SumDays", "SumDaysColorado", "SquaredDays", "WholeMethod",

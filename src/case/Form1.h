@@ -186,6 +186,13 @@ class Form1 : public Form, public KeptCase {
   // State tax: a choice from the combo's list says whether the box holds a rate or an amount.
   void ClaimStateTaxCombo_Click();
   void PayerStateTaxCombo_Click();
+  // Each setting of a party's state tax list keeps its own figure: a
+  // switch of the list puts the figure the box showed aside and shows the
+  // one the new setting held (".00" for a rate, "$0" for an amount, before
+  // it held any). Party 0 is the claimant, 1 the other party. The figure
+  // put aside is the case's (CaseState keeps it).
+  const QString& StateTaxFigureAside(int party) const { return stateTaxAside_[party & 1]; }
+  void SetStateTaxFigureAside(int party, const QString& figure) { stateTaxAside_[party & 1] = figure; }
   void FParentOption_Click();
   void ChildSupportButton_Click();
   void AlimonyButton_Click();
@@ -201,6 +208,11 @@ class Form1 : public Form, public KeptCase {
   std::vector<CaseFileValue> fileCase_;  // the record as its file holds it
   mutable std::shared_ptr<RecordControls> recordControls_;
   int figuresWorkedOut_ = 0;  // the WorkedOutFigures under way, one in another
+  // The setting each party's state tax box shows its figure in, and the
+  // figure of the other setting, put aside by the last switch.
+  NumberKind stateTaxShownAs_[2] = {NumberKind::Rate, NumberKind::Rate};
+  QString stateTaxAside_[2];
+  void StateTaxSwitched(int party);
   friend class WorkedOutFigures;
   void BindHandlers();
   void KeepQuotesOut();

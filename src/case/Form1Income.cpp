@@ -1,6 +1,8 @@
 // The express window's income commands: opening each party's income window
 // prepared for the party's filing status, the state-tax entries, and
 // Clear All Data.
+#include <utility>
+
 #include "calculators/Form16.h"
 #include "case/CaseState.h"
 #include "case/Form1.h"
@@ -101,14 +103,26 @@ void Form1::EnterPayerIncome_Click() {
 // State tax: the combo tells whether the box holds a decimal rate or a
 // yearly amount; a choice from its list discards what the box held.
 
-void Form1::ClaimStateTaxCombo_Click() {
-  C("ClaimStateTax").SetText(C("ClaimStateTaxCombo").Text() == QLatin1String("As Rate") ? QStringLiteral(".00")
-                                                                                          : QStringLiteral("$0"));
-}
+void Form1::ClaimStateTaxCombo_Click() { StateTaxSwitched(0); }
 
-void Form1::PayerStateTaxCombo_Click() {
-  C("PayerStateTax").SetText(C("PayerStateTaxCombo").Text() == QLatin1String("As Rate") ? QStringLiteral(".00")
-                                                                                          : QStringLiteral("$0"));
+void Form1::PayerStateTaxCombo_Click() { StateTaxSwitched(1); }
+
+// A switch of the list, by any road (chosen from it, or typed or pasted in
+// whole), keeps the figure the box held for the setting it leaves and shows
+// the one the setting it comes to held: a rate switched away and back is
+// the rate again, never $0 (once, a typed 0.05 came back as ".00"). A
+// setting that held no figure yet shows its empty figure, ".00" for a rate
+// and "$0" for an amount, so a rate is never read as a yearly amount. The
+// same setting chosen again changes nothing.
+void Form1::StateTaxSwitched(int party) {
+  const QLatin1String who(party == 0 ? "Claim" : "Payer");
+  const std::optional<NumberKind> setting = StateTaxBoxHolds(C(who + QStringLiteral("StateTaxCombo")).Text());
+  if (!setting || *setting == stateTaxShownAs_[party]) return;
+  Control& box = C(who + QStringLiteral("StateTax"));
+  const QString shown = box.Text();
+  const QString aside = std::exchange(stateTaxAside_[party], shown);
+  stateTaxShownAs_[party] = *setting;
+  box.SetText(!aside.isEmpty() ? aside : *setting == NumberKind::Rate ? QStringLiteral(".00") : QStringLiteral("$0"));
 }
 
 // ---------------------------------------------------------------------------

@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString kAmountPattern = QStringLiteral("$ ###,###.#0");
 const QString kHandOverPattern = QStringLiteral("$###,##0.00");
 
 constexpr OleColor kRed = 0x0000FF;
@@ -448,7 +447,7 @@ void BusinessWindow::AddBusinessVars(int16_t index) {
     Control& c = C(QString::fromLatin1(box.name), index);
     SettleTypedAmount(c);
     if (!NumberBoxBlank(c)) {
-      c.SetText(Format(column.*box.item, kAmountPattern));
+      c.SetText(AmountBoxText(column.*box.item));
     } else {
       c.SetText(QString());
       column.*box.item = 0;
@@ -456,10 +455,10 @@ void BusinessWindow::AddBusinessVars(int16_t index) {
   }
   TotalBusinessColumn(*links_.party);
   TotalBusinessColumn(*links_.spouse);
-  C("TotalWages", 0).SetText(Format(links_.party->TotalWages, kAmountPattern));
-  C("TotalWages", 1).SetText(Format(links_.spouse->TotalWages, kAmountPattern));
-  C("TotalPass", 0).SetText(Format(links_.party->TotalPass, kAmountPattern));
-  C("TotalPass", 1).SetText(Format(links_.spouse->TotalPass, kAmountPattern));
+  C("TotalWages", 0).SetText(AmountBoxText(links_.party->TotalWages));
+  C("TotalWages", 1).SetText(AmountBoxText(links_.spouse->TotalWages));
+  C("TotalPass", 0).SetText(AmountBoxText(links_.party->TotalPass));
+  C("TotalPass", 1).SetText(AmountBoxText(links_.spouse->TotalPass));
   PartyIncome.*links_.selfIncome = links_.party->TotalIncome;
   PartyIncome.*links_.spouseSelfIncome = links_.spouse->TotalIncome;
 }
@@ -547,13 +546,13 @@ void BusinessWindow::BusinessTimeAdjust(BusinessPeriod to) {
       // The item's edit begins afresh in the new period; a slip stays as typed.
       Control& c = C(QString::fromLatin1(box.name), index);
       SettleTypedAmount(c);
-      if (ReadNumberBox(c).value) c.SetText(Format(Column(index).*box.item, kAmountPattern));
+      if (ReadNumberBox(c).value) c.SetText(AmountBoxText(Column(index).*box.item));
     }
   }
   for (int16_t index = 0; index <= 1; ++index)
-    C("TotalWages", index).SetText(Format(Column(index).TotalWages, kAmountPattern));
+    C("TotalWages", index).SetText(AmountBoxText(Column(index).TotalWages));
   for (int16_t index = 0; index <= 1; ++index)
-    C("TotalPass", index).SetText(Format(Column(index).TotalPass, kAmountPattern));
+    C("TotalPass", index).SetText(AmountBoxText(Column(index).TotalPass));
 }
 
 // ---------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "shell/NumberBoxes.h"
 
 void PutMaintenanceAmount(Control& box, double amount) {
-  box.SetText(Format(amount, QStringLiteral("$ ###,###.#0")));
+  box.SetText(AmountBoxText(amount));
   if (box.Text() == QLatin1String("$ .00")) box.SetText(QStringLiteral("$"));
 }
 

@@ -97,7 +97,6 @@ double MonthlyOfHourly(double rate) {
 }
 
 const QString kWholeDollars = QStringLiteral("$###,##0");
-const QString kWagePattern = QStringLiteral("$ ###,###.#0");
 
 const CtlSpec kForm11Design[] = {
     {.kind = CtlKind::Option, .name = "DoNotImpute", .left = 240, .top = 120, .width = 4800, .height = 255,
@@ -233,7 +232,7 @@ void ShowImputedLabel(const PartySide& side, bool visible) {
 void SetWage(const PartySide& side, double amount) {
   PartyIncome.*side.earned = amount;
   if (Control* box = IncomeWindowOf(side).Find(QString::fromLatin1(side.wageBox)))
-    box->SetText(Format(amount, kWagePattern));
+    box->SetText(AmountBoxText(amount));
 }
 
 // A monthly wage imputed, in the income window's entry period, which only

@@ -45,10 +45,6 @@ double InPeriod(double item, double factor, IncomePeriod to) {
 
 namespace {
 
-const QString kAmountPattern = QStringLiteral("$ ###,###.#0");    // gross and periodic amounts
-const QString kDeductPattern = QStringLiteral("$ ###,##0");       // the deduction gathering, whole dollars
-const QString kMonthlyGrossPattern = QStringLiteral("$ ###,##0");  // the express window's gross
-
 struct PeriodItem {
   IncomePeriod period;
   const char* menu;
@@ -76,7 +72,7 @@ const PeriodItem& PeriodInfo(IncomePeriod p) {
 // counted until the case was saved and then opened as 3,924.)
 QString DeductionText(double amount) {
   const double cents = CentsAsShown(amount);
-  return Format(amount, RoundWhole(cents) == cents ? kDeductPattern : kAmountPattern);
+  return AmountBoxText(amount, RoundWhole(cents) == cents);
 }
 
 // A control of the express window, when it has one of that name.
@@ -362,7 +358,7 @@ void IncomeWindow::AddIncomeVars() {
     double& item = p.*(it.*r.item);
     SettleTypedAmount(box);
     if (!NumberBoxBlank(box)) {
-      box.SetText(Format(item, kAmountPattern));  // the item wins over the text
+      box.SetText(AmountBoxText(item));  // the item wins over the text
     } else {
       box.SetText(QString());
       item = 0;
@@ -390,7 +386,7 @@ void IncomeWindow::AddIncomeVars() {
   }
   p.*it.gross = *period == IncomePeriod::Yearly ? total : yearly;
   if (Control* gross = ExpressControl(claimant_ ? "ClaimGrossInc" : "PayGrossInc"))
-    gross->SetText(Format(CountedMonthlyGross(*period), kMonthlyGrossPattern));
+    gross->SetText(AmountBoxText(CountedMonthlyGross(*period), true));
 }
 
 // The gross a month that every computation counts once the window keeps its
@@ -632,7 +628,7 @@ void IncomeWindow::IncomeTimeAdjust() {
     Control& box = Box(r.suffix);
     // The item's edit begins afresh in the new period; a slip stays as typed.
     SettleTypedAmount(box);
-    if (ReadNumberBox(box).value) box.SetText(Format(p.*(it.*r.item), kAmountPattern));
+    if (ReadNumberBox(box).value) box.SetText(AmountBoxText(p.*(it.*r.item)));
   }
   ShowTotals();
 }
@@ -650,7 +646,7 @@ void IncomeWindow::ShowTotals() {
     for (const BoxRole& r : kBoxRoles)
       if (r.role == Role::Gross && QByteArray(r.suffix).endsWith('1') == spouse)
         shown += CentsAsShown(PartyIncome.*(it.*r.item));
-    Box(spouse ? "Total1" : "Total").SetText(Format(shown, kAmountPattern));
+    Box(spouse ? "Total1" : "Total").SetText(AmountBoxText(shown));
   }
 }
 

@@ -22,7 +22,6 @@
 
 namespace {
 
-const QString kCents = QStringLiteral("$ ###,###.#0");
 
 // Worksheet boxes are named per column: the f box is column 1, the m box
 // column 2. The express window says which column is the claimant's.
@@ -74,10 +73,10 @@ void putMaintenancePaid(IncomeWindow& w, const QString& line2g) {
     return;
   }
   if (*total >= *newer) {
-    w.Box("PriorMaintPaid").SetText(Format(*total - *newer, kCents));
+    w.Box("PriorMaintPaid").SetText(AmountBoxText(*total - *newer));
   } else {
-    w.Box("PriorMaintPaid").SetText(Format(0.0, kCents));
-    after2018.SetText(Format(*total, kCents));
+    w.Box("PriorMaintPaid").SetText(AmountBoxText(0.0));
+    after2018.SetText(AmountBoxText(*total));
   }
 }
 
@@ -94,7 +93,7 @@ QString currentMaintenanceTransfer(const QString& otherPays, const QString& clai
   if (!claimant || *claimant == 0) return otherPays;
   const std::optional<double> other = ReadTypedNumber(otherPays, NumberKind::SignedAmount, kLargestFigure).value;
   if (!other) return otherPays;
-  return Format(*other - *claimant, kCents);
+  return AmountBoxText(*other - *claimant);
 }
 
 // An expense the express window's checks take, read by the one reader: no
@@ -139,7 +138,7 @@ void MDIForm1::GetDataFrom() {
   const PartyMonthlyIncome otherParty = MonthlyIncomeOf(PartyIncome, false);
 
   auto box = [&](const char* name, int index = -1) -> Control& { return ws.C(QLatin1String(name), index); };
-  auto cents = [](const MonthlyItem& item) { return Format(item.cents, kCents); };
+  auto cents = [](const MonthlyItem& item) { return AmountBoxText(item.cents); };
   // One line: the claimant's item into the claimant's box, the other
   // party's into the other box.
   auto line = [&](const char* f, const char* m, MonthlyItem PartyMonthlyIncome::*item) {

@@ -35,6 +35,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -654,6 +655,56 @@ class EntryRule : public QValidator {
   QTimer* pause_ = nullptr;  // a box with a length limit: the pause that ends a refused entry
 };
 
+// The rule of a drop-down list's own box (ListTakesText), for every edit of
+// the user: a key the window let through, a paste by key or menu, a drop,
+// an undo. An edit that puts in text the list does not take is refused
+// whole, the box as it was, and told once it is over (a key the window
+// refused never reaches the box: the window names the figure as typed).
+// An edit that only takes text away goes in (Backspace over "As Rate"
+// leaves the start of it, or words the list's reader names).
+class ListEntryRule : public QValidator {
+ public:
+  ListEntryRule(QComboBox* list, Control* control)
+      : QValidator(list->lineEdit()), list_(list), box_(list->lineEdit()), control_(control) {
+    // The box as the next edit finds it: its text, caret and selection.
+    const auto note = [this] {
+      before_ = box_->text();
+      caret_ = box_->cursorPosition();
+      selStart_ = box_->hasSelectedText() ? box_->selectionStart() : -1;
+      selLength_ = box_->hasSelectedText() ? box_->selectedText().size() : 0;
+    };
+    note();
+    connect(box_, &QLineEdit::textChanged, this, note);
+    connect(box_, &QLineEdit::cursorPositionChanged, this, note);
+    connect(box_, &QLineEdit::selectionChanged, this, note);
+  }
+  State validate(QString& input, int&) const override {
+    // Text the program puts in (which leaves the box unmodified) is taken whole.
+    if (!box_->isModified() || ListTakesText(list_, input)) return Acceptable;
+    // What the edit put in: over the selection, else at the caret.
+    const qsizetype at = selStart_ >= 0 ? selStart_ : caret_;
+    const qsizetype length = input.size() - (before_.size() - selLength_);
+    if (length <= 0) return Acceptable;  // it only took text away
+    const QString inserted = at + length <= input.size() ? input.mid(at, length) : input;
+    if (!telling_) {
+      telling_ = true;
+      QTimer::singleShot(0, box_, [this, inserted] {
+        telling_ = false;
+        TellEntryNotTaken(*control_, inserted);
+      });
+    }
+    return Invalid;
+  }
+
+ private:
+  QComboBox* list_;
+  QLineEdit* box_;
+  Control* control_;
+  QString before_;
+  qsizetype caret_ = 0, selStart_ = -1, selLength_ = 0;
+  mutable bool telling_ = false;  // a refusal waits to be told: one edit, one message
+};
+
 EntryRule* entryRuleOf(QWidget* w) {
   auto* e = qobject_cast<QLineEdit*>(w);
   return e ? dynamic_cast<EntryRule*>(const_cast<QValidator*>(e->validator())) : nullptr;
@@ -735,6 +786,13 @@ QStyle* classicIndicatorStyle() {
 }
 
 }  // namespace
+
+bool ListTakesText(const QComboBox* list, const QString& text) {
+  if (!list || list->count() == 0) return true;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->itemText(i).startsWith(text, Qt::CaseInsensitive)) return true;
+  return false;
+}
 
 void SetLengthLimitNotice(std::function<void(Control&, const QString&, int)> notice) {
   lengthLimitNotice() = std::move(notice);
@@ -1539,23 +1597,35 @@ QWidget* CreateControlWidget(Control* c, const CtlSpec& s, QWidget* parent) {
       cb->setFocusPolicy(Qt::StrongFocus);
       cb->setInsertPolicy(QComboBox::NoInsert);
       cb->setEditText(cap);
-      // What the user leaves typed in the list that names one of its items
-      // (in any letter case, or the start of that item alone) is that item;
-      // any other text stays as typed, for its reader to name.
-      QObject::connect(cb->lineEdit(), &QLineEdit::editingFinished, cb, [cb] {
+      // Every road into the list's own box passes one rule (ListTakesText).
+      cb->lineEdit()->setValidator(new ListEntryRule(cb, c));
+      // What the user leaves typed, pasted or dropped in the list that names
+      // one of its items (in any letter case, or the start of that item
+      // alone) is that item, chosen as a choice from the list is (its Click
+      // runs); any other text stays as it was put, for its reader to name.
+      // `edited`: whether the user put anything in since the list's last
+      // choice (the list's own completion of a typed start is no edit).
+      auto edited = std::make_shared<bool>(false);
+      QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [edited] { *edited = true; });
+      QObject::connect(cb, &QComboBox::activated, cb, [edited] { *edited = false; });
+      QObject::connect(cb->lineEdit(), &QLineEdit::editingFinished, cb, [cb, c, edited] {
+        if (!std::exchange(*edited, false)) return;
         const QString typed = cb->currentText();
-        if (typed.isEmpty() || cb->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
-        int named = -1;
-        for (int i = 0; i < cb->count(); ++i) {
-          if (!cb->itemText(i).startsWith(typed, Qt::CaseInsensitive)) continue;
-          if (cb->itemText(i).compare(typed, Qt::CaseInsensitive) == 0) {
+        if (!typed.isEmpty() && cb->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+          int named = -1;
+          for (int i = 0; i < cb->count(); ++i) {
+            if (!cb->itemText(i).startsWith(typed, Qt::CaseInsensitive)) continue;
+            if (cb->itemText(i).compare(typed, Qt::CaseInsensitive) == 0) {
+              named = i;
+              break;
+            }
+            if (named >= 0) return;  // the start of two items
             named = i;
-            break;
           }
-          if (named >= 0) return;  // the start of two items
-          named = i;
+          if (named < 0) return;
+          cb->setEditText(cb->itemText(named));
         }
-        if (named >= 0) cb->setEditText(cb->itemText(named));
+        if (!typed.isEmpty()) c->RunClick();
       });
       QObject::connect(cb, &QComboBox::activated, cb, [c](int) { c->RunClick(); });
       QObject::connect(cb, &QComboBox::editTextChanged, cb, [c](const QString&) { c->RunChange(); });

@@ -328,6 +328,16 @@ inline constexpr int kTypingPauseMs = 700;
 // message once at its start.
 void SetLengthLimitNotice(std::function<void(Control&, const QString&, int)> notice);
 
+// The one rule of a drop-down list the user may type in, for every road
+// into it (a typed key, a paste by key or menu, a drop): it takes a text
+// only as the start of one of its items, in any letter case (the first
+// letters of "As Amount"); a list without items takes any text. An edit
+// the rule refuses goes in nowhere and, when it did not come by a key (the
+// window's keys name a refused figure themselves), is told once it is over
+// by the notice of a figure typed where none goes (SetStrayFigureNotice):
+// "1500" pasted on the state tax list never makes "As Rate1500".
+bool ListTakesText(const class QComboBox* list, const QString& text);
+
 // Draws the widget, and the scroll bars of a scroll area, in the style the
 // controls use: scroll bars and drop-down lists drawn in a palette shared by
 // every widget of the same colours, so that their drawn parts are found again

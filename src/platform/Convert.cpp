@@ -412,6 +412,20 @@ QString Format(double value, const QString& pattern) {
   return FormatDigits(value < 0, ToDigits(std::fabs(value), 15), pattern);
 }
 
+namespace {
+template <class T>
+QString AmountBoxTextOf(T amount, bool wholeDollars) {
+  const QString pattern = wholeDollars ? QStringLiteral("$ ###,##0") : QStringLiteral("$ ###,###.#0");
+  // An amount that shows as no amount shows no sign either.
+  const QString zero = Format(T(0), pattern);
+  const QString shown = Format(amount, pattern);
+  return shown == QLatin1Char('-') + zero ? zero : shown;
+}
+}  // namespace
+
+QString AmountBoxText(double amount, bool wholeDollars) { return AmountBoxTextOf(amount, wholeDollars); }
+QString AmountBoxText(float amount, bool wholeDollars) { return AmountBoxTextOf(amount, wholeDollars); }
+
 QString Format(float value, const QString& pattern) {
   if (!std::isfinite(value)) return QString();
   if (pattern.isEmpty()) return CStr(value);

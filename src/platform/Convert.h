@@ -80,6 +80,16 @@ QString Format(const std::optional<double>& value, const QString& pattern);
 // (IsNumeric); otherwise it is shown as it stands, up to its first NUL.
 QString Format(const QString& text, const QString& pattern);
 
+// The one form of a figure in an amount box, in which every amount box of
+// the program shows the figure it counts once the user leaves it, and in
+// which the windows write their amounts: "$ 6,000.50", "$ .50", "$ .00",
+// "-$ 350.00"; for a box that counts whole dollars, the whole dollars it
+// counts, "$ 6,001", "-$ 350", "$ 0". A zero below zero ("-0") shows no
+// sign. The amount is rounded as Format rounds (halves away from zero).
+QString AmountBoxText(double amount, bool wholeDollars = false);
+// A 4-byte amount, on its 7 significant digits as Format shows it.
+QString AmountBoxText(float amount, bool wholeDollars = false);
+
 // ---------------------------------------------------------------------------
 // Number texts
 

@@ -130,19 +130,17 @@ const QComboBox* TypedList(const QWidget* w) {
   return list && list->isEditable() && list->lineEdit() ? list : nullptr;
 }
 
-// Whether a drop-down list takes `typed` into its own box: only as the start
-// of one of its items (the first letters of "As Amount"), whatever letter
-// case; a list without items takes any text, and any other widget too.
+// Whether a drop-down list takes `typed` into its own box, by the list's
+// one rule (ListTakesText) over the text the key would make; any other
+// widget takes it.
 bool ListTakesTyped(const QWidget* w, const QString& typed) {
   const QComboBox* list = TypedList(w);
-  if (!list || list->count() == 0) return true;
+  if (!list) return true;
   const QLineEdit* e = list->lineEdit();
   QString text = e->text();
   if (e->hasSelectedText()) text.replace(e->selectionStart(), e->selectedText().size(), typed);
   else text.insert(e->cursorPosition(), typed);
-  for (int i = 0; i < list->count(); ++i)
-    if (list->itemText(i).startsWith(text, Qt::CaseInsensitive)) return true;
-  return false;
+  return ListTakesText(list, text);
 }
 
 // Whether the widget with the focus takes `typed` as the user types it: a
@@ -167,6 +165,11 @@ std::function<void(Control&, const QString&)>& strayFigureNotice() {
 
 void SetStrayFigureNotice(std::function<void(Control&, const QString&)> notice) {
   strayFigureNotice() = std::move(notice);
+}
+
+void TellEntryNotTaken(Control& control, const QString& entry) {
+  if (strayFigureNotice()) strayFigureNotice()(control, entry);
+  else QApplication::beep();
 }
 
 Form* FormOf(QWidget* w) {
@@ -931,8 +934,11 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
         if (StrayFigureKey(w, ctl, ke, true)) return true;
         // Any other character that starts none of a list's items goes in
         // nowhere, as a drop-down list passes over a letter none of its
-        // items begins with.
-        if (text[0].isPrint() && !ListTakesTyped(w, text)) return true;
+        // items begins with. A key with Ctrl is a command to the box
+        // (Ctrl+V pastes, Ctrl+A selects), never a letter typed: the paste
+        // passes the list's rule as any edit does.
+        const bool command = ke->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+        if (text[0].isPrint() && !command && !ListTakesTyped(w, text)) return true;
       }
       // Enter presses the command button that has the focus, as Space does.
       if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && ctl->kind() == CtlKind::Button) {

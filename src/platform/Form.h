@@ -325,5 +325,9 @@ void SetAmountBoxRule(std::function<void(Control&)> rule);
 // notice the figure only beeps. The program installs its message once at
 // its start.
 void SetStrayFigureNotice(std::function<void(Control&, const QString&)> notice);
+// Tells the notice of a figure typed where none goes, for a control and an
+// entry it did not take (a paste or a drop a list refused); a beep without
+// a notice.
+void TellEntryNotTaken(Control& control, const QString& entry);
 // The window holding a control's widget, if any.
 Form* FormOf(QWidget* w);

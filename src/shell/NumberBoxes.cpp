@@ -113,10 +113,16 @@ void TellEntryTooLong(Control& box, const QString& refused, int limit) {
 
 // A figure typed on a control that takes none went in nowhere: said so,
 // naming the control, and the focus back on it, so that what the user types
-// next does not land a box further on.
+// next does not land a box further on. Words pasted or dropped on a list
+// that begin none of its items went in nowhere too, and are named so.
 void TellStrayFigure(Control& control, const QString& figure) {
-  ShowMsgBox(QStringLiteral("%1 Takes No Figure, So \"%2\" Was Not Entered.").arg(BoxOfItsWindow(control), figure), 0,
-             QStringLiteral("Entry Error"));
+  const bool words = std::any_of(figure.begin(), figure.end(), [](QChar c) {
+    return !c.isDigit() && !c.isSpace() && !QStringView(u"-+.,$").contains(c);
+  });
+  ShowMsgBox(QStringLiteral("%1 Takes %2, So \"%3\" Was Not Entered.")
+                 .arg(BoxOfItsWindow(control),
+                      words ? QStringLiteral("Only One Of Its Items") : QStringLiteral("No Figure"), OnOneLine(figure)),
+             0, QStringLiteral("Entry Error"));
   control.SetFocus();
 }
 

@@ -96,3 +96,11 @@ std::optional<QString> ReadWorksheetBox(const QString& text, const TypedNumber& 
   field = rule == WSReadRule::W ? RoundWhole(*read.value) : *read.value;
   return std::nullopt;
 }
+
+std::optional<QString> CountedBoxText(const QString& text, const TypedNumber& read, WSReadRule rule) {
+  if (rule == WSReadRule::None) return std::nullopt;
+  WSField counted;
+  if (const std::optional<QString> empty = ReadWorksheetBox(text, read, rule, counted)) return empty;
+  if (!read.value) return std::nullopt;
+  return AmountBoxText(*counted, rule == WSReadRule::W);
+}

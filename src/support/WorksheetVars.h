@@ -123,3 +123,13 @@ std::span<const WorksheetFieldInfo> WorksheetFields();
 // its last value, for the calculation to name it before it reads the sheet.
 std::optional<QString> ReadWorksheetBox(const QString& text, const TypedNumber& read, WSReadRule rule,
                                         WSField& field);
+
+// What a box shows once the user who typed in it leaves it, or the sheet is
+// read with the user's entry in it: the figure the box counts, in the form
+// of every amount box (AmountBoxText). Lines 1 and 2 count whole dollars
+// (rule W): "6000.50" shows "$ 6,001", the figure line 1g adds and the paper
+// prints; every other line its dollars and cents, "$ 6,000.50". A box
+// holding no entry shows its empty text. Nothing for a slip, which stays as
+// typed for the calculation to name, nor for a line only the calculation
+// writes.
+std::optional<QString> CountedBoxText(const QString& text, const TypedNumber& read, WSReadRule rule);

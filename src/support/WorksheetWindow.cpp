@@ -75,6 +75,8 @@ void MDIForm1::AssignWSVars() {
     Control& box = *boxes[i];
     if (const auto reset = ReadWorksheetBox(box.Text(), ReadNumberBox(box), f.rule, f.Ref(WSVars)))
       box.SetText(*reset);
+    else
+      ws.ShowCountedFigure(box);  // an entry typed and not yet left
   }
 
   Control& reserveBox = ws.C(QStringLiteral("NeedLimit"));

@@ -19,6 +19,7 @@
 #include "shell/Helpers.h"
 #include "shell/MouseScroll.h"
 #include "shell/MsgBox.h"
+#include "shell/NumberBoxes.h"
 #include "shell/SettingNames.h"
 #include "support/WorksheetVars.h"
 #include "worksheet/Form5.h"
@@ -157,6 +158,16 @@ void Form9::ApplyPrintFont() {
   if (Control* ruler = Find(QStringLiteral("Picture1"))) ruler->SetFontSize(WSPrintFont.size);
 }
 
+void Form9::ShowCountedFigure(Control& box) {
+  const auto* edit = qobject_cast<const QLineEdit*>(box.widget());
+  if (!edit || !edit->isModified() || box.Locked()) return;
+  const std::span<Control* const> boxes = FieldBoxes();
+  const auto at = std::find(boxes.begin(), boxes.end(), &box);
+  if (at == boxes.end()) return;
+  const WSReadRule rule = WorksheetFields()[static_cast<size_t>(at - boxes.begin())].rule;
+  if (const std::optional<QString> shown = CountedBoxText(box.Text(), ReadNumberBox(box), rule)) box.SetText(*shown);
+}
+
 QString Form9::PutCurrentMaintenanceAsCourtReads(Control** held) {
   return ::PutCurrentMaintenanceAsCourtReads(maintenanceLines_, held);
 }
@@ -204,6 +215,9 @@ void Form9::BindHandlers() {
     c->GotFocus = [c] { c->PlaceCaretOnFocus(1); };
   }
   C(QStringLiteral("ProposedOther")).KeyDown = [](int&, int) {};
+  // Every entry line shows the figure it counts once the user leaves it.
+  for (Control* box : FieldBoxes())
+    if (!box->Locked()) box->LostFocus = [this, box] { ShowCountedFigure(*box); };
 
   // Result boxes are written by the calculation; the Tab key passes them by.
   for (const auto& cp : Controls())

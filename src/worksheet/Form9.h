@@ -100,6 +100,14 @@ class Form9 : public Form {
   // box in `held`; empty when every line reads as the court reads it.
   QString PutCurrentMaintenanceAsCourtReads(Control** held = nullptr);
 
+  // A worksheet entry box the user typed in shows the figure it counts once
+  // it is left, and once the sheet is read with the entry in it
+  // (`CountedBoxText`: "6000.50" on line 1a shows "$ 6,001", the figure
+  // line 1g adds and the paper prints); a slip stays as typed, for its
+  // leaving or the calculation to name. A box the program filled is left
+  // as it was put.
+  void ShowCountedFigure(Control& box);
+
   // The input amount boxes whose caret goes after the first character when
   // they take the focus, by name and control-array index.
   struct BoxRef {

@@ -1,6 +1,10 @@
 // The express window's income commands: Clear All Data over every window
 // that holds the case, the income buttons with the joint-return column and
 // its shift flags, and the state-tax entries.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -12,6 +16,9 @@
 #include "WindowTest.h"
 #include "calculators/Form16.h"
 #include "case/Form1.h"
+#include "shell/NumberKindInForce.h"
+#include "shell/BoxNames.h"
+#include "case/CaseState.h"
 #include "case/SwitchGlobals.h"
 #include "income/BusinessItems.h"
 #include "income/BusinessWindows.h"
@@ -447,41 +454,133 @@ TEST_F(IncomeButtonTest, TheImputedMarkFollowsThePartysImputationState) {
 
 // --- State tax ----------------------------------------------------------------------
 
-TEST_F(Form1IncomeTest, ChoosingHowTheStateTaxIsEnteredResetsItsBox) {
-  struct Case {
-    const char* chosen;  // the combo's text when the choice runs
-    const char* before;
-    const char* after;
-  };
-  const Case cases[] = {
-      {"As Amount", ".05", "$0"},  {"As Rate", "$4,200", ".00"}, {"As Rate", ".00", ".00"},
-      {"As Amount", "$0", "$0"},   {"as rate", ".05", "$0"},     {"As Rate ", ".05", "$0"},
-  };
-  struct Party {
-    const char* combo;
-    const char* box;
-    std::function<void()> choose;
-  };
-  const Party parties[] = {{"ClaimStateTaxCombo", "ClaimStateTax", [this] { f1->ClaimStateTaxCombo_Click(); }},
-                           {"PayerStateTaxCombo", "PayerStateTax", [this] { f1->PayerStateTaxCombo_Click(); }}};
-  for (const Party& p : parties) {
-    const char* combo = p.combo;
-    const char* box = p.box;
-    for (const Case& k : cases) {
-      SCOPED_TRACE(std::string(combo) + " " + k.chosen + " " + k.before);
-      c(box).SetText(k.before);
-      c(combo).SetText(k.chosen);
-      p.choose();
-      EXPECT_EQ(c(box).Text(), k.after);
-      EXPECT_EQ(c(combo).Text(), k.chosen);
+// Each setting of a party's state tax list keeps its own figure: a switch
+// puts the figure the box showed aside and shows the one the new setting
+// held, ".00" for a rate and "$0" for an amount before it held any, by
+// every road the user switches the list (a choice by the keys, the list's
+// own letters typed, its item pasted); choosing the setting in force
+// changes nothing. A rate typed, switched away and back is the rate again
+// (once 0.05 became ".00", and pasted "1500" made "As Rate1500").
+// The box of a drop-down list the user types in, which the list hands its
+// keys to.
+QLineEdit* ListBox(QWidget* list) { return qobject_cast<QComboBox*>(list)->lineEdit(); }
+
+TEST_F(Form1IncomeTest, ASwitchOfTheStateTaxListKeepsTheFigureEachSettingHeld) {
+  QApplication::setActiveWindow(f1);
+  for (const int party : {0, 1}) {
+    const char* combo = party == 0 ? "ClaimStateTaxCombo" : "PayerStateTaxCombo";
+    const char* box = party == 0 ? "ClaimStateTax" : "PayerStateTax";
+    const char* otherBox = party == 0 ? "PayerStateTax" : "ClaimStateTax";
+    SCOPED_TRACE(combo);
+    // Each party's own figures, so that one party's never passes for the other's.
+    const char* rate = party == 0 ? "0.05" : "0.04";
+    const char* amount = party == 0 ? "$4,200" : "$3,100";
+    c(combo).SetText("As Rate");
+    c(box).SetText(".00");
+    f1->SetStateTaxFigureAside(party, QString());
+    c(otherBox).SetText(".07");
+    QWidget* list = c(combo).widget();
+    auto typeInBox = [&](const char* text) {
+      QWidget* e = c(box).widget();
+      e->setFocus();
+      QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(e, QString::fromLatin1(text));
+    };
+    auto byKey = [&](Qt::Key key) {
+      list->setFocus();
+      QTest::keyClick(list, key);
+    };
+    auto typedInList = [&](const char* text) {
+      list->setFocus();
+      QLineEdit* keys = ListBox(list);
+      QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(keys, QString::fromLatin1(text));
+      QTest::keyClick(keys, Qt::Key_Tab);
+    };
+    auto pastedInList = [&](const char* text) {
+      QApplication::clipboard()->setText(QString::fromLatin1(text));
+      list->setFocus();
+      QLineEdit* keys = ListBox(list);
+      QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+      QTest::keyClick(keys, Qt::Key_Tab);
+    };
+    struct Step {
+      std::function<void()> act;
+      const char* list;
+      const char* box;
+    };
+    const Step steps[] = {
+        {[&] { typeInBox(rate); }, "As Rate", rate},
+        // The amount held nothing yet: its empty figure, never the rate.
+        {[&] { byKey(Qt::Key_Down); }, "As Amount", "$0"},
+        {[&] { typeInBox(amount); }, "As Amount", amount},
+        {[&] { byKey(Qt::Key_Up); }, "As Rate", rate},
+        {[&] { byKey(Qt::Key_Down); }, "As Amount", amount},
+        // The setting in force chosen again keeps the figure.
+        {[&] { party == 0 ? f1->ClaimStateTaxCombo_Click() : f1->PayerStateTaxCombo_Click(); }, "As Amount",
+         amount},
+        {[&] { typedInList("as r"); }, "As Rate", rate},
+        {[&] { pastedInList("As Amount"); }, "As Amount", amount},
+        {[&] { pastedInList("as rate"); }, "As Rate", rate},
+        // A figure pasted on the list goes in nowhere: named, nothing switched.
+        {[&] { pastedInList("1500"); }, "As Rate", rate},
+    };
+    int step = 0;
+    for (const Step& st : steps) {
+      SCOPED_TRACE(step++);
+      messages.clear();
+      st.act();
+      QApplication::processEvents();
+      EXPECT_EQ(c(combo).Text(), QLatin1String(st.list));
+      EXPECT_EQ(c(box).Text(), QLatin1String(st.box));
+      EXPECT_EQ(NumberKindOf(c(box)), st.list[3] == 'R' ? NumberKind::Rate : NumberKind::Amount);
+      if (static_cast<size_t>(step) == std::size(steps)) {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, BoxOfItsWindow(c(combo)) + QStringLiteral(" Takes No Figure, So \"1500\" Was Not Entered."));
+      } else {
+        EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+      }
     }
+    EXPECT_EQ(c(otherBox).Text(), ".07");
+
+    // A command that puts the case back puts back the figure aside too.
+    const CaseState before = CaseState::Capture();
+    byKey(Qt::Key_Down);
+    EXPECT_EQ(c(box).Text(), amount);
+    EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture())
+                    .contains(party == 0 ? QStringLiteral("Form1.ClaimStateTaxAside")
+                                         : QStringLiteral("Form1.PayerStateTaxAside")));
+    before.Restore();
+    EXPECT_EQ(c(combo).Text(), "As Rate");
+    EXPECT_EQ(c(box).Text(), rate);
+    EXPECT_EQ(f1->StateTaxFigureAside(party), amount);
+    EXPECT_TRUE(CaseState::Differences(before, CaseState::Capture()).isEmpty());
   }
-  // The other party's box is its own.
-  c("ClaimStateTax").SetText(".07");
-  c("PayerStateTaxCombo").SetText("As Amount");
-  f1->PayerStateTaxCombo_Click();
-  EXPECT_EQ(c("ClaimStateTax").Text(), ".07");
-  EXPECT_TRUE(messages.empty());
+}
+
+// A case opened or cleared holds no figure of the earlier case aside.
+TEST_F(Form1IncomeTest, NoStateTaxFigureOfAnEarlierCaseComesBack) {
+  f1->SetStateTaxFigureAside(0, QString());
+  f1->SetStateTaxFigureAside(1, QString());
+  CaseState::RecordFreshStart();
+  QApplication::setActiveWindow(f1);
+  c("ClaimStateTaxCombo").SetText("As Rate");
+  c("ClaimStateTax").SetText("0.05");
+  QWidget* list = c("ClaimStateTaxCombo").widget();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(c("ClaimStateTax").Text(), "$0");
+  EXPECT_EQ(f1->StateTaxFigureAside(0), "0.05");
+  f1->Clear_Click();
+  EXPECT_EQ(c("ClaimStateTaxCombo").Text(), "As Rate");
+  EXPECT_EQ(c("ClaimStateTax").Text(), ".00");
+  EXPECT_EQ(f1->StateTaxFigureAside(0), "");
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(c("ClaimStateTax").Text(), "$0");
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(c("ClaimStateTax").Text(), ".00");
 }
 
 TEST_F(Form1IncomeTest, ColumnOneForTheClaimantIsConfirmedAndColumnTwoAsksNothing) {

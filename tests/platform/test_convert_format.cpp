@@ -27,6 +27,28 @@ void ExpectFormats(std::initializer_list<FormatCase> cases) {
   }
 }
 
+// The one form of a figure in an amount box: dollars and cents, or the
+// whole dollars a box counts, a sign only on an amount that shows one.
+TEST(AmountBoxText, DollarsAndCentsOrWholeDollarsWithASignOnlyWhereOneShows) {
+  struct Case {
+    double amount;
+    bool whole;
+    const char* shown;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {6000.5, false, "$ 6,000.50"}, {6000.5, true, "$ 6,001"}, {6000.49, true, "$ 6,000"},
+           {-350, false, "-$ 350.00"}, {-350, true, "-$ 350"}, {-2.5, true, "-$ 3"}, {0.5, false, "$ .50"},
+           {0, false, "$ .00"}, {0, true, "$ 0"}, {-0.0, true, "$ 0"}, {-0.004, false, "$ .00"},
+           {-0.4, true, "$ 0"}, {9999999.99, false, "$ 9,999,999.99"}}) {
+    SCOPED_TRACE(testing::Message() << c.amount << (c.whole ? " whole" : ""));
+    EXPECT_EQ(AmountBoxText(c.amount, c.whole).toStdString(), c.shown);
+  }
+  // A 4-byte amount shows its 7 digits: 1,430.495 is "1,430.50", never the
+  // 1,430.49 its binary value would give.
+  EXPECT_EQ(AmountBoxText(1430.495f).toStdString(), "$ 1,430.50");
+  EXPECT_EQ(AmountBoxText(-0.001f).toStdString(), "$ .00");
+}
+
 TEST(Format, WholeDollarPatternsWithThousands) {
   ExpectFormats({
       {0, "$ ###,##0", "$ 0"},

@@ -199,8 +199,9 @@ const std::map<QString, Allowed>& ChangingCommands() {
       {"Form1.ClaimChild(3)", splitChild}, {"Form1.ClaimChild(4)", splitChild}, {"Form1.OtherChild(0)", splitChild},
       {"Form1.OtherChild(1)", splitChild}, {"Form1.OtherChild(2)", splitChild}, {"Form1.OtherChild(3)", splitChild},
       {"Form1.OtherChild(4)", splitChild},
-      {"Form1.ClaimStateTaxCombo", {{"Form1.ClaimStateTax.Text"}}},
-      {"Form1.PayerStateTaxCombo", {{"Form1.PayerStateTax.Text"}}},
+      // A switch of the list puts the box's figure aside and shows the other.
+      {"Form1.ClaimStateTaxCombo", {{"Form1.ClaimStateTax.Text", "Form1.ClaimStateTaxAside"}}},
+      {"Form1.PayerStateTaxCombo", {{"Form1.PayerStateTax.Text", "Form1.PayerStateTaxAside"}}},
       {"Form1.ApplyMaintToCS", {{"ApplyMaintToCSFlag"}}},
       // The entry windows: the income windows, the parenting-time window.
       {"Form1.EnterClaimIncome", claimIncomeWindow},

@@ -30,6 +30,7 @@
 #include "case/CaseState.h"
 #include "findec/FinDecGlobals.h"
 #include "maintenance/MaintenanceGlobals.h"
+#include "platform/Numeric.h"
 #include "shell/Helpers.h"
 #include "shell/NumberKindInForce.h"
 #include "shell/NumberPrompt.h"
@@ -124,6 +125,16 @@ void LeaveBox(Control& c) {
   ASSERT_TRUE(c.LeaveRefused);
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(c.widget(), &out);
+}
+
+// What a box counts once the user leaves it: the figure as it was put in,
+// but the whole dollars of it on the worksheet's lines 1 and 2, whose boxes
+// then show the whole dollars they count ("1234.56" shows "$ 1,235").
+std::optional<double> CountedOnceLeft(const Control& c, std::optional<double> meant) {
+  if (!meant || !c.form() || c.form()->Name() != QLatin1String("Form9")) return meant;
+  for (const WorksheetFieldInfo& f : WorksheetFields())
+    if (f.rule == WSReadRule::W && f.index == c.Index() && c.Name() == QLatin1String(f.name)) return RoundWhole(*meant);
+  return meant;
 }
 
 // A box the user can type in: open, shown and enabled.
@@ -408,7 +419,7 @@ TEST_F(NumberBoxEntryTest, EveryAmountBoxTakesAFigurePastedOrTypedWhereverTheCar
       LeaveBox(c);
       if (meant) {
         for (const ShownMessage& m : messages) EXPECT_FALSE(m.text.contains(QLatin1String(" Holds \"")));
-        EXPECT_EQ(ReadNumberBox(c).value, meant);
+        EXPECT_EQ(ReadNumberBox(c).value, CountedOnceLeft(c, meant));
       } else {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))
@@ -800,6 +811,12 @@ TEST_F(NumberBoxEntryTest, AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsT
                    ASSERT_EQ(c.Text(), QStringLiteral("$ 1,862.12"));
                    edit->clearFocus();
                    QCoreApplication::processEvents();
+                   if (CountedOnceLeft(c, 1862.12) != 1862.12) {
+                     // A box that counts whole dollars shows them once left:
+                     // no cents are left to place the caret among.
+                     EXPECT_EQ(c.Text(), QStringLiteral("$ 1,862"));
+                     continue;
+                   }
                    const int y = edit->height() / 2;
                    switch (row.before) {
                      case Before::ClickedBetweenDigits:
@@ -853,7 +870,7 @@ TEST_F(NumberBoxEntryTest, AWindowBroughtBackLeavesEveryBoxsCaretAndSelectionAsT
                    LeaveBox(c);
                    if (const std::optional<double> meant = FigureIn(row.figure, NumberKindOf(c))) {
                      EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
-                     EXPECT_EQ(ReadNumberBox(c).value, meant);
+                     EXPECT_EQ(ReadNumberBox(c).value, CountedOnceLeft(c, meant));
                    } else {
                      ASSERT_EQ(messages.size(), 1u);
                      EXPECT_TRUE(messages[0].text.startsWith(box + QStringLiteral(" Holds \"") + shown + QLatin1Char('"')))

@@ -13,9 +13,11 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
+#include "PdfPages.h"
 #include "WorksheetFixture.h"
 #include "case/CaseState.h"
 #include "findec/Form12.h"
+#include "printing/FormVS.h"
 #include "printing/Preview.h"
 #include "reports/Form15.h"
 #include "shell/BoxNames.h"
@@ -735,6 +737,97 @@ TEST_F(MainWindowTest, EntryLinesAreNamedInTheSheetsOrderBeforeAnythingChanges) 
   EXPECT_EQ(T("a4"), "$ 6,050");
 }
 
+// A box of the sheet the user typed in shows the figure it counts once it
+// is left, and once Calculate reads it before it is left: lines 1 and 2
+// count whole dollars, every other line dollars and cents, in the form of
+// every amount box. Worked by hand: "6000.50" typed on the father's lines
+// 1a, 1b and 1c each counts $6,001 (half a dollar away from zero), so line
+// 1g is 3 x 6,001 = $18,003, what the three boxes show added; the mother's
+// "3000.49" typed and not left counts $3,000, her line 1g $3,000. A
+// deduction of "12.5" is $13; a health premium of "250.5" on line 10a and
+// real estate of "1234.5" on line 20a count their cents. The paper prints
+// the three figures and their total, the file keeps them as shown, and a
+// slip stays as typed and is named as it is left.
+TEST_F(MainWindowTest, ABoxTypedInShowsTheFigureItCountsOnceLeftOrCalculated) {
+  main->Show();
+  ws->Show();
+  QApplication::setActiveWindow(main);
+  Children({{"Ann", "4"}});
+  struct Row {
+    const char* box;
+    int index;
+    const char* typed;
+    const char* shown;  // once left by Tab
+  };
+  const Row rows[] = {
+      {"a1f", 0, "6000.50", "$ 6,001"},  {"b1f", -1, "6000.50", "$ 6,001"}, {"c1f", -1, "6000.50", "$ 6,001"},
+      {"d2f", -1, "12.5", "$ 13"},       {"a8f", -1, "250.5", "$ 250.50"}, {"a16f", -1, "1234.5", "$ 1,234.50"},
+      {"g1m", -1, "0", "$ 0"},           {"b9m", -1, "0", "$ .00"},        {"c1m", -1, "-1200.4", "-$ 1,200"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.box);
+    QWidget* e = W(r.box, r.index).widget();
+    e->setFocus();
+    QTest::keyClicks(e, QString::fromLatin1(r.typed));
+    EXPECT_EQ(T(r.box, r.index), QLatin1String(r.typed)) << "as typed until it is left";
+    QTest::keyClick(e, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(T(r.box, r.index), QLatin1String(r.shown));
+    EXPECT_NE(ws->focusWidget(), e);
+  }
+  EXPECT_TRUE(messages.empty());
+  Put("g1m", "$");
+  Put("b9m", "$");
+  Put("c1m", "$");
+
+  // A slip stays as typed, named as it is left, the focus back in its box.
+  QWidget* slip = W("b1m").widget();
+  slip->setFocus();
+  QTest::keyClicks(slip, QStringLiteral("12a4"));
+  QTest::keyClick(slip, Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(QLatin1String("Holds \"12a4\", Which Is No Number"))) << messages[0].text.toStdString();
+  EXPECT_EQ(T("b1m"), "12a4");
+  EXPECT_EQ(ws->focusWidget(), slip);
+  Put("b1m", "$");
+  messages.clear();
+
+  // Typed and not left: Calculate reads it and shows what it counted.
+  type("a1m", 0, "3000.49");
+  EXPECT_EQ(T("a1m", 0), "3000.49");
+  calculate();
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_EQ(T("a1m", 0), "$ 3,000");
+  EXPECT_EQ(T("f1f"), "$ 18,003");
+  EXPECT_EQ(T("f1m"), "$ 3,000");
+  EXPECT_EQ(T("h2f"), "$ 13");
+  EXPECT_EQ(T("a1f", 0), "$ 6,001");
+  EXPECT_EQ(T("a8f"), "$ 250.50");
+  EXPECT_TRUE(ws->IsCalculated());
+
+  // The paper prints the three figures the boxes show and their total.
+  ws->PreviewPrintWS_Click();
+  const QStringList pages = pdfpages::Read(VS().Doc());
+  ASSERT_FALSE(pages.isEmpty());
+  EXPECT_EQ(pages[0].count(QStringLiteral("$ 6,001")), 3) << pages[0].toStdString();
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("$ 18,003")));
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("6,000")));
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("6000")));
+  Forms::Unload<FormVS>();
+
+  // The file keeps what the boxes show.
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("cents.ZPK"));
+  ASSERT_TRUE(Forms::Get<Form1>().SaveData(path));
+  Put("a1f", "$ 1", 0);
+  Put("a16f", "$ 1");
+  ASSERT_TRUE(Forms::Get<Form1>().OpenData(path));
+  EXPECT_EQ(T("a1f", 0), "$ 6,001");
+  EXPECT_EQ(T("a1m", 0), "$ 3,000");
+  EXPECT_EQ(T("a16f"), "$ 1,234.50");
+}
+
 // The current marriage's maintenance lines are put as the court reads them
 // by the calculation, whatever was typed: an amount below zero on a
 // received line is paid, on a paid line received, moved to the parent's
@@ -763,16 +856,17 @@ TEST_F(MainWindowTest, CurrentMaintenanceIsPutOnTheLinesTheCourtReads) {
       {"an earlier edition's sheet", false, "-$ 2,150.40", "$", "$", "-$ 2,150.40", "$", "$ 2,150.40", "$ 2,150.40", "$",
        "$ 4,000", "$ 2,150", "$ 1,850", "$ 5,150", "$ 0", "$ 5,150"},
       // Typed with a minus on the mother's received line: she pays 500.
-      {"typed below zero received", true, "$ 500.00", "$", "-500", "$", "$ 500.00", "$", "$", "$ 500.00", "$ 4,500",
+      {"typed below zero received", true, "$ 500.00", "$", "-500", "$", "$ 500", "$", "$", "$ 500.00", "$ 4,500",
        "$ 0", "$ 4,500", "$ 3,000", "$ 500", "$ 2,500"},
       // Both lines of the father below zero: each goes to the other line.
       {"both lines below zero", true, "-100", "-$ 300.50", "$", "$", "$ 300.50", "$ 100.00", "$", "$", "$ 4,301",
        "$ 100", "$ 4,201", "$ 3,000", "$ 0", "$ 3,000"},
-      // A minus sign on no amount is no amount below zero: the lines stay
-      // as typed.
-      {"a minus sign on no amount", true, "-0", "$ 300", "$", "$", "-0", "$ 300", "$", "$", "$ 4,000", "$ 300",
+      // A minus sign on no amount is no amount below zero: nothing moves,
+      // and the line shows the no dollars it counts.
+      {"a minus sign on no amount", true, "-0", "$ 300", "$", "$", "$ 0", "$ 300", "$", "$", "$ 4,000", "$ 300",
        "$ 3,700", "$ 3,000", "$ 0", "$ 3,000"},
-      // Amounts above zero stay as typed.
+      // Amounts above zero stay where typed, each showing the whole dollars
+      // its line counts.
       {"nothing below zero", true, "$ 100", "$ 300", "$", "$ 0", "$ 100", "$ 300", "$", "$ 0", "$ 4,100", "$ 300",
        "$ 3,800", "$ 3,000", "$ 0", "$ 3,000"},
   };

@@ -23,36 +23,45 @@ TEST(WorksheetReadTest, EachRuleTakesNumbersResetsEmptyBoxesAndKeepsSlips) {
     WSReadRule rule;
     std::optional<double> value;
     std::optional<QString> reset;
+    const char* shown;  // once the box the user typed in is left; nullptr: as typed
   };
   const Case cases[] = {
-      {"$ 1,234.60", WSReadRule::W, 1235, std::nullopt},
-      {"$ 1,234.60", WSReadRule::A, 1234.6, std::nullopt},
-      {"2.5", WSReadRule::W, 3, std::nullopt},
-      {"-2.5", WSReadRule::W, -3, std::nullopt},
-      {"-$ 350", WSReadRule::W, -350, std::nullopt},
-      {"", WSReadRule::A, 0, QStringLiteral("$")},
-      {"  ", WSReadRule::W, 0, QStringLiteral("$")},
-      {"$", WSReadRule::W, 0, QStringLiteral("$")},
-      {"", WSReadRule::S, std::nullopt, QString()},
-      {"$", WSReadRule::S, std::nullopt, QString()},
-      {".25", WSReadRule::S, 0.25, std::nullopt},
-      {"$", WSReadRule::N, std::nullopt, QStringLiteral("$")},
-      {"$ 90,000", WSReadRule::N, 90000, std::nullopt},
-      {"$ .00", WSReadRule::W, 0, std::nullopt},
-      // Slips: kept, the field as it was.
-      {"house", WSReadRule::N, 77, std::nullopt},
-      {"12%", WSReadRule::A, 77, std::nullopt},
-      {"12abc", WSReadRule::W, 77, std::nullopt},
-      {"1o", WSReadRule::W, 77, std::nullopt},
-      {"0x10", WSReadRule::A, 77, std::nullopt},
-      {"1.7e308", WSReadRule::W, 77, std::nullopt},
-      {"$ 3e38", WSReadRule::N, 77, std::nullopt},
+      {"$ 1,234.60", WSReadRule::W, 1235, std::nullopt, "$ 1,235"},
+      {"$ 1,234.60", WSReadRule::A, 1234.6, std::nullopt, "$ 1,234.60"},
+      {"2.5", WSReadRule::W, 3, std::nullopt, "$ 3"},
+      {"-2.5", WSReadRule::W, -3, std::nullopt, "-$ 3"},
+      {"-$ 350", WSReadRule::W, -350, std::nullopt, "-$ 350"},
+      {"", WSReadRule::A, 0, QStringLiteral("$"), "$"},
+      {"  ", WSReadRule::W, 0, QStringLiteral("$"), "$"},
+      {"$", WSReadRule::W, 0, QStringLiteral("$"), "$"},
+      {"", WSReadRule::S, std::nullopt, QString(), ""},
+      {"$", WSReadRule::S, std::nullopt, QString(), ""},
+      {".25", WSReadRule::S, 0.25, std::nullopt, "$ .25"},
+      {"$", WSReadRule::N, std::nullopt, QStringLiteral("$"), "$"},
+      {"$ 90,000", WSReadRule::N, 90000, std::nullopt, "$ 90,000.00"},
+      {"$ .00", WSReadRule::W, 0, std::nullopt, "$ 0"},
+      {"-0", WSReadRule::W, 0, std::nullopt, "$ 0"},
+      {"$ 5", WSReadRule::None, 77, std::nullopt, nullptr},
+      // Slips: kept, the field as it was, shown as typed.
+      {"house", WSReadRule::N, 77, std::nullopt, nullptr},
+      {"12%", WSReadRule::A, 77, std::nullopt, nullptr},
+      {"12abc", WSReadRule::W, 77, std::nullopt, nullptr},
+      {"1o", WSReadRule::W, 77, std::nullopt, nullptr},
+      {"0x10", WSReadRule::A, 77, std::nullopt, nullptr},
+      {"1.7e308", WSReadRule::W, 77, std::nullopt, nullptr},
+      {"$ 3e38", WSReadRule::N, 77, std::nullopt, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     WSField field = 77.0;
     const QString text = QString::fromUtf8(c.text);
-    const auto reset = ReadWorksheetBox(text, ReadTypedNumber(text, NumberKind::SignedAmount), c.rule, field);
+    const TypedNumber read = ReadTypedNumber(text, NumberKind::SignedAmount);
+    const auto reset = ReadWorksheetBox(text, read, c.rule, field);
+    const std::optional<QString> shown = CountedBoxText(text, read, c.rule);
+    EXPECT_EQ(shown.has_value(), c.shown != nullptr);
+    if (shown && c.shown) {
+      EXPECT_EQ(*shown, QString::fromUtf8(c.shown));
+    }
     EXPECT_EQ(field, c.value);
     EXPECT_EQ(reset.has_value(), c.reset.has_value());
     if (reset && c.reset) {
