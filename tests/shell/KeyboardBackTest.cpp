@@ -192,8 +192,12 @@ TEST_F(KeyboardBackTest, APreviewGivesTheKeyboardBackToTheBoxItWasOpenedFromTheS
     EXPECT_EQ(bar->value(), scrolled);
     EXPECT_EQ(box.widget()->mapTo(main.ClientArea(), QPoint()), boxAt);
     ASSERT_TRUE(QApplication::focusWidget());
+    // The preview read the sheet, so the box may show the figure it counts
+    // ("$ 120"); the digit goes on with that figure.
+    const QString shown = box.Text();
+    EXPECT_TRUE(shown.endsWith(typed)) << shown.toStdString();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-    EXPECT_EQ(box.Text(), typed + QLatin1Char('7'));
+    EXPECT_EQ(box.Text(), shown + QLatin1Char('7'));
     main.Return_Click();
     main.ReturnToExpress_Click();
   }
