@@ -96,6 +96,7 @@ TEST_F(ListEntryTest, EveryRoadIntoEveryListFollowsTheOneRule) {
         const Refused refused[] = {
             {"a figure over the text", QStringLiteral("1500"), false, "No Figure"},
             {"a figure after the text", QStringLiteral("1500"), true, "No Figure"},
+            {"one digit after the text", QStringLiteral("5"), true, "No Figure"},
             {"words no item begins", QStringLiteral("Qz9"), false, "Only One Of Its Items"},
         };
         for (const Refused& r : refused) {
